@@ -1,0 +1,66 @@
+#pragma once
+// Message boxes and sounds behind small interfaces, so that a test can answer a box or
+// record a sound without a modal loop.
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace trelvanto {
+
+enum class Botoes { Ok, OkCancelar, SimNao, SimNaoCancelar, RepetirCancelar };
+enum class Icone { Nenhum, Critico, Pergunta, Exclamacao, Informacao };
+enum class Resposta { Ok, Cancelar, Sim, Nao, Repetir };
+
+class Mensagens {
+public:
+    virtual ~Mensagens() = default;
+    virtual Resposta mostrar(const QString& texto, const QString& titulo, Botoes botoes,
+                             Icone icone) = 0;
+};
+
+// Shows a box through the installed implementation (a real QMessageBox by default).
+Resposta MostrarMensagem(const QString& texto, const QString& titulo,
+                         Botoes botoes = Botoes::Ok, Icone icone = Icone::Nenhum);
+// Installs another implementation (tests); nullptr restores the real one.
+void DefinirMensagens(Mensagens* m);
+
+// A stand-in for tests: records every box and answers from a queue (Ok/Sim by default).
+class MensagensDeTeste : public Mensagens {
+public:
+    struct Caixa { QString texto, titulo; Botoes botoes; Icone icone; };
+    std::vector<Caixa> mostradas;
+    std::vector<Resposta> respostas;  // consumed front to back
+    Resposta mostrar(const QString& texto, const QString& titulo, Botoes botoes,
+                     Icone icone) override;
+};
+
+// Sounds: number -> file of the Sons folder (1 error, 2 open, 3 change, 4 exit, 5 free,
+// 6 mouse-over, 8 mouse-click). TocarSom checks SomLigado and the file, then plays.
+class Som {
+public:
+    virtual ~Som() = default;
+    virtual void tocar(int numero, const QString& arquivo) = 0;
+};
+void TocarSom(int n);
+void DefinirSom(Som* s);  // nullptr restores the real player
+QString ArquivoSom(int n);  // file name of sound n, empty when n has none
+
+class SomDeTeste : public Som {
+public:
+    std::vector<int> tocados;
+    void tocar(int numero, const QString&) override { tocados.push_back(numero); }
+};
+
+// The help window at its contents (0), its index (2) or context id n.
+void MostrarAjuda(QWidget* janela, int n);
+
+// The error box plus an entry appended to Dados/Erros.txt; the caller then goes on.
+void TratarErro(const QString& rotina, const QString& descricao, int numero);
+
+// The maker's site and contact mail (only http, https and mailto are ever opened).
+void AbrirSite();
+void EnviarEmail();
+
+}  // namespace trelvanto
