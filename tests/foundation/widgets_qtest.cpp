@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QFrame>
@@ -79,6 +80,21 @@ private slots:
         e->selectAll();
         QTest::keyClick(e, '.');
         QCOMPARE(e->text(), QString(","));
+    }
+
+    void comboNumerico() {
+        QWidget w;
+        auto* c = new QComboBox(&w);
+        c->addItems({"10", "12,5"});
+        ConfigurarCaixaNumero(c, false, 1);
+        w.show();
+        c->setFocus();
+        c->lineEdit()->clear();
+        QTest::keyClicks(c, "6.35");
+        QCOMPARE(c->currentText(), QString("6,3"));
+        c->lineEdit()->clear();
+        c->lineEdit()->insert("1.250,5");
+        QCOMPARE(c->currentText(), QString());
     }
 
     void colarNaoMudaONumero() {
