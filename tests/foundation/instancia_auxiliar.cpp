@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     if (argc < 3) return 2;
     const QString nome = QString::fromLocal8Bit(argv[1]);
     const QString modo = QString::fromLocal8Bit(argv[2]);
-    trelvanto::InstanciaUnica instancia(nome);
+    trelvanto::ControleInstancia instancia(nome);
     if (modo == QLatin1String("ativar")) {
         if (instancia.Iniciar()) return 3;
         return trelvanto::AtivarInstancia(nome) ? 0 : 4;

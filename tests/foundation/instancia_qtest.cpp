@@ -28,9 +28,9 @@ private slots:
         principal.showMinimized();
         QTRY_VERIFY(principal.windowState() & Qt::WindowMinimized);
 
-        InstanciaUnica primeira(nome("ativar"));
+        ControleInstancia primeira(nome("ativar"));
         QVERIFY(primeira.Iniciar());
-        QSignalSpy ativada(&primeira, &InstanciaUnica::Ativada);
+        QSignalSpy ativada(&primeira, &ControleInstancia::Ativada);
 
         QProcess segunda;
         segunda.start(QStringLiteral(AUXILIAR), {nome("ativar"), QStringLiteral("ativar")});
@@ -45,9 +45,9 @@ private slots:
     }
 
     void soAMensagemFixaEAceita() {
-        InstanciaUnica primeira(nome("mensagem"));
+        ControleInstancia primeira(nome("mensagem"));
         QVERIFY(primeira.Iniciar());
-        QSignalSpy ativada(&primeira, &InstanciaUnica::Ativada);
+        QSignalSpy ativada(&primeira, &ControleInstancia::Ativada);
         for (const QByteArray& m : {QByteArray("hello\n"), QByteArray("activate now\n"), QByteArray("activate"),
                                     QByteArray(200, 'a'), QByteArray("activate\nactivate\n")}) {
             QLocalSocket s;
@@ -70,14 +70,14 @@ private slots:
         QCOMPARE(dona.readLine().trimmed(), QByteArray("pronto"));
 
         {
-            InstanciaUnica outra(nome("morta"));
+            ControleInstancia outra(nome("morta"));
             QVERIFY(!outra.Iniciar());  // a live first copy holds it
         }
 
         dona.kill();  // SIGKILL: no chance to remove its lock or its socket
         if (dona.state() != QProcess::NotRunning) QVERIFY(dona.waitForFinished(5000));
         QCOMPARE(dona.exitStatus(), QProcess::CrashExit);
-        InstanciaUnica nova(nome("morta"));
+        ControleInstancia nova(nome("morta"));
         QVERIFY(QFileInfo::exists(nova.ArquivoTrava()));
         QVERIFY(nova.Iniciar());
         QLocalSocket s;
@@ -89,7 +89,7 @@ private slots:
         const QFileInfo pasta(PastaPrivada());
         QVERIFY(pasta.isDir());
         QCOMPARE(pasta.ownerId(), uint(::getuid()));
-        InstanciaUnica i(nome("pasta"));
+        ControleInstancia i(nome("pasta"));
         QVERIFY(i.ArquivoTrava().startsWith(pasta.absoluteFilePath()) || i.ArquivoTrava().startsWith(PastaPrivada()));
         QVERIFY(!AtivarInstancia(nome("ninguem"), 500));  // no first copy: nothing answers
     }

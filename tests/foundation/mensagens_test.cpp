@@ -166,10 +166,20 @@ TEST_F(Servicos, SettingsKeepTheirTextsAndReadEveryFlagForm) {
     EXPECT_EQ(LerConfiguracao("Usuario", "SomNoPrograma"), QString("True"));
     EXPECT_EQ(LerConfiguracao("Mascara", "Cor"), QString("Azul, claro; 100%"));
     EXPECT_EQ(LerConfiguracao("Usuario", "NumeroDica", "0"), QString("0"));
-    EXPECT_TRUE(LerFlag("Usuario", "SomNoPrograma", "0"));
-    EXPECT_TRUE(LerFlag("Usuario", "Atualizacao", "0"));
-    EXPECT_TRUE(LerFlag("Usuario", "DicaSetada", "1"));  // missing: the default
-    EXPECT_FALSE(LerFlag("Usuario", "Ausente", "0"));
-    for (const char* s : {"True", "true", "-1", "1", "2"}) EXPECT_TRUE(ComoFlag(s)) << s;
-    for (const char* s : {"False", "0", "", "sim", "abc"}) EXPECT_FALSE(ComoFlag(s)) << s;
+    EXPECT_TRUE(LerFlagConfiguracao("Usuario", "SomNoPrograma", false));
+    EXPECT_TRUE(LerFlagConfiguracao("Usuario", "Atualizacao", false));
+    EXPECT_TRUE(LerFlagConfiguracao("Usuario", "DicaSetada", true));  // missing: the default
+    EXPECT_FALSE(LerFlagConfiguracao("Usuario", "Ausente", false));
+    EXPECT_TRUE(ExisteConfiguracao("Usuario", "Atualizacao"));
+    EXPECT_FALSE(ExisteConfiguracao("Usuario", "Ausente"));
+    bool reconhecido = false;
+    for (const char* s : {"True", "true", "-1", "1", "2"}) {
+        EXPECT_TRUE(TextoComoFlag(s, &reconhecido)) << s;
+        EXPECT_TRUE(reconhecido) << s;
+    }
+    EXPECT_FALSE(TextoComoFlag("False", &reconhecido));
+    EXPECT_TRUE(reconhecido);
+    for (const char* s : {"0", "", "sim", "abc"}) EXPECT_FALSE(TextoComoFlag(s)) << s;
+    TextoComoFlag("sim", &reconhecido);
+    EXPECT_FALSE(reconhecido);
 }
