@@ -1,6 +1,8 @@
 // engine-probe section on the JSON cases of tests/engine/casos_secao, checked against the hand
 // calculations of the unit tests (secao_flexao_test.cpp, secao_camadas_test.cpp,
 // secao_limites_test.cpp), written out again here as formulas.
+#include "secao_poligonos.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -209,6 +211,31 @@ TEST(SecaoProbe, Pilar) {
     Confere("peca_sem_limites.json",
             {{"AreaMinima", nullptr}, {"TaxaMinima", nullptr}, {"EspacamentoEstribos", nullptr},
              {"ErroCortante", false}, {"AreaAcoTotal", 8.2346}});
+}
+
+TEST(SecaoProbe, GeometriaDasDozeFormas) {
+    // forma_00 … forma_11: the properties the probe prints against the outline of each shape
+    // drawn as polygons and integrated independently.
+    const fs::path pasta = Caso("");
+    int formas = 0;
+    for (const auto& arquivo : fs::directory_iterator(pasta)) {
+        const std::string nome = arquivo.path().filename().string();
+        if (nome.rfind("forma_", 0) != 0) continue;
+        ++formas;
+        const json caso = json::parse(Le(arquivo.path()));
+        const json& s = caso.at("SecaoConfirmada");
+        trelvanto::DimensoesSecao d;
+        d.b1 = s.value("b1", 0.0); d.b2 = s.value("b2", 0.0); d.b3 = s.value("b3", 0.0);
+        d.b4 = s.value("b4", 0.0); d.b5 = s.value("b5", 0.0);
+        d.h1 = s.value("h1", 0.0); d.h2 = s.value("h2", 0.0); d.h3 = s.value("h3", 0.0);
+        d.h4 = s.value("h4", 0.0); d.h5 = s.value("h5", 0.0);
+        const auto tipo = caso.at("TipoSecaoCalculo").get<std::int16_t>();
+        const teste::Integrais i = teste::Integra(teste::Contorno(tipo, d));
+        Confere(nome, {{"AreaSecao", i.A}, {"CentroX", i.Cx()}, {"CentroY", i.Cy()},
+                       {"InerciaSecao", i.Ic()}},
+                1e-7);
+    }
+    EXPECT_EQ(formas, 12);
 }
 
 TEST(SecaoProbe, CasosRecusadosSaemComStatus2) {
