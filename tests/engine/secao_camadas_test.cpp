@@ -245,7 +245,8 @@ TEST(DimensionaCamadas, ExemplosDoRetanguloComQuatroCamadas) {
         char zona;
         double xi, as;
     };
-    // Published results of this layout (4, 2, 2, 4 bars), to four decimals.
+    // Reference results of this layout (4, 2, 2, 4 bars) to four decimals; each is also checked
+    // for equilibrium below.
     const Caso casos[] = {
         {100, 0, 'C', 0.2192, 15.9115},  {150, 500, 'C', 0.5451, 18.8305},
         {50, 1500, 'A', 1.1600, 21.7736}, {20, -300, 'E', 0.0228, 12.7355},
