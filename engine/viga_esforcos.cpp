@@ -27,7 +27,7 @@ double CortanteEm(double x, double q, const ValoresExtremidade& ext) {
     return ext.CortanteEsqDistribuida - q * x;
 }
 
-EsforcosViga CalculoEsforcos(const VaoViga& viga) {
+EsforcosViga CalculoEsforcos(const Viga& viga) {
     EsforcosViga r;
     const double comprimento = viga.Comprimento;
     if (!std::isfinite(comprimento) || comprimento <= 0.0) {

@@ -8,17 +8,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace trelvanto {
+#include "engine/viga_dados.h"
 
-// One record of the beam's load table. A cleared or inactive record is ignored, so a
-// default-constructed record (the unused slot 0 of the editor's table) is harmless.
-struct Carga {
-    std::int16_t Tipo = 0;   // 0 slab 0, 1 slab 1, 2 wall, 3 point load from the left end,
-                             // 4 point load from the right end
-    bool Ativa = false;
-    double Valor = 0.0;      // kN/m for kinds 0-2, kN for kinds 3 and 4
-    double Distancia = 0.0;  // cm from the load's reference end (kinds 3 and 4)
-};
+namespace trelvanto {
 
 // One station or load side of the span.
 struct EsforcoSecao {
@@ -30,15 +22,6 @@ struct EsforcoSecao {
     bool RotuloCortante = false;
     std::int32_t EntidadeMomento = 0;
     std::int32_t EntidadeCortante = 0;
-};
-
-// What the analysis reads of the beam record.
-struct VaoViga {
-    double Comprimento = 0.0;  // span, cm
-    double CargaViga = 0.0;    // self weight, kN/m
-    double EngasteEsq = 0.0;   // fixity of the left end, percent, as entered
-    double EngasteDir = 0.0;   // fixity of the right end, percent, as entered
-    std::vector<Carga> Cargas;
 };
 
 // The end moments and left-end shears of the superposed fixed-end solution.
@@ -81,7 +64,7 @@ struct EsforcosViga {
 
 // The stations: 41 at L/40 plus two records at each point load, in increasing position.
 // Never throws; a refused beam comes back with its verdict and no records.
-EsforcosViga CalculoEsforcos(const VaoViga& viga);
+EsforcosViga CalculoEsforcos(const Viga& viga);
 
 // Moment (kN·m) and shear (kN) of the uniform-load part at x (m) under q (kN/m).
 double MomentoEm(double x, double q, const ValoresExtremidade& ext);

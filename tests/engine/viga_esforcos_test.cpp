@@ -14,8 +14,8 @@ Carga Distribuida(double q, std::int16_t tipo = 0) { return {tipo, true, q, 0.0}
 Carga DaEsquerda(double P, double cm) { return {3, true, P, cm}; }
 Carga DaDireita(double P, double cm) { return {4, true, P, cm}; }
 
-VaoViga Viga(double cm, double g, double fE, double fD, std::vector<Carga> cargas = {}) {
-    VaoViga v;
+Viga UmaViga(double cm, double g, double fE, double fD, std::vector<Carga> cargas = {}) {
+    Viga v;
     v.Comprimento = cm;
     v.CargaViga = g;
     v.EngasteEsq = fE;
@@ -37,7 +37,7 @@ double MomentoTeorico(double L, double q, double ML, double MR, const std::vecto
 }  // namespace
 
 TEST(VigaEsforcos, SemCargaDa41EstacoesNulas) {
-    auto r = CalculoEsforcos(Viga(500, 0, 0, 0));
+    auto r = CalculoEsforcos(UmaViga(500, 0, 0, 0));
     ASSERT_EQ(r.Veredito, VereditoEsforcos::Calculado);
     ASSERT_EQ(r.Esforcos.size(), 41u);
     for (int i = 0; i <= 40; ++i) {
@@ -64,7 +64,7 @@ TEST(VigaEsforcos, UniformeBiapoiadaEBiengastada) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.cm);
-        auto r = CalculoEsforcos(Viga(c.cm, c.q, c.f, c.f));
+        auto r = CalculoEsforcos(UmaViga(c.cm, c.q, c.f, c.f));
         ASSERT_EQ(r.Esforcos.size(), 41u);
         const double L = c.cm / 100;
         EXPECT_NEAR(r.Esforcos[20].Posicao, L / 2, 1e-12);
@@ -89,7 +89,7 @@ TEST(VigaEsforcos, PontualCentralBiapoiadaEBiengastada) {
     struct Caso { double f, Mmeio, Mextremo; };
     const double P = 10, L = 5;
     for (const Caso& c : {Caso{0, P * L / 4, 0}, Caso{100, P * L / 8, -P * L / 8}}) {
-        auto r = CalculoEsforcos(Viga(500, 0, c.f, c.f, {DaEsquerda(P, 250)}));
+        auto r = CalculoEsforcos(UmaViga(500, 0, c.f, c.f, {DaEsquerda(P, 250)}));
         ASSERT_EQ(r.Esforcos.size(), 43u);
         for (int i : {20, 21, 22}) {
             EXPECT_NEAR(r.Esforcos[i].Posicao, 2.5, 1e-12);
@@ -117,7 +117,7 @@ TEST(VigaEsforcos, EngastesParciaisEscalamMomentosDeExtremidade) {
     for (const Caso& c : {Caso{100, 0}, Caso{0, 100}, Caso{50, 25}, Caso{70, 100}}) {
         SCOPED_TRACE(c.fE * 1000 + c.fD);
         auto r = CalculoEsforcos(
-            Viga(cm, g, c.fE, c.fD, {Distribuida(q, 2), DaEsquerda(P0, a0 * 100), DaDireita(P1, dDir)}));
+            UmaViga(cm, g, c.fE, c.fD, {Distribuida(q, 2), DaEsquerda(P0, a0 * 100), DaDireita(P1, dDir)}));
         ASSERT_EQ(r.Esforcos.size(), 45u);
         const double qt = g + q;
         const double b0 = L - a0, b1 = L - a1;
@@ -144,7 +144,7 @@ TEST(VigaEsforcos, EstaticaParaQuaisquerEngastes) {
         const double g = u(gen) * 20, q0 = u(gen) * 30 - 5, fE = u(gen) * 120, fD = u(gen) * 100;
         const double P0 = u(gen) * 100, P1 = u(gen) * 100;
         const double d0 = std::round(u(gen) * cm), d1 = std::round(u(gen) * cm);
-        auto r = CalculoEsforcos(Viga(cm, g, fE, fD, {Distribuida(q0, 1), DaEsquerda(P0, d0), DaDireita(P1, d1)}));
+        auto r = CalculoEsforcos(UmaViga(cm, g, fE, fD, {Distribuida(q0, 1), DaEsquerda(P0, d0), DaDireita(P1, d1)}));
         ASSERT_EQ(r.Veredito, VereditoEsforcos::Calculado);
         ASSERT_EQ(r.Esforcos.size(), 45u) << cm << " " << d0 << " " << d1;
         const double L = cm / 100, qt = g + q0;
@@ -160,7 +160,7 @@ TEST(VigaEsforcos, EstaticaParaQuaisquerEngastes) {
 
 TEST(VigaEsforcos, ResumoEOrdemDasPontuais) {
     // A lone load measured from the right end is load 0, at its distance from the left end.
-    auto r = CalculoEsforcos(Viga(500, 1, 0, 0, {DaDireita(20, 150)}));
+    auto r = CalculoEsforcos(UmaViga(500, 1, 0, 0, {DaDireita(20, 150)}));
     EXPECT_EQ(r.ForcaPontual0, 20);
     EXPECT_NEAR(r.PosicaoPontual0, 3.5, 1e-12);
     EXPECT_EQ(r.ForcaPontual1, 0);
@@ -168,14 +168,14 @@ TEST(VigaEsforcos, ResumoEOrdemDasPontuais) {
     EXPECT_EQ(r.Esforcos.size(), 43u);
 
     // Loads at 400 cm from the left and 400 cm from the right change slots.
-    r = CalculoEsforcos(Viga(500, 0, 0, 0, {DaEsquerda(10, 400), DaDireita(7, 400)}));
+    r = CalculoEsforcos(UmaViga(500, 0, 0, 0, {DaEsquerda(10, 400), DaDireita(7, 400)}));
     EXPECT_EQ(r.ForcaPontual0, 7);
     EXPECT_NEAR(r.PosicaoPontual0, 1.0, 1e-12);
     EXPECT_EQ(r.ForcaPontual1, 10);
     EXPECT_NEAR(r.PosicaoPontual1, 4.0, 1e-12);
 
     // Value 0 or less: no records, no summary; a negative slab load lowers the total.
-    r = CalculoEsforcos(Viga(500, 2, 0, 0, {DaEsquerda(0, 100), DaDireita(-5, 100), Distribuida(4, 0),
+    r = CalculoEsforcos(UmaViga(500, 2, 0, 0, {DaEsquerda(0, 100), DaDireita(-5, 100), Distribuida(4, 0),
                                             Distribuida(-1.5, 1), Carga{2, false, 9, 0}}));
     EXPECT_EQ(r.Esforcos.size(), 41u);
     EXPECT_EQ(r.ForcaPontual0, 0);
@@ -186,7 +186,7 @@ TEST(VigaEsforcos, ResumoEOrdemDasPontuais) {
 
 TEST(VigaEsforcos, DuasPontuaisEntreAsMesmasEstacoes) {
     // Span 400 cm (Δ = 0.1 m): loads at 1.03 m and 1.08 m both lie between stations 10 and 11.
-    auto r = CalculoEsforcos(Viga(400, 0, 0, 0, {DaEsquerda(10, 103), DaDireita(20, 292)}));
+    auto r = CalculoEsforcos(UmaViga(400, 0, 0, 0, {DaEsquerda(10, 103), DaDireita(20, 292)}));
     ASSERT_EQ(r.Esforcos.size(), 45u);
     const double pos[] = {1.03, 1.03, 1.08, 1.08, 1.1};
     for (int i = 0; i < 5; ++i) EXPECT_NEAR(r.Esforcos[11 + i].Posicao, pos[i], 1e-12);
@@ -202,7 +202,7 @@ TEST(VigaEsforcos, DuasPontuaisEntreAsMesmasEstacoes) {
 // Loads on the supports: never dropped, whatever the rounding of 40·Δ.
 TEST(VigaEsforcos, PontuaisNosApoios) {
     // At 0 cm: three records at 0 m with shears R, R − P, R − P.
-    auto r = CalculoEsforcos(Viga(500, 3, 0, 0, {DaEsquerda(10, 0)}));
+    auto r = CalculoEsforcos(UmaViga(500, 3, 0, 0, {DaEsquerda(10, 0)}));
     ASSERT_EQ(r.Esforcos.size(), 43u);
     const double R = 3 * 5 / 2.0 + 10;
     for (int i = 0; i < 3; ++i) EXPECT_EQ(r.Esforcos[i].Posicao, 0.0);
@@ -215,7 +215,7 @@ TEST(VigaEsforcos, PontuaisNosApoios) {
     for (double cm : {344.0, 690.0, 500.0, 1234.0, 2999.0}) {
         SCOPED_TRACE(cm);
         for (const auto& carga : {DaEsquerda(10, cm), DaDireita(10, 0)}) {
-            r = CalculoEsforcos(Viga(cm, 2, 0, 0, {carga}));
+            r = CalculoEsforcos(UmaViga(cm, 2, 0, 0, {carga}));
             ASSERT_EQ(r.Esforcos.size(), 43u);
             EXPECT_EQ(r.Esforcos[40].Posicao, cm / 100);
             EXPECT_EQ(r.Esforcos[42].Posicao, cm / 100);
@@ -225,7 +225,7 @@ TEST(VigaEsforcos, PontuaisNosApoios) {
     }
 
     // Load 1 at position 0 with load 0 further right: ordered by position, both counted.
-    r = CalculoEsforcos(Viga(500, 0, 100, 100, {DaEsquerda(10, 200), DaDireita(6, 500)}));
+    r = CalculoEsforcos(UmaViga(500, 0, 100, 100, {DaEsquerda(10, 200), DaDireita(6, 500)}));
     ASSERT_EQ(r.Esforcos.size(), 45u);
     EXPECT_EQ(r.ForcaPontual0, 6);
     EXPECT_EQ(r.PosicaoPontual0, 0.0);
@@ -235,7 +235,7 @@ TEST(VigaEsforcos, PontuaisNosApoios) {
     EXPECT_NEAR(r.Esforcos.back().Momento, MR, 1e-9);
 
     // Equal positions keep the load measured from the left first.
-    r = CalculoEsforcos(Viga(500, 0, 0, 0, {DaEsquerda(10, 300), DaDireita(6, 200)}));
+    r = CalculoEsforcos(UmaViga(500, 0, 0, 0, {DaEsquerda(10, 300), DaDireita(6, 200)}));
     EXPECT_EQ(r.ForcaPontual0, 10);
     EXPECT_EQ(r.ForcaPontual1, 6);
     ASSERT_EQ(r.Esforcos.size(), 45u);
@@ -246,19 +246,19 @@ TEST(VigaEsforcos, PontuaisNosApoios) {
 
 TEST(VigaEsforcos, MomentoMaximoNuncaHerdado) {
     // All moments hogging or zero: 0 and 0, not a value left by an earlier beam.
-    auto r = CalculoEsforcos(Viga(500, -4, 0, 0));
+    auto r = CalculoEsforcos(UmaViga(500, -4, 0, 0));
     EXPECT_EQ(r.MomentoMaximo, 0.0);
     EXPECT_EQ(r.PosicaoMomentoMaximo, 0.0);
     EXPECT_TRUE(r.TemCarga);
 }
 
 TEST(VigaEsforcos, RecusaDadosImpossiveis) {
-    EXPECT_EQ(CalculoEsforcos(Viga(0, 1, 0, 0)).Veredito, VereditoEsforcos::VaoInvalido);
-    EXPECT_EQ(CalculoEsforcos(Viga(-100, 1, 0, 0)).Veredito, VereditoEsforcos::VaoInvalido);
-    EXPECT_EQ(CalculoEsforcos(Viga(NAN, 1, 0, 0)).Veredito, VereditoEsforcos::VaoInvalido);
-    EXPECT_EQ(CalculoEsforcos(Viga(500, NAN, 0, 0)).Veredito, VereditoEsforcos::DadoInvalido);
-    auto r = CalculoEsforcos(Viga(500, 1, 0, 0, {DaEsquerda(10, 501)}));
+    EXPECT_EQ(CalculoEsforcos(UmaViga(0, 1, 0, 0)).Veredito, VereditoEsforcos::VaoInvalido);
+    EXPECT_EQ(CalculoEsforcos(UmaViga(-100, 1, 0, 0)).Veredito, VereditoEsforcos::VaoInvalido);
+    EXPECT_EQ(CalculoEsforcos(UmaViga(NAN, 1, 0, 0)).Veredito, VereditoEsforcos::VaoInvalido);
+    EXPECT_EQ(CalculoEsforcos(UmaViga(500, NAN, 0, 0)).Veredito, VereditoEsforcos::DadoInvalido);
+    auto r = CalculoEsforcos(UmaViga(500, 1, 0, 0, {DaEsquerda(10, 501)}));
     EXPECT_EQ(r.Veredito, VereditoEsforcos::CargaForaDoVao);
     EXPECT_TRUE(r.Esforcos.empty());
-    EXPECT_EQ(CalculoEsforcos(Viga(500, 1, 0, 0, {DaDireita(10, 600)})).Veredito, VereditoEsforcos::CargaForaDoVao);
+    EXPECT_EQ(CalculoEsforcos(UmaViga(500, 1, 0, 0, {DaDireita(10, 600)})).Veredito, VereditoEsforcos::CargaForaDoVao);
 }
