@@ -146,4 +146,15 @@ ResultadoServico VerificaServico(const Viga& viga, const EsforcosViga& esforcos,
     return r;
 }
 
+ResultadoServico VerificaServico(const Viga& viga, const EsforcosViga& esforcos, const PropriedadesGeometricas& props,
+                                 const Bitolas& bitolas, const std::filesystem::path& arquivoArmadura) {
+    std::vector<RegArmadura> armaduras;
+    if (LeArmadura(arquivoArmadura, armaduras) != ErroArquivoDad::Nenhum) {
+        ResultadoServico r;
+        r.Veredito = VereditoServico::SemArquivo;
+        return r;
+    }
+    return VerificaServico(viga, esforcos, props, bitolas, armaduras);
+}
+
 }  // namespace trelvanto

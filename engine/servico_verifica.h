@@ -3,6 +3,7 @@
 // width (NBR 6118 17.3.3) and deflection with the equivalent stiffness of Branson and the
 // creep time function (NBR 6118 17.3.2.1).
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
 #include "engine/dad_arquivos.h"
@@ -24,6 +25,7 @@ enum class VereditoServico : std::int16_t {
     SemArmaduraTracionada = 2,// no bottom bar of a main diameter crosses the checked section
     DadoInvalido = 3,         // span, web width, inertia, height or materials out of range
     RigidezNaoPositiva = 4,   // the cracked stiffness comes out zero or negative
+    SemArquivo = 5,           // the bar-run file could not be read
 };
 
 // Language keys of section Messages for the two verdicts.
@@ -58,5 +60,10 @@ struct ResultadoServico {
 // are the bar runs of that run.
 ResultadoServico VerificaServico(const Viga& viga, const EsforcosViga& esforcos, const PropriedadesGeometricas& props,
                                  const Bitolas& bitolas, const std::vector<RegArmadura>& armaduras);
+
+// The same check reading the runs from the bar-run file (Dados/Armadura.dad) as the last
+// layout left it.
+ResultadoServico VerificaServico(const Viga& viga, const EsforcosViga& esforcos, const PropriedadesGeometricas& props,
+                                 const Bitolas& bitolas, const std::filesystem::path& arquivoArmadura);
 
 }  // namespace trelvanto
