@@ -29,10 +29,18 @@ ResultadoConsolo DimensionaConsolo(bool esquerda, bool consolo, const Viga& viga
         r.Veredito = VereditoConsolo::MateriaisInvalidos;
         return r;
     }
-    if (!(bitolas.AreaTirante > 0.0) || !(bitolas.AreaCostura > 0.0) || !(bitolas.AreaSuspensao > 0.0) ||
-        !(bitolas.AreaVertical > 0.0) || !(bitolas.AreaHorizontal > 0.0)) {
-        r.Veredito = VereditoConsolo::BitolaAusente;
-        return r;
+    {
+        struct Papel { std::int16_t codigo; double area; bool usado; };
+        const Papel papeis[] = {{5, bitolas.AreaTirante, true},     {9, bitolas.AreaCostura, true},
+                                {8, bitolas.AreaVertical, true},    {7, bitolas.AreaSuspensao, !consolo},
+                                {6, bitolas.AreaHorizontal, !consolo}};
+        for (const Papel& p : papeis) {
+            if (p.usado && !(p.area > 0.0)) {
+                r.Veredito = VereditoConsolo::BitolaAusente;
+                r.PapelAusente = p.codigo;
+                return r;
+            }
+        }
     }
 
     const double fcd = m.Fck / m.GamaC;

@@ -3,10 +3,12 @@
 // beam end, or the beam end itself on its support, classified by a/d. Units inside: N, mm,
 // MPa; areas in mm².
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/materiais.h"
 #include "engine/viga_dados.h"
+#include "engine/viga_esforcos.h"
 
 namespace trelvanto {
 
@@ -18,6 +20,7 @@ enum class VereditoConsolo : std::int16_t {
     LarguraNula = 4,        // the width b is not positive
     MateriaisInvalidos = 5, // a strength or partial factor not positive
     BitolaAusente = 6,      // a role the end's bars are counted with has no bar in the table
+                            // (PapelAusente names it)
     ReacaoNegativa = 7,     // the end is lifted, not carried
 };
 
@@ -37,6 +40,8 @@ constexpr std::int16_t ChaveTituloTirante = 156;
 
 struct ResultadoConsolo {
     VereditoConsolo Veredito = VereditoConsolo::Dimensionado;
+    std::int16_t PapelAusente = 0;  // with BitolaAusente: the role code (5 tie, 6 horizontal,
+                                    // 7 suspension, 8 vertical, 9 stitching)
     std::int16_t Classe = 0;      // ClasseConsolo: 0 long, 1 short, 2 very short
     double AsTirante = 0.0;       // mm²
     double AsCostura = 0.0;       // mm²
@@ -53,9 +58,26 @@ struct ResultadoConsolo {
 
 // Designs the left (esquerda) or right end, as a corbel (consolo) or as the beam end on its
 // support, for the reaction of that end (kN). `bitolas` must carry the areas found in the
-// bar table: the sheets count the tie, stitching, suspension, vertical and horizontal bars
-// with them, so a role without a bar is refused here.
+// bar table: the sheets count the end's bars with them (a corbel: tie, stitching and
+// vertical bars; a support also its suspension and horizontal bars), so a role without a
+// bar is refused here rather than divided by later.
 ResultadoConsolo DimensionaConsolo(bool esquerda, bool consolo, const Viga& viga, double reacaoEsq, double reacaoDir,
                                    const Bitolas& bitolas);
+inline ResultadoConsolo DimensionaConsolo(bool esquerda, bool consolo, const Viga& viga, const EsforcosViga& esforcos,
+                                          const Bitolas& bitolas) {
+    return DimensionaConsolo(esquerda, consolo, viga, esforcos.ReacaoEsq, esforcos.ReacaoDir, bitolas);
+}
+
+// The warnings text of a design: each warning's text followed by a line break (CR LF), in
+// order; `texto` looks a Messages key up in the language file.
+template <typename LerTexto>
+std::string MontaTextoAvisos(const std::vector<AvisoConsolo>& avisos, LerTexto texto) {
+    std::string s;
+    for (const AvisoConsolo& a : avisos) {
+        s += texto(a.Texto);
+        s += "\r\n";
+    }
+    return s;
+}
 
 }  // namespace trelvanto

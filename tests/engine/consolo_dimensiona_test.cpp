@@ -35,6 +35,13 @@ std::vector<std::int16_t> Textos(const ResultadoConsolo& r) {
 
 }  // namespace
 
+TEST(ConsoloDimensiona, TextoDosAvisos) {
+    std::vector<AvisoConsolo> avisos = {{154, 156, true}, {152, 150, true}};
+    auto texto = [](std::int16_t k) { return k == 154 ? std::string("tirante") : std::string("biela"); };
+    EXPECT_EQ(MontaTextoAvisos(avisos, texto), "tirante\r\nbiela\r\n");
+    EXPECT_EQ(MontaTextoAvisos({}, texto), "");
+}
+
 TEST(ConsoloDimensiona, ConsoloLongo) {
     // b = 200, c = 600, a = 450, d = 400 − 25 = 375: a/d = 1.2. Fd = 100 kN, Vd = 140 kN.
     Viga v = Base();
@@ -195,5 +202,12 @@ TEST(ConsoloDimensiona, RecusasSemValoresDaExtremidadeAnterior) {
     Bitolas semTirante = Areas();
     semTirante.AreaTirante = 0;
     recusa(v, semTirante, 100, VereditoConsolo::BitolaAusente);
+    // The horizontal bars belong to the support only: a corbel does without them.
+    Bitolas semHorizontal = Areas();
+    semHorizontal.AreaHorizontal = 0;
+    EXPECT_EQ(DimensionaConsolo(false, true, v, 0, 100, semHorizontal).Veredito, VereditoConsolo::Dimensionado);
+    auto r = DimensionaConsolo(false, false, v, 0, 100, semHorizontal);
+    EXPECT_EQ(r.Veredito, VereditoConsolo::BitolaAusente);
+    EXPECT_EQ(r.PapelAusente, 6);
     recusa(v, Areas(), -5, VereditoConsolo::ReacaoNegativa);
 }
