@@ -191,14 +191,25 @@ Stmt Connection::Prepare(std::string_view sql, bool allowTail) {
     return s;
 }
 
-Stamp Connection::CurrentStamp() {
+Stamp Connection::CurrentStamp(const std::string& table) {
     CheckOpen();
     if (!dataVersion) dataVersion = Prepare("PRAGMA data_version");
     int version = 0;
     if (sqlite3_step(dataVersion.get()) == SQLITE_ROW) version = sqlite3_column_int(dataVersion.get(), 0);
     sqlite3_reset(dataVersion.get());
-    return Stamp{sqlite3_total_changes64(db), version};
+    const auto it = tableVersion.find(Lower(table));
+    return Stamp{it == tableVersion.end() ? 0 : it->second, unknownVersion, version};
 }
+
+namespace {
+void OnRowWritten(void* self, int, const char*, const char* table, sqlite3_int64) {
+    auto* c = static_cast<Connection*>(self);
+    ++c->tableVersion[Lower(table)];
+    ++c->rowsWritten;
+}
+}  // namespace
+
+void Connection::WatchWrites() { sqlite3_update_hook(db, OnRowWritten, this); }
 
 void Connection::Prune() {
     std::erase_if(recordsets, [](const std::weak_ptr<RecordsetImpl>& w) {
@@ -237,6 +248,7 @@ void Connection::CloseAll() {
     stores.clear();
     dataVersion.reset();
     if (db) {
+        sqlite3_update_hook(db, nullptr, nullptr);
         sqlite3_close_v2(db);
         db = nullptr;
     }
@@ -286,9 +298,14 @@ long long Database::Execute(std::string_view statement, const Params& params) {
     if (sqlite3_column_count(s.get()) > 0 && sqlite3_stmt_readonly(s.get()))
         throw Error(err::SelectInExecute, "Execute não roda consultas que devolvem registros: \"" + sql + "\".");
     BindAll(c.db, s.get(), params);
+    const std::uint64_t seen = c.rowsWritten;
+    const sqlite3_int64 before = sqlite3_total_changes64(c.db);
     int rc;
     while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
     }
+    // A DELETE without WHERE empties a table without reporting each row: if rows changed that the
+    // hook did not see, every row set re-reads.
+    if (sqlite3_total_changes64(c.db) != before && c.rowsWritten == seen) ++c.unknownVersion;
     if (rc != SQLITE_DONE) {
         const std::string msg = sqlite3_errmsg(c.db);
         s.reset();

@@ -48,6 +48,7 @@ Database Connect(const std::string& p, int flags) {
     conn->db = raw;
     conn->path = p;
     ConfigureConnection(raw);
+    conn->WatchWrites();
     // SQLite reads the file lazily; read its header and schema now, so that a file that is not a
     // database (or whose first pages are damaged) is refused when it is opened.
     const int probe = sqlite3_exec(raw, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);

@@ -54,8 +54,12 @@ struct ColumnInfo {
 Value CoerceForField(const ColumnInfo& col, const Value& v);
 Kind KindOf(std::string_view declType, int& width);
 
+// What a row set last read: the version of its table (bumped by every row written to it through
+// this connection), of the writes whose table is unknown, and of the file as other connections
+// left it.
 struct Stamp {
-    sqlite3_int64 changes = -1;
+    std::uint64_t table = 0;
+    std::uint64_t unknown = 0;
     int dataVersion = -1;
     bool operator==(const Stamp&) const = default;
 };
@@ -71,11 +75,16 @@ struct Connection : std::enable_shared_from_this<Connection> {
     std::vector<std::weak_ptr<RecordsetImpl>> recordsets;    // open, in opening order
     std::vector<std::weak_ptr<RowStore>> stores;
     Stmt dataVersion;
+    std::unordered_map<std::string, std::uint64_t> tableVersion;  // lower-case table name -> writes
+    std::uint64_t unknownVersion = 1;
+    std::uint64_t rowsWritten = 0;  // rows the update hook has seen
 
     ~Connection();
+    // Follows every row written to a table, so that row sets re-read only when their table changed.
+    void WatchWrites();
     void CheckOpen() const;
     Stmt Prepare(std::string_view sql, bool allowTail = false);
-    Stamp CurrentStamp();
+    Stamp CurrentStamp(const std::string& table);
     // After an error inside a transaction: SQLite may have undone the whole transaction.
     void NoteErrorInTransaction();
     void ForgetTransaction();  // the transaction is gone: drop levels and actions, re-read rows

@@ -210,7 +210,7 @@ std::shared_ptr<RowStore> Connection::OpenStore(std::string_view source, Records
 void RowStore::Load(bool keepSerials) {
     Stmt s = conn->Prepare(sql);
     BindAll(conn->db, s.get(), params);
-    const Stamp before = conn->CurrentStamp();
+    const Stamp before = conn->CurrentStamp(baseTable);
     std::unordered_map<std::int64_t, std::int64_t> serialOf;  // rowid -> serial kept across a reload
     std::unordered_map<std::int64_t, std::int64_t> oldRowidOfSerial;
     if (keepSerials && hasRowid)
@@ -291,7 +291,7 @@ std::optional<std::vector<Value>> RowStore::Fetch(std::int64_t rowid) {
 void RowStore::EnsureFresh() {
     // Read-only row sets (snapshots, joins) keep the values they were opened with.
     if (type == dbOpenSnapshot || !updatable || !conn->db) return;
-    const Stamp now = conn->CurrentStamp();
+    const Stamp now = conn->CurrentStamp(baseTable);
     if (now == stamp) return;
     // Something was written since these rows were read: take the values in the file now, and
     // drop the rows that are gone.
@@ -694,7 +694,7 @@ std::int64_t Recordset::Update() {
     RowStore& s = *r.store;
     Connection& c = *r.conn;
     if (r.edit == dbEditNone) throw Error(err::UpdateWithoutEdit, "Update sem AddNew ou Edit.");
-    const bool wasFresh = s.stamp == c.CurrentStamp();
+    const bool wasFresh = s.stamp == c.CurrentStamp(s.baseTable);
     std::vector<std::string> names;
     Params values;
     for (std::size_t i = 0; i < s.columns.size(); ++i)
@@ -768,7 +768,7 @@ std::int64_t Recordset::Update() {
     }
     r.CancelEdit();
     // These rows already hold what was just written; other row sets re-read on their next use.
-    if (wasFresh) s.stamp = c.CurrentStamp();
+    if (wasFresh) s.stamp = c.CurrentStamp(s.baseTable);
     return key;
 }
 
@@ -786,7 +786,7 @@ void Recordset::Delete() {
     r.CancelEdit();
     const Row& row = r.CurrentRow();
     const std::size_t at = r.index;
-    const bool wasFresh = s.stamp == c.CurrentStamp();
+    const bool wasFresh = s.stamp == c.CurrentStamp(s.baseTable);
     Stmt st = c.Prepare("DELETE FROM " + QuoteId(s.baseTable) + " WHERE _rowid_ = ?");
     BindAll(c.db, st.get(), {Value(row.rowid)});
     const int rc = sqlite3_step(st.get());
@@ -797,7 +797,7 @@ void Recordset::Delete() {
         throw Error(MapSqliteCode(rc, msg), "Não foi possível excluir o registro de '" + s.baseTable + "': " + msg + ".");
     }
     s.RemoveAt(at);
-    if (wasFresh) s.stamp = c.CurrentStamp();
+    if (wasFresh) s.stamp = c.CurrentStamp(s.baseTable);
 }
 
 EditMode Recordset::GetEditMode() const { return self().edit; }
