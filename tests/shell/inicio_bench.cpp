@@ -9,17 +9,7 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-QApplication& Aplicacao() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char nome[] = "shell_inicio_bench";
-    static char* argv[] = {nome, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
-
 void BM_InicioAteAJanelaPrincipal(benchmark::State& state) {
-    Aplicacao();
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -45,3 +35,15 @@ void BM_InicioAteAJanelaPrincipal(benchmark::State& state) {
 }
 BENCHMARK(BM_InicioAteAJanelaPrincipal)->Unit(benchmark::kMillisecond);
 }  // namespace
+
+// The application object must outlive every window and die before Qt's own statics, so the
+// program keeps its own main instead of the library's.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
