@@ -2,7 +2,7 @@
 #include "foundation/ambiente.h"
 #include "foundation/idioma.h"
 #include "foundation/mensagens.h"
-#include "shell/configuracoes.h"
+#include "foundation/configuracao.h"
 #include "shell/estado.h"
 #include "shell/principal.h"
 #include "shell/versao.h"

@@ -4,7 +4,8 @@
 #include "foundation/idioma.h"
 #include "foundation/mensagens.h"
 #include "shell/banco_programa.h"
-#include "shell/configuracoes.h"
+#include "foundation/configuracao.h"
+#include "foundation/formularios.h"
 #include "shell/estado.h"
 #include "shell/principal.h"
 #include "shell/twips.h"
@@ -76,7 +77,8 @@ void Principal::Encerrar() {
     } catch (...) {
     }
     try {
-        FecharFormularios();
+        FecharFormularios();              // the module windows, which the main window owns
+        ::trelvanto::FecharFormularios();  // and whatever other window is still open
     } catch (...) {
     }
     try {

@@ -5,7 +5,8 @@
 #include "foundation/mensagens.h"
 #include "shell/banco_programa.h"
 #include "shell/cad_programa.h"
-#include "shell/configuracoes.h"
+#include "foundation/configuracao.h"
+#include "foundation/espera.h"
 #include "shell/estado.h"
 #include "shell/instancia.h"
 #include "shell/principal.h"
@@ -13,11 +14,9 @@
 #include "shell/versao.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QThread>
 
 namespace trelvanto {
 
@@ -66,25 +65,14 @@ Entrada::Entrada() : QSplashScreen(PinturaSplash()) {
     verso_->setGeometry(TwipsParaPixels(3675), TwipsParaPixels(1545), TwipsParaPixels(2595), TwipsParaPixels(255) + 4);
 }
 
-void Entrada::Espera(double segundos) {
-    // A monotonic clock: the pause ends after the given time even across midnight.
-    QElapsedTimer t;
-    t.start();
-    const qint64 limite = static_cast<qint64>(segundos * 1000.0);
-    while (t.elapsed() < limite) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-}
-
 PecasPrograma PecasDoPrograma() {
     PecasPrograma p;
     p.modulos = ModulosDoPrograma();
     p.banco = BancoDoPrograma();
     p.cad = CadDoPrograma();
-    p.instancia = std::make_unique<InstanciaUnica>();
+    p.instancia = std::make_unique<InstanciaDoPrograma>();
     p.versao = VersaoDoPrograma();
-    p.espera = &Entrada::Espera;
+    p.espera = &Espera;  // the splash repaints during the pause
     return p;
 }
 

@@ -22,8 +22,6 @@ class Entrada : public QSplashScreen {
 public:
     Entrada();
     QLabel* Verso() const { return verso_; }
-    // Waits `segundos`, letting queued events run meanwhile (the splash repaints).
-    static void Espera(double segundos);
 private:
     QLabel* verso_ = nullptr;
 };

@@ -1,16 +1,14 @@
 #pragma once
-// One running copy per user: the first copy holds a lock file and listens on a local
-// socket; a second copy finds the lock taken, asks the first (through the socket) to
-// bring its main window to the front, and ends.
-#include <QObject>
+// One running copy per user. Start-up asks whether another copy runs, and if so hands over
+// to it (it comes to the front) and ends; the running copy brings its main window forward.
 #include <QString>
 #include <memory>
 
-class QLockFile;
-class QLocalServer;
 class QWidget;
 
 namespace trelvanto {
+
+class ControleInstancia;
 
 class InstanciaPrograma {
 public:
@@ -23,25 +21,20 @@ public:
     virtual void DefinirJanelaPrincipal(QWidget* janela) = 0;
 };
 
-// Lock file and socket named after `chave` (the program's title and the user by default).
-class InstanciaUnica : public QObject, public InstanciaPrograma {
-    Q_OBJECT
+// The foundation's lock file and local socket, named per user after `nome`.
+class InstanciaDoPrograma : public InstanciaPrograma {
 public:
-    explicit InstanciaUnica(QString chave = {});
-    ~InstanciaUnica() override;
+    explicit InstanciaDoPrograma(QString nome = QStringLiteral("Trelvanto"));
+    ~InstanciaDoPrograma() override;
     bool OutraEmExecucao() override;
     void AtivarInstancia() override;
     void DefinirJanelaPrincipal(QWidget* janela) override;
-signals:
-    void ativacaoPedida();  // a later copy asked this one to come to the front
+    ControleInstancia& Controle() { return *controle_; }
 private:
-    void Escutar();
-    QString chave_;
-    std::unique_ptr<QLockFile> trava_;
-    QLocalServer* servidor_ = nullptr;
-    QWidget* janela_ = nullptr;
-    bool outra_ = false;
+    QString nome_;
+    std::unique_ptr<ControleInstancia> controle_;
     bool verificada_ = false;
+    bool outra_ = false;
 };
 
 }  // namespace trelvanto

@@ -4,7 +4,7 @@
 #include "foundation/idioma.h"
 #include "shell/banco_programa.h"
 #include "shell/cad_programa.h"
-#include "shell/configuracoes.h"
+#include "foundation/configuracao.h"
 #include "shell/estado.h"
 #include "shell/icones.h"
 #include "shell/twips.h"

@@ -3,7 +3,7 @@
 #include "foundation/idioma.h"
 #include "foundation/mensagens.h"
 #include "shell/comandos.h"
-#include "shell/configuracoes.h"
+#include "foundation/configuracao.h"
 #include "shell/estado.h"
 #include "shell/principal.h"
 #include "shell/sobre.h"

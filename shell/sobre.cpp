@@ -1,6 +1,7 @@
 #include "shell/sobre.h"
 
 #include "foundation/ambiente.h"
+#include "foundation/configuracao.h"
 #include "foundation/mensagens.h"
 #include "shell/twips.h"
 
@@ -13,10 +14,6 @@
 #include <QWindow>
 
 namespace trelvanto {
-
-QString SiteDoFabricante() { return QStringLiteral("www.trelvanto.com.br"); }
-QString EmailDoFabricante() { return QStringLiteral("contato@trelvanto.com.br"); }
-QString TelefoneDoFabricante() { return QStringLiteral("Tel./Fax: (11) 3000-0000"); }
 
 namespace {
 // The panel's picture: drawn, so that it scales with the screen.
@@ -91,10 +88,10 @@ Sobre::Sobre(QWidget* parent, std::function<void()> abrirSite, std::function<voi
     verso_->setStyleSheet(QStringLiteral("background: transparent; color: yellow;"));
 
     rotulos_[0] = trelvanto::Rotulo(selo_, QStringLiteral("Web site:"), QRect(2400, 4500, 1200, 255), 8.25);
-    webSite_ = Elo(selo_, SiteDoFabricante(), QRect(3700, 4500, 4000, 255));
+    webSite_ = Elo(selo_, SiteFabricante(), QRect(3700, 4500, 4000, 255));
     rotulos_[1] = trelvanto::Rotulo(selo_, QStringLiteral("E-mail:"), QRect(2400, 4860, 1200, 255), 8.25);
-    mala_ = Elo(selo_, EmailDoFabricante(), QRect(3700, 4860, 4000, 255));
-    rotulos_[2] = trelvanto::Rotulo(selo_, TelefoneDoFabricante(), QRect(2400, 5220, 5300, 255), 8.25);
+    mala_ = Elo(selo_, EmailFabricante(), QRect(3700, 4860, 4000, 255));
+    rotulos_[2] = trelvanto::Rotulo(selo_, TelefoneFabricante(), QRect(2400, 5220, 5300, 255), 8.25);
     for (int i = 0; i < 3; ++i) rotulos_[i]->setObjectName(QStringLiteral("Label(%1)").arg(i + 2));
     webSite_->setObjectName(QStringLiteral("WebSite"));
     mala_->setObjectName(QStringLiteral("Mala"));

@@ -36,9 +36,4 @@ private:
     QPoint pega_;
 };
 
-// The maker's contacts shown by the box.
-QString SiteDoFabricante();
-QString EmailDoFabricante();
-QString TelefoneDoFabricante();
-
 }  // namespace trelvanto

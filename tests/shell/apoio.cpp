@@ -1,6 +1,7 @@
 #include "apoio.h"
 
 #include "foundation/ambiente.h"
+#include "foundation/configuracao.h"
 #include "foundation/idioma.h"
 #include "shell/estado.h"
 
@@ -46,10 +47,7 @@ AmbienteDeTeste::AmbienteDeTeste(const QByteArray& idioma) {
     DefinirPasta();
     ambiente().SomLigado = Verdadeiro;
     ambiente().VersaoAtual = QStringLiteral("2.0.7");
-    QCoreApplication::setOrganizationName(QStringLiteral("TrelvantoTeste"));
-    QCoreApplication::setApplicationName(QStringLiteral("Trelvanto"));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configuracao());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configuracao());
+    DefinirArquivoConfiguracao(arquivoConfiguracao());
     DefinirMensagens(&mensagens);
     DefinirSom(&som);
     contexto() = ContextoShell{};
@@ -58,6 +56,7 @@ AmbienteDeTeste::AmbienteDeTeste(const QByteArray& idioma) {
 }
 
 AmbienteDeTeste::~AmbienteDeTeste() {
+    DefinirArquivoConfiguracao({});
     DefinirMensagens(nullptr);
     DefinirSom(nullptr);
 }

@@ -32,7 +32,8 @@ public:
     explicit AmbienteDeTeste(const QByteArray& idioma = {});
     ~AmbienteDeTeste();
     QString pasta() const { return dir_.path() + QStringLiteral("/app/"); }
-    QString configuracao() const { return dir_.path() + QStringLiteral("/config"); }
+    // The settings of the test, never the user's.
+    QString arquivoConfiguracao() const { return dir_.path() + QStringLiteral("/Trelvanto.ini"); }
     void gravarIdioma(const QByteArray& conteudo) const;
     MensagensDeTeste mensagens;
     SomDeTeste som;

@@ -4,7 +4,7 @@
 #include "apoio.h"
 
 #include "foundation/idioma.h"
-#include "shell/configuracoes.h"
+#include "foundation/configuracao.h"
 #include "shell/estado.h"
 
 #include <QMdiArea>

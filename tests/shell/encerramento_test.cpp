@@ -3,7 +3,7 @@
 #include "apoio.h"
 
 #include "foundation/idioma.h"
-#include "shell/configuracoes.h"
+#include "foundation/configuracao.h"
 #include "shell/estado.h"
 #include "shell/twips.h"
 

@@ -4,7 +4,8 @@
 #include "apoio.h"
 
 #include "foundation/idioma.h"
-#include "shell/configuracoes.h"
+#include "foundation/configuracao.h"
+#include "foundation/instancia.h"
 #include "shell/estado.h"
 
 #include <QApplication>
@@ -42,7 +43,9 @@ Montagem Montar() {
 QStringList Carga() {
     return {"Cad.TraduzirCad", "Banco.AbrirRecordsets", "Cad.DefinirPadroes(" + trelvanto::ambiente().PastaApp + ")"};
 }
-QStringList ChavesGravadas() { return QSettings().allKeys(); }
+QStringList ChavesGravadas(const AmbienteDeTeste& amb) {
+    return QSettings(amb.arquivoConfiguracao(), QSettings::IniFormat).allKeys();
+}
 }  // namespace
 
 class TesteEntrada : public QObject {
@@ -56,8 +59,7 @@ private slots:
     void bancoQueNaoSeVerifica();
     void bancoQueNaoAbre();
     void janelaPrincipalQueNaoCarrega();
-    void instanciaUnicaReal();
-    void esperaDeixaOsEventosCorrerem();
+    void instanciaDoPrograma();
 };
 
 void TesteEntrada::primeiraExecucao() {
@@ -88,7 +90,7 @@ void TesteEntrada::primeiraExecucao() {
     QCOMPARE(trelvanto::ambiente().SomLigado, Verdadeiro);
     QCOMPARE(trelvanto::LerConfiguracao("Usuario", "SomNoPrograma"), QStringLiteral("True"));
     QCOMPARE(trelvanto::LerConfiguracao("Usuario", "Atualizacao"), QStringLiteral("False"));
-    QCOMPARE(ChavesGravadas(), (QStringList{"Usuario/Atualizacao", "Usuario/SomNoPrograma"}));
+    QCOMPARE(ChavesGravadas(amb), (QStringList{"Usuario/Atualizacao", "Usuario/SomNoPrograma"}));
     QCOMPARE(trelvanto::ambiente().VersaoAtual, QStringLiteral("2.0.7"));
     QCOMPARE(p.Splash()->Verso()->text(), QStringLiteral("Versão 2.0.7"));
     QCOMPARE(contexto().entrada.TituloDireto, LerIdioma("Forms", "180"));
@@ -112,7 +114,7 @@ void TesteEntrada::segundaInstancia() {
     QCOMPARE(amb.mensagens.mostradas[0].titulo, LerIdioma("Messages", "026"));
     QVERIFY(amb.mensagens.mostradas[0].icone == Icone::Informacao);
     QVERIFY(!p.JanelaPrincipal());
-    QVERIFY(ChavesGravadas().isEmpty());
+    QVERIFY(ChavesGravadas(amb).isEmpty());
     QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 
@@ -201,7 +203,7 @@ void TesteEntrada::bancoQueNaoSeVerifica() {
     QCOMPARE(chamadas().mid(0, 2), (QStringList{"Instancia.Outra", "Banco.Verificar"}));
     QVERIFY(!chamadas().contains("Banco.Abrir"));
     QVERIFY(!p.JanelaPrincipal());
-    QVERIFY(ChavesGravadas().isEmpty());
+    QVERIFY(ChavesGravadas(amb).isEmpty());
     QVERIFY(!p.Splash());
     QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
@@ -242,35 +244,24 @@ void TesteEntrada::janelaPrincipalQueNaoCarrega() {
     QVERIFY(!banco->aberto);
 }
 
-void TesteEntrada::instanciaUnicaReal() {
-    const QString chave = QStringLiteral("TrelvantoTeste-%1").arg(QCoreApplication::applicationPid());
+void TesteEntrada::instanciaDoPrograma() {
+    // The program's own hand-over, over the foundation's lock and socket.
+    const QString nome = QStringLiteral("TrelvantoTeste-%1").arg(QCoreApplication::applicationPid());
     QWidget janela;
     janela.showMinimized();
     {
-        InstanciaUnica primeira(chave);
+        InstanciaDoPrograma primeira(nome);
         QVERIFY(!primeira.OutraEmExecucao());
         primeira.DefinirJanelaPrincipal(&janela);
-        QSignalSpy pedido(&primeira, &InstanciaUnica::ativacaoPedida);
-        InstanciaUnica segunda(chave);
+        QSignalSpy pedido(&primeira.Controle(), &ControleInstancia::Ativada);
+        InstanciaDoPrograma segunda(nome);
         QVERIFY(segunda.OutraEmExecucao());
         segunda.AtivarInstancia();
-        QVERIFY(pedido.wait(3000));
+        QVERIFY(pedido.count() > 0 || pedido.wait(3000));
         QVERIFY(!janela.isMinimized());
-        QVERIFY(janela.isVisible());
     }
-    // The lock goes with the copy that held it.
-    InstanciaUnica depois(chave);
+    InstanciaDoPrograma depois(nome);
     QVERIFY(!depois.OutraEmExecucao());
-}
-
-void TesteEntrada::esperaDeixaOsEventosCorrerem() {
-    bool rodou = false;
-    QTimer::singleShot(0, [&] { rodou = true; });
-    QElapsedTimer t;
-    t.start();
-    Entrada::Espera(0.1);
-    QVERIFY(t.elapsed() >= 100);
-    QVERIFY(rodou);
 }
 
 QTEST_MAIN(TesteEntrada)

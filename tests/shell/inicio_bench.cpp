@@ -3,7 +3,7 @@
 // layers the program has), with the tip of the day switched off.
 #include "apoio.h"
 
-#include "shell/configuracoes.h"
+#include "foundation/configuracao.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -16,7 +16,7 @@ void BM_InicioAteAJanelaPrincipal(benchmark::State& state) {
         auto amb = std::make_unique<teste::AmbienteDeTeste>();
         trelvanto::GravarConfiguracao("Usuario", "DicaSetada", "0");
         trelvanto::PecasPrograma pecas = trelvanto::PecasDoPrograma();
-        pecas.instancia = std::make_unique<trelvanto::InstanciaUnica>(
+        pecas.instancia = std::make_unique<trelvanto::InstanciaDoPrograma>(
             QStringLiteral("TrelvantoBench-%1-%2").arg(QCoreApplication::applicationPid()).arg(n++));
         pecas.espera = [](double) {};
         state.ResumeTiming();

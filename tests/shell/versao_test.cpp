@@ -1,4 +1,3 @@
-#include "shell/configuracoes.h"
 #include "shell/versao.h"
 
 #include <gtest/gtest.h>
@@ -38,21 +37,4 @@ TEST(NormalizarVersao, ThreePlainNumbers) {
     EXPECT_EQ(NormalizarVersao("1.2"), "1.2.0");
     EXPECT_EQ(NormalizarVersao("x"), "");
     EXPECT_FALSE(VersaoDoPrograma().isEmpty());
-}
-
-TEST(TextoComoFlag, EveryStoredForm) {
-    struct Caso {
-        const char* texto;
-        bool valor;
-        bool reconhecido;
-    } casos[] = {
-        {"True", true, true}, {"False", false, true}, {"true", true, true}, {"-1", true, true},
-        {"1", true, true},    {"0", false, true},     {"2", true, true},    {"", false, false},
-        {"sim", false, false}, {" 0 ", false, true},
-    };
-    for (const Caso& c : casos) {
-        bool r = false;
-        EXPECT_EQ(TextoComoFlag(QString::fromLatin1(c.texto), &r), c.valor) << c.texto;
-        EXPECT_EQ(r, c.reconhecido) << c.texto;
-    }
 }
