@@ -1,0 +1,218 @@
+#include "shell/procura_dialogo.h"
+
+#include "foundation/ajuda.h"
+#include "foundation/edicao.h"
+#include "foundation/idioma.h"
+#include "foundation/mensagens.h"
+#include "foundation/movimento.h"
+#include "platform/db/error.h"
+#include "shell/estado.h"
+#include "shell/twips.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace trelvanto {
+
+namespace {
+QRect Twips(int x, int y, int w, int h) {
+    return QRect(TwipsParaPixels(x), TwipsParaPixels(y), TwipsParaPixels(w), TwipsParaPixels(h));
+}
+// The buttons' height: they sit between the search text's group and the counter's.
+constexpr int kAlturaMovimentoTwips = 375;
+}  // namespace
+
+Procurar::Procurar(Banco& banco, std::function<void()> mostrarNumero, QWidget* pai)
+    : QDialog(pai, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowCloseButtonHint),
+      busca_(banco, contexto().modulos.ModuloAtual, contexto().modulos.RegistroAtual),
+      mostrarNumero_(std::move(mostrarNumero)) {
+    setObjectName(QStringLiteral("Procurar"));
+    setModal(true);
+    setWindowTitle(QStringLiteral("Busca de registros por campo"));
+    setFixedSize(TwipsParaPixels(5160), TwipsParaPixels(3615));
+
+    pesta_ = new QGroupBox(this);
+    pesta_->setObjectName(QStringLiteral("Pesta"));
+    pesta_->setGeometry(Twips(330, 180, 4500, 945));
+    static const int lugares[4][2] = {{315, 255}, {315, 585}, {2475, 255}, {2475, 585}};
+    for (int i = 0; i < 4; ++i) {
+        auto* c = new QCheckBox(pesta_);
+        c->setObjectName(QStringLiteral("ChecaCampo(%1)").arg(i));
+        c->setGeometry(Twips(lugares[i][0], lugares[i][1], 1905, 270));
+        checaCampo_[static_cast<std::size_t>(i)] = c;
+    }
+
+    pasta_ = new QGroupBox(this);
+    pasta_->setObjectName(QStringLiteral("Pasta"));
+    pasta_->setGeometry(Twips(330, 1245, 4500, 1095));
+    textoBusca_ = new QLineEdit(pasta_);
+    textoBusca_->setObjectName(QStringLiteral("TextoBusca"));
+    textoBusca_->setGeometry(Twips(105, 435, 4290, 315));
+    SelecionarAoFocar(textoBusca_);
+    textoBusca_->installEventFilter(this);
+
+    movimento_ = new Movimento(this);
+    for (int i = 0; i < 4; ++i) movimento_->Botao(i)->resize(movimento_->Botao(i)->width(), TwipsParaPixels(kAlturaMovimentoTwips));
+    connect(movimento_, &Movimento::Clicado, this, [this](int i) { AoClicarMovimento(i); });
+
+    groupBox1_ = new QGroupBox(this);
+    groupBox1_->setObjectName(QStringLiteral("GroupBox1"));
+    groupBox1_->setGeometry(Twips(330, 2910, 1440, 480));
+    numeracao_ = new QLabel(groupBox1_);
+    numeracao_->setObjectName(QStringLiteral("Numeracao"));
+    numeracao_->setGeometry(Twips(165, 135, 1035, 255));
+
+    static const int botoes[2][4] = {{3510, 3015, 1335, 375}, {2190, 3015, 1215, 375}};
+    for (int i = 0; i < 2; ++i) {
+        auto* b = new QPushButton(this);
+        b->setObjectName(QStringLiteral("Comando(%1)").arg(i));
+        b->setGeometry(Twips(botoes[i][0], botoes[i][1], botoes[i][2], botoes[i][3]));
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this, i] { AoClicarComando(i); });
+        comando_[static_cast<std::size_t>(i)] = b;
+    }
+    setTabOrder(textoBusca_, comando_[0]);
+    setTabOrder(comando_[0], comando_[1]);
+
+    // Load: the fourth name by module, the buttons hidden until a search finds something.
+    checaCampo_[3]->setText(LerIdioma(QStringLiteral("Labels"), contexto().modulos.ModuloAtual == 0
+                                                                     ? QStringLiteral("164")
+                                                                     : QStringLiteral("162")));
+    MostrarNavegacao(false);
+    Traduzindo();
+}
+
+void Procurar::Traduzindo() {
+    const auto rotulo = [](const char* chave) { return LerIdioma(QStringLiteral("Labels"), QString::fromLatin1(chave)); };
+    pesta_->setTitle(rotulo("152"));
+    checaCampo_[0]->setText(rotulo("156"));
+    checaCampo_[1]->setText(rotulo("158"));
+    checaCampo_[2]->setText(rotulo("160"));
+    pasta_->setTitle(rotulo("154"));
+    comando_[1]->setText(LerIdioma(QStringLiteral("Forms"), QStringLiteral("134")));
+    comando_[0]->setText(LerIdioma(QStringLiteral("Forms"), QStringLiteral("135")));
+    setWindowTitle(rotulo("150"));
+}
+
+QPushButton* Procurar::BotaoMovimento(int i) const { return movimento_->Botao(i); }
+
+bool Procurar::TemErro() const {
+    std::array<bool, 4> campos{};
+    for (std::size_t i = 0; i < 4; ++i) campos[i] = checaCampo_[i]->isChecked();
+    return BuscaRegistros::TemErro(textoBusca_->text(), campos);
+}
+
+void Procurar::AoClicarComando(int indice) {
+    if (indice == 1) {
+        close();
+        return;
+    }
+    if (TemErro()) {
+        MostrarMensagem(LerIdioma(QStringLiteral("Labels"), QStringLiteral("166")),
+                        LerIdioma(QStringLiteral("Labels"), QStringLiteral("168")), Botoes::Ok, Icone::Informacao);
+        return;
+    }
+    Localizando();
+}
+
+void Procurar::Localizando() {
+    std::array<bool, 4> campos{};
+    for (std::size_t i = 0; i < 4; ++i) campos[i] = checaCampo_[i]->isChecked();
+    long n = 0;
+    try {
+        n = busca_.Localizar(textoBusca_->text(), campos);
+    } catch (const db::Error& e) {
+        // The search changed nothing: say why, and leave the dialog as after a search without hits.
+        TratarErro(QStringLiteral("Erro em Localizando"), QString::fromStdString(e.Description()), e.Number());
+        MostrarNavegacao(false);
+        numeracao_->setText(QStringLiteral("0/0"));
+        return;
+    }
+    if (n == 0) {
+        MostrarNavegacao(false);
+        MostrarMensagem(AplicarQuebras(LerIdioma(QStringLiteral("Messages"), QStringLiteral("164"))),
+                        LerIdioma(QStringLiteral("Messages"), QStringLiteral("166")), Botoes::Ok, Icone::Informacao);
+        numeracao_->setText(QStringLiteral("0/0"));
+        return;
+    }
+    MostrarNavegacao(true);
+    try {
+        if (busca_.PosicionarLista() && mostrarNumero_) mostrarNumero_();
+    } catch (const db::Error& e) {
+        TratarErro(QStringLiteral("Erro em Localizando"), QString::fromStdString(e.Description()), e.Number());
+    }
+    HabilitarNavegacao(busca_.BotoesHabilitados());
+    numeracao_->setText(QStringLiteral("1/%1").arg(n));
+}
+
+void Procurar::AoClicarMovimento(int indice) {
+    TocarSom(8);
+    bool posicionada = false;
+    try {
+        posicionada = busca_.Mover(indice);
+    } catch (const db::Error&) {
+        // A failed move leaves the hit where it was; the counter and the buttons follow.
+    }
+    MostrarNumero();
+    if (posicionada && mostrarNumero_) mostrarNumero_();
+    numeracao_->setText(QStringLiteral("%1/%2").arg(busca_.Posicao()).arg(busca_.Total()));
+}
+
+void Procurar::MostrarNumero() {
+    QString texto;
+    try {
+        texto = busca_.TextoContador();
+    } catch (const db::Error&) {
+    }
+    if (!texto.isEmpty()) TextoStatus(QStringLiteral("Registro ") + texto);
+    HabilitarNavegacao(busca_.BotoesHabilitados());
+}
+
+void Procurar::MostrarNavegacao(bool visivel) {
+    for (int i = 0; i < 4; ++i) movimento_->Botao(i)->setVisible(visivel);
+}
+
+void Procurar::HabilitarNavegacao(const std::array<bool, 4>& estados) {
+    for (int i = 0; i < 4; ++i) movimento_->Botao(i)->setEnabled(estados[static_cast<std::size_t>(i)]);
+}
+
+void Procurar::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    // The four buttons share the width of the search text's group, in one row right under it.
+    for (int i = 0; i < 4; ++i) {
+        QPushButton* b = movimento_->Botao(i);
+        b->setGeometry(GeometriaMovimento(pasta_->geometry(), i, b->height()));
+    }
+}
+
+void Procurar::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) return;  // the dialog closes by its buttons and close box only
+    if (e->key() == Qt::Key_F1) {
+        AjudaDoControle(focusWidget() ? focusWidget() : this);
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+bool Procurar::eventFilter(QObject* alvo, QEvent* evento) {
+    if (alvo == textoBusca_ && evento->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(evento);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            EnterTab(TeclaEnter);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(alvo, evento);
+}
+
+void MostrarProcurar(Banco& banco, std::function<void()> mostrarNumero, QWidget* pai) {
+    Procurar dialogo(banco, std::move(mostrarNumero), pai);
+    dialogo.exec();
+}
+
+}  // namespace trelvanto
