@@ -77,7 +77,7 @@ void FormularioProvisorio::Gravando(Flag) {
     Modo(2);
 }
 
-TramoProvisorio::TramoProvisorio() : JanelaProvisoria(QString(), kEmConstrucao, QSize()) {}
+TramoProvisorio::TramoProvisorio() : JanelaProvisoria(QStringLiteral("Cadastro de obras e vigas"), kEmConstrucao, QSize()) {}
 
 void TramoProvisorio::AoCarregar() {
     contexto().modulos.TotalRegistros = 0;
