@@ -8,6 +8,12 @@
 
 namespace trelvanto {
 
+struct Banco;
+
+// The program's shared database state: `BancoDados` and the thirteen shared recordsets that
+// every module reads and re-opens (foundation/banco/banco.h).
+Banco& banco();
+
 class BancoPrograma {
 public:
     virtual ~BancoPrograma() = default;
@@ -27,7 +33,7 @@ struct ErroBanco : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// The program's database over the file ambiente().ArquivoBanco.
+// The program's database: the file ambiente().ArquivoBanco behind banco().
 std::unique_ptr<BancoPrograma> BancoDoPrograma();
 
 }  // namespace trelvanto

@@ -3,6 +3,7 @@
 #include "foundation/idioma.h"
 #include "foundation/mensagens.h"
 #include "foundation/configuracao.h"
+#include "foundation/desenho/desenho.h"
 #include "shell/estado.h"
 #include "shell/principal.h"
 #include "shell/versao.h"
@@ -44,7 +45,7 @@ FormularioRegistro* Principal::FormularioAberto() const {
 void Principal::AoExecutar(int id, const QString& legenda) {
     TocarSom(8);
     ContextoShell& c = contexto();
-    c.fluxo.ModoDesenho = 0;
+    desenho().ModoDesenho = 0;
     using namespace cmd;
     try {
         switch (id) {
@@ -230,7 +231,7 @@ void Principal::ComandoEtapa(int id) {
     }
     case Etapa4:
         moduloVigas();
-        c.fluxo.ModoDesenho = 2;
+        desenho().ModoDesenho = 2;
         desmarcar({Etapa1, Etapa2});
         marcar(FolhaArmadura, marcada(Etapa4));
         desmarcar({Etapa0, Etapa3});
@@ -239,21 +240,21 @@ void Principal::ComandoEtapa(int id) {
         break;
     case FolhaArmadura:
         moduloVigas();
-        c.fluxo.ModoDesenho = 2;
+        desenho().ModoDesenho = 2;
         marcar(Etapa4, marcada(FolhaArmadura));
         desmarcar({FolhaApoios, FolhaGeometria, FolhaConsolos});
         if (PainelFluxo* p = Capa()) p->UnificaBotoes(4, 2);
         break;
     case FolhaApoios:
-        c.fluxo.ModoDesenho = 3;
+        desenho().ModoDesenho = 3;
         folha(FolhaApoios, {FolhaArmadura, FolhaConsolos, FolhaGeometria, Etapa4}, m_.DesenhaApoios);
         break;
     case FolhaConsolos:
-        c.fluxo.ModoDesenho = 5;
+        desenho().ModoDesenho = 5;
         folha(FolhaConsolos, {FolhaApoios, FolhaArmadura, FolhaGeometria, Etapa4}, m_.DesenhaConsolos);
         break;
     case FolhaGeometria:
-        c.fluxo.ModoDesenho = 0;
+        desenho().ModoDesenho = 0;
         folha(FolhaGeometria, {FolhaApoios, FolhaArmadura, FolhaConsolos, Etapa4}, m_.DesenharConsolos);
         break;
     default: break;

@@ -65,9 +65,9 @@ Entrada::Entrada() : QSplashScreen(PinturaSplash()) {
     verso_->setGeometry(TwipsParaPixels(3675), TwipsParaPixels(1545), TwipsParaPixels(2595), TwipsParaPixels(255) + 4);
 }
 
-PecasPrograma PecasDoPrograma() {
+PecasPrograma PecasDoPrograma(Modulos modulos) {
     PecasPrograma p;
-    p.modulos = ModulosDoPrograma();
+    p.modulos = std::move(modulos);
     p.banco = BancoDoPrograma();
     p.cad = CadDoPrograma();
     p.instancia = std::make_unique<InstanciaDoPrograma>();

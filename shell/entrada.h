@@ -35,7 +35,8 @@ struct PecasPrograma {
     QString versao;                         // as the build names it, e.g. "1.0.0"
     std::function<void(double)> espera;     // the one-second pause
 };
-PecasPrograma PecasDoPrograma();  // the program's own
+// The program's own database, CAD engine, instance check, version and pause around `modulos`.
+PecasPrograma PecasDoPrograma(Modulos modulos);
 
 // The running program: owns the splash, the main window and the services behind them.
 class Programa {

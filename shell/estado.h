@@ -30,9 +30,7 @@ struct EstadoFluxo {
     Flag BitolasAlteradas = Falso;  // a bar diameter changed in a drawing, not yet offered
     double TaxaMaxima = 0.0;
     std::int16_t EtapaAtual = 0;    // command id of the step window on show, 0 before any
-    // Sheet in the drawing window: 1 element elevation, 2 beam reinforcement, 3 supports,
-    // 4 force diagrams, 5 corbels, 6 corbel geometry, 0 none.
-    std::int16_t ModoDesenho = 0;
+    // The sheet on show, ModoDesenho, lives with the drawing state (desenho()).
 };
 
 // The update check and the user's answer to it.

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qt);
 
-    trelvanto::Programa programa(trelvanto::PecasDoPrograma());
+    trelvanto::Programa programa(trelvanto::PecasDoPrograma(trelvanto::ModulosDoPrograma()));
     const int r = programa.Iniciar();
     if (r >= 0) return r;
     return app.exec();

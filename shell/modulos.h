@@ -119,7 +119,9 @@ struct Modulos {
 
 // Placeholders for every window and service whose subsystem has not landed.
 Modulos ModulosProvisorios();
-// The program's own: the real ones where they exist, the placeholders elsewhere.
+// The program's own: the real ones where they exist, the placeholders elsewhere. Defined
+// with the program (shell/programa.cpp), not in the shell library, so that the module
+// libraries can build on the shell without a cycle.
 Modulos ModulosDoPrograma();
 
 }  // namespace trelvanto

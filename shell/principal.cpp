@@ -1,6 +1,7 @@
 #include "shell/principal.h"
 
 #include "foundation/ambiente.h"
+#include "foundation/desenho/desenho.h"
 #include "foundation/idioma.h"
 #include "shell/banco_programa.h"
 #include "shell/cad_programa.h"
@@ -62,6 +63,7 @@ Principal::~Principal() {
     // The module windows go first, while the main window and its actions still exist.
     for (auto it = janelas_.begin(); it != janelas_.end(); it = janelas_.begin()) Descarregar(it->first);
     DefinirBarraStatus(nullptr);
+    DefinirBarraCursor(nullptr);
     if (g_principal == this) g_principal = nullptr;
 }
 
@@ -291,6 +293,7 @@ void Principal::ConstruirStatus() {
     paineis_[1] = p1;
     paineis_[2] = p2;
     DefinirBarraStatus(this);
+    DefinirBarraCursor(this);  // pane 2: the CAD cursor's coordinates
 }
 
 void Principal::escrever(int painel, const QString& texto) {

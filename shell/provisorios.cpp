@@ -4,6 +4,7 @@
 #include "foundation/mensagens.h"
 #include "shell/comandos.h"
 #include "foundation/configuracao.h"
+#include "foundation/desenho/desenho.h"
 #include "shell/estado.h"
 #include "shell/principal.h"
 #include "shell/sobre.h"
@@ -76,7 +77,7 @@ void FormularioProvisorio::Gravando(Flag) {
     Modo(2);
 }
 
-TramoProvisorio::TramoProvisorio() : JanelaProvisoria(QString(), kEmConstrucao, QSize()) {}
+TramoProvisorio::TramoProvisorio() : JanelaProvisoria(QStringLiteral("Cadastro de obras e vigas"), kEmConstrucao, QSize()) {}
 
 void TramoProvisorio::AoCarregar() {
     contexto().modulos.TotalRegistros = 0;
@@ -190,7 +191,7 @@ void CapaProvisoria::UnificaBotoes(std::int16_t etapa, std::int16_t origem) {
     Modo(4);
     VerificaRotina(ids[etapa]);
     c.fluxo.EtapaAtual = static_cast<std::int16_t>(ids[etapa]);
-    if (etapa == 4) c.fluxo.ModoDesenho = 2;
+    if (etapa == 4) desenho().ModoDesenho = 2;
 }
 
 void CapaProvisoria::VerificaRotina(int id) {
@@ -368,7 +369,5 @@ Modulos ModulosProvisorios() {
     };
     return m;
 }
-
-Modulos ModulosDoPrograma() { return ModulosProvisorios(); }
 
 }  // namespace trelvanto

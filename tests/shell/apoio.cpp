@@ -2,6 +2,7 @@
 
 #include "foundation/ambiente.h"
 #include "foundation/configuracao.h"
+#include "foundation/desenho/desenho.h"
 #include "foundation/idioma.h"
 #include "shell/estado.h"
 
@@ -51,6 +52,7 @@ AmbienteDeTeste::AmbienteDeTeste(const QByteArray& idioma) {
     DefinirMensagens(&mensagens);
     DefinirSom(&som);
     contexto() = ContextoShell{};
+    desenho() = EstadoDesenho{};
     chamadas().clear();
     atualizacao() = RespostaAtualizacao{};
 }

@@ -3,9 +3,11 @@
 #include "apoio.h"
 
 #include "foundation/idioma.h"
+#include "foundation/configuracao.h"
 #include "shell/estado.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -66,6 +68,7 @@ private slots:
     void modoRepetidoNaoMudaNada();
     void atalhosAlcancamUmaAcaoPorModo();
     void atalhosPeloTeclado();
+    void mascaraGuardada();
     void capturaDaJanela();
 };
 
@@ -412,6 +415,34 @@ void TesteComandos::atalhosPeloTeclado() {
     QCOMPARE(chamadasDe("Tramo.GravandoViga"), QStringList{"Tramo.GravandoViga(-1)"});
 }
 
+void TesteComandos::mascaraGuardada() {
+    {
+        // A stored skin (a style sheet) shows on the main window and on every window it loads.
+        AmbienteDeTeste amb;
+        const QString folha = QStringLiteral("QMdiArea { background: #204060; }");
+        QFile f(amb.pasta() + QStringLiteral("Estilos/azul.qss"));
+        QDir().mkpath(amb.pasta() + QStringLiteral("Estilos"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(folha.toUtf8());
+        f.close();
+        trelvanto::GravarConfiguracao("Mascara", "Caminho", amb.pasta() + QStringLiteral("Estilos"));
+        trelvanto::GravarConfiguracao("Mascara", "IniFile", QStringLiteral("azul.qss"));
+        PrincipalDeTeste p;
+        QCOMPARE(p->styleSheet(), folha);
+        Disparar(*p, cmd::ModuloSecao);
+        QCOMPARE(p->JanelaCarregada(Janela::Direto)->widget()->styleSheet(), folha);
+    }
+    {
+        // A skin that is not there is no error: the platform's look stays.
+        AmbienteDeTeste amb;
+        trelvanto::GravarConfiguracao("Mascara", "Caminho", amb.pasta() + QStringLiteral("Estilos/nada.qss"));
+        PrincipalDeTeste p;
+        QVERIFY(trelvanto::contexto().entrada.PrincipalCarregado);
+        QVERIFY(p->styleSheet().isEmpty());
+        QCOMPARE(amb.mensagens.mostradas.size(), size_t(0));
+    }
+}
+
 void TesteComandos::capturaDaJanela() {
     AmbienteDeTeste amb;
     PrincipalDeTeste p(trelvanto::ModulosProvisorios());
@@ -429,6 +460,16 @@ void TesteComandos::capturaDaJanela() {
     const QString arquivo = QStringLiteral(TRELVANTO_ARTEFATOS "/principal.png");
     QVERIFY(quadro.save(arquivo));
     QVERIFY(QFileInfo(arquivo).size() > 0);
+#endif
+    // The beam module with its workflow panel, as it stands until its windows land.
+    Disparar(*p, cmd::FecharModulo);
+    Disparar(*p, cmd::ModuloViga);
+    QCOMPARE(p->ModoAtual(), 2);
+    QApplication::processEvents();
+    const QPixmap vigas = p->grab();
+    QVERIFY(!vigas.isNull());
+#ifdef TRELVANTO_ARTEFATOS
+    QVERIFY(vigas.save(QStringLiteral(TRELVANTO_ARTEFATOS "/principal-vigas.png")));
 #endif
 }
 

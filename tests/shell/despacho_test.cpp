@@ -5,6 +5,7 @@
 
 #include "foundation/idioma.h"
 #include "foundation/configuracao.h"
+#include "foundation/desenho/desenho.h"
 #include "shell/estado.h"
 
 #include <QMdiArea>
@@ -52,21 +53,21 @@ void TesteDespacho::todoComandoTocaOCliqueEZeraModoDesenho() {
         PrincipalDeTeste p;
         Disparar(*p, cmd::ModuloViga);  // the beam module open, so every route has a window
         amb.som.tocados.clear();
-        contexto().fluxo.ModoDesenho = 9;
+        desenho().ModoDesenho = 9;
         Disparar(*p, id);
         QVERIFY2(!amb.som.tocados.empty() && amb.som.tocados.front() == 8, qPrintable(QString::number(id)));
         const int esperado = id == 185 || id == 302 ? 2 : id == 305 ? 3 : id == 310 ? 5 : 0;
-        QVERIFY2(contexto().fluxo.ModoDesenho == esperado, qPrintable(QString::number(id)));
+        QVERIFY2(desenho().ModoDesenho == esperado, qPrintable(QString::number(id)));
     }
 }
 
 void TesteDespacho::idDesconhecido() {
     AmbienteDeTeste amb;
     PrincipalDeTeste p;
-    contexto().fluxo.ModoDesenho = 4;
+    desenho().ModoDesenho = 4;
     p->AoExecutar(999, QStringLiteral("Botão novo"));
     QCOMPARE(amb.som.tocados, std::vector<int>{8});
-    QCOMPARE(contexto().fluxo.ModoDesenho, std::int16_t(0));
+    QCOMPARE(desenho().ModoDesenho, std::int16_t(0));
     QCOMPARE(amb.mensagens.mostradas.size(), size_t(1));
     QCOMPARE(amb.mensagens.mostradas[0].texto, QStringLiteral("Botão novo clicado"));
     QCOMPARE(amb.mensagens.mostradas[0].titulo, QStringLiteral("botão clicado"));
@@ -287,7 +288,7 @@ void TesteDespacho::marcasDoFluxo() {
     for (int s : {170, 175, 180, 182}) QVERIFY(!Marcada(j, s));
     for (int f : {302, 305, 310, 315}) QVERIFY(j.acao(f)->isVisible());
     QCOMPARE(chamadasDe("Capa.UnificaBotoes"), QStringList{"Capa.UnificaBotoes(4,2)"});
-    QCOMPARE(contexto().fluxo.ModoDesenho, std::int16_t(2));
+    QCOMPARE(desenho().ModoDesenho, std::int16_t(2));
 
     Disparar(j, 170);  // the sheets hide again
     QVERIFY(Marcada(j, 170));
@@ -337,22 +338,22 @@ void TesteDespacho::folhasDeDetalhamento() {
     for (int o : {302, 310, 315, 185}) QVERIFY(!Marcada(j, o));
     QCOMPARE(chamadas(), QStringList{"DesenhaApoios"});
     QVERIFY(j.JanelaCarregada(Janela::Desenho)->widget()->isVisible() || !j.isVisible());
-    QCOMPARE(contexto().fluxo.ModoDesenho, std::int16_t(3));
+    QCOMPARE(desenho().ModoDesenho, std::int16_t(3));
     // The second click clears the mark and hides the drawing window without drawing.
     chamadas().clear();
     Disparar(j, 305);
     QVERIFY(!Marcada(j, 305));
     QCOMPARE(chamadas(), QStringList{});
-    QCOMPARE(contexto().fluxo.ModoDesenho, std::int16_t(3));
+    QCOMPARE(desenho().ModoDesenho, std::int16_t(3));
 
     Disparar(j, 310);
     QCOMPARE(chamadas(), QStringList{"DesenhaConsolos"});
-    QCOMPARE(contexto().fluxo.ModoDesenho, std::int16_t(5));
+    QCOMPARE(desenho().ModoDesenho, std::int16_t(5));
     Disparar(j, 315);
     QVERIFY(Marcada(j, 315));
     QVERIFY(!Marcada(j, 310));
     QCOMPARE(chamadas(), (QStringList{"DesenhaConsolos", "DesenharConsolos"}));
-    QCOMPARE(contexto().fluxo.ModoDesenho, std::int16_t(0));
+    QCOMPARE(desenho().ModoDesenho, std::int16_t(0));
     QCOMPARE(contexto().modulos.ModuloAtual, std::int16_t(1));
 }
 

@@ -3,6 +3,7 @@
 // layers the program has), with the tip of the day switched off.
 #include "apoio.h"
 
+#include "foundation/banco/banco.h"
 #include "foundation/configuracao.h"
 
 #include <QApplication>
@@ -15,7 +16,9 @@ void BM_InicioAteAJanelaPrincipal(benchmark::State& state) {
         state.PauseTiming();
         auto amb = std::make_unique<teste::AmbienteDeTeste>();
         trelvanto::GravarConfiguracao("Usuario", "DicaSetada", "0");
-        trelvanto::PecasPrograma pecas = trelvanto::PecasDoPrograma();
+        // An installed program: its database is there already.
+        trelvanto::CriarBancoDados(amb->pasta() + QStringLiteral("Dados/Vedad.mdb"));
+        trelvanto::PecasPrograma pecas = trelvanto::PecasDoPrograma(trelvanto::ModulosProvisorios());
         pecas.instancia = std::make_unique<trelvanto::InstanciaDoPrograma>(
             QStringLiteral("TrelvantoBench-%1-%2").arg(QCoreApplication::applicationPid()).arg(n++));
         pecas.espera = [](double) {};
