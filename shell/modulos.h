@@ -41,6 +41,10 @@ public:
     virtual void Alterando() = 0;
     virtual void Excluindo() = 0;
     virtual void Gravando(Flag grava) = 0;  // true saves, false cancels
+    // Shows the current row of the form's ordered list as the record on show, with its
+    // counter from contexto().modulos.RegistroAtual; the search dialog calls it after it has
+    // placed the list on a hit. The two design forms have one; the bar table does not.
+    virtual void MostrarNumero() {}
 };
 
 // The beam editor `Tramo`.

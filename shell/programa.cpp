@@ -3,10 +3,25 @@
 // entries here (and linking its library into the program in shell/CMakeLists.txt).
 #include "shell/modulos.h"
 
+#include "shell/banco_programa.h"
+#include "shell/estado.h"
+#include "shell/principal.h"
+#include "shell/procura_dialogo.h"
+
 namespace trelvanto {
 
 Modulos ModulosDoPrograma() {
     Modulos m = ModulosProvisorios();
+    // The search shows each hit in the open module's form: the section form in module 1, the
+    // works of the beam editor otherwise.
+    m.Procurar = [] {
+        Principal* p = principal();
+        const Janela j = contexto().modulos.ModuloAtual == 1 ? Janela::Direto : Janela::Tramo;
+        auto* formulario = p ? dynamic_cast<FormularioRegistro*>(p->JanelaCarregada(j)) : nullptr;
+        MostrarProcurar(banco(), [formulario] {
+            if (formulario) formulario->MostrarNumero();
+        }, p);
+    };
     return m;
 }
 
