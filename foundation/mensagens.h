@@ -2,6 +2,7 @@
 // Message boxes and sounds behind small interfaces, so that a test can answer a box or
 // record a sound without a modal loop.
 #include <QString>
+#include <QUrl>
 #include <functional>
 #include <vector>
 
@@ -62,5 +63,17 @@ void TratarErro(const QString& rotina, const QString& descricao, int numero);
 // The maker's site and contact mail (only http, https and mailto are ever opened).
 void AbrirSite();
 void EnviarEmail();
+
+// Hands an address to the desktop's default handler. Only http, https and mailto
+// addresses are ever opened; anything else (file:, a program, a script) is refused and
+// false is returned.
+bool AbrirUrl(const QUrl& url);
+// Installs another opener (tests record the address instead of opening it); an empty
+// function restores the desktop's.
+void DefinirAbridorUrl(std::function<bool(const QUrl&)> abridor);
+// The addresses AbrirSite and EnviarEmail open, built from the maker's settings; an
+// invalid setting gives an empty QUrl (and nothing is opened).
+QUrl EnderecoSite();
+QUrl EnderecoEmail();
 
 }  // namespace trelvanto
