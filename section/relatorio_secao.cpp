@@ -1,5 +1,6 @@
 #include "section/relatorio_secao.h"
 
+#include "foundation/numeros.h"
 #include "section/formato.h"
 
 #include <algorithm>
@@ -18,7 +19,7 @@ void Coluna(Relatorio& f, double cm) {
     f.DefinirX(std::max(Relatorio::Cm(cm), f.X() + espaco));
 }
 
-QString G(double x) { return TextoNumero(x); }
+QString G(double x) { return TextoGeral(x); }
 QString F(double x, const char* padrao) { return FormatarNumero(x, QString::fromUtf8(padrao)); }
 }  // namespace
 
@@ -158,7 +159,9 @@ void CriarRelatorio(Relatorio& f, DadosRelatorio& d) {
     f.Texto(QStringLiteral("Controle e Verificação do Cálculo") + CRLF);
     f.Texto(QStringLiteral("Zona = ") + QChar::fromLatin1(d.Zona));
     if (d.PosicaoLinhaNeutra > 0 && d.PosicaoLinhaNeutra < 1 && d.ProfundidadeBloco > 1)
-        f.Texto(QStringLiteral(" - Linha neutra = ") + F(d.ProfundidadeBloco, "00.00 cm."));
+        // The pattern "00.00 cm." ends in a literal point; it is written after the number so
+        // that no formatter can take it for a second decimal point.
+        f.Texto(QStringLiteral(" - Linha neutra = ") + F(d.ProfundidadeBloco, "00.00") + QStringLiteral(" cm."));
 
     f.Figura(d.SecaoGrande, Relatorio::Cm(13), Relatorio::Cm(15), 0.8);
     f.Encerrar();

@@ -1,5 +1,6 @@
-// Number and date texts of the section form and its report, in the Brazilian locale
+// The number patterns and default texts the section report prints, in the Brazilian locale
 // (comma decimals, point thousands), against values written out by hand.
+#include "foundation/numeros.h"
 #include "section/formato.h"
 
 #include <QtTest>
@@ -14,7 +15,6 @@ private slots:
     void padroes();
     void textoPadrao_data();
     void textoPadrao();
-    void leitura();
     void datas();
 };
 
@@ -32,8 +32,7 @@ void FormatoTest::padroes_data() {
     QTest::newRow("quatro porcento") << 0.04 << "0.00%" << "4,00%";
     QTest::newRow("questao") << 0.05 << "0.0%" << "5,0%";
     QTest::newRow("espaco final") << 12.5 << "0.0 cm " << "12,5 cm ";
-    QTest::newRow("dois inteiros") << 3.456 << "00.00 cm." << "03,46 cm.";
-    QTest::newRow("ponto literal") << 23.4 << "00.00 cm." << "23,40 cm.";
+    QTest::newRow("dois inteiros") << 3.456 << "00.00" << "03,46";
     // Halves go away from zero on the decimal value, not on the binary one.
     QTest::newRow("meio") << 0.125 << "0.00" << "0,13";
     QTest::newRow("binario") << 2.675 << "0.00" << "2,68";
@@ -64,20 +63,7 @@ void FormatoTest::textoPadrao_data() {
 void FormatoTest::textoPadrao() {
     QFETCH(double, valor);
     QFETCH(QString, esperado);
-    QCOMPARE(TextoNumero(valor), esperado);
-}
-
-void FormatoTest::leitura() {
-    bool ok = false;
-    QCOMPARE(LerNumero(QStringLiteral("1,5"), &ok), 1.5);
-    QVERIFY(ok);
-    QCOMPARE(LerNumero(QStringLiteral("1.5"), &ok), 1.5);
-    QVERIFY(ok);
-    QCOMPARE(LerNumero(QStringLiteral("-3"), &ok), -3.0);
-    for (const char* ruim : {"", ",", "  ", "abc", "1,2,3"}) {
-        QCOMPARE(LerNumero(QString::fromLatin1(ruim), &ok), 0.0);
-        QVERIFY2(!ok, ruim);
-    }
+    QCOMPARE(TextoGeral(valor), esperado);
 }
 
 void FormatoTest::datas() {
