@@ -1,0 +1,784 @@
+#include "platform/cad/cad.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/cad/dxf.h"
+#include "platform/cad/nativo.h"
+
+using namespace cad;
+
+namespace {
+
+Motor& M() { return Motor::instancia(); }
+Documento* Doc(CadHandle h) { return M().documento(h); }
+
+Entidade* Novo(Documento& d, std::unique_ptr<Entidade> e) {
+    const Handle h = M().novoHandle();
+    if (h == 0) return nullptr;
+    e->handle = h;
+    e->camada = d.camadaAtual;
+    e->tipoLinha = d.tipoLinhaAtual;
+    const TipoLinha* lt = d.tipoLinha(d.tipoLinhaAtual);
+    e->escalaTipoLinha = lt ? lt->escala : 1.0;
+    M().registrar(h, Categoria::Entidade, &d);
+    return d.adicionar(std::move(e));
+}
+
+CadHandle Adicionar(CadHandle doc, std::unique_ptr<Entidade> e) {
+    Documento* d = Doc(doc);
+    if (!d) return 0;
+    Entidade* p = Novo(*d, std::move(e));
+    return p ? p->handle : 0;
+}
+
+template <class T>
+T* Como(CadHandle h, Documento** doc = nullptr) {
+    Entidade* e = M().entidade(h, doc);
+    return dynamic_cast<T*>(e);
+}
+
+double Finito(double v) { return std::isfinite(v) ? v : 0.0; }
+
+template <class T>
+Handle AdicionarLinhaTabela(Documento& d, std::vector<T>& tabela, T linha, Categoria cat) {
+    // A name already in the table is updated in place and keeps its handle.
+    for (T& t : tabela) {
+        if (MesmoNome(t.nome, linha.nome)) {
+            linha.handle = t.handle;
+            linha.nome = t.nome;
+            t = linha;
+            return t.handle;
+        }
+    }
+    linha.handle = M().novoHandle();
+    if (linha.handle == 0) return 0;
+    M().registrar(linha.handle, cat, &d);
+    tabela.push_back(linha);
+    return linha.handle;
+}
+
+Caixa Extensao(CadHandle doc) {
+    Documento* d = Doc(doc);
+    return d ? d->extensao() : Caixa{0, 0, 0, 0};
+}
+
+Caixa Janela(CadHandle doc) {
+    const Handle j = M().janelaDoDocumento(doc);
+    if (Vista* v = M().vista(j)) {
+        Caixa c = v->janelaVisivel();
+        if (!c.vazia()) return c;
+    }
+    return Extensao(doc);
+}
+
+Caixa CaixaEntidade(CadHandle h) {
+    Documento* d = nullptr;
+    Entidade* e = M().entidade(h, &d);
+    if (!e) return Caixa{0, 0, 0, 0};
+    Caixa c = e->caixa(*d);
+    return c.vazia() ? Caixa{0, 0, 0, 0} : c;
+}
+
+}  // namespace
+
+// ---- Engine-wide ----------------------------------------------------------------------
+void CadSetString(int id, const std::string& texto) { M().textos[id] = texto; }
+std::string CadGetString(int id) {
+    auto it = M().textos.find(id);
+    return it == M().textos.end() ? std::string() : it->second;
+}
+void CadMenuClear(int menu) { M().menus[menu].clear(); }
+void CadMenuAdd(int menu, const std::string& texto, int comando) { M().menus[menu].push_back({texto, comando}); }
+std::vector<ItemMenu> CadMenuItems(int menu) {
+    auto it = M().menus.find(menu);
+    return it == M().menus.end() ? std::vector<ItemMenu>{} : it->second;
+}
+void CadSetColor(int indice, std::uint32_t rgb) { M().coresDefinidas[indice] = rgb & 0xFFFFFF; }
+std::uint32_t CadGetColor(int indice) { return CorRgb(indice); }
+void CadSetParam(int id, double valor) { M().parametros[id] = valor; }
+double CadGetParam(int id) {
+    auto it = M().parametros.find(id);
+    return it == M().parametros.end() ? 0.0 : it->second;
+}
+void CadSetMsgTitle(const std::string& titulo) { M().tituloMensagem = titulo; }
+void CadSetDrawCheckStep(int passo) { M().passoVerificacao = passo; }
+void CadSetDefaultFont(const std::string& arquivoFonte) { M().fontePadrao = arquivoFonte; }
+void CadSetShowCross(int ligado) { M().mostrarCruz = ligado != 0; }
+void CadOnEventMouseMove(EventoMouse f) { M().aoMoverMouse = std::move(f); }
+void CadOnEventMouseDown(EventoMouse f) { M().aoPressionarMouse = std::move(f); }
+void CadOnEventKeyDown(EventoTecla f) { M().aoPressionarTecla = std::move(f); }
+void CadOnEventView(EventoVista f) { M().aoMudarVista = std::move(f); }
+
+void CadSetDwgVersion(int versao) {
+    M().versaoDwg = versao;
+    M().formato = FormatoSalvar::Dwg;
+}
+void CadSetDxfVersion(int versao) {
+    M().versaoDxf = versao;
+    M().formato = FormatoSalvar::Dxf;
+}
+void CadSetFileFilter(int filtro) {
+    M().filtroArquivo = filtro;
+    if (filtro == 0) M().formato = FormatoSalvar::Nativo;
+}
+
+int CadFileSaveAs(CadHandle doc, CadHandle, const std::string& arquivo) {
+    Documento* d = Doc(doc);
+    if (!d || arquivo.empty()) return 0;
+    std::string ext;
+    const auto ponto = arquivo.find_last_of('.');
+    const auto barra = arquivo.find_last_of("/\\");
+    if (ponto != std::string::npos && (barra == std::string::npos || ponto > barra)) {
+        ext = arquivo.substr(ponto + 1);
+        std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    }
+    FormatoSalvar f = M().formato;
+    if (ext == "dxf") f = FormatoSalvar::Dxf;
+    else if (ext == "vec") f = FormatoSalvar::Nativo;
+    else if (ext == "dwg") f = FormatoSalvar::Dwg;
+    switch (f) {
+    case FormatoSalvar::Dxf:
+        return SalvarDxf(*d, arquivo, M().versaoDxf <= 6 ? VersaoDxf::R14 : VersaoDxf::R2000) ? 1 : 0;
+    case FormatoSalvar::Nativo:
+        return SalvarNativo(*d, arquivo) ? 1 : 0;
+    case FormatoSalvar::Dwg:
+        return 0;
+    }
+    return 0;
+}
+
+int CadFileOpen(CadHandle doc, const std::string& arquivo) {
+    Documento* d = Doc(doc);
+    if (!d) return 0;
+    return AbrirNativo(arquivo, *d) ? 1 : 0;
+}
+
+// ---- Documents and windows --------------------------------------------------------------
+CadHandle CadCreate() { return M().criarDocumento(); }
+void CadDelete(CadHandle doc) { M().apagarDocumento(doc); }
+
+void CadPurge(CadHandle doc, int) {
+    Documento* d = Doc(doc);
+    if (!d) return;
+    std::vector<Handle> removidos;
+    d->limpar(removidos);
+    for (Handle h : removidos) M().esquecer(h);
+}
+
+void CadRegen(CadHandle doc) {
+    // Extents and dimension pictures are worked out from the model whenever asked, so they
+    // are always current; regenerating only repaints.
+    CadUpdate(doc);
+}
+
+void CadUpdate(CadHandle doc) {
+    if (Vista* v = M().vista(M().janelaDoDocumento(doc))) v->redesenhar();
+}
+
+void CadWndRedraw(CadHandle janela) {
+    if (Vista* v = M().vista(janela)) v->redesenhar();
+}
+
+void CadWndResize(CadHandle janela, int x, int y, int largura, int altura) {
+    if (Vista* v = M().vista(janela)) v->redimensionar(x, y, largura, altura);
+}
+
+CadHandle CadGetWindow(CadHandle doc) { return M().janelaDoDocumento(doc); }
+
+void CadExecute(CadHandle doc, CadHandle janela, int comando) {
+    if (!Doc(doc)) return;
+    if (comando == 901) {
+        if (M().imprimir) M().imprimir(doc);
+        return;
+    }
+    if (comando == 911) {
+        CadSelClear(doc);
+        CadUpdate(doc);
+        return;
+    }
+    Vista* v = M().vista(janela);
+    if (!v || M().documentoDaJanela(janela) != doc) v = M().vista(M().janelaDoDocumento(doc));
+    if (v) v->executar(comando);
+}
+
+void CadPutPaintMark(CadHandle doc, int ligado) {
+    if (Documento* d = Doc(doc)) d->marcaPintura = ligado;
+}
+void CadPutReadOnly(CadHandle doc, int ligado) {
+    if (Documento* d = Doc(doc)) d->somenteLeitura = ligado != 0;
+}
+int CadGetReadOnly(CadHandle doc) {
+    Documento* d = Doc(doc);
+    return d && d->somenteLeitura ? 1 : 0;
+}
+void CadSnapPutMode(CadHandle doc, int modo) {
+    if (Documento* d = Doc(doc)) d->modoSnap = modo;
+}
+void CadSnapPutOn(CadHandle doc, int ligado) {
+    if (Documento* d = Doc(doc)) d->snapLigado = ligado != 0;
+}
+
+double CadGetExtentLeft(CadHandle doc) { return Extensao(doc).xmin; }
+double CadGetExtentRight(CadHandle doc) { return Extensao(doc).xmax; }
+double CadGetExtentTop(CadHandle doc) { return Extensao(doc).ymax; }
+double CadGetExtentBottom(CadHandle doc) { return Extensao(doc).ymin; }
+double CadGetExtentXmin(CadHandle doc) { return Extensao(doc).xmin; }
+double CadGetExtentXmax(CadHandle doc) { return Extensao(doc).xmax; }
+double CadGetExtentYmin(CadHandle doc) { return Extensao(doc).ymin; }
+double CadGetExtentYmax(CadHandle doc) { return Extensao(doc).ymax; }
+double CadGetWinLeft(CadHandle doc) { return Janela(doc).xmin; }
+double CadGetWinRight(CadHandle doc) { return Janela(doc).xmax; }
+double CadGetWinTop(CadHandle doc) { return Janela(doc).ymax; }
+double CadGetWinBottom(CadHandle doc) { return Janela(doc).ymin; }
+
+void CadPrintPutOrient(CadHandle doc, int orientacao) {
+    if (Documento* d = Doc(doc)) d->impressao.orientacao = orientacao == 2 ? 2 : 1;
+}
+int CadPrintGetOrient(CadHandle doc) {
+    Documento* d = Doc(doc);
+    return d ? d->impressao.orientacao : 0;
+}
+double CadPrintGetPaperW(CadHandle doc) {
+    Documento* d = Doc(doc);
+    if (!d) return 0;
+    const double a = std::min(M().papelLargura, M().papelAltura), b = std::max(M().papelLargura, M().papelAltura);
+    return d->impressao.orientacao == 2 ? b : a;
+}
+double CadPrintGetPaperH(CadHandle doc) {
+    Documento* d = Doc(doc);
+    if (!d) return 0;
+    const double a = std::min(M().papelLargura, M().papelAltura), b = std::max(M().papelLargura, M().papelAltura);
+    return d->impressao.orientacao == 2 ? a : b;
+}
+void CadPrintPutPaperSize(double largura, double altura) {
+    if (largura > 0 && altura > 0 && std::isfinite(largura) && std::isfinite(altura)) {
+        M().papelLargura = largura;
+        M().papelAltura = altura;
+    }
+}
+void CadPrintPutRect(CadHandle doc, double esquerda, double baixo, double direita, double topo) {
+    if (Documento* d = Doc(doc)) {
+        Caixa c;
+        c.incluir(Ponto{esquerda, baixo});
+        c.incluir(Ponto{direita, topo});
+        d->impressao.area = c;
+    }
+}
+void CadPrintPutScale(CadHandle doc, double escala) {
+    if (Documento* d = Doc(doc)) d->impressao.escala = std::isfinite(escala) && escala > 0 ? escala : 0;
+}
+double CadPrintGetScale(CadHandle doc) {
+    Documento* d = Doc(doc);
+    return d ? d->impressao.escala : 0;
+}
+void CadPrintPutOffset(CadHandle doc, double x, double y) {
+    if (Documento* d = Doc(doc)) {
+        d->impressao.deslocX = Finito(x);
+        d->impressao.deslocY = Finito(y);
+    }
+}
+void CadPrintAtCenter(CadHandle doc, int ligado) {
+    if (Documento* d = Doc(doc)) d->impressao.centralizar = ligado != 0;
+}
+
+// ---- Tables -----------------------------------------------------------------------------
+int CadFontsList(CadHandle doc) { return Doc(doc) ? 1 : 0; }
+
+CadHandle CadAddTStyle(CadHandle doc, const std::string& nome, const std::string& arquivoFonte) {
+    Documento* d = Doc(doc);
+    if (!d || nome.empty()) return 0;
+    return AdicionarLinhaTabela(*d, d->estilosTexto, EstiloTexto{0, nome, arquivoFonte}, Categoria::EstiloTexto);
+}
+int CadTStyleGetID(CadHandle estilo) { return M().estiloTexto(estilo) ? estilo : 0; }
+void CadSetCurTStyle(CadHandle doc, CadHandle estilo) {
+    Documento* d = Doc(doc);
+    EstiloTexto* e = M().estiloTexto(estilo);
+    if (d && e && d->estiloTexto(e->nome) == e) d->estiloTextoAtual = e->nome;
+}
+CadHandle CadGetCurTStyle(CadHandle doc) {
+    Documento* d = Doc(doc);
+    EstiloTexto* e = d ? d->estiloTexto(d->estiloTextoAtual) : nullptr;
+    return e ? e->handle : 0;
+}
+
+CadHandle CadAddLinetypeF(CadHandle doc, const std::string& nome, const std::string& arquivo) {
+    Documento* d = Doc(doc);
+    if (!d) return 0;
+    if (TipoLinha* existente = d->tipoLinha(nome)) return existente->handle;
+    auto t = LerTipoLinha(arquivo, nome);
+    if (!t) return 0;
+    return AdicionarLinhaTabela(*d, d->tiposLinha, *t, Categoria::TipoLinha);
+}
+CadHandle CadSetCurLinetypeByName(CadHandle doc, const std::string& nome) {
+    Documento* d = Doc(doc);
+    TipoLinha* t = d ? d->tipoLinha(nome) : nullptr;
+    if (!t) return 0;
+    d->tipoLinhaAtual = t->nome;
+    return t->handle;
+}
+CadHandle CadGetCurLinetype(CadHandle doc) {
+    Documento* d = Doc(doc);
+    TipoLinha* t = d ? d->tipoLinha(d->tipoLinhaAtual) : nullptr;
+    return t ? t->handle : 0;
+}
+void CadLinetypePutScale(CadHandle tipoLinha, double escala) {
+    if (TipoLinha* t = M().tipoLinha(tipoLinha))
+        if (std::isfinite(escala) && escala > 0) t->escala = escala;
+}
+double CadLinetypeGetScale(CadHandle tipoLinha) {
+    TipoLinha* t = M().tipoLinha(tipoLinha);
+    return t ? t->escala : 0;
+}
+
+CadHandle CadAddLayer(CadHandle doc, const std::string& nome, int cor, CadHandle tipoLinha, int espessura) {
+    Documento* d = Doc(doc);
+    if (!d || nome.empty()) return 0;
+    Camada c;
+    c.nome = nome;
+    c.cor = cor;
+    Documento* dono = nullptr;
+    TipoLinha* t = M().tipoLinha(tipoLinha, &dono);
+    c.tipoLinha = (t && dono == d) ? t->nome : "Continuous";
+    c.espessura = espessura;
+    if (const Camada* existente = d->camada(nome)) c.bloqueada = existente->bloqueada;
+    return AdicionarLinhaTabela(*d, d->camadas, c, Categoria::Camada);
+}
+void CadLayerPutLock(CadHandle camada, int bloqueada) {
+    if (Camada* c = M().camada(camada)) c->bloqueada = bloqueada != 0;
+}
+int CadLayerGetLock(CadHandle camada) {
+    Camada* c = M().camada(camada);
+    return c && c->bloqueada ? 1 : 0;
+}
+int CadLayerGetColor(CadHandle camada) {
+    Camada* c = M().camada(camada);
+    return c ? c->cor : 0;
+}
+CadHandle CadSetCurLayerByName(CadHandle doc, const std::string& nome) {
+    Documento* d = Doc(doc);
+    Camada* c = d ? d->camada(nome) : nullptr;
+    if (!c) return 0;
+    d->camadaAtual = c->nome;
+    return c->handle;
+}
+CadHandle CadGetCurLayer(CadHandle doc) {
+    Documento* d = Doc(doc);
+    Camada* c = d ? d->camada(d->camadaAtual) : nullptr;
+    return c ? c->handle : 0;
+}
+void CadSetCurLayer(CadHandle doc, CadHandle camada) {
+    Documento* d = Doc(doc);
+    Camada* c = M().camada(camada);
+    if (d && c && d->camada(c->nome) == c) d->camadaAtual = c->nome;
+}
+CadHandle CadGetLayerByName(CadHandle doc, const std::string& nome) {
+    Documento* d = Doc(doc);
+    Camada* c = d ? d->camada(nome) : nullptr;
+    return c ? c->handle : 0;
+}
+std::string CadLayerGetName(CadHandle camada) {
+    Camada* c = M().camada(camada);
+    return c ? c->nome : std::string();
+}
+
+CadHandle CadAddDimStyle(CadHandle doc, const std::string& nome) {
+    Documento* d = Doc(doc);
+    if (!d || nome.empty()) return 0;
+    if (EstiloCota* e = d->estiloCota(nome)) return e->handle;
+    EstiloCota e;
+    e.nome = nome;
+    return AdicionarLinhaTabela(*d, d->estilosCota, e, Categoria::EstiloCota);
+}
+void CadDimStylePutPrecision(CadHandle estilo, int, int casas) {
+    if (EstiloCota* e = M().estiloCota(estilo)) e->casasDecimais = std::clamp(casas, 0, 8);
+}
+void CadDimStylePutZeroSup(CadHandle estilo, int tipo, int ligado) {
+    if (EstiloCota* e = M().estiloCota(estilo)) {
+        if (tipo == 2) e->suprimeZerosIniciais = ligado != 0;
+        else e->suprimeZerosFinais = ligado != 0;
+    }
+}
+void CadDimStylePutArrow(CadHandle estilo, int posicao, int tipo) {
+    if (EstiloCota* e = M().estiloCota(estilo)) e->setas[posicao] = tipo;
+}
+void CadDimStylePutArrowSize(CadHandle estilo, double tamanho) {
+    if (EstiloCota* e = M().estiloCota(estilo)) e->tamanhoSeta = Finito(tamanho);
+}
+void CadDimStylePutColor(CadHandle estilo, int parte, int cor) {
+    EstiloCota* e = M().estiloCota(estilo);
+    if (!e) return;
+    if (parte == 1) e->corLinha = cor;
+    else if (parte == 2) e->corExtensao = cor;
+    else if (parte == 3) e->corTexto = cor;
+}
+void CadDimStylePutExtBeyond(CadHandle estilo, double valor) {
+    if (EstiloCota* e = M().estiloCota(estilo)) e->extensaoAlem = Finito(valor);
+}
+void CadDimStylePutExtOffset(CadHandle estilo, double valor) {
+    if (EstiloCota* e = M().estiloCota(estilo)) e->afastamentoExtensao = Finito(valor);
+}
+void CadDimStylePutTextHeight(CadHandle estilo, double altura) {
+    if (EstiloCota* e = M().estiloCota(estilo)) e->alturaTexto = Finito(altura);
+}
+void CadDimStylePutTextPlace(CadHandle estilo, int posicao) {
+    if (EstiloCota* e = M().estiloCota(estilo)) e->posicaoTexto = posicao;
+}
+void CadDimStylePutTextStyleID(CadHandle estilo, int id) {
+    EstiloCota* e = M().estiloCota(estilo);
+    EstiloTexto* t = M().estiloTexto(id);
+    if (e && t) e->estiloTexto = t->nome;
+}
+CadHandle CadSetCurDimStyleByName(CadHandle doc, const std::string& nome) {
+    Documento* d = Doc(doc);
+    EstiloCota* e = d ? d->estiloCota(nome) : nullptr;
+    if (!e) return 0;
+    d->estiloCotaAtual = e->nome;
+    return e->handle;
+}
+CadHandle CadGetCurDimStyle(CadHandle doc) {
+    Documento* d = Doc(doc);
+    EstiloCota* e = d ? d->estiloCota(d->estiloCotaAtual) : nullptr;
+    return e ? e->handle : 0;
+}
+
+CadHandle CadAddMlineStyle(CadHandle doc, const std::string& nome) {
+    Documento* d = Doc(doc);
+    if (!d || nome.empty()) return 0;
+    if (EstiloMultilinha* e = d->estiloMultilinha(nome)) return e->handle;
+    return AdicionarLinhaTabela(*d, d->estilosMultilinha, EstiloMultilinha{0, nome, {}}, Categoria::EstiloMultilinha);
+}
+namespace {
+ElementoMultilinha* Elemento(CadHandle estilo, int elemento) {
+    EstiloMultilinha* e = M().estiloMultilinha(estilo);
+    if (!e || elemento < 0 || elemento > 15) return nullptr;
+    if (static_cast<int>(e->elementos.size()) <= elemento) e->elementos.resize(elemento + 1);
+    return &e->elementos[elemento];
+}
+}  // namespace
+void CadMlineStylePutColor(CadHandle estilo, int elemento, int cor) {
+    if (ElementoMultilinha* el = Elemento(estilo, elemento)) el->cor = cor;
+}
+void CadMlineStylePutOffset(CadHandle estilo, int elemento, double deslocamento) {
+    if (ElementoMultilinha* el = Elemento(estilo, elemento)) el->deslocamento = Finito(deslocamento);
+}
+double CadMlineStyleGetOffset(CadHandle estilo, int elemento) {
+    EstiloMultilinha* e = M().estiloMultilinha(estilo);
+    if (!e || elemento < 0 || elemento >= static_cast<int>(e->elementos.size())) return 0;
+    return e->elementos[elemento].deslocamento;
+}
+CadHandle CadSetCurMlineStyleByName(CadHandle doc, const std::string& nome) {
+    Documento* d = Doc(doc);
+    EstiloMultilinha* e = d ? d->estiloMultilinha(nome) : nullptr;
+    if (!e) return 0;
+    d->estiloMultilinhaAtual = e->nome;
+    return e->handle;
+}
+
+// ---- Entities -----------------------------------------------------------------------------
+CadHandle CadAddLine(CadHandle doc, double x1, double y1, double z1, double x2, double y2, double z2) {
+    auto e = std::make_unique<Linha>();
+    e->a = {Finito(x1), Finito(y1)};
+    e->b = {Finito(x2), Finito(y2)};
+    e->za = Finito(z1);
+    e->zb = Finito(z2);
+    return Adicionar(doc, std::move(e));
+}
+
+CadHandle CadAddRect(CadHandle doc, double xc, double yc, double, double largura, double altura, double angulo) {
+    auto e = std::make_unique<Retangulo>();
+    e->centro = {Finito(xc), Finito(yc)};
+    e->largura = Finito(largura);
+    e->altura = Finito(altura);
+    e->angulo = Finito(angulo);
+    return Adicionar(doc, std::move(e));
+}
+
+CadHandle CadAddCircle(CadHandle doc, double x, double y, double, double raio) {
+    auto e = std::make_unique<Circulo>();
+    e->centro = {Finito(x), Finito(y)};
+    e->raio = std::fabs(Finito(raio));
+    return Adicionar(doc, std::move(e));
+}
+
+CadHandle CadAddArc(CadHandle doc, double x, double y, double, double raio, double inicio, double fim) {
+    auto e = std::make_unique<Arco>();
+    e->centro = {Finito(x), Finito(y)};
+    e->raio = std::fabs(Finito(raio));
+    e->inicio = Finito(inicio);
+    e->fim = Finito(fim);
+    return Adicionar(doc, std::move(e));
+}
+
+CadHandle CadAddText(CadHandle doc, const std::string& texto, double x, double y, double z) {
+    Documento* d = Doc(doc);
+    if (!d) return 0;
+    return CadAddText2(doc, texto, x, y, z, 0, d->alturaTextoPadrao, 1, 0, 0);
+}
+
+CadHandle CadAddText2(CadHandle doc, const std::string& texto, double x, double y, double, int alinhamento,
+                      double altura, double fatorLargura, double angulo, double obliquo) {
+    Documento* d = Doc(doc);
+    if (!d) return 0;
+    auto e = std::make_unique<Texto>();
+    e->texto = CodificarUtf8(DecodificarUtf8(texto));  // stray 8-bit text is read as Windows-1252
+    e->insercao = {Finito(x), Finito(y)};
+    e->alinhamento = (alinhamento >= 0 && alinhamento <= 8) ? alinhamento : 0;
+    e->altura = std::fabs(Finito(altura));
+    e->fatorLargura = (std::isfinite(fatorLargura) && fatorLargura > 0) ? fatorLargura : 1;
+    e->angulo = Finito(angulo);
+    e->obliquo = Finito(obliquo);
+    e->estilo = d->estiloTextoAtual;
+    return Adicionar(doc, std::move(e));
+}
+
+void CadClearVertices() { M().vertices.clear(); }
+void CadAddVertex(double x, double y, double z) { M().vertices.push_back({Finito(x), Finito(y), Finito(z)}); }
+
+CadHandle CadAddPolyline(CadHandle doc, int tipo, int fechada) {
+    auto e = std::make_unique<Polilinha>();
+    for (const Ponto3& p : M().vertices) {
+        e->vertices.push_back({p.x, p.y});
+        e->z.push_back(p.z);
+    }
+    e->tipoPolilinha = tipo == Polilinha::TipoArredondada ? tipo : 0;
+    e->fechada = fechada != 0;
+    return Adicionar(doc, std::move(e));
+}
+
+void CadAddDimPoint(int indice, double x, double y, double z) {
+    if (indice >= 0 && indice < 3) M().pontosCota[indice] = {Finito(x), Finito(y), Finito(z)};
+}
+
+CadHandle CadAddDim(CadHandle doc, int tipo) {
+    Documento* d = Doc(doc);
+    if (!d) return 0;
+    auto e = std::make_unique<Cota>();
+    e->tipoCota = (tipo >= 1 && tipo <= 3) ? tipo : 1;
+    for (int i = 0; i < 3; ++i) e->pontos[i] = {M().pontosCota[i].x, M().pontosCota[i].y};
+    e->estilo = d->estiloCotaAtual;
+    return Adicionar(doc, std::move(e));
+}
+
+void CadDimPutText(CadHandle cota, const std::string& texto) {
+    if (Cota* c = Como<Cota>(cota)) {
+        c->textoProprio = true;
+        c->texto = CodificarUtf8(DecodificarUtf8(texto));
+    }
+}
+
+std::string CadDimGetText(CadHandle cota) {
+    Documento* d = nullptr;
+    Cota* c = Como<Cota>(cota, &d);
+    return c ? c->geometria(*d).texto : std::string();
+}
+
+double CadDimGetValue(CadHandle cota) {
+    Cota* c = Como<Cota>(cota);
+    return c ? c->medida() : 0;
+}
+
+void CadAddHatchPath(CadHandle doc, CadHandle entidade) {
+    Documento* d = Doc(doc);
+    Documento* dono = nullptr;
+    Entidade* e = M().entidade(entidade, &dono);
+    if (!d || !e || dono != d) return;
+    CaminhoHachura c;
+    if (auto* circ = dynamic_cast<Circulo*>(e)) {
+        c.circulo = true;
+        c.centro = circ->centro;
+        c.raio = circ->raio;
+    } else if (auto* r = dynamic_cast<Retangulo*>(e)) {
+        c.vertices = r->vertices();
+        c.bojos.assign(4, 0.0);
+    } else if (auto* p = dynamic_cast<Polilinha*>(e)) {
+        // The outline as drawn: rounded corners become arcs of the path.
+        const Trajeto t = p->trajeto();
+        for (const Trecho& tr : t.trechos) {
+            c.vertices.push_back(tr.a);
+            c.bojos.push_back(tr.bojo());
+        }
+        if (c.vertices.size() < 2) return;
+    } else {
+        return;
+    }
+    d->caminhosPendentes.push_back(std::move(c));
+}
+
+CadHandle CadAddHatch(CadHandle doc, const std::string& arquivoPadroes, const std::string& padrao, double escala,
+                      double angulo) {
+    Documento* d = Doc(doc);
+    if (!d || d->caminhosPendentes.empty()) return 0;
+    auto p = LerPadraoHachura(arquivoPadroes, padrao);
+    if (!p) {
+        d->caminhosPendentes.clear();
+        return 0;
+    }
+    auto h = std::make_unique<Hachura>();
+    h->caminhos = std::move(d->caminhosPendentes);
+    d->caminhosPendentes.clear();
+    h->padrao = *p;
+    h->escala = Finito(escala);
+    h->angulo = Finito(angulo);
+    return Adicionar(doc, std::move(h));
+}
+
+void CadEntityPutColor(CadHandle h, int cor) {
+    if (Entidade* e = M().entidade(h)) e->cor = (cor >= 0 && cor <= 256) ? cor : CorPorCamada;
+}
+int CadEntityGetColor(CadHandle h) {
+    Entidade* e = M().entidade(h);
+    return e ? e->cor : 0;
+}
+void CadEntityPutUserData(CadHandle h, std::int32_t dado) {
+    if (Entidade* e = M().entidade(h)) e->dadosUsuario = dado;
+}
+std::int32_t CadEntityGetUserData(CadHandle h) {
+    Entidade* e = M().entidade(h);
+    return e ? e->dadosUsuario : 0;
+}
+void CadEntityPutLayer(CadHandle h, CadHandle camada) {
+    Documento* d = nullptr;
+    Entidade* e = M().entidade(h, &d);
+    Camada* c = M().camada(camada);
+    if (e && c && d->camada(c->nome) == c) e->camada = c->nome;
+}
+CadHandle CadEntityGetLayer(CadHandle h) {
+    Documento* d = nullptr;
+    Entidade* e = M().entidade(h, &d);
+    Camada* c = e ? d->camada(e->camada) : nullptr;
+    return c ? c->handle : 0;
+}
+int CadEntityGetType(CadHandle h) {
+    Entidade* e = M().entidade(h);
+    return e ? static_cast<int>(e->tipo()) + 1 : 0;
+}
+
+void CadEntityErase(CadHandle h, int redesenhar) {
+    Documento* d = nullptr;
+    if (!M().entidade(h, &d)) return;
+    d->apagar(h);
+    M().esquecer(h);
+    if (redesenhar) CadUpdate(d->handle);
+}
+
+CadHandle CadEntityCopy(CadHandle h) {
+    Documento* d = nullptr;
+    Entidade* e = M().entidade(h, &d);
+    if (!e) return 0;
+    auto copia = e->clonar();
+    const Handle novo = M().novoHandle();
+    if (novo == 0) return 0;
+    copia->handle = novo;
+    M().registrar(novo, Categoria::Entidade, d);
+    d->adicionar(std::move(copia));
+    return novo;
+}
+
+void CadEntityMove(CadHandle h, double dx, double dy, double) {
+    if (Entidade* e = M().entidade(h)) e->mover(Finito(dx), Finito(dy));
+}
+
+double CadEntityGetBottom(CadHandle h) { return CaixaEntidade(h).ymin; }
+double CadEntityGetTop(CadHandle h) { return CaixaEntidade(h).ymax; }
+double CadEntityGetLeft(CadHandle h) { return CaixaEntidade(h).xmin; }
+double CadEntityGetRight(CadHandle h) { return CaixaEntidade(h).xmax; }
+
+double CadLineGetX1(CadHandle h) {
+    Linha* l = Como<Linha>(h);
+    return l ? l->a.x : 0;
+}
+double CadLineGetY1(CadHandle h) {
+    Linha* l = Como<Linha>(h);
+    return l ? l->a.y : 0;
+}
+double CadLineGetX2(CadHandle h) {
+    Linha* l = Como<Linha>(h);
+    return l ? l->b.x : 0;
+}
+double CadLineGetY2(CadHandle h) {
+    Linha* l = Como<Linha>(h);
+    return l ? l->b.y : 0;
+}
+
+int CadPlineGetNumVers(CadHandle h) {
+    Polilinha* p = Como<Polilinha>(h);
+    return p ? static_cast<int>(p->vertices.size()) : 0;
+}
+int CadPlineGetVer(CadHandle h, int indice, double& x, double& y, double& z) {
+    Polilinha* p = Como<Polilinha>(h);
+    if (!p || indice < 0 || indice >= static_cast<int>(p->vertices.size())) return 0;
+    x = p->vertices[indice].x;
+    y = p->vertices[indice].y;
+    z = indice < static_cast<int>(p->z.size()) ? p->z[indice] : 0.0;
+    return 1;
+}
+void CadPlinePutWidth(CadHandle h, double largura) {
+    if (Polilinha* p = Como<Polilinha>(h)) p->largura = std::isfinite(largura) ? largura : 0.0;
+}
+double CadPlineGetWidth(CadHandle h) {
+    Polilinha* p = Como<Polilinha>(h);
+    return p ? p->largura : 0;
+}
+void CadPlinePutRadius(CadHandle h, double raio) {
+    if (Polilinha* p = Como<Polilinha>(h)) p->raio = std::isfinite(raio) && raio > 0 ? raio : 0.0;
+}
+double CadPlineGetRadius(CadHandle h) {
+    Polilinha* p = Como<Polilinha>(h);
+    return p ? p->raio : 0;
+}
+double CadPlineGetLength(CadHandle h) {
+    Polilinha* p = Como<Polilinha>(h);
+    return p ? p->trajeto().comprimento() : 0;
+}
+double CadPlineGetArea(CadHandle h) {
+    Polilinha* p = Como<Polilinha>(h);
+    return p ? p->trajeto().area() : 0;
+}
+
+std::string CadTextGetText(CadHandle h) {
+    Texto* t = Como<Texto>(h);
+    return t ? t->texto : std::string();
+}
+
+// ---- Picking and selection ---------------------------------------------------------------
+void CadSetCursor(CadHandle doc, double x, double y) {
+    if (Documento* d = Doc(doc)) d->cursor = {Finito(x), Finito(y)};
+}
+
+CadHandle CadGetEntityByCursor(CadHandle doc) {
+    Documento* d = Doc(doc);
+    if (!d) return 0;
+    // Five pixels of the window, or 1/100 of the drawing when no window shows it.
+    const double tol = d->unidadesPorPixel > 0 ? 5 * d->unidadesPorPixel : d->toleranciaEscolha();
+    return d->escolher(d->cursor, tol);
+}
+
+void CadSelClear(CadHandle doc) {
+    if (Documento* d = Doc(doc)) d->selecao.clear();
+}
+
+void CadSelectEntity(CadHandle doc, CadHandle h, int selecionar) {
+    Documento* d = Doc(doc);
+    Documento* dono = nullptr;
+    if (!d || !M().entidade(h, &dono) || dono != d) return;
+    if (selecionar) d->selecao.insert(h);
+    else d->selecao.erase(h);
+}
+
+int CadSelCount(CadHandle doc) {
+    Documento* d = Doc(doc);
+    return d ? static_cast<int>(d->selecao.size()) : 0;
+}
+
+std::vector<CadHandle> CadEntities(CadHandle doc) {
+    std::vector<CadHandle> r;
+    if (Documento* d = Doc(doc))
+        for (const auto& e : d->entidades()) r.push_back(e->handle);
+    return r;
+}
+
+int CadCount(CadHandle doc) {
+    Documento* d = Doc(doc);
+    return d ? static_cast<int>(d->entidades().size()) : 0;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// ASCII DXF of releases R14 (AC1014) and 2000 (AC1015): header, tables (line types, layers,
+// text and dimension styles, block records), one anonymous "*D" block per dimension, the
+// entities, and the multiline styles among the objects. Text is written in Windows-1252.
+// Entity kinds map to LINE, LWPOLYLINE (polylines with width and bulges, rectangles), CIRCLE,
+// ARC, TEXT (MTEXT for texts of several lines), DIMENSION and HATCH; a user-data code other
+// than 0 travels as extended data of the application "TRELVANTO" (group 1071).
+#include <string>
+
+#include "platform/cad/documento.h"
+
+namespace cad {
+
+enum class VersaoDxf { R14, R2000 };
+
+inline constexpr const char* AplicacaoDxf = "TRELVANTO";
+
+std::string EscreverDxf(const Documento& doc, VersaoDxf versao);
+bool SalvarDxf(const Documento& doc, const std::string& arquivo, VersaoDxf versao);
+
+// The DXF entity name an entity is written as ("LINE", "LWPOLYLINE", ...); empty when the
+// entity draws nothing and is left out (a polyline without vertices, a hatch without paths).
+std::string TipoDxf(const Entidade& e);
+
+}  // namespace cad

@@ -1,0 +1,115 @@
+#include "platform/cad/qt/cad_qt.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+
+#include "platform/cad/qt/cadview.h"
+#include "platform/cad/qt/renderizador.h"
+
+using namespace cad;
+
+namespace {
+
+std::string& ArquivoSaidaImpressao() {
+    static std::string a;
+    return a;
+}
+
+}  // namespace
+
+namespace cad::qt {
+
+bool ImprimirDocumento(const Documento& doc, QPrinter& impressora) {
+    const ConfigImpressao& cfg = doc.impressao;
+    const Caixa area = cfg.area.vazia() ? doc.extensao() : cfg.area;
+    if (!(area.largura() > 0) && !(area.altura() > 0)) return false;  // nothing to lay on paper
+    impressora.setPageOrientation(cfg.orientacao == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    impressora.setFullPage(true);
+    QPainter p;
+    if (!p.begin(&impressora)) return false;
+    const QRectF papel = impressora.paperRect(QPrinter::DevicePixel);
+    const double pxPorMm = impressora.resolution() / 25.4;
+    double escala = cfg.escala;  // mm per drawing unit
+    const double papelW = papel.width() / pxPorMm, papelH = papel.height() / pxPorMm;
+    if (!(escala > 0)) {
+        const double sx = area.largura() > 0 ? papelW / area.largura() : 0;
+        const double sy = area.altura() > 0 ? papelH / area.altura() : 0;
+        escala = (sx > 0 && sy > 0) ? std::min(sx, sy) : std::max(sx, sy);
+    }
+    const double w = std::max(area.largura() * escala, 1e-3) * pxPorMm;
+    const double h = std::max(area.altura() * escala, 1e-3) * pxPorMm;
+    QRectF alvo;
+    if (cfg.centralizar) alvo = QRectF(papel.center().x() - w / 2, papel.center().y() - h / 2, w, h);
+    else alvo = QRectF(papel.left() + cfg.deslocX * pxPorMm, papel.top() + cfg.deslocY * pxPorMm, w, h);
+    Caixa janela = area;
+    if (!(janela.largura() > 0)) { janela.xmin -= 0.5; janela.xmax += 0.5; }
+    if (!(janela.altura() > 0)) { janela.ymin -= 0.5; janela.ymax += 0.5; }
+    OpcoesDesenho o;
+    o.fundo = false;  // paper stays white whatever the screen's background colour
+    Desenhar(p, doc, janela, alvo, o);
+    return p.end();
+}
+
+}  // namespace cad::qt
+
+void CadPrintPutOutputFile(const std::string& arquivo) { ArquivoSaidaImpressao() = arquivo; }
+
+void CadInstalarQt() {
+    Motor& m = Motor::instancia();
+    if (m.imprimir) return;
+    m.imprimir = [](Handle h) {
+        Documento* d = Motor::instancia().documento(h);
+        if (!d) return false;
+        QPrinter impressora(QPrinter::HighResolution);
+        if (!ArquivoSaidaImpressao().empty()) {
+            impressora.setOutputFormat(QPrinter::PdfFormat);
+            impressora.setOutputFileName(QString::fromStdString(ArquivoSaidaImpressao()));
+        } else if (!impressora.isValid()) {
+            return false;
+        }
+        impressora.setDocName(QString::fromStdString(d->nome));
+        return cad::qt::ImprimirDocumento(*d, impressora);
+    };
+}
+
+CadHandle CadWndCreate(CadHandle doc, QWidget* pai, int, int x, int y, int largura, int altura) {
+    if (!Motor::instancia().documento(doc)) return 0;
+    auto* v = new cad::qt::CadView(doc, pai);
+    v->setGeometry(x, y, std::max(1, largura), std::max(1, altura));
+    v->show();
+    return v->janela();
+}
+
+cad::qt::CadView* CadWndView(CadHandle janela) {
+    return dynamic_cast<cad::qt::CadView*>(Motor::instancia().vista(janela));
+}
+
+void CadWndDelete(CadHandle janela) {
+    if (cad::qt::CadView* v = CadWndView(janela)) delete v;
+}
+
+int CadRasterize(CadHandle doc, const std::string& arquivo, double esquerda, double baixo, double direita, double topo,
+                 double escala) {
+    Documento* d = Motor::instancia().documento(doc);
+    if (!d || arquivo.empty() || !std::isfinite(escala) || !(escala > 0)) return 0;
+    const double w = (direita - esquerda) * escala, h = (topo - baixo) * escala;
+    if (!std::isfinite(w) || !std::isfinite(h)) return 0;
+    const long lw = std::lround(w), lh = std::lround(h);
+    // A picture of no pixels, or an absurd one, is not written.
+    if (lw < 1 || lh < 1 || lw > 20000 || lh > 20000) return 0;
+    QImage img(static_cast<int>(lw), static_cast<int>(lh), QImage::Format_RGB32);
+    {
+        QPainter p(&img);
+        Caixa c;
+        c.incluir(Ponto{esquerda, baixo});
+        c.incluir(Ponto{direita, topo});
+        cad::qt::Desenhar(p, *d, c, QRectF(0, 0, img.width(), img.height()));
+    }
+    QString nome = QString::fromStdString(arquivo).replace(u'\\', u'/');
+    QDir().mkpath(QFileInfo(nome).absolutePath());
+    const char* formato = nome.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) ? "PNG" : "BMP";
+    return img.save(nome, formato) ? 1 : 0;
+}

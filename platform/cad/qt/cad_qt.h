@@ -1,0 +1,37 @@
+#pragma once
+// The engine operations that need Qt: windows, printing and rasters. Call CadInstalarQt()
+// once (CadWndCreate does it) so that the engine's print command reaches the printer.
+#include <string>
+
+#include "platform/cad/cad.h"
+
+class QPainter;
+class QPrinter;
+class QWidget;
+
+namespace cad::qt {
+class CadView;
+}
+
+// Makes a window showing `doc` inside `pai` at (x, y) with the given size in pixels (style is
+// accepted and not used); returns the window's handle, 0 when the drawing is unknown.
+CadHandle CadWndCreate(CadHandle doc, QWidget* pai, int estilo, int x, int y, int largura, int altura);
+void CadWndDelete(CadHandle janela);
+cad::qt::CadView* CadWndView(CadHandle janela);
+
+// Writes the area (left, bottom, right, top) of the drawing as a picture at `escala` pixels
+// per drawing unit: BMP, or PNG when the name ends in .png. The size is that area times the
+// scale, rounded; 1 when written, 0 when the area or scale gives no picture or the file
+// cannot be written. The folder is made when missing.
+int CadRasterize(CadHandle doc, const std::string& arquivo, double esquerda, double baixo, double direita,
+                 double topo, double escala);
+
+// Sends the print of command 901 to a PDF file instead of the printer (empty: the printer).
+void CadPrintPutOutputFile(const std::string& arquivo);
+
+void CadInstalarQt();
+
+namespace cad::qt {
+// Lays the drawing on the printer's page as its print settings say and paints it.
+bool ImprimirDocumento(const Documento& doc, QPrinter& impressora);
+}  // namespace cad::qt
