@@ -14,6 +14,7 @@
 #include "section/formato.h"
 #include "section/painel_cad.h"
 #include "section/relatorio_secao.h"
+#include "platform/cad/qt/cad_qt.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -110,7 +111,9 @@ Direto::Direto(std::unique_ptr<FonteDireto> fonte, QWidget* pai)
     : QWidget(pai), fonte_(fonte ? std::move(fonte) : FontePadraoDireto()) {
     setObjectName(QStringLiteral("Direto"));
     carregando_ = true;
+    motor_ = [](const EntradaSecao& e, const TabelaFerragem& t, ResultadoSecao& r) { DimensionaSecao(e, t, r); };
     CriarControles();
+    CriaCAD();
     Traduzindo();
     estado_ = EstadoDireto{};
     folha_->setZoom(80);
@@ -139,7 +142,32 @@ Direto::Direto(std::unique_ptr<FonteDireto> fonte, QWidget* pai)
     PassoGeometria();
 }
 
-Direto::~Direto() = default;
+Direto::~Direto() {
+    // Unload: the drawing with bars first, then the section drawing; no handle stays behind.
+    desenhoCross_->Descartar();
+    visual_->Descartar();
+}
+
+void Direto::CriaCAD() {
+    // The panes made their drawings and windows; here the engine's settings for them.
+    CadSetColor(0, 0xFFFFFF);
+    CadSetColor(7, 0x000000);
+    CadPutPaintMark(visual_->Documento(), 0);
+    CadSetParam(6, 1);
+    CadSetParam(5, 7);
+    CadSetParam(4, 200);
+    for (PainelCad* p : {visual_, desenhoCross_}) {
+        CadWndResize(p->Janela(), 0, 0, p->width(), p->height());
+        CadUpdate(p->Documento());
+    }
+    // A left click in the section drawing takes the centroid cross away or draws it again.
+    connect(visual_, &PainelCad::CliqueEsquerdo, this, [this] {
+        secaoCotada_.Cruz.UnidadeDesenho = secaoCotada_.UnidadeDesenho;
+        AlternarCruz(visual_->Documento(), secaoCotada_.Cruz);
+        CadUpdate(visual_->Documento());
+        CadWndRedraw(visual_->Janela());
+    });
+}
 
 void Direto::DefinirTitulo(std::function<QString()> ler, std::function<void(const QString&)> escrever) {
     lerTitulo_ = std::move(ler);
@@ -1092,7 +1120,7 @@ void Direto::PassoDimensionamento() {
     e.Estribo = v.Estribo;
     e.Porta = v.Porta;
     ResultadoSecao& r = estado_.Resultado;
-    DimensionaSecao(e, fonte_->Ferragem(), r);
+    motor_(e, fonte_->Ferragem(), r);
     if (r.Situacao == SituacaoSecao::NaoDimensionavel) {
         MostrarMensagem(SubstituirValores(AplicarQuebras(L("Messages", "358")), QString::fromStdString(r.Motivo)),
                         L("Messages", "360"), Botoes::Ok, Icone::Informacao);
@@ -1193,10 +1221,40 @@ void Direto::CaudaDeFalha() {
     estado_.RelatorioDesatualizado = false;
 }
 
-// ---- Drawings (filled in with the CAD panes) ------------------------------------------------
+// ---- Drawings ------------------------------------------------------------------------------
 
-void Direto::DesenharGeometria() {}
-void Direto::DesenharArmada() {}
+void Direto::DesenharGeometria() {
+    DesenharSecaoCotada(visual_->Documento(), visual_->Janela(), estado_.TipoSecaoCalculo, estado_.SecaoConfirmada,
+                        estado_.Propriedades.CentroX, estado_.Propriedades.CentroY, secaoCotada_);
+    // The small picture of the report: kept in memory for the report, written for others.
+    estado_.SecaoPequena = visual_->Imagem();
+    visual_->GravarBitmap(Caminho(Pasta::Imagens, QStringLiteral("secao_pequena.bmp")));
+    desenhoSecao_->setPixmap(QPixmap::fromImage(estado_.SecaoPequena));
+}
+
+void Direto::DesenharArmada() {
+    const ResultadoSecao& r = estado_.Resultado;
+    EntradaSecaoArmada e;
+    e.Arranjo = estado_.v.TipoSecao == 11 ? std::int16_t(2) : estado_.v.Arranjo;
+    e.TipoSecao = estado_.v.TipoSecao;
+    e.TipoSecaoCalculo = estado_.TipoSecaoCalculo;
+    e.Secao = estado_.SecaoConfirmada;
+    e.Cobrimento = estado_.v.Mat.Cobrimento;
+    e.RelCobrimento = r.Resistencias.RelCobrimento;
+    e.DiametroBarra = estado_.DiametroBarra;
+    e.AreaAco1 = r.Flexao.AreaAco1;
+    e.AreaAco2 = r.Flexao.AreaAco2;
+    e.Barras = r.Barras;
+    DesenharSecaoArmada(desenhoCross_->Documento(), desenhoCross_->Janela(), e, secaoArmada_);
+    // Arrangement 0 draws each row with its own diameter and keeps the bottom one.
+    if (e.Arranjo == 0) estado_.DiametroBarra = secaoArmada_.DiametroBarra;
+    estado_.BarrasSobrepostas = secaoArmada_.BarrasSobrepostas ? Verdadeiro : Falso;
+    estado_.SecaoGrande = desenhoCross_->Imagem();
+    desenhoCross_->GravarBitmap(Caminho(Pasta::Imagens, QStringLiteral("secao_grande.bmp")));
+    desenhoSecao_->setPixmap(QPixmap::fromImage(estado_.SecaoGrande));
+    if (estado_.BarrasSobrepostas)
+        MostrarMensagem(AplicarQuebras(L("Messages", "056")), L("Messages", "058"), Botoes::Ok, Icone::Informacao);
+}
 
 // ---- Report toolbar -------------------------------------------------------------------------
 

@@ -4,6 +4,8 @@
 // report and prints it or saves it as PDF. The window binds its controls to the form's
 // values (EstadoDireto) and calls the checks, the engine, the drawings and the report,
 // which know nothing of widgets.
+#include "drawings/secao_armada.h"
+#include "drawings/secao_cotada.h"
 #include "engine/materiais.h"
 #include "section/estado_direto.h"
 #include "section/validacao_secao.h"
@@ -61,6 +63,8 @@ public:
     void MostraTexto(const QString& mascara);
     // Captions and tooltips from the language file; fills the shape names.
     void Traduzindo();
+    // Creates the two drawings and their windows with the engine's settings for them.
+    void CriaCAD();
     // Invalidates the design results after a change of the shape or a dimension.
     void Limpeza();
     // Saves the report as kind "PDF".
@@ -90,6 +94,14 @@ public:
 
     // The load steps that need the main window (its caption); run once by the host.
     void AoCarregar();
+
+    // The section solver the design step runs (tests put a stand-in with chosen results).
+    using Motor = std::function<void(const EntradaSecao&, const TabelaFerragem&, ResultadoSecao&)>;
+    void DefinirMotor(Motor m) { motor_ = std::move(m); }
+
+    // What the two drawings last produced (entity handles, drawing unit, spacing check).
+    const SecaoCotada& DesenhoCotado() const { return secaoCotada_; }
+    const SecaoArmada& DesenhoArmado() const { return secaoArmada_; }
 
 signals:
     // The design step ended with a report ready (tests and the benchmark wait for it).
@@ -192,6 +204,9 @@ private:
     PictureClip* figuraArranjo_ = nullptr;
     Movimento* movimento_ = nullptr;
 
+    SecaoCotada secaoCotada_;
+    SecaoArmada secaoArmada_;
+    Motor motor_;
     DialogoSalvar dialogoSalvar_;
     std::function<bool(const QString&)> abrirArquivo_;
     std::function<bool(QPrinter&)> dialogoImpressao_;

@@ -1,7 +1,9 @@
 #pragma once
 // A pane of the section form that hosts one CAD drawing: the dimensioned section (`Visual`)
 // or the section with its bars (`DesenhoCross`). The pane owns the drawing's document and
-// window handles for as long as it exists.
+// its window for as long as it exists.
+#include "platform/cad/cad.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -12,8 +14,33 @@ class PainelCad : public QWidget {
 public:
     explicit PainelCad(QWidget* pai = nullptr);
     ~PainelCad() override;
+
+    CadHandle Documento() const { return documento_; }
+    CadHandle Janela() const { return janela_; }
+
     // Empties the drawing (the window is not redrawn).
     void Limpar();
+    // What the window shows, `largura` pixels across (the height in proportion).
+    QImage Imagem(int largura = 200) const;
+    // The same written as a bitmap file through the engine's rasteriser; false when it
+    // could not be written.
+    bool GravarBitmap(const QString& arquivo, int largura = 200) const;
+
+    // Deletes the drawing and its window now (the form's unload does it in its own order).
+    void Descartar();
+
+signals:
+    // A left click in the drawing (the section pane toggles its centroid cross with it).
+    void CliqueEsquerdo();
+
+protected:
+    void resizeEvent(QResizeEvent*) override;
+    bool eventFilter(QObject* alvo, QEvent* evento) override;
+
+private:
+    bool Janela(double& esquerda, double& direita, double& baixo, double& topo) const;
+    CadHandle documento_ = 0;
+    CadHandle janela_ = 0;
 };
 
 }  // namespace trelvanto

@@ -57,7 +57,10 @@ void CriarRelatorio(Relatorio& f, DadosRelatorio& d) {
     f.Iniciar();
     f.AplicarEstilo(QStringLiteral("Titulo"));
     f.DefinirAlinhamento(Relatorio::Alinhamento::Centro);
+    // The title is centred over the text column (to 12 cm), clear of the picture at 13 cm.
+    f.MargemDireita(Relatorio::TamanhoPagina().width() - Relatorio::Cm(12));
     f.Texto(QStringLiteral("Relatório de Cálculo - Trelvanto - ") + TextoData(d.DataObra) + CRLF);
+    f.MargemDireita(720);
     f.AplicarEstilo(QStringLiteral("Normal"));
     Regua(f);
 

@@ -13,7 +13,7 @@ import math
 import os
 
 MAGENTA = (255, 0, 255)
-FACE = (240, 240, 240)
+FACE = (239, 239, 239)  # the button face of Qt's default palette
 CONCRETO = (200, 200, 200)
 CONTORNO = (60, 60, 60)
 BARRA = (20, 20, 20)
