@@ -447,8 +447,6 @@ void Escritor::cabecalho(Saida& o) {
     o.g(9, "$DIMSTYLE");
     o.g(2, textoDxf(doc_.estiloCota(doc_.estiloCotaAtual) ? doc_.estiloCota(doc_.estiloCotaAtual)->nome : std::string("Standard")));
     if (v2000_) {
-        o.g(9, "$INSUNITS");
-        o.g(70, 5);  // centimetres
         o.g(9, "$MEASUREMENT");
         o.g(70, 1);
     }

@@ -1,0 +1,128 @@
+#pragma once
+// The drawing module shared by every drawing of the program: the set-up of a drawing (text
+// style, dashed line type, nine numbered layers, dimension and multiline styles), the layer
+// selector, the engine's event procedures, the value label of a picked diagram ordinate, and
+// the small services the section drawings, the force diagrams and the sheets share (printing,
+// the extents' area, the centroid cross, the section bitmaps, the engine's interface texts).
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "foundation/ambiente.h"
+#include "foundation/idioma.h"
+#include "platform/cad/cad.h"
+
+namespace trelvanto {
+
+// The CAD handles and drawing state the drawings share; one instance (desenho()), passed
+// explicitly to the helpers so a test can build its own.
+struct EstadoDesenho {
+    // The drawings and their windows.
+    CadHandle CadAtual = 0, JanelaAtual = 0;         // where labels, printing and export go
+    CadHandle CadDesenho = 0, JanelaDesenho = 0;     // the drawing window's sheet
+    CadHandle CadDiagramas = 0, JanelaDiagramas = 0; // diagrams pane / section with bars
+    CadHandle CadSecao = 0, JanelaSecao = 0;         // the dimensioned section
+    // The sheet on show: 1 element elevation, 2 beam reinforcement, 3 supports, 4 force
+    // diagrams, 5 corbels, 6 corbel geometry, 0 none.
+    std::int16_t ModoDesenho = 0;
+
+    // Value labels: slot 0 the current set, 1 the force-diagram sheet's, 2 the beam editor's.
+    double EscalaMomento[3] = {0, 0, 0};     // drawing units per kN·m
+    double EscalaCortante[3] = {0, 0, 0};    // drawing units per kN
+    double AlturaTextoValor[3] = {0, 0, 0};  // label text height
+    Flag OrdenadaMomento = Falso, OrdenadaCortante = Falso;
+    CadHandle RotuloTemporario = 0;  // the label of the last mouse pick
+    CadHandle UltimaEntidade = 0;    // the last entity a drawing procedure made
+
+    // The vertices of the last polyline read, from index 1 (index 0 unused).
+    std::vector<double> VertX{0.0}, VertY{0.0};
+    std::int32_t NumVertices = 0;
+
+    double UnidadeDesenho = 0;  // √(AreaDasExtensoes)/20 of the last section drawing or sheet
+    double AlturaTexto = 0;     // text height of the drawing being made
+    std::int32_t IdEstiloTexto = 0;  // engine id of "Texto" in the drawing last prepared
+    CadHandle EstiloCotaAtual = 0;
+
+    // The centroid cross: the section drawers set the centroid (cm, the section's frame)
+    // and clear both handles when they redraw; [0] the vertical, [1] the horizontal line.
+    double CentroX = 0, CentroY = 0;
+    CadHandle LinhasCruz[2] = {0, 0};
+
+    QString TextoCursor;  // what pane 2 of the status bar shows
+};
+
+// The one instance of the program.
+EstadoDesenho& desenho();
+
+// ---- Set-up -----------------------------------------------------------------------------
+// The file names of the bundled resources, under the program folder.
+QString ArquivoFonteCad();      // Fonts/DejaVuSans.ttf
+QString ArquivoTiposLinha();    // acad.lin
+QString ArquivoHachuras();      // hatches.pat
+
+// Prepares a drawing that the caller has just purged: text style "Texto" (current, its id in
+// IdEstiloTexto), line type "dashed", the nine layers, the dimension styles "Secao" and
+// "Elemento", and the multiline styles "Elemento" (second element at −(cobrimento +
+// ferro1/20)) and "Secao" (at −cobrimento). cobrimento in cm, ferro1 (main bar) in mm.
+void PrepararDesenho(EstadoDesenho& e, CadHandle dwg, double cobrimento, double ferro1);
+void CriarEstilosCota(EstadoDesenho& e, CadHandle dwg, double cobrimento, double ferro1);
+void CriarEstilosMultilinha(CadHandle dwg, double cobrimento, double ferro1);
+
+// Makes layer n (1..10) current with its line type; any other n changes nothing. Layers 2 and
+// 10 draw dashed at scale 10 and 3.5; the scale stays with what each draws.
+void SelecionarCamada(int n, CadHandle dwg);
+QString NomeCamada(int n);  // the layer of number n, empty outside 1..10
+
+// A colour value as RGB (red + green·256 + blue·65536): a system colour (bit 31 set, index in
+// the low byte) becomes the platform's colour of that role; any other value is returned as is.
+std::uint32_t CorDoSistema(std::uint32_t cor);
+
+// ---- Event procedures -----------------------------------------------------------------
+// Registers the four procedures with the engine, bound to desenho().
+void RegistrarEventosCad();
+void AoMoverMouse(EstadoDesenho& e, CadHandle dwg, int botao, int, int, int, double x, double y, double z);
+int AoPressionarTecla(CadHandle dwg, int, int, int, int);  // returns 112
+void AoMudarVista(CadHandle dwg, CadHandle janela);
+// The mouse-down procedure: a replaceable handler (the detailing sheets install theirs).
+// Until one is installed, the default labels picked diagram ordinates (diagrams pane, and
+// the force-diagram sheet), toggles the centroid cross in the section drawing, and hands a
+// press on a sheet whose bars can be clicked (modes 2, 3, 5) to TrocaDeBitola when set.
+using ManipuladorMouse = std::function<void(EstadoDesenho&, CadHandle dwg, int botao, double x, double y)>;
+void DefinirAoPressionarMouse(ManipuladorMouse m);  // nullptr restores the default
+void DefinirTrocaDeBitola(std::function<void(EstadoDesenho&)> f);
+void AoPressionarMouse(EstadoDesenho& e, CadHandle dwg, int botao, int, int, int, double x, double y, double z);
+void AoPressionarMousePadrao(EstadoDesenho& e, CadHandle dwg, int botao, double x, double y);
+
+// Pane 2 of the main window's status bar (the cursor's coordinates).
+void DefinirBarraCursor(BarraStatus* barra);
+// x written with the pattern "#.##" (at most two decimals, the locale's separator, no digit
+// before the separator below 1, the separator kept on whole values).
+QString FormatarCoordenada(double x);
+
+// ---- Drawing helpers ----------------------------------------------------------------
+// Labels the ordinate line `entidade` in CadAtual with its value (length / scale, a whole
+// number) on layer 7; the label goes to UltimaEntidade (permanente) or RotuloTemporario.
+void MostrarValorDiagrama(EstadoDesenho& e, CadHandle entidade, bool permanente);
+// The straight line through (0, A) and (L, B) at x; A when L is 0.
+double Interpolar(double x, double L, double A, double B);
+// Prints CadAtual fitted to the paper (landscape when wider than tall). false when there is
+// nothing to print.
+bool ImprimirDesenho(EstadoDesenho& e);
+// Fills VertX/VertY (from 1) and NumVertices; with mostrar, marks each vertex with a circle
+// of radius 5 and its number.
+void LerVerticesPolilinha(EstadoDesenho& e, CadHandle entidade, bool mostrar = false);
+// (right − left) × (top − bottom) of the extents, each rounded to the nearest whole unit
+// (halves to even); 0 when that does not fit 32 bits.
+std::int32_t AreaDasExtensoes(CadHandle dwg);
+// Shows the centroid cross (two lines of colour 242, 2·UnidadeDesenho long) or takes it away.
+void AlternarMarcaCruz(EstadoDesenho& e, CadHandle dwg);
+// Writes what the drawing's window shows as imagens/secao_pequena.bmp (pequena) or
+// imagens/secao_grande.bmp, 200 pixels across. false when nothing was written.
+bool RasterizarJanela(CadHandle dwg, bool pequena);
+
+// ---- Interface texts --------------------------------------------------------------------
+// The engine's own texts and its three context menus, in Portuguese.
+void TraduzirCad();
+
+}  // namespace trelvanto

@@ -1,0 +1,150 @@
+// The engine's event procedures: the cursor's coordinates and the hint in the status bar,
+// keys, view changes, and the mouse press (replaceable by the detailing sheets).
+#include <QLocale>
+#include <cmath>
+#include <cstdio>
+
+#include "foundation/desenho/desenho.h"
+#include "platform/cad/qt/cad_qt.h"
+
+namespace trelvanto {
+
+namespace {
+
+BarraStatus*& BarraCursor() {
+    static BarraStatus* b = nullptr;
+    return b;
+}
+
+ManipuladorMouse& Manipulador() {
+    static ManipuladorMouse m;
+    return m;
+}
+
+std::function<void(EstadoDesenho&)>& TrocaDeBitola() {
+    static std::function<void(EstadoDesenho&)> f;
+    return f;
+}
+
+}  // namespace
+
+void DefinirBarraCursor(BarraStatus* barra) { BarraCursor() = barra; }
+void DefinirAoPressionarMouse(ManipuladorMouse m) { Manipulador() = std::move(m); }
+void DefinirTrocaDeBitola(std::function<void(EstadoDesenho&)> f) { TrocaDeBitola() = std::move(f); }
+
+QString FormatarCoordenada(double x) {
+    if (!std::isfinite(x)) x = 0;
+    // Two decimals rounded half away from zero on the exact value of the double, as the
+    // number patterns do.
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.60f", std::fabs(x));
+    std::string s = buf;
+    const auto ponto = s.find('.');
+    std::string inteiro = s.substr(0, ponto), frac = s.substr(ponto + 1, 2);
+    if (s[ponto + 3] >= '5') {
+        // Carry into the kept digits.
+        std::string digitos = inteiro + frac;
+        int i = static_cast<int>(digitos.size()) - 1;
+        while (i >= 0 && digitos[i] == '9') digitos[i--] = '0';
+        if (i >= 0) ++digitos[i];
+        else digitos.insert(digitos.begin(), '1');
+        inteiro = digitos.substr(0, digitos.size() - 2);
+        frac = digitos.substr(digitos.size() - 2);
+    }
+    while (!frac.empty() && frac.back() == '0') frac.pop_back();
+    if (inteiro == "0") inteiro.clear();  // "#" shows no digit before the separator below 1
+    const bool zero = inteiro.empty() && frac.empty();
+    QString r = (x < 0 && !zero) ? QStringLiteral("-") : QString();
+    r += QString::fromStdString(inteiro);
+    r += QLocale().decimalPoint();
+    r += QString::fromStdString(frac);
+    return r;
+}
+
+void AoMoverMouse(EstadoDesenho& e, CadHandle, int, int, int, int, double x, double y, double) {
+    e.TextoCursor = QStringLiteral("X = ") + FormatarCoordenada(x) + QStringLiteral("    ") + QStringLiteral("Y = ") +
+                    FormatarCoordenada(y);
+    if (BarraCursor()) BarraCursor()->escrever(2, e.TextoCursor);
+    const bool barraClicavel = e.ModoDesenho == 2 || e.ModoDesenho == 3 || e.ModoDesenho == 5;
+    MensagemStatus(LerIdioma(QStringLiteral("Messages"), barraClicavel ? QStringLiteral("148") : QStringLiteral("146")));
+}
+
+int AoPressionarTecla(CadHandle, int, int, int, int) { return 112; }
+
+void AoMudarVista(CadHandle, CadHandle) {}
+
+void AoPressionarMouse(EstadoDesenho& e, CadHandle dwg, int botao, int, int, int, double x, double y, double) {
+    if (Manipulador()) Manipulador()(e, dwg, botao, x, y);
+    else AoPressionarMousePadrao(e, dwg, botao, x, y);
+}
+
+namespace {
+
+// Labels the ordinate under the cursor of drawing d (a left press in a diagram drawing).
+void RotularOrdenada(EstadoDesenho& e, CadHandle d, CadHandle janela) {
+    CadSelClear(d);
+    CadUpdate(d);
+    CadWndRedraw(janela);
+    const CadHandle ent = CadGetEntityByCursor(d);
+    if (e.RotuloTemporario > 0) {
+        CadEntityErase(e.RotuloTemporario, 1);
+        e.RotuloTemporario = 0;
+    }
+    CadUpdate(d);
+    if (ent == 0) return;
+    const std::int32_t dado = CadEntityGetUserData(ent);
+    if (dado != 0) {
+        CadSelectEntity(d, ent, 1);
+        e.OrdenadaMomento = ParaFlag(dado == 1);
+        e.OrdenadaCortante = ParaFlag(dado == 2);
+        MostrarValorDiagrama(e, ent, false);
+    }
+    CadUpdate(e.CadAtual);
+}
+
+}  // namespace
+
+void AoPressionarMousePadrao(EstadoDesenho& e, CadHandle dwg, int botao, double, double) {
+    if (dwg == 0) return;
+    if (dwg == e.CadDiagramas) {
+        e.EscalaMomento[0] = e.EscalaMomento[2];
+        e.EscalaCortante[0] = e.EscalaCortante[2];
+        e.AlturaTextoValor[0] = e.AlturaTextoValor[2];
+        e.CadAtual = e.CadDiagramas;
+        if (botao == 1) {
+            RotularOrdenada(e, dwg, e.JanelaDiagramas);
+            return;
+        }
+    } else if (dwg == e.CadSecao) {
+        e.CadAtual = e.CadSecao;
+        if (botao == 1) AlternarMarcaCruz(e, e.CadSecao);
+    } else if (dwg == e.CadDesenho) {
+        if (e.ModoDesenho == 4) {
+            e.EscalaMomento[0] = e.EscalaMomento[1];
+            e.EscalaCortante[0] = e.EscalaCortante[1];
+            e.AlturaTextoValor[0] = e.AlturaTextoValor[1];
+            e.CadAtual = e.CadDesenho;
+            if (botao == 1) {
+                RotularOrdenada(e, dwg, e.JanelaDesenho);
+                return;
+            }
+        } else if ((e.ModoDesenho == 2 || e.ModoDesenho == 3 || e.ModoDesenho == 5) && botao == 1) {
+            if (TrocaDeBitola()) TrocaDeBitola()(e);
+        }
+    }
+    CadUpdate(e.CadAtual);
+}
+
+void RegistrarEventosCad() {
+    CadInstalarQt();
+    CadOnEventMouseMove([](CadHandle d, int b, int s, int p, int q, double x, double y, double z) {
+        AoMoverMouse(desenho(), d, b, s, p, q, x, y, z);
+    });
+    CadOnEventMouseDown([](CadHandle d, int b, int s, int p, int q, double x, double y, double z) {
+        AoPressionarMouse(desenho(), d, b, s, p, q, x, y, z);
+    });
+    CadOnEventKeyDown([](CadHandle d, int k, int s, int p, int q) { return AoPressionarTecla(d, k, s, p, q); });
+    CadOnEventView([](CadHandle d, CadHandle j) { AoMudarVista(d, j); });
+}
+
+}  // namespace trelvanto
