@@ -1,6 +1,5 @@
 #include "drawings/secao_armada.h"
 
-#include "foundation/ambiente.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,8 +17,8 @@ int MetadePar(double h) { return int(std::nearbyint(h)); }
 // the relative positions across the layer are shared by the arrangements and the check.
 class Armador {
 public:
-    Armador(CadHandle dwg, const EntradaSecaoArmada& e, SecaoArmada& s)
-        : dwg_(dwg), e_(e), s_(s), d_(e.Secao), c_(e.Cobrimento), diam_(e.DiametroBarra) {}
+    Armador(EstadoDesenho& estado, CadHandle dwg, const EntradaSecaoArmada& e, SecaoArmada& s)
+        : estado_(estado), dwg_(dwg), e_(e), s_(s), d_(e.Secao), c_(e.Cobrimento), diam_(e.DiametroBarra) {}
 
     void ArmarDuasFaces();
     void ArmarPrimeiraUltima();
@@ -38,9 +37,9 @@ private:
     }
 
     void Barra(double x, double y, double diametro) {
-        s_.UltimaEntidade = CadAddCircle(dwg_, x, y, 0, diametro / 2);
-        CadAddHatchPath(dwg_, s_.UltimaEntidade);
-        s_.Barras.push_back(s_.UltimaEntidade);
+        estado_.UltimaEntidade = CadAddCircle(dwg_, x, y, 0, diametro / 2);
+        CadAddHatchPath(dwg_, estado_.UltimaEntidade);
+        s_.Barras.push_back(estado_.UltimaEntidade);
     }
     void Barra(double x, double y) { Barra(x, y, diam_); }
 
@@ -107,6 +106,7 @@ private:
     // Bars on a face for arrangements 0 and 1, legs of shape 2 by arrangement.
     void BarrasNaFace(const Face& f, int n, double y, double diametro, bool pernasNoCentro, double L, double H);
 
+    EstadoDesenho& estado_;
     CadHandle dwg_;
     const EntradaSecaoArmada& e_;
     SecaoArmada& s_;
@@ -143,14 +143,14 @@ Armador::Face Armador::FaceCamada(int camada, double y, double dp, double& H, do
     case 4: {
         H = h1 + h2;
         L = std::max({b1, b2, b3});
-        const double W = camada == 1 ? b1 : Interpola(dp, h2, b3, b2);
+        const double W = camada == 1 ? b1 : Interpolar(dp, h2, b3, b2);
         f = {(L - W) / 2, W};
         break;
     }
     case 5: {
         H = h1 + h2 + h3;
         L = std::max({b1, b2, b3});
-        const double W = camada == 1 ? Interpola(y, h1, b1, b2) : b3;
+        const double W = camada == 1 ? Interpolar(y, h1, b1, b2) : b3;
         f = {(L - W) / 2, W};
         break;
     }
@@ -168,7 +168,7 @@ Armador::Face Armador::FaceCamada(int camada, double y, double dp, double& H, do
     case 8: {
         H = h1;
         L = std::max(b1, b2);
-        const double W = Interpola(y, h1, b1, b2);
+        const double W = Interpolar(y, h1, b1, b2);
         f = {(L - W) / 2, W};
         break;
     }
@@ -176,7 +176,7 @@ Armador::Face Armador::FaceCamada(int camada, double y, double dp, double& H, do
         H = h1 + h2 + h3;
         L = std::max(2 * b2 + b3, b1);
         if (camada == 1) {
-            const double W = Interpola(y, H, b1, 2 * b2 + b3);
+            const double W = Interpolar(y, H, b1, 2 * b2 + b3);
             f = {(L - W) / 2, W};
         } else {
             f.paredes = true;
@@ -189,7 +189,7 @@ Armador::Face Armador::FaceCamada(int camada, double y, double dp, double& H, do
         if (camada == 1) {
             f.pernas = true;
         } else {
-            const double W = Interpola(y, H, 2 * b1 + b2, b3);
+            const double W = Interpolar(y, H, 2 * b1 + b2, b3);
             f = {(L - W) / 2, W};
         }
         break;
@@ -225,7 +225,7 @@ void Armador::ArmarDuasFaces() {
         Barra(d_.b1 / 2, y1, phi1);
         Barra(2 * d_.b1 + d_.b2 - d_.b1 / 2, y1, phi1);
     } else if (t == 10) {
-        const double W = Interpola(y1, H, 2 * d_.b1 + d_.b2, d_.b3);
+        const double W = Interpolar(y1, H, 2 * d_.b1 + d_.b2, d_.b3);
         diam_ = phi1;
         PernasCalhaInvertida(L, W, 2, y1);
     } else {
@@ -235,7 +235,7 @@ void Armador::ArmarDuasFaces() {
     const double y2 = Cota(2, H);
     const Face f2 = FaceCamada(2, y2, H * Prof(2), H, L);
     if (t == 9) {
-        const double W2 = Interpola(y2, H, d_.b1, 2 * d_.b2 + d_.b3);
+        const double W2 = Interpolar(y2, H, d_.b1, 2 * d_.b2 + d_.b3);
         const double xw = (L - W2) / 2 + d_.b2 / 2;
         if (d_.h3 != 0) {
             Barra(xw, y2, std::sqrt(e_.AreaAco2 * 4 / Pi));
@@ -269,7 +269,7 @@ void Armador::ArmarPrimeiraUltima() {
     const int camadas = e_.Barras.Camadas;
     if (t == 9) {
         const double b1 = d_.b1, b2 = d_.b2, b3 = d_.b3;
-        auto W = [&](double y) { return Interpola(y, H, b1, 2 * b2 + b3); };
+        auto W = [&](double y) { return Interpolar(y, H, b1, 2 * b2 + b3); };
         const double y1 = Cota(1, H);
         Corrida((L - W(y1)) / 2, W(y1), e_.Barras.BarrasPrimeira, y1);
         if (camadas < 2) return;
@@ -290,7 +290,7 @@ void Armador::ArmarPrimeiraUltima() {
             const double y = Cota(i, H);
             const Face f = FaceCamada(primeira ? 1 : 2, y, H * Prof(i), H, L);
             if (t == 10 && primeira) {
-                PernasCalhaInvertida(L, Interpola(y, H, 2 * d_.b1 + d_.b2, d_.b3), n, y);
+                PernasCalhaInvertida(L, Interpolar(y, H, 2 * d_.b1 + d_.b2, d_.b3), n, y);
             } else if (t == 2 && f.pernas) {
                 const double B = 2 * d_.b1 + d_.b2;
                 NovaCamada(n);
@@ -442,11 +442,11 @@ void Armador::ArmarCamadas() {
             break;
         case 4:
             if (primeira) Centrada(L, b1, n, Y);
-            else Centrada(L, Interpola(H * Prof(i), h2, b3, b2), n, Y);
+            else Centrada(L, Interpolar(H * Prof(i), h2, b3, b2), n, Y);
             break;
         case 5:
             if (ultima) Centrada(L, b3, n, Y);
-            else Centrada(L, Interpola(Y, h1, b1, b2), n, Y);
+            else Centrada(L, Interpolar(Y, h1, b1, b2), n, Y);
             break;
         case 6:
             if (meio) Corrida((b1 - b2) / 2, b2, n, Y);
@@ -456,10 +456,10 @@ void Armador::ArmarCamadas() {
             Centrada(L, primeira ? b1 : ultima ? b3 : b2, n, Y);
             break;
         case 8:
-            Centrada(L, Interpola(Y, h1, b1, b2), n, Y);
+            Centrada(L, Interpolar(Y, h1, b1, b2), n, Y);
             break;
         case 9: {
-            const double Wy = Interpola(Y, H, b1, 2 * b2 + b3);
+            const double Wy = Interpolar(Y, H, b1, 2 * b2 + b3);
             if (primeira) {
                 Centrada(L, Wy, n, Y);
                 break;
@@ -490,14 +490,14 @@ void Armador::ArmarCamadas() {
                 Barra((L - Wy) / 2 + b2 * p, Y);
                 VerificarEspacamento(b2);
                 if (direita) {
-                    const double Wd = Interpola(yd, H, b1, 2 * b2 + b3);
+                    const double Wd = Interpolar(yd, H, b1, 2 * b2 + b3);
                     Barra(L - ((L - Wd) / 2 + b2 * p), yd);
                 }
             }
             break;
         }
         case 10: {
-            const double Wy = Interpola(Y, H, B, b3);
+            const double Wy = Interpolar(Y, H, B, b3);
             if (ultima) Centrada(L, Wy, n, Y);
             else PernasCalhaInvertida(L, Wy, n, Y);
             break;
@@ -508,12 +508,13 @@ void Armador::ArmarCamadas() {
 
 }  // namespace
 
-void DesenharSecaoArmada(CadHandle dwg, CadHandle janela, const EntradaSecaoArmada& e, SecaoArmada& s) {
+void DesenharSecaoArmada(EstadoDesenho& estado, CadHandle dwg, CadHandle janela, const EntradaSecaoArmada& e,
+                         SecaoArmada& s) {
     CadPurge(dwg, 0);
-    PrepararSecao(dwg, s.Desenho);
+    PrepararDesenho(estado, dwg, e.Cobrimento, e.Ferro1);
     CadSetCurDimStyleByName(dwg, "Secao");
-    CamadaSecao(1, dwg);
-    s.EstiloCotaAtual = CadGetCurDimStyle(dwg);
+    SelecionarCamada(1, dwg);
+    estado.EstiloCotaAtual = CadGetCurDimStyle(dwg);
     s.Barras.clear();
     s.DiametroBarra = e.DiametroBarra;
     s.Camadas = e.Barras.Camadas;
@@ -522,7 +523,7 @@ void DesenharSecaoArmada(CadHandle dwg, CadHandle janela, const EntradaSecaoArma
     const bool desenhou = DesenhaContornoSecao(dwg, e.TipoSecaoCalculo, e.Secao, s.Contorno);
     s.BarrasSobrepostas = false;
     if (desenhou) {
-        Armador a(dwg, e, s);
+        Armador a(estado, dwg, e, s);
         switch (e.Arranjo) {
         case 0: a.ArmarDuasFaces(); break;
         case 1: a.ArmarPrimeiraUltima(); break;
@@ -530,10 +531,10 @@ void DesenharSecaoArmada(CadHandle dwg, CadHandle janela, const EntradaSecaoArma
         default: break;
         }
     }
-    const double escala = std::sqrt(double(AreaExtensoes(dwg))) / 4.0;
-    CamadaSecao(4, dwg);
-    s.Hachura = CadAddHatch(dwg, Caminho(Pasta::Raiz, QStringLiteral("hatches.pat")).toStdString(), "ANSI31", escala, 0);
-    if (s.Hachura) s.UltimaEntidade = s.Hachura;
+    const double escala = std::sqrt(double(AreaDasExtensoes(dwg))) / 4.0;
+    SelecionarCamada(4, dwg);
+    s.Hachura = CadAddHatch(dwg, ArquivoHachuras().toStdString(), "ANSI31", escala, 0);
+    if (s.Hachura) estado.UltimaEntidade = s.Hachura;
     CadRegen(dwg);
     CadUpdate(dwg);
     if (janela) CadExecute(dwg, janela, 102);

@@ -4,7 +4,7 @@
 // and the concrete hatch, which leaves the bars and the hole out. A spacing check notes bars
 // closer than one diameter, or a layer narrower than its two covers.
 #include "drawings/secao_contorno.h"
-#include "drawings/secao_servicos.h"
+#include "foundation/desenho/desenho.h"
 
 #include <vector>
 
@@ -19,23 +19,23 @@ struct EntradaSecaoArmada {
     double RelCobrimento = 0;          // δ = c / section height
     double DiametroBarra = 0;          // cm, every bar of arrangements 1 and 2
     double AreaAco1 = 0, AreaAco2 = 0;  // cm², the two rows of arrangement 0
+    double Ferro1 = 0;                 // mm, the main bar (sizes the multiline styles)
     DistribuicaoBarras Barras;         // the layout of the design just run
 };
 
+// What the drawing made besides the shared drawing state (EstiloCotaAtual, UltimaEntidade).
 struct SecaoArmada {
     ContornoSecao Contorno;
-    CadHandle EstiloCotaAtual = 0;
-    CadHandle UltimaEntidade = 0;
     CadHandle Hachura = 0;
     bool BarrasSobrepostas = false;
     double DiametroBarra = 0;          // arrangement 0 leaves φ1, the bottom-row diameter
     std::int16_t Camadas = 0, BarrasPrimeira = 0, BarrasUltima = 0;  // as arrangement 0 writes them
     double LarguraCalculo = 0, AlturaCalculo = 0;  // L and H of the shapes that use them
     std::vector<CadHandle> Barras;     // the bar circles in the order drawn
-    EstadoDesenho Desenho;
 };
 
 // Rebuilds `dwg`: outline, bars, hatch; then shows the whole drawing in `janela` (0: none).
-void DesenharSecaoArmada(CadHandle dwg, CadHandle janela, const EntradaSecaoArmada& e, SecaoArmada& s);
+void DesenharSecaoArmada(EstadoDesenho& estado, CadHandle dwg, CadHandle janela, const EntradaSecaoArmada& e,
+                         SecaoArmada& s);
 
 }  // namespace trelvanto

@@ -1,6 +1,5 @@
 #include "drawings/secao_cotada.h"
 
-#include "foundation/ambiente.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,7 +29,7 @@ constexpr int V = 2;  // vertical dimension
 
 struct Cotador {
     CadHandle dwg;
-    SecaoCotada& s;
+    EstadoDesenho& s;
     // The three points and the dimension follow one another with no other dimension between.
     void operator()(int tipo, double x0, double y0, double x1, double y1, double x2, double y2) const {
         CadAddDimPoint(0, x0, y0, 0);
@@ -188,31 +187,27 @@ void Cotas(const Cotador& c, std::int16_t tipo, const DimensoesSecao& d, const C
 
 }  // namespace
 
-void DesenharSecaoCotada(CadHandle dwg, CadHandle janela, std::int16_t tipo, const DimensoesSecao& confirmada,
-                         double centroX, double centroY, SecaoCotada& s) {
+void DesenharSecaoCotada(EstadoDesenho& e, CadHandle dwg, CadHandle janela, std::int16_t tipo,
+                         const DimensoesSecao& confirmada, double cobrimento, double ferro1, SecaoCotada& s) {
     CadPurge(dwg, 0);
-    PrepararSecao(dwg, s.Desenho);
+    PrepararDesenho(e, dwg, cobrimento, ferro1);
     CadSetCurDimStyleByName(dwg, "Secao");
-    CamadaSecao(1, dwg);
-    s.EstiloCotaAtual = CadGetCurDimStyle(dwg);
+    SelecionarCamada(1, dwg);
+    e.EstiloCotaAtual = CadGetCurDimStyle(dwg);
+    s.Hachura = 0;
     const bool desenhou = DesenhaContornoSecao(dwg, tipo, confirmada, s.Contorno);
     if (desenhou) {
         CadAddHatchPath(dwg, s.Contorno.ContornoExterno);
         if (tipo == 1 || (tipo == 11 && confirmada.b2 != 0)) CadAddHatchPath(dwg, s.Contorno.ContornoInterno);
-        s.UnidadeDesenho = std::sqrt(double(AreaExtensoes(dwg))) / 20.0;
-        EstiloCotas(s.EstiloCotaAtual, s.UnidadeDesenho, s.Desenho.IdEstiloTexto);
-        Cotas(Cotador{dwg, s}, tipo, confirmada, s.Contorno, s.UnidadeDesenho);
+        e.UnidadeDesenho = std::sqrt(double(AreaDasExtensoes(dwg))) / 20.0;
+        EstiloCotas(e.EstiloCotaAtual, e.UnidadeDesenho, e.IdEstiloTexto);
+        Cotas(Cotador{dwg, e}, tipo, confirmada, s.Contorno, e.UnidadeDesenho);
     }
-    const double escala = std::sqrt(double(AreaExtensoes(dwg))) / 4.0;
-    CamadaSecao(4, dwg);
+    const double escala = std::sqrt(double(AreaDasExtensoes(dwg))) / 4.0;
+    SelecionarCamada(4, dwg);
     // A hatch with no boundary (a shape out of range) is left out.
-    if (desenhou) s.UltimaEntidade = s.Hachura =
-        CadAddHatch(dwg, Caminho(Pasta::Raiz, QStringLiteral("hatches.pat")).toStdString(), "ANSI31", escala, 0);
-    s.Cruz.LinhasCruz[0] = s.Cruz.LinhasCruz[1] = 0;
-    s.Cruz.CentroX = centroX;
-    s.Cruz.CentroY = centroY;
-    s.Cruz.UnidadeDesenho = s.UnidadeDesenho;
-    AlternarCruz(dwg, s.Cruz);
+    if (desenhou) e.UltimaEntidade = s.Hachura = CadAddHatch(dwg, ArquivoHachuras().toStdString(), "ANSI31", escala, 0);
+    AlternarMarcaCruz(e, dwg);
     CadUpdate(dwg);
     if (janela) {
         CadWndRedraw(janela);

@@ -14,6 +14,8 @@
 #include "section/formato.h"
 #include "section/painel_cad.h"
 #include "section/relatorio_secao.h"
+#include "foundation/desenho/desenho.h"
+#include "platform/cad/motor.h"
 #include "platform/cad/qt/cad_qt.h"
 
 #include <QApplication>
@@ -146,6 +148,9 @@ Direto::~Direto() {
     // Unload: the drawing with bars first, then the section drawing; no handle stays behind.
     desenhoCross_->Descartar();
     visual_->Descartar();
+    EstadoDesenho& e = desenho();
+    e.CadSecao = e.JanelaSecao = e.CadDiagramas = e.JanelaDiagramas = 0;
+    if (e.CadAtual != 0 && cad::Motor::instancia().documento(e.CadAtual) == nullptr) e.CadAtual = 0;
 }
 
 void Direto::CriaCAD() {
@@ -160,10 +165,17 @@ void Direto::CriaCAD() {
         CadWndResize(p->Janela(), 0, 0, p->width(), p->height());
         CadUpdate(p->Documento());
     }
+    EstadoDesenho& e = desenho();
+    e.CadSecao = visual_->Documento();
+    e.JanelaSecao = visual_->Janela();
+    e.CadDiagramas = desenhoCross_->Documento();
+    e.JanelaDiagramas = desenhoCross_->Janela();
     // A left click in the section drawing takes the centroid cross away or draws it again.
+    // The main window's mouse-down procedure does it when it is registered with the engine;
+    // without one (the form on its own) the pane does it.
     connect(visual_, &PainelCad::CliqueEsquerdo, this, [this] {
-        secaoCotada_.Cruz.UnidadeDesenho = secaoCotada_.UnidadeDesenho;
-        AlternarCruz(visual_->Documento(), secaoCotada_.Cruz);
+        if (cad::Motor::instancia().aoPressionarMouse) return;
+        AlternarMarcaCruz(desenho(), visual_->Documento());
         CadUpdate(visual_->Documento());
         CadWndRedraw(visual_->Janela());
     });
@@ -1224,11 +1236,16 @@ void Direto::CaudaDeFalha() {
 // ---- Drawings ------------------------------------------------------------------------------
 
 void Direto::DesenharGeometria() {
-    DesenharSecaoCotada(visual_->Documento(), visual_->Janela(), estado_.TipoSecaoCalculo, estado_.SecaoConfirmada,
-                        estado_.Propriedades.CentroX, estado_.Propriedades.CentroY, secaoCotada_);
-    // The small picture of the report: kept in memory for the report, written for others.
+    EstadoDesenho& e = desenho();
+    e.CentroX = estado_.Propriedades.CentroX;
+    e.CentroY = estado_.Propriedades.CentroY;
+    e.LinhasCruz[0] = e.LinhasCruz[1] = 0;  // the old drawing's cross is forgotten
+    DesenharSecaoCotada(e, visual_->Documento(), visual_->Janela(), estado_.TipoSecaoCalculo, estado_.SecaoConfirmada,
+                        estado_.v.Mat.Cobrimento, estado_.v.Ferro1, secaoCotada_);
+    // The small picture of the report: written where the program keeps it, and kept in memory
+    // so that the report never depends on reading the file back.
+    RasterizarJanela(visual_->Documento(), true);
     estado_.SecaoPequena = visual_->Imagem();
-    visual_->GravarBitmap(Caminho(Pasta::Imagens, QStringLiteral("secao_pequena.bmp")));
     desenhoSecao_->setPixmap(QPixmap::fromImage(estado_.SecaoPequena));
 }
 
@@ -1244,13 +1261,14 @@ void Direto::DesenharArmada() {
     e.DiametroBarra = estado_.DiametroBarra;
     e.AreaAco1 = r.Flexao.AreaAco1;
     e.AreaAco2 = r.Flexao.AreaAco2;
+    e.Ferro1 = estado_.v.Ferro1;
     e.Barras = r.Barras;
-    DesenharSecaoArmada(desenhoCross_->Documento(), desenhoCross_->Janela(), e, secaoArmada_);
+    DesenharSecaoArmada(desenho(), desenhoCross_->Documento(), desenhoCross_->Janela(), e, secaoArmada_);
     // Arrangement 0 draws each row with its own diameter and keeps the bottom one.
     if (e.Arranjo == 0) estado_.DiametroBarra = secaoArmada_.DiametroBarra;
     estado_.BarrasSobrepostas = secaoArmada_.BarrasSobrepostas ? Verdadeiro : Falso;
+    RasterizarJanela(desenhoCross_->Documento(), false);
     estado_.SecaoGrande = desenhoCross_->Imagem();
-    desenhoCross_->GravarBitmap(Caminho(Pasta::Imagens, QStringLiteral("secao_grande.bmp")));
     desenhoSecao_->setPixmap(QPixmap::fromImage(estado_.SecaoGrande));
     if (estado_.BarrasSobrepostas)
         MostrarMensagem(AplicarQuebras(L("Messages", "056")), L("Messages", "058"), Botoes::Ok, Icone::Informacao);

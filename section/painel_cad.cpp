@@ -74,10 +74,4 @@ QImage PainelCad::Imagem(int largura) const {
     return img;
 }
 
-bool PainelCad::GravarBitmap(const QString& arquivo, int largura) const {
-    double l, r, b, t;
-    if (!documento_ || !Janela(l, r, b, t)) return false;
-    return CadRasterize(documento_, arquivo.toStdString(), l, b, r, t, largura / (r - l)) == 1;
-}
-
 }  // namespace trelvanto

@@ -22,9 +22,6 @@ public:
     void Limpar();
     // What the window shows, `largura` pixels across (the height in proportion).
     QImage Imagem(int largura = 200) const;
-    // The same written as a bitmap file through the engine's rasteriser; false when it
-    // could not be written.
-    bool GravarBitmap(const QString& arquivo, int largura = 200) const;
 
     // Deletes the drawing and its window now (the form's unload does it in its own order).
     void Descartar();

@@ -50,7 +50,8 @@ protected:
     }
     SecaoArmada Desenhar(const EntradaSecaoArmada& e) {
         SecaoArmada s;
-        DesenharSecaoArmada(dwg, 0, e, s);
+        EstadoDesenho estado;
+        DesenharSecaoArmada(estado, dwg, 0, e, s);
         return s;
     }
     std::vector<Bar> Barras() const {

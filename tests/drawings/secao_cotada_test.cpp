@@ -15,18 +15,23 @@ DimensoesSecao D(double b1, double b2, double b3, double b4, double b5, double h
 
 class Cotada : public DesenhoTeste {
 protected:
+    // The unit of the drawing just made stays in `e`, as the program's shared state keeps it.
+    EstadoDesenho e;
     SecaoCotada Desenhar(std::int16_t tipo, const DimensoesSecao& d, double cx = 0, double cy = 0) {
         SecaoCotada s;
-        DesenharSecaoCotada(dwg, 0, tipo, d, cx, cy, s);
+        e.CentroX = cx;
+        e.CentroY = cy;
+        e.LinhasCruz[0] = e.LinhasCruz[1] = 0;
+        DesenharSecaoCotada(e, dwg, 0, tipo, d, 3, 10, s);
         return s;
     }
     std::vector<const cad::Cota*> Cotas() const { return Todas<cad::Cota>(); }
 };
 
 TEST_F(Cotada, RetanguloComUnidadeDoDesenho) {
-    const SecaoCotada s = Desenhar(0, D(20, 0, 0, 0, 0, 50, 0, 0, 0, 0), 10, 25);
+    Desenhar(0, D(20, 0, 0, 0, 0, 50, 0, 0, 0, 0), 10, 25);
     const double u = std::sqrt(1000.0) / 20;  // extents 20 x 50
-    EXPECT_NEAR(s.UnidadeDesenho, u, 1e-12);
+    EXPECT_NEAR(e.UnidadeDesenho, u, 1e-12);
     const auto c = Cotas();
     ASSERT_EQ(c.size(), 2u);
     EXPECT_EQ(c[0]->tipoCota, 1);
@@ -65,8 +70,8 @@ TEST_F(Cotada, RetanguloComUnidadeDoDesenho) {
 }
 
 TEST_F(Cotada, AnelComFuroNaHachura) {
-    const SecaoCotada s = Desenhar(11, D(40, 20, 0, 0, 0, 0, 0, 0, 0, 0), 20, 20);
-    EXPECT_NEAR(s.UnidadeDesenho, 2, 1e-12);
+    Desenhar(11, D(40, 20, 0, 0, 0, 0, 0, 0, 0, 0), 20, 20);
+    EXPECT_NEAR(e.UnidadeDesenho, 2, 1e-12);
     const auto c = Cotas();
     ASSERT_EQ(c.size(), 2u);
     EXPECT_DOUBLE_EQ(c[0]->pontos[0].y, 20);
@@ -127,30 +132,30 @@ TEST_F(Cotada, CotasPorForma) {
 
 TEST_F(Cotada, PosicoesQueDependemDaForma) {
     // Shape 3, both flanges, b1 = b4 and b3 = b5: the heights stand on x = b4 + b2 + b5 + 2u.
-    SecaoCotada s = Desenhar(3, D(10, 15, 20, 10, 20, 10, 30, 10, 0, 0));
+    Desenhar(3, D(10, 15, 20, 10, 20, 10, 30, 10, 0, 0));
     auto c = Cotas();
-    for (int i : {3, 4, 5}) EXPECT_NEAR(c[size_t(i)]->pontos[2].x, 10 + 15 + 20 + 2 * s.UnidadeDesenho, 1e-9);
+    for (int i : {3, 4, 5}) EXPECT_NEAR(c[size_t(i)]->pontos[2].x, 10 + 15 + 20 + 2 * e.UnidadeDesenho, 1e-9);
     EXPECT_DOUBLE_EQ(c[0]->pontos[0].x, 0);  // bottom-left overhang from x = 0
     EXPECT_DOUBLE_EQ(c[6]->pontos[0].x, 0);  // top-left overhang from x = 0
     // Shape 5 with h2 = 0: h1 ends at ((W + b3)/2, h1).
     CadPurge(dwg, 0);
-    s = Desenhar(5, D(16, 24, 40, 0, 0, 14, 0, 8, 0, 0));
+    Desenhar(5, D(16, 24, 40, 0, 0, 14, 0, 8, 0, 0));
     c = Cotas();
     EXPECT_DOUBLE_EQ(c[3]->pontos[1].x, (40 + 40) / 2.0);
     EXPECT_DOUBLE_EQ(c[3]->pontos[1].y, 14);
     // Shape 6 with h2 = 0: the web height is measured on x = (W + b1)/2.
     CadPurge(dwg, 0);
-    s = Desenhar(6, D(36, 10, 0, 0, 0, 8, 0, 18, 0, 0));
+    Desenhar(6, D(36, 10, 0, 0, 0, 8, 0, 18, 0, 0));
     c = Cotas();
     EXPECT_DOUBLE_EQ(c[3]->pontos[0].x, 36);
     EXPECT_DOUBLE_EQ(c[3]->pontos[1].x, 36);
     // Shape 9: the right wall's b2 is dimensioned at the height of the taller left wall.
     CadPurge(dwg, 0);
-    s = Desenhar(9, D(20, 10, 20, 0, 0, 30, 10, 10, 0, 0));
+    Desenhar(9, D(20, 10, 20, 0, 0, 30, 10, 10, 0, 0));
     c = Cotas();
     EXPECT_DOUBLE_EQ(c[2]->pontos[0].x, 40);
     EXPECT_DOUBLE_EQ(c[2]->pontos[0].y, 50);
-    EXPECT_NEAR(c[4]->pontos[2].y, 30 - 1.5 * s.UnidadeDesenho, 1e-9);
+    EXPECT_NEAR(c[4]->pontos[2].y, 30 - 1.5 * e.UnidadeDesenho, 1e-9);
 }
 
 TEST_F(Cotada, CalhaSemLarguraInternaRepetida) {
@@ -164,23 +169,22 @@ TEST_F(Cotada, CalhaSemLarguraInternaRepetida) {
 }
 
 TEST_F(Cotada, FormaForaDaFaixaNaoDesenhaNada) {
-    SecaoCotada s;
-    s.UnidadeDesenho = 3.5;
-    DesenharSecaoCotada(dwg, 0, 12, D(20, 0, 0, 0, 0, 50, 0, 0, 0, 0), 0, 0, s);
-    EXPECT_DOUBLE_EQ(s.UnidadeDesenho, 3.5);
+    e.UnidadeDesenho = 3.5;
+    Desenhar(12, D(20, 0, 0, 0, 0, 50, 0, 0, 0, 0));
+    EXPECT_DOUBLE_EQ(e.UnidadeDesenho, 3.5);
     EXPECT_TRUE(Cotas().empty());
     EXPECT_TRUE(Todas<cad::Hachura>().empty());
     EXPECT_EQ(Todas<cad::Linha>().size(), 2u);  // the cross still marks the centroid
 }
 
 TEST_F(Cotada, CruzAlternaERedesenhar) {
-    SecaoCotada s = Desenhar(0, D(20, 0, 0, 0, 0, 50, 0, 0, 0, 0), 10, 25);
-    AlternarCruz(dwg, s.Cruz);
+    Desenhar(0, D(20, 0, 0, 0, 0, 50, 0, 0, 0, 0), 10, 25);
+    AlternarMarcaCruz(e, dwg);
     EXPECT_TRUE(Todas<cad::Linha>().empty());
-    EXPECT_EQ(s.Cruz.LinhasCruz[0], 0);
-    AlternarCruz(dwg, s.Cruz);
+    EXPECT_EQ(e.LinhasCruz[0], 0);
+    AlternarMarcaCruz(e, dwg);
     EXPECT_EQ(Todas<cad::Linha>().size(), 2u);
     // Each drawing starts afresh: one cross, whatever was there before.
-    s = Desenhar(0, D(20, 0, 0, 0, 0, 50, 0, 0, 0, 0), 10, 25);
+    Desenhar(0, D(20, 0, 0, 0, 0, 50, 0, 0, 0, 0), 10, 25);
     EXPECT_EQ(Todas<cad::Linha>().size(), 2u);
 }
