@@ -3,6 +3,7 @@
 // entries here (and linking its library into the program in shell/CMakeLists.txt).
 #include "shell/modulos.h"
 
+#include "section/registros_janela.h"
 #include "shell/banco_programa.h"
 #include "shell/estado.h"
 #include "shell/principal.h"
@@ -12,6 +13,7 @@ namespace trelvanto {
 
 Modulos ModulosDoPrograma() {
     Modulos m = ModulosProvisorios();
+    m.Direto = [] { return std::make_unique<JanelaDireto>(); };
     // The search shows each hit in the open module's form: the section form in module 1, the
     // works of the beam editor otherwise.
     m.Procurar = [] {

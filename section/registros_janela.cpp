@@ -1,0 +1,490 @@
+#include "section/registros_janela.h"
+
+#include "foundation/banco/banco.h"
+#include "foundation/banco/nomes.h"
+#include "foundation/banco/qvalor.h"
+#include "foundation/idioma.h"
+#include "foundation/mensagens.h"
+#include "foundation/movimento.h"
+#include "platform/db/database.h"
+#include "platform/db/error.h"
+#include "section/direto.h"
+#include "section/folha.h"
+#include "section/painel_cad.h"
+#include "shell/banco_programa.h"
+#include "shell/estado.h"
+#include "shell/principal.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace trelvanto {
+
+namespace {
+
+QString L(const char* secao, const char* chave) { return LerIdioma(QString::fromLatin1(secao), QString::fromLatin1(chave)); }
+QString Indexado(const char* base, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(i); }
+
+// The bar table and the header names as the database holds them, read on a second cursor so
+// that the shared recordsets stay where they stand.
+class FonteBanco : public FonteDireto {
+public:
+    explicit FonteBanco(Banco& b) : b_(b) {}
+    TabelaFerragem Ferragem() const override {
+        TabelaFerragem t;
+        db::Recordset r = RecordsetDoTipo(b_, TipoNome::Ferro).Clone();
+        if (r.RecordCount() > 0)
+            for (r.MoveFirst(); !r.Eof(); r.MoveNext())
+                if (!r["Bitola"].IsNull()) t.push_back({r["Bitola"].AsDouble(), r["Area"].AsDouble(), r["Peso"].AsDouble()});
+        r.Close();
+        return t;
+    }
+    QStringList Nomes(int consulta) const override {
+        QStringList nomes;
+        if (consulta < 0 || consulta > 3) return nomes;
+        db::Recordset r = RecordsetDoTipo(b_, static_cast<TipoNome>(consulta)).Clone();
+        if (r.RecordCount() > 0)
+            for (r.MoveFirst(); !r.Eof(); r.MoveNext()) nomes << Texto(r["Nome"]);
+        r.Close();
+        return nomes;
+    }
+
+private:
+    Banco& b_;
+};
+
+EstadoModulos& Registros() { return contexto().modulos; }
+
+void ModoBarras(int modo) {
+    if (Principal* p = principal()) p->ModoBarras(modo);
+}
+
+QString TituloDoModulo() {
+    const QString t = contexto().entrada.TituloDireto;
+    return t.isEmpty() ? L("Forms", "180") : t;
+}
+
+}  // namespace
+
+JanelaDireto::JanelaDireto(Banco* banco, QWidget* pai) : QWidget(pai), b_(banco ? *banco : trelvanto::banco()) {
+    setObjectName(QStringLiteral("JanelaDireto"));
+    direto_ = new Direto(std::make_unique<FonteBanco>(b_), this);
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(direto_);
+    resize(direto_->size());
+    direto_->DefinirTitulo([this] { return LerTitulo(); }, [this](const QString& t) { EscreverTitulo(t); });
+    if (auto* mov = direto_->findChild<Movimento*>())
+        connect(mov, &Movimento::Clicado, this, &JanelaDireto::AoClicarMovimento);
+    // ExcluirSemUso drops a name from this form's header list once its row is gone for good.
+    b_.RemoverDaListaDireto = [this](int lista) { RemoverDaLista(lista); };
+}
+
+JanelaDireto::~JanelaDireto() { b_.RemoverDaListaDireto = nullptr; }
+
+QComboBox* JanelaDireto::ComboA(int i) const { return direto_->findChild<QComboBox*>(Indexado("ComboA", i)); }
+
+QString JanelaDireto::LerTitulo() const {
+    if (Principal* p = principal()) return p->windowTitle();
+    return window()->windowTitle();
+}
+
+void JanelaDireto::EscreverTitulo(const QString& titulo) {
+    if (Principal* p = principal()) p->setWindowTitle(titulo);
+    else window()->setWindowTitle(titulo);
+}
+
+void JanelaDireto::RemoverDaLista(int lista) {
+    if (lista < 0 || lista > 3) return;
+    QComboBox* c = ComboA(lista);
+    if (!c) return;
+    // Exactly the old name; a name that is not in the list is left alone.
+    const QString texto = c->currentText();
+    const int i = c->findText(nomeAnterior_[static_cast<std::size_t>(lista)], Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i >= 0) c->removeItem(i);
+    c->setEditText(texto);
+}
+
+void JanelaDireto::Focar(QWidget* alvo) {
+    if (auto* pasta = direto_->findChild<QTabWidget*>(QStringLiteral("Pasta"))) pasta->setCurrentIndex(0);
+    if (alvo) alvo->setFocus();
+}
+
+// The geometry and design steps, as their buttons would run them: pressed from code, they run
+// whatever the mode has done to the buttons' enabled state.
+void JanelaDireto::PassoGeometria() {
+    if (auto* b = direto_->findChild<QPushButton*>(QStringLiteral("Comanda"))) emit b->clicked();
+}
+
+void JanelaDireto::PassoDimensionamento() {
+    if (auto* b = direto_->findChild<QPushButton*>(QStringLiteral("BotaoCalcular"))) emit b->clicked();
+}
+
+// ---- Load ------------------------------------------------------------------------------------
+
+void JanelaDireto::AoCarregar() {
+    direto_->AoCarregar();
+    if (auto* pasta = direto_->findChild<QWidget*>(QStringLiteral("Pasta"))) PosicionaMovimento(direto_, pasta, true);
+    try {
+        ultimaSecao_ = LerPadrao(b_).UltimaSecao;
+    } catch (const db::Error& e) {
+        TratarErro(QStringLiteral("Erro no Form_Load"), QString::fromStdString(e.Description()), e.Number());
+    }
+    Modo(QStringLiteral("Visualizar"));
+    OrdenarSecao();
+}
+
+// ---- Modes and clearing ----------------------------------------------------------------------
+
+void JanelaDireto::Modo(const QString& modo) {
+    const bool ver = modo == QLatin1String("Visualizar");
+    if (!ver && modo != QLatin1String("Inserir") && modo != QLatin1String("Alterar")) return;
+    // The report's group stays usable while a design is browsed.
+    for (int i = 0; i < (ver ? 8 : 9); ++i)
+        if (auto* g = direto_->findChild<QGroupBox*>(Indexado("Grupo", i))) g->setEnabled(!ver);
+}
+
+void JanelaDireto::LimparCampos() {
+    // The values first, through the form's own way of showing a design: names, materials,
+    // diameters, forces and the arrangement become empty or 0; the kind of piece, the shape,
+    // the date, the dimensions and the layer counts stay.
+    const ValoresDireto atual = direto_->ValoresAtuais();
+    ValoresDireto v;
+    v.DataObra = atual.DataObra;
+    v.TipoPeca = atual.TipoPeca;
+    v.TipoSecao = atual.TipoSecao;
+    v.Secao = atual.Secao;
+    v.Mat = Materiais{0, 0, 0, 0, 0, 0, 0, 0};
+    v.NCamadas = atual.NCamadas;
+    v.NPrimeira = atual.NPrimeira;
+    v.NUltima = atual.NUltima;
+    v.NFerros = atual.NFerros;
+    v.TotBarras = atual.TotBarras;
+    v.TotBarrasC = atual.TotBarrasC;
+    direto_->MostrarValores(v);
+    // Then the boxes and lists are emptied.
+    for (int i = 0; i < 4; ++i)
+        if (QComboBox* c = ComboA(i)) c->setEditText(QString());
+    auto vazia = [this](const QString& nome) {
+        if (auto* c = direto_->findChild<QLineEdit*>(nome)) c->clear();
+    };
+    for (int i : {6, 7, 16, 17, 18, 19, 20}) vazia(Indexado("TextoD", i));
+    for (int i = 0; i < 9; ++i) vazia(Indexado("TextoB", i));
+    for (int i = 0; i < 5; ++i) vazia(Indexado("TextoH", i));
+    for (int i = 0; i < 6; ++i) vazia(Indexado("TextoP", i));
+    for (int i = 0; i < 3; ++i) vazia(Indexado("TextoE", i));
+    for (int k = 0; k < 2; ++k) {
+        if (auto* c = direto_->findChild<QComboBox*>(Indexado("Combo", k))) c->setCurrentIndex(-1);
+        if (auto* l = direto_->findChild<QListWidget*>(Indexado("Lista", k))) l->clear();
+    }
+    // The report and both drawings: the section first, then the section with its bars.
+    direto_->Limpeza();
+    direto_->PainelSecao()->Limpar();
+    CadUpdate(direto_->PainelSecao()->Documento());
+    direto_->PainelArmada()->Limpar();
+    CadUpdate(direto_->PainelArmada()->Documento());
+}
+
+// ---- Defaults --------------------------------------------------------------------------------
+
+void JanelaDireto::DadosLer() {
+    PadraoDireto p = LerPadrao(b_);
+    ValoresDireto v = p.v;
+    v.DataObra = direto_->ValoresAtuais().DataObra;
+    ultimaSecao_ = p.UltimaSecao;
+    // The header of the design last shown, when it is still listed.
+    bool achou = false;
+    if (b_.ListaSecoes.IsOpen() && b_.ListaSecoes.RecordCount() > 0) {
+        db::Recordset lista = b_.ListaSecoes.Clone();
+        lista.FindFirst("CodigoSecao = ?", {ultimaSecao_});
+        if (!lista.NoMatch()) {
+            const RegistroDireto r = LerRegistro(lista);
+            v.NomeCliente = r.v.NomeCliente;
+            v.NomeProjeto = r.v.NomeProjeto;
+            v.NomeAutor = r.v.NomeAutor;
+            v.NomePeca = r.v.NomePeca;
+            achou = true;
+        }
+        lista.Close();
+    }
+    if (!achou) v.NomeCliente = v.NomeProjeto = v.NomeAutor = v.NomePeca = QString();
+    direto_->MostrarValores(v);
+    PassoGeometria();
+}
+
+// ---- Record commands -------------------------------------------------------------------------
+
+void JanelaDireto::Inserindo() {
+    EstadoModulos& m = Registros();
+    ModoBarras(3);
+    MensagemStatus(QStringLiteral("Inserindo novo registro"));
+    TextoStatus(QStringLiteral("Registro %1/%1").arg(m.TotalRegistros + 1));
+    Modo(QStringLiteral("Inserir"));
+    if (auto* pasta = direto_->findChild<QWidget*>(QStringLiteral("Pasta"))) PosicionaMovimento(direto_, pasta, false);
+    m.EmInsercao = Verdadeiro;
+    m.EmAlteracao = Falso;
+    LimparCampos();
+    if (auto* data = direto_->findChild<QDateEdit*>(QStringLiteral("DataCal"))) data->setDate(QDate::currentDate());
+    try {
+        DadosLer();
+    } catch (const db::Error& e) {
+        TratarErro(QStringLiteral("Erro no DadosLer"), QString::fromStdString(e.Description()), e.Number());
+    }
+    Focar(ComboA(0));
+}
+
+void JanelaDireto::Alterando() {
+    EstadoModulos& m = Registros();
+    if (m.TotalRegistros < 1) return;
+    // The design on show must still be in the table: a key that is gone is never edited.
+    std::int32_t codigo = 0;
+    bool existe = false;
+    try {
+        if (b_.ListaSecoes.IsOpen() && !b_.ListaSecoes.Bof() && !b_.ListaSecoes.Eof()) {
+            codigo = static_cast<std::int32_t>(b_.ListaSecoes["Direto.CodigoSecao"].AsLong());
+            db::Recordset r = b_.BancoDados.OpenRecordset("SELECT CodigoSecao FROM Direto WHERE CodigoSecao = ?",
+                                                          db::dbOpenSnapshot, {codigo});
+            existe = r.RecordCount() > 0;
+            r.Close();
+        }
+    } catch (const db::Error&) {
+        existe = false;
+    }
+    if (!existe) {
+        MostrarMensagem(L("Messages", "086"), L("Messages", "088"), Botoes::Ok, Icone::Nenhum);
+        OrdenarSecao();
+        return;
+    }
+    ModoBarras(3);
+    for (int i = 0; i < 4; ++i) nomeAnterior_[static_cast<std::size_t>(i)] = ComboA(i)->currentText();
+    MensagemStatus(QStringLiteral("Alterando registro"));
+    MostrarMovimento(direto_, false);
+    Modo(QStringLiteral("Alterar"));
+    m.EmInsercao = Falso;
+    m.EmAlteracao = Verdadeiro;
+}
+
+void JanelaDireto::Gravando(Flag grava) {
+    EstadoModulos& m = Registros();
+    if (grava) {
+        const ValoresDireto& v = direto_->ValoresAtuais();
+        const std::array<QString, 4> nomes = {v.NomeCliente, v.NomeProjeto, v.NomeAutor, v.NomePeca};
+        if (auto f = ValidarCabecalho(nomes, v.DataObra)) {
+            MostrarMensagem(f->Texto, f->Titulo, Botoes::Ok, Icone::Informacao);
+            Focar(f->Campo < 4 ? static_cast<QWidget*>(ComboA(f->Campo))
+                               : direto_->findChild<QWidget*>(QStringLiteral("DataCal")));
+            return;
+        }
+        const bool insercao = ComoBool(m.EmInsercao);
+        if (insercao || ComoBool(m.EmAlteracao)) {
+            // The stored design is the one on screen: dimensions typed since the geometry step
+            // are confirmed first, and a section the step refuses is not stored (it said why).
+            if (!direto_->Estado().SecaoCalculada) {
+                PassoGeometria();
+                if (!direto_->Estado().SecaoCalculada) return;
+            }
+            const EstadoDireto& e = direto_->Estado();
+            Gravacao g;
+            g.Insercao = insercao;
+            if (!insercao && b_.ListaSecoes.IsOpen() && !b_.ListaSecoes.Bof() && !b_.ListaSecoes.Eof())
+                g.CodigoSecao = static_cast<std::int32_t>(b_.ListaSecoes["Direto.CodigoSecao"].AsLong());
+            g.Nomes = nomes;
+            g.NomesAnteriores = nomeAnterior_;
+            g.v = e.v;
+            g.Confirmada = e.SecaoConfirmada;
+            // The solver's layout of the design on screen when one stands for these inputs;
+            // otherwise the counts the form keeps for the solver.
+            CamadasPadrao solver{e.Camadas, e.BarrasPrimeira, e.BarrasUltima, e.BarrasOutras, e.TotalBarras};
+            if (e.RelatorioPronto && !e.RelatorioDesatualizado) {
+                const DistribuicaoBarras& d = e.Resultado.Barras;
+                solver = {d.Camadas, d.BarrasPrimeira, d.BarrasUltima, d.BarrasOutras, e.TotalBarras};
+            }
+            g.Padrao = CamadasDoPadrao(solver, e.v);
+            ResultadoGravacao r;
+            try {
+                r = GravarDireto(b_, g);
+            } catch (const db::Error& erro) {
+                // Nothing was stored; the insert or edit stays open to be mended or cancelled.
+                MostrarMensagem(SubstituirValores(AplicarQuebras(L("Messages", "404")),
+                                                  QString::fromStdString(erro.Description())),
+                                L("Messages", "406"), Botoes::Ok, Icone::Critico);
+                return;
+            }
+            ultimaSecao_ = r.CodigoSecao;
+            for (int i = 0; i < 4; ++i) {
+                if (!r.NomeNovo[static_cast<std::size_t>(i)]) continue;
+                QComboBox* c = ComboA(i);
+                const QString texto = c->currentText();
+                c->addItem(r.Nomes[static_cast<std::size_t>(i)]);
+                c->setEditText(texto);
+            }
+        }
+    }
+    ModoBarras(2);
+    MostrarMovimento(direto_, true);
+    Modo(QStringLiteral("Visualizar"));
+    OrdenarSecao();
+}
+
+void JanelaDireto::Excluindo() {
+    EstadoModulos& m = Registros();
+    if (m.TotalRegistros < 1) return;
+    const QString pergunta = SubstituirValores(AplicarQuebras(L("Messages", "082")), ComboA(0)->currentText());
+    if (MostrarMensagem(pergunta, L("Messages", "084"), Botoes::SimNao, Icone::Pergunta) != Resposta::Sim) return;
+    bool excluido = false;
+    std::int32_t codigo = 0;
+    try {
+        if (!b_.ListaSecoes.IsOpen() || b_.ListaSecoes.Bof() || b_.ListaSecoes.Eof())
+            throw db::Error(db::err::NoCurrentRecord, "Nenhum registro atual.");
+        codigo = static_cast<std::int32_t>(b_.ListaSecoes["Direto.CodigoSecao"].AsLong());
+        const ValoresDireto& v = direto_->ValoresAtuais();
+        nomeAnterior_ = {v.NomeCliente, v.NomeProjeto, v.NomeAutor, v.NomePeca};
+        excluido = ExcluirDireto(b_, codigo);
+    } catch (const db::Error& e) {
+        if (e.Number() != db::err::NoCurrentRecord) {
+            // Nothing was deleted: the design and its names stay as they were.
+            MostrarMensagem(SubstituirValores(AplicarQuebras(L("Messages", "408")), QString::fromStdString(e.Description())),
+                            L("Messages", "410"), Botoes::Ok, Icone::Critico);
+            return;
+        }
+    }
+    if (!excluido) {
+        // The design on show is no longer in the table: nothing else is deleted in its place,
+        // and the list is read again to show what is there.
+        MostrarMensagem(L("Messages", "086"), L("Messages", "088"), Botoes::Ok, Icone::Nenhum);
+        OrdenarSecao();
+        return;
+    }
+    ultimaSecao_ = codigo;  // no longer listed: the list shows its last design
+    OrdenarSecao();
+}
+
+// ---- Browsing --------------------------------------------------------------------------------
+
+void JanelaDireto::OrdenarSecao() {
+    EstadoModulos& m = Registros();
+    try {
+        if (b_.ListaSecoes.IsOpen()) b_.ListaSecoes.Close();
+        b_.ListaSecoes = b_.BancoDados.OpenRecordset(SqlListaSecoes, db::dbOpenSnapshot);
+        m.TotalRegistros = static_cast<std::int32_t>(b_.ListaSecoes.RecordCount());
+        if (m.TotalRegistros > 0) {
+            b_.ListaSecoes.FindFirst("CodigoSecao = ?", {ultimaSecao_});
+            if (!b_.ListaSecoes.NoMatch()) {
+                m.RegistroAtual = static_cast<std::int32_t>(b_.ListaSecoes.AbsolutePosition() + 1);
+            } else {
+                b_.ListaSecoes.MoveLast();
+                m.RegistroAtual = m.TotalRegistros;
+            }
+        }
+    } catch (const db::Error& e) {
+        // The list could not be read: the form shows no design rather than a stale one.
+        TratarErro(QStringLiteral("Erro no OrdenarSecao"), QString::fromStdString(e.Description()), e.Number());
+        m.TotalRegistros = 0;
+    }
+    m.EmInsercao = Falso;
+    m.EmAlteracao = Falso;
+    if (auto* pasta = direto_->findChild<QWidget*>(QStringLiteral("Pasta"))) PosicionaMovimento(direto_, pasta, true);
+    Modo(QStringLiteral("Visualizar"));
+    MostrarNumero();
+}
+
+void JanelaDireto::AoClicarMovimento(int indice) {
+    TocarSom(8);
+    EstadoModulos& m = Registros();
+    if (m.TotalRegistros < 1) return;
+    db::Recordset& l = b_.ListaSecoes;
+    const auto relatar = [](const db::Error& e) {
+        TratarErro(QStringLiteral("Erro no Movimento_Click"), QString::fromStdString(e.Description()), e.Number());
+    };
+    try {
+        switch (indice) {
+        case 0: l.MoveFirst(); break;
+        case 1:
+            l.MovePrevious();
+            if (l.Bof()) l.MoveFirst();
+            break;
+        case 2:
+            l.MoveNext();
+            if (l.Eof()) l.MoveLast();
+            break;
+        case 3: l.MoveLast(); break;
+        default: break;
+        }
+    } catch (const db::Error& e) {
+        relatar(e);
+    }
+    try {
+        m.RegistroAtual = static_cast<std::int32_t>(l.AbsolutePosition() + 1);
+    } catch (const db::Error& e) {
+        relatar(e);
+    }
+    try {
+        GravarUltimaSecao(b_, static_cast<std::int32_t>(l["Direto.CodigoSecao"].AsLong()));
+    } catch (const db::Error& e) {
+        relatar(e);
+    }
+    MostrarNumero();
+}
+
+void JanelaDireto::HabilitarMovimento() {
+    const EstadoModulos& m = Registros();
+    const std::int32_t r = m.RegistroAtual, t = m.TotalRegistros;
+    bool antes, depois;
+    if (r == 0) {
+        antes = depois = false;
+    } else if (r == 1) {
+        antes = false;
+        depois = t > 1;
+    } else if (r == t) {
+        antes = t > 1;
+        depois = false;
+    } else {
+        antes = depois = true;
+    }
+    for (int i = 0; i < 4; ++i)
+        if (auto* b = direto_->findChild<QWidget*>(NomeMovimento(i))) b->setEnabled(i < 2 ? antes : depois);
+}
+
+void JanelaDireto::MostrarNumero() {
+    const EstadoModulos& m = Registros();
+    QString contador;
+    try {
+        const db::Recordset& l = b_.ListaSecoes;
+        if (!l.IsOpen() || l.Bof())
+            contador = m.TotalRegistros > 0 ? QStringLiteral("1/%1").arg(m.TotalRegistros) : QStringLiteral("0/0");
+        else if (l.Eof())
+            contador = QStringLiteral("%1/%1").arg(m.TotalRegistros);
+        else
+            contador = QStringLiteral("%1/%2").arg(m.RegistroAtual).arg(m.TotalRegistros);
+        TextoStatus(QStringLiteral("Registro ") + contador);
+    } catch (const db::Error&) {
+    }
+    HabilitarMovimento();
+    try {
+        MostrarRegistro();
+    } catch (const db::Error&) {
+        // The values taken up to the failing step stay.
+    }
+}
+
+void JanelaDireto::MostrarRegistro() {
+    if (Registros().TotalRegistros < 1) {
+        LimparCampos();
+        return;
+    }
+    const RegistroDireto r = LerRegistro(b_.ListaSecoes);
+    ultimaSecao_ = r.CodigoSecao;
+    direto_->MostrarValores(r.v);
+    PassoGeometria();
+    PassoDimensionamento();
+    EscreverTitulo(QStringLiteral("Trelvanto - [") + TituloDoModulo() + QStringLiteral("] - ") + r.v.NomeCliente +
+                   QStringLiteral("- (") + ComboA(3)->currentText() + u')');
+}
+
+}  // namespace trelvanto
