@@ -1,0 +1,105 @@
+// The section module in the real main window over the program's database: the commands open
+// the module, begin, save and cancel a design and delete it, the UI modes follow the record
+// form, and closing the module gives the caption back.
+#include "apoio.h"
+
+#include "foundation/banco/banco.h"
+#include "foundation/idioma.h"
+#include "platform/db/database.h"
+#include "section/direto.h"
+#include "section/registros_janela.h"
+#include "shell/comandos.h"
+#include "shell/estado.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace teste;
+
+namespace {
+
+void Copiar(const QString& de, const QString& para) {
+    QDir().mkpath(para);
+    for (const QString& nome : QDir(de).entryList(QDir::Files)) QFile::copy(de + u'/' + nome, para + u'/' + nome);
+}
+
+struct PrincipalComSecao {
+    std::unique_ptr<BancoPrograma> bancoPrograma = BancoDoPrograma();
+    std::unique_ptr<CadPrograma> cad = CadDoPrograma();
+    std::unique_ptr<Principal> janela;
+    bool carregada = false;
+    explicit PrincipalComSecao(const AmbienteDeTeste& amb) {
+        const QString fonte = qEnvironmentVariable("TRELVANTO_SOURCE_DIR") + QStringLiteral("/resources");
+        Copiar(fonte + QStringLiteral("/imagens"), amb.pasta() + QStringLiteral("imagens"));
+        Copiar(fonte + QStringLiteral("/Fonts"), amb.pasta() + QStringLiteral("Fonts"));
+        for (const char* f : {"hatches.pat", "acad.lin"})
+            QFile::copy(fonte + u'/' + QLatin1String(f), amb.pasta() + QLatin1String(f));
+        CriarBancoDados(amb.pasta() + QStringLiteral("Dados/Vedad.mdb"));
+        QString erro;
+        if (!bancoPrograma->Verificar() || !bancoPrograma->Abrir(&erro)) return;
+        Modulos m = ModulosDeTeste();
+        m.Direto = [] { return std::make_unique<JanelaDireto>(); };
+        janela = std::make_unique<Principal>(std::move(m), *bancoPrograma, *cad);
+        carregada = janela->Carregar();
+        contexto().entrada.TituloDireto = LerIdioma("Forms", "180");
+    }
+    JanelaDireto* Secao() const { return dynamic_cast<JanelaDireto*>(janela->JanelaCarregada(Janela::Direto)); }
+};
+
+}  // namespace
+
+class TesteSecaoNaPrincipal : public QObject {
+    Q_OBJECT
+private slots:
+    void comandosDoModulo();
+};
+
+void TesteSecaoNaPrincipal::comandosDoModulo() {
+    AmbienteDeTeste amb;
+    PrincipalComSecao p(amb);
+    QVERIFY(p.carregada);
+    Principal& w = *p.janela;
+    Disparar(w, cmd::ModuloSecao);
+    JanelaDireto* j = p.Secao();
+    QVERIFY(j);
+    QCOMPARE(w.ModoAtual(), 2);
+    QCOMPARE(w.Painel(1)->text(), QStringLiteral("Registro 0/0"));
+    QVERIFY(w.windowTitle().endsWith(" - [" + LerIdioma("Labels", "116") + "]"));
+
+    Disparar(w, cmd::Novo);
+    QCOMPARE(w.ModoAtual(), 3);
+    QVERIFY(contexto().modulos.EmInsercao);
+    const QString nomes[4] = {"Alfa", "Casa", "Ana", "V1"};
+    for (int i = 0; i < 4; ++i) j->ComboA(i)->setEditText(nomes[i]);
+    Disparar(w, cmd::Gravar);
+    QCOMPARE(w.ModoAtual(), 2);
+    QVERIFY(!contexto().modulos.EmInsercao);
+    QCOMPARE(contexto().modulos.TotalRegistros, 1);
+    QCOMPARE(w.Painel(1)->text(), QStringLiteral("Registro 1/1"));
+    QCOMPARE(w.windowTitle(), "Trelvanto - [" + LerIdioma("Forms", "180") + "] - Alfa- (V1)");
+    db::Recordset r = banco().BancoDados.OpenRecordset("SELECT COUNT(*) AS N FROM Direto", db::dbOpenSnapshot);
+    QCOMPARE(r["N"].AsLong(), 1LL);
+    r.Close();
+
+    Disparar(w, cmd::Alterar);
+    QCOMPARE(w.ModoAtual(), 3);
+    Disparar(w, cmd::Cancelar);
+    QCOMPARE(w.ModoAtual(), 2);
+    QVERIFY(!contexto().modulos.EmAlteracao);
+
+    Disparar(w, cmd::Excluir);  // the question is answered Yes
+    QCOMPARE(contexto().modulos.TotalRegistros, 0);
+    QCOMPARE(w.Painel(1)->text(), QStringLiteral("Registro 0/0"));
+
+    Disparar(w, cmd::FecharModulo);
+    QVERIFY(!p.Secao());
+    QCOMPARE(w.windowTitle(), QStringLiteral("Trelvanto"));
+    w.close();
+}
+
+QTEST_MAIN(TesteSecaoNaPrincipal)
+#include "registros_principal_test.moc"
