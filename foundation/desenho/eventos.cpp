@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <cmath>
+#include <charconv>
 #include <cstdio>
 
 #include "foundation/desenho/desenho.h"
@@ -38,8 +39,8 @@ QString FormatarCoordenada(double x) {
     // Two decimals rounded half away from zero on the exact value of the double, as the
     // number patterns do.
     char buf[400];
-    std::snprintf(buf, sizeof buf, "%.60f", std::fabs(x));
-    std::string s = buf;
+    const auto fim = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::fixed, 60).ptr;
+    std::string s(buf, fim);
     const auto ponto = s.find('.');
     std::string inteiro = s.substr(0, ponto), frac = s.substr(ponto + 1, 2);
     if (s[ponto + 3] >= '5') {
