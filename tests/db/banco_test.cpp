@@ -3,6 +3,7 @@
 #include "banco_fixture.h"
 #include "foundation/banco/esquema.h"
 #include "foundation/banco/nomes.h"
+#include "foundation/banco/qvalor.h"
 #include "platform/db/db.h"
 
 #include <cstdio>
@@ -80,8 +81,11 @@ TEST_F(BancoTest, ANewFileHoldsExactlyTheSeedRows) {
     for (const auto& c : padraoViga) EXPECT_EQ(v[c.campo].AsDouble(), c.valor) << c.campo;
     EXPECT_TRUE(v["Linha"].IsNull());
     EXPECT_TRUE(v["CodigoObra"].IsNull());
-    for (const auto& nome : d.TableFields("PadraoViga"))
-        if (nome != "Linha" && nome != "CodigoObra") EXPECT_FALSE(v[nome].IsNull()) << nome;
+    for (const auto& nome : d.TableFields("PadraoViga")) {
+        if (nome != "Linha" && nome != "CodigoObra") {
+            EXPECT_FALSE(v[nome].IsNull()) << nome;
+        }
+    }
 
     Recordset p = d.OpenRecordset("PadraoDireto");
     ASSERT_EQ(p.RecordCount(), 1);
@@ -207,7 +211,9 @@ TEST_F(BancoTest, VerificationMatrix) {
             EXPECT_EQ(backups, antes.rfind("SQLite format 3", 0) == 0 ? 1 : 0);
             EXPECT_EQ(depois.size(), arquivosAntes.size() + static_cast<std::size_t>(backups));
         }
-        if (c.esperado == 3024) EXPECT_FALSE(std::filesystem::exists(t.Arquivo()));
+        if (c.esperado == 3024) {
+            EXPECT_FALSE(std::filesystem::exists(t.Arquivo()));
+        }
         if (std::string(c.nome).rfind("damaged once", 0) == 0) {
             Database d = DBEngine::OpenDatabase(t.Arquivo());
             EXPECT_TRUE(d.TableExists("Procura"));
@@ -340,6 +346,27 @@ TEST_F(BancoTest, EveryCommittedSaveSurvivesAKill) {
     for (std::int64_t c : gravados) EXPECT_TRUE(presentes.count(c)) << c;
     d.Close();
     EXPECT_EQ(VerificarBancoDados(arquivo), 0);
+}
+
+TEST_F(BancoTest, QtValuesGoInAndOut) {
+    CriarBanco();
+    Database d = DBEngine::OpenDatabase(Arquivo());
+    Recordset o = d.OpenRecordset("Obra");
+    o.AddNew();
+    o["DataCalculo"] = ValorData(QDate(2024, 2, 29));
+    o["CodigoCliente"] = DeVariant(QVariant(42));
+    o.Update();
+    o.MoveFirst();
+    EXPECT_EQ(ComoQDate(o["DataCalculo"]), QDate(2024, 2, 29));
+    EXPECT_EQ(ParaVariant(o["CodigoCliente"]).toInt(), 42);
+    EXPECT_TRUE(ValorData(QDate()).IsNull());
+    Recordset c = d.OpenRecordset("Cliente");
+    c.AddNew();
+    c["Nome"] = QString("Construtora Ação & Cia");  // a QString goes in as UTF-8 text
+    c.Update();
+    c.MoveFirst();
+    EXPECT_EQ(ComoQString(c["Nome"]), QString("Construtora Ação & Cia"));
+    EXPECT_EQ(ParaVariant(c["Nome"]).toString(), QString("Construtora Ação & Cia"));
 }
 
 }  // namespace
