@@ -348,6 +348,48 @@ TEST_F(BancoTest, EveryCommittedSaveSurvivesAKill) {
     EXPECT_EQ(VerificarBancoDados(arquivo), 0);
 }
 
+// The search keeps its hits in Procura with statements written for the original engine; they run
+// as written.
+TEST_F(BancoTest, TheSearchStatementsRunAsWritten) {
+    CriarBanco();
+    Banco b;
+    b.BancoDados = DBEngine::OpenDatabase(Arquivo());
+    AbrirRecordsetsCompartilhados(b);
+    for (const char* cliente : {"Construtora Água Viva", "Pedra Lisa", "AGUAS CLARAS", "Ágata"}) {
+        b.TabObra.AddNew();
+        b.TabObra["CodigoCliente"] = ObterCodigoDoNome(b, "Cliente", cliente).codigo;
+        b.TabObra.Update();
+    }
+    b.TabProcura.Close();
+    b.BancoDados.Execute("DELETE * FROM Procura;");
+    b.BancoDados.Execute("INSERT INTO Procura SELECT CodigoObra as Codigo FROM Obra;");
+    b.TabProcura = b.BancoDados.OpenRecordset("SELECT Procura.* FROM Procura;", db::dbOpenDynaset);
+    EXPECT_EQ(b.TabProcura.RecordCount(), 4);
+    b.TabConsulta = b.BancoDados.OpenRecordset(
+        "SELECT Obra.* FROM Obra LEFT JOIN Cliente ON Cliente.CodigoCliente = Obra.CodigoCliente "
+        "WHERE Cliente.Nome LIKE '%' || ? || '%'",
+        db::dbOpenSnapshot, {"agua"});
+    for (; !b.TabConsulta.Eof(); b.TabConsulta.MoveNext()) {
+        b.TabProcura.FindFirst("Codigo = " + b.TabConsulta["CodigoObra"].AsText());
+        ASSERT_FALSE(b.TabProcura.NoMatch());
+        b.TabProcura.Edit();
+        b.TabProcura["Marca"] = true;
+        b.TabProcura.Update();
+    }
+    b.TabConsulta.Close();
+    b.BancoDados.Execute(std::string("DELETE * FROM Procura WHERE Marca = ") + "False" + ";");
+    b.TabProcura.Close();
+    b.TabProcura = b.BancoDados.OpenRecordset("SELECT Procura.* FROM Procura WHERE Marca = TRUE;", db::dbOpenDynaset);
+    b.TabProcura.MoveLast();
+    EXPECT_EQ(b.TabProcura.RecordCount(), 2);  // "Água Viva" and "AGUAS CLARAS"
+    b.TabProcura.MoveFirst();
+    b.ListaObras = b.BancoDados.OpenRecordset(SqlListaObras, db::dbOpenSnapshot);
+    b.ListaObras.FindFirst("CodigoObra = " + b.TabProcura["Codigo"].AsText());
+    EXPECT_EQ(b.ListaObras["Cliente.Nome"].AsText(), "Construtora Água Viva");
+    EXPECT_EQ(b.ListaObras.AbsolutePosition(), 2);  // after "Ágata" and "AGUAS CLARAS"
+    FecharBanco(b);
+}
+
 TEST_F(BancoTest, QtValuesGoInAndOut) {
     CriarBanco();
     Database d = DBEngine::OpenDatabase(Arquivo());
