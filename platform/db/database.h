@@ -22,6 +22,8 @@ public:
     explicit Recordsets(std::shared_ptr<Connection> c) : conn_(std::move(c)) {}
     int Count() const;
     Recordset Item(int index) const;
+    // The collection is always current; kept for the callers that refresh it before reading.
+    void Refresh() const {}
 
 private:
     std::shared_ptr<Connection> conn_;
