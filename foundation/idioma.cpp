@@ -1,45 +1,52 @@
 #include "foundation/idioma.h"
 
 #include "foundation/ambiente.h"
+#include "foundation/texto1252.h"
 
 #include <QFile>
-#include <QStringDecoder>
 
 namespace trelvanto {
 
 namespace {
-constexpr int kMaxValor = 1399;
+// The platform's INI reader was called with a buffer of 1400 characters, so a value never
+// came back longer than 1399; translations depend on that cut.
+constexpr qsizetype kMaxValor = 1399;
 BarraStatus* g_barra = nullptr;
 
-QString tirarAspas(QString v) {
+QString tirarAspas(QStringView v) {
     v = v.trimmed();
     if (v.size() >= 2) {
         const QChar a = v.front(), b = v.back();
         if ((a == u'"' && b == u'"') || (a == u'\'' && b == u'\'')) v = v.mid(1, v.size() - 2);
     }
-    return v;
+    return v.toString();
 }
 }  // namespace
 
 QString LerIdioma(const QString& secao, const QString& chave, const QString& arquivo) {
+    // Read afresh at every call: the options dialog may have copied another language over
+    // the file, and a translator edits it while the program runs.
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly)) return {};
-    QStringDecoder dec("windows-1252");
-    const QString texto = dec.decode(f.readAll());
+    const QString texto = DeWindows1252(f.readAll());
+    const QStringView alvoSecao = QStringView(secao).trimmed();
+    const QStringView alvoChave = QStringView(chave).trimmed();
     bool naSecao = false;
     for (QStringView linha : QStringView(texto).split(u'\n')) {
         if (linha.endsWith(u'\r')) linha.chop(1);
         const QStringView t = linha.trimmed();
         if (t.startsWith(u'[')) {
-            const qsizetype fim = t.indexOf(u']');
-            naSecao = fim > 0 && t.mid(1, fim - 1).trimmed().compare(secao, Qt::CaseInsensitive) == 0;
+            qsizetype fim = t.indexOf(u']');
+            if (fim < 0) fim = t.size();
+            naSecao = t.mid(1, fim - 1).trimmed().compare(alvoSecao, Qt::CaseInsensitive) == 0;
             continue;
         }
-        if (!naSecao || t.isEmpty() || t.startsWith(u';')) continue;
-        const qsizetype eq = linha.indexOf(u'=');
-        if (eq < 0) continue;
-        if (linha.left(eq).trimmed().compare(chave, Qt::CaseInsensitive) != 0) continue;
-        return tirarAspas(linha.mid(eq + 1).toString()).left(kMaxValor);
+        if (!naSecao) continue;
+        const qsizetype eq = t.indexOf(u'=');
+        if (eq <= 0) continue;
+        if (t.left(eq).trimmed().compare(alvoChave, Qt::CaseInsensitive) != 0) continue;
+        // ',' '%' and ';' are plain characters of the value here (QSettings would split or cut).
+        return tirarAspas(t.mid(eq + 1)).left(kMaxValor);
     }
     return {};
 }
@@ -54,9 +61,17 @@ QString AplicarQuebras(const QString& texto) {
 }
 
 QString SubstituirValores(const QString& texto, const QString& v, const QString& x) {
-    QString t = texto;
-    t.replace(QStringLiteral("%v"), v);
-    t.replace(QStringLiteral("%x"), x);
+    // One pass, so a value that itself holds "%x" (a name typed by the user) stays as typed.
+    QString t;
+    t.reserve(texto.size() + v.size() + x.size());
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        if (texto[i] == u'%' && i + 1 < texto.size() && (texto[i + 1] == u'v' || texto[i + 1] == u'x')) {
+            t += texto[i + 1] == u'v' ? v : x;
+            ++i;
+        } else {
+            t += texto[i];
+        }
+    }
     return t;
 }
 

@@ -1,18 +1,43 @@
 #include "foundation/mensagens.h"
 
 #include "foundation/ambiente.h"
+#include "foundation/configuracao.h"
+#include "foundation/relogio.h"
+#include "foundation/texto1252.h"
 
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QMessageBox>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSoundEffect>
+#include <cstdio>
 
 namespace trelvanto {
 
 namespace {
+
 class MensagensReais : public Mensagens {
 public:
     Resposta mostrar(const QString& texto, const QString& titulo, Botoes botoes, Icone icone) override {
-        QMessageBox box;
-        box.setText(texto);
+        // Without a widget application (a command-line tool) there is nobody to answer a box.
+        if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+            std::fprintf(stderr, "%s: %s\n", qUtf8Printable(titulo), qUtf8Printable(texto));
+            return (botoes == Botoes::Ok || botoes == Botoes::OkCancelar) ? Resposta::Ok : Resposta::Sim;
+        }
+        // Several fixed texts separate their lines by a carriage return alone.
+        QString t = texto;
+        t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        t.replace(u'\r', u'\n');
+        QMessageBox box(QApplication::activeWindow());
+        box.setTextFormat(Qt::PlainText);
+        box.setText(t);
         box.setWindowTitle(titulo);
         switch (icone) {
         case Icone::Nenhum: box.setIcon(QMessageBox::NoIcon); break;
@@ -40,9 +65,32 @@ public:
     }
 };
 
+// Plays through Qt Multimedia. One effect, so a new sound replaces one still playing.
+// Silent when there is no audio output (a server, a headless run) or no application.
+class SomReal : public Som {
+public:
+    void tocar(int, const QString& arquivo) override {
+        auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+        if (!app) return;
+        const QString plataforma = QGuiApplication::platformName();
+        if (plataforma == QLatin1String("offscreen") || plataforma == QLatin1String("minimal")) return;
+        if (QMediaDevices::audioOutputs().isEmpty()) return;
+        if (!efeito_) efeito_ = new QSoundEffect(app);  // dies with the application
+        efeito_->stop();
+        efeito_->setSource(QUrl::fromLocalFile(arquivo));
+        efeito_->play();
+    }
+
+private:
+    QPointer<QSoundEffect> efeito_;
+};
+
 MensagensReais g_reais;
 Mensagens* g_mensagens = &g_reais;
-Som* g_som = nullptr;
+SomReal g_somReal;
+Som* g_som = &g_somReal;
+std::function<bool(const QUrl&)> g_abridor;
+
 }  // namespace
 
 Resposta MostrarMensagem(const QString& texto, const QString& titulo, Botoes botoes, Icone icone) {
@@ -75,7 +123,7 @@ QString ArquivoSom(int n) {
     }
 }
 
-void DefinirSom(Som* s) { g_som = s; }
+void DefinirSom(Som* s) { g_som = s ? s : &g_somReal; }
 
 void TocarSom(int n) {
     if (!ComoBool(ambiente().SomLigado)) return;
@@ -83,13 +131,98 @@ void TocarSom(int n) {
     if (nome.isEmpty()) return;
     const QString caminho = Caminho(Pasta::Sons, nome);
     if (!QFileInfo::exists(caminho)) return;
-    if (g_som) g_som->tocar(n, caminho);
-    // The real player (QSoundEffect) is installed by the foundation's sound backend.
+    g_som->tocar(n, caminho);
 }
 
-void MostrarAjuda(QWidget*, int) {}
-void TratarErro(const QString&, const QString&, int) {}
-void AbrirSite() {}
-void EnviarEmail() {}
+void TratarErro(const QString& rotina, const QString& descricao, int numero) {
+    const Ambiente& a = ambiente();
+    const QString numeroTexto = QString::number(numero);
+
+    // The box: fixed texts, lines joined by a carriage return alone.
+    const QString caixa = QStringLiteral("Erro no Programa ") + a.TituloPrograma + u'\r' +
+                          QStringLiteral("Anote os dados abaixo e informe ao desenvolvedor :") + u'\r' + u'\r' +
+                          QStringLiteral("Rotina em que houve o erro: ") + rotina + u'\r' +
+                          QStringLiteral("Versão ") + a.VersaoAtual + u'\r' +
+                          QStringLiteral("Erro número: ") + numeroTexto + u'\r' +
+                          QStringLiteral("Descrição: ") + descricao;
+
+    // The log entry: eight lines; a number that is not negative gets a leading blank, as
+    // the log has always been written (two blanks after the colon).
+    const QDateTime agora = Agora();
+    const QLocale local;
+    const QString linhas[8] = {
+        local.toString(agora.date(), QStringLiteral("dd-MMMM-yyyy")) + QStringLiteral("  ") +
+            agora.time().toString(QStringLiteral("HH:mm")),
+        QStringLiteral("Usuário: "),
+        QStringLiteral("Programa: ") + a.TituloPrograma,
+        QStringLiteral("Rotina: ") + rotina,
+        QStringLiteral("Versão ") + a.VersaoAtual,
+        QStringLiteral("Erro número: ") + (numero >= 0 ? QStringLiteral(" ") : QString()) + numeroTexto,
+        QStringLiteral("Descrição: ") + descricao,
+        QString(),
+    };
+    QString entrada;
+    for (const QString& l : linhas) entrada += l + QStringLiteral("\r\n");
+
+    // A log that cannot be written loses the entry silently; the sound and the box follow.
+    QFile log(Caminho(Pasta::Dados, QStringLiteral("Erros.txt")));
+    const bool novo = !log.exists();
+    if (log.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        if (novo) entrada.prepend(QStringLiteral("***** NAO APAGUE AS LINHAS ABAIXO *****\r\n\r\n"));
+        log.write(ParaWindows1252(entrada));
+        log.close();
+    }
+
+    TocarSom(1);
+    MostrarMensagem(caixa, QStringLiteral("Tratamento de Erros"), Botoes::Ok, Icone::Critico);
+}
+
+bool AbrirUrl(const QUrl& url) {
+    if (!url.isValid()) return false;
+    const QString esquema = url.scheme().toLower();
+    if (esquema == QLatin1String("http") || esquema == QLatin1String("https")) {
+        if (url.host().isEmpty()) return false;
+    } else if (esquema != QLatin1String("mailto")) {
+        return false;
+    }
+    if (g_abridor) return g_abridor(url);
+    return QDesktopServices::openUrl(url);
+}
+
+void DefinirAbridorUrl(std::function<bool(const QUrl&)> abridor) { g_abridor = std::move(abridor); }
+
+QUrl EnderecoSite() {
+    QString s = SiteFabricante().trimmed();
+    if (s.isEmpty()) return {};
+    if (!s.contains(QStringLiteral("://"))) s.prepend(QStringLiteral("http://"));
+    const QUrl u(s, QUrl::StrictMode);
+    const QString esquema = u.scheme().toLower();
+    if (!u.isValid() || u.host().isEmpty() ||
+        (esquema != QLatin1String("http") && esquema != QLatin1String("https")))
+        return {};
+    return u;
+}
+
+QUrl EnderecoEmail() {
+    const QString e = EmailFabricante().trimmed();
+    // One plain address: nothing that could add recipients, headers or a body to the mail.
+    static const QRegularExpression kEndereco(QStringLiteral("^[^\\s@?&#/:;,<>\"'%]+@[^\\s@?&#/:;,<>\"'%]+$"));
+    if (!kEndereco.match(e).hasMatch()) return {};
+    QUrl u;
+    u.setScheme(QStringLiteral("mailto"));
+    u.setPath(e);
+    u.setQuery(QStringLiteral("Subject=") + ambiente().TituloPrograma);
+    return u;
+}
+
+void AbrirSite() {
+    const QUrl u = EnderecoSite();
+    if (!u.isEmpty()) AbrirUrl(u);
+}
+
+void EnviarEmail() {
+    const QUrl u = EnderecoEmail();
+    if (!u.isEmpty()) AbrirUrl(u);
+}
 
 }  // namespace trelvanto

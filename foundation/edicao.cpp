@@ -1,0 +1,214 @@
+#include "foundation/edicao.h"
+
+#include "foundation/numeros.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+
+namespace trelvanto {
+
+namespace {
+
+void selecionarTudo(QWidget* w) {
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        e->selectAll();
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        if (c->lineEdit()) c->lineEdit()->selectAll();
+    } else if (auto* s = qobject_cast<QAbstractSpinBox*>(w)) {
+        s->selectAll();
+    }
+}
+
+class SelecaoAoFocar : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::FocusIn) {
+            // After the click that gave the focus has placed the caret.
+            QPointer<QWidget> w = qobject_cast<QWidget*>(o);
+            QTimer::singleShot(0, this, [w] {
+                if (w && w->hasFocus()) selecionarTudo(w);
+            });
+        }
+        return false;
+    }
+};
+
+// The key filter as an event filter: turns key presses into character codes, applies the
+// rule, and lets the box's validator judge everything that is not a typed character.
+class FiltroNumero : public QObject {
+public:
+    FiltroNumero(QLineEdit* caixa, bool negativos, int casas)
+        : QObject(caixa), caixa_(caixa), negativos_(negativos), casas_(static_cast<std::int16_t>(casas)) {}
+
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        // Shortcuts (copy, paste, undo, select all) and movement keys are not characters;
+        // what they change is checked by the validator.
+        if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+        std::int16_t tecla = 0;
+        switch (k->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: tecla = TeclaEnter; break;
+        case Qt::Key_Backspace: tecla = TeclaBackspace; break;
+        case Qt::Key_Escape: tecla = TeclaEsc; break;
+        default: {
+            const QString t = k->text();
+            if (t.size() != 1 || !t[0].isPrint()) return false;  // arrows, Delete, Home, ...
+            tecla = static_cast<std::int16_t>(t[0].unicode());
+        }
+        }
+        const std::int16_t original = tecla;
+        FiltrarNumero(caixa_, tecla, negativos_, casas_);
+        if (original == TeclaEnter) return true;  // the focus has moved on
+        if (tecla == 0) return true;              // refused
+        if (tecla != original) {                   // a separator replaced by the locale's
+            caixa_->insert(QString(QChar(static_cast<char16_t>(tecla))));
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QLineEdit* caixa_;
+    bool negativos_;
+    std::int16_t casas_;
+};
+
+}  // namespace
+
+void SelecionarTexto() {
+    if (QWidget* w = QApplication::focusWidget()) selecionarTudo(w);
+}
+
+void SelecionarAoFocar(QWidget* controle) {
+    if (!controle) return;
+    auto* filtro = new SelecaoAoFocar(controle);
+    controle->installEventFilter(filtro);
+    if (auto* c = qobject_cast<QComboBox*>(controle); c && c->lineEdit()) c->lineEdit()->installEventFilter(filtro);
+}
+
+void EnterTab(std::int16_t tecla) {
+    if (tecla != TeclaEnter) return;
+    QWidget* w = QApplication::focusWidget();
+    if (!w) return;
+    // A Tab key press runs the widget's own focus chain, exactly as the user's Tab would.
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    QApplication::sendEvent(w, &tab);
+}
+
+QString AjustarDecimal(QString& texto) {
+    if (texto.trimmed().isEmpty()) {
+        texto = QStringLiteral("0");
+    } else {
+        const qsizetype i = texto.indexOf(u',');
+        if (i >= 0) texto[i] = u'.';
+    }
+    return texto;
+}
+
+std::int16_t FiltrarTecla(const QString& texto, int inicio, int selecionados, std::int16_t tecla,
+                          bool negativos, int casas, QChar separador) {
+    const int L = static_cast<int>(texto.size());
+    const int S = inicio;
+    const int SL = selecionados;
+    const int P = static_cast<int>(texto.lastIndexOf(separador)) + 1;  // 1-based, 0 when none
+    const bool tudoSelecionado = SL == L;
+    // A key at the very start of a text that begins with a minus (and does not replace it)
+    // would land before the sign: "5-3" is no number.
+    const bool antesDoMenos = texto.startsWith(u'-') && S == 0 && SL == 0;
+
+    if (tecla == TeclaEnter) return tecla;
+    if (tecla >= '0' && tecla <= '9') {
+        if (antesDoMenos) return 0;
+        if (P == 0 || S < P || tudoSelecionado || L - P + 1 <= casas) return tecla;
+        return 0;
+    }
+    if (tecla == TeclaBackspace || tecla == TeclaEsc) return tecla;
+    if (tecla == '-') {
+        if (!negativos) return 0;
+        if (tudoSelecionado) return tecla;
+        if (!texto.contains(u'-') && S == 0) return tecla;
+        return 0;
+    }
+    if (tecla == ',' || tecla == '.') {
+        if (casas == 0) return 0;
+        const bool trocar = separador == u'.' || separador == u',';
+        const std::int16_t novo = trocar ? static_cast<std::int16_t>(separador.unicode()) : tecla;
+        if (P == 0) {
+            if (antesDoMenos) return 0;
+            // The digits after the caret become decimals: refuse when too many.
+            if (L - (S + SL) > casas) return 0;
+            return novo;
+        }
+        // A separator over the whole text starts a fresh number: it must be the locale's
+        // too, or the box would hold a point that no reader in this locale takes.
+        return tudoSelecionado ? novo : static_cast<std::int16_t>(0);
+    }
+    return 0;
+}
+
+void FiltrarNumero(QLineEdit* caixa, std::int16_t& tecla, bool negativos, std::int16_t casas) {
+    if (!caixa) return;
+    const int selecionados = static_cast<int>(caixa->selectedText().size());
+    const int inicio = caixa->hasSelectedText() ? caixa->selectionStart() : caixa->cursorPosition();
+    const std::int16_t r = FiltrarTecla(caixa->text(), inicio, selecionados, tecla, negativos, casas,
+                                        SeparadorDecimal());
+    if (tecla == TeclaEnter) {
+        EnterTab(tecla);
+        return;
+    }
+    tecla = r;
+}
+
+ValidadorNumero::ValidadorNumero(bool negativos, int casas, QObject* pai, const QLocale& local)
+    : QValidator(pai), negativos_(negativos), casas_(casas), separador_(SeparadorDecimal(local)) {}
+
+QValidator::State ValidadorNumero::validate(QString& texto, int&) const {
+    qsizetype i = 0;
+    if (i < texto.size() && texto[i] == u'-') {
+        if (!negativos_) return Invalid;
+        ++i;
+    }
+    bool digitos = false, separador = false;
+    int decimais = 0;
+    for (; i < texto.size(); ++i) {
+        const QChar c = texto[i];
+        if (c >= u'0' && c <= u'9') {
+            digitos = true;
+            if (separador && ++decimais > casas_) return Invalid;
+        } else if (c == separador_ && !separador && casas_ > 0) {
+            separador = true;
+        } else {
+            return Invalid;
+        }
+    }
+    return digitos ? Acceptable : Intermediate;
+}
+
+void ConfigurarCaixaNumero(QLineEdit* caixa, bool negativos, int casas) {
+    if (!caixa) return;
+    caixa->setValidator(new ValidadorNumero(negativos, casas, caixa));
+    caixa->installEventFilter(new FiltroNumero(caixa, negativos, casas));
+    SelecionarAoFocar(caixa);
+}
+
+void ConfigurarCaixaNumero(QComboBox* combo, bool negativos, int casas) {
+    if (!combo) return;
+    if (!combo->isEditable()) combo->setEditable(true);
+    QLineEdit* caixa = combo->lineEdit();
+    combo->setValidator(new ValidadorNumero(negativos, casas, combo));
+    auto* filtro = new FiltroNumero(caixa, negativos, casas);
+    combo->installEventFilter(filtro);
+    caixa->installEventFilter(filtro);
+    SelecionarAoFocar(combo);
+}
+
+}  // namespace trelvanto

@@ -1,0 +1,71 @@
+#pragma once
+// Edit-box helpers shared by the record forms: select-all on focus, Enter acting as Tab,
+// the numeric key filter with its whole-box validator, and the decimal-comma fix-up.
+#include <QChar>
+#include <QLocale>
+#include <QString>
+#include <QValidator>
+#include <cstdint>
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+namespace trelvanto {
+
+// Key codes as the handlers pass them (character codes of a key-press).
+constexpr std::int16_t TeclaBackspace = 8;
+constexpr std::int16_t TeclaTab = 9;
+constexpr std::int16_t TeclaEnter = 13;
+constexpr std::int16_t TeclaEsc = 27;
+
+// Selects the whole text of the edit box, combo box or spin box that has the focus.
+void SelecionarTexto();
+// Makes `controle` (and a combo box's edit) select all its text each time it gets the
+// focus, also when the focus comes by a mouse click.
+void SelecionarAoFocar(QWidget* controle);
+
+// With `tecla` 13 (Enter) moves the focus to the next control in tab order, as Tab does.
+// `tecla` itself is left as it is.
+void EnterTab(std::int16_t tecla);
+
+// "" or blanks -> "0"; the first comma becomes a point. Stored back and returned. This is
+// the old path for a parser that takes the point: prefer LerNumero (numeros.h), which
+// refuses text that is not one number in the user's locale.
+QString AjustarDecimal(QString& texto);
+
+// The rule of the numeric key filter on a box whose text is `texto`, with the caret or
+// the selection starting at `inicio` and `selecionados` characters selected: returns the
+// key as it goes into the box (a separator may be replaced by `separador`), or 0 when the
+// key is refused. Enter (13) comes back unchanged; the caller moves the focus.
+std::int16_t FiltrarTecla(const QString& texto, int inicio, int selecionados, std::int16_t tecla,
+                          bool negativos, int casas, QChar separador);
+
+// The key filter of a numeric edit box, called by its key-press handler: `tecla` becomes 0
+// when the key is refused, or the user's decimal separator when a point or comma is typed.
+// Enter moves the focus on (EnterTab) and keeps its code.
+void FiltrarNumero(QLineEdit* caixa, std::int16_t& tecla, bool negativos, std::int16_t casas);
+
+// The whole-box check behind the key filter: the text that a key, a paste or a drop
+// would leave must still be a number with at most `casas` decimals in the user's
+// separator (and a leading minus only when `negativos`). Partial texts such as "", "-"
+// or "12," are allowed while typing.
+class ValidadorNumero : public QValidator {
+public:
+    ValidadorNumero(bool negativos, int casas, QObject* pai = nullptr, const QLocale& local = QLocale());
+    State validate(QString& texto, int& posicao) const override;
+
+private:
+    bool negativos_;
+    int casas_;
+    QChar separador_;
+};
+
+// Makes `caixa` a numeric box: the key filter on every typed key, the whole-box validator
+// for what comes in any other way, and select-all on focus.
+void ConfigurarCaixaNumero(QLineEdit* caixa, bool negativos, int casas);
+// The same for an editable combo box (the bar-diameter lists): its keys reach the combo
+// first, so the filter sits on the combo and works on its edit.
+void ConfigurarCaixaNumero(QComboBox* combo, bool negativos, int casas);
+
+}  // namespace trelvanto
