@@ -71,6 +71,7 @@ bool ImprimirDesenho(EstadoDesenho& e) {
     CadPrintPutScale(dwg, s * 0.97);
     CadPrintPutOffset(dwg, 5, 5);
     CadPrintAtCenter(dwg, 1);
+    CadInstalarQt();  // the engine's print goes through Qt's printer
     CadExecute(dwg, CadGetWindow(dwg), 901);
     return true;
 }

@@ -1,0 +1,166 @@
+// One section design run: checks the input, sets the design values up, runs the two-layer or
+// the layered path on the face the moment compresses, and derives the minimum steel and the
+// stirrups. A negative moment is designed on the section turned over, and the results are
+// reported on the faces of the section as entered.
+#include "engine/materiais.h"
+
+#include <cmath>
+#include <utility>
+
+namespace trelvanto {
+
+namespace {
+
+bool Finito(double v) { return std::isfinite(v); }
+
+bool DimensoesValidas(const DimensoesSecao& d) {
+    for (double v : {d.b1, d.b2, d.b3, d.b4, d.b5, d.h1, d.h2, d.h3, d.h4, d.h5})
+        if (!Finito(v) || v < 0.0) return false;
+    return true;
+}
+
+bool Recusa(ResultadoSecao& r, std::string motivo) {
+    r.Situacao = SituacaoSecao::NaoDimensionavel;
+    r.Motivo = std::move(motivo);
+    r.Flexao = ResultadoFlexao{};
+    r.Flexao.SemSolucao = true;
+    r.Flexao.TaxaArmadura = -1.0;
+    return false;
+}
+
+bool ValidaEntrada(const EntradaSecao& e, ResultadoSecao& r) {
+    if (e.TipoSecaoCalculo < 0 || e.TipoSecaoCalculo > 11)
+        return Recusa(r, "the section shape must be 0 to 11");
+    if (!DimensoesValidas(e.SecaoConfirmada))
+        return Recusa(r, "a section dimension is negative or not a number");
+    const Materiais& m = e.Materiais;
+    for (double v : {m.Fck, m.Fyk, m.GamaE, m.GamaC, m.GamaS, m.ModuloEs})
+        if (!Finito(v) || v <= 0.0)
+            return Recusa(r, "fck, fyk, the partial factors and the steel modulus must be positive");
+    if (!Finito(m.Cobrimento) || m.Cobrimento < 0.0)
+        return Recusa(r, "the cover must not be negative");
+    if (!Finito(e.Momento) || !Finito(e.Cortante) || !Finito(e.Normal))
+        return Recusa(r, "the forces must be numbers");
+    if (e.TipoSecaoCalculo != 11 && (e.Arranjo < 0 || e.Arranjo > 2))
+        return Recusa(r, "the bar arrangement must be 0, 1 or 2");
+    return true;
+}
+
+bool ValidaPerfil(const EntradaSecao& e, const PerfilSecao& perfil, ResultadoSecao& r) {
+    const auto& d = e.SecaoConfirmada;
+    if (e.TipoSecaoCalculo == 11) {
+        if (!(d.b1 > 0.0)) return Recusa(r, "the circle needs a positive diameter");
+        if (!(d.b2 < d.b1)) return Recusa(r, "the hole must be smaller than the circle");
+    } else {
+        for (const auto& c : perfil.Camadas)
+            if (c.Espessura < 0.0 || c.LarguraTopo < 0.0 || c.LarguraBase < 0.0)
+                return Recusa(r, "the dimensions do not describe the shape");
+    }
+    if (!(perfil.AlturaSecao > 0.0) || !(perfil.AreaSecao > 0.0))
+        return Recusa(r, "the section has no height or no area");
+    // Both bar rows must lie inside the section, the tensioned one below the compressed one.
+    if (!(2.0 * e.Materiais.Cobrimento < perfil.AlturaSecao))
+        return Recusa(r, "the cover must be less than half the section height");
+    return true;
+}
+
+bool ValidaBitolas(const EntradaSecao& e, const TabelaFerragem& tabela, ResultadoSecao& r) {
+    Bitolas& b = r.Bitolas;
+    b = trelvanto::Bitolas{};
+    b.Ferro1 = e.Ferro1;
+    b.Ferro2 = e.Ferro2;
+    b.Estribo = e.Estribo;
+    b.Porta = e.Porta;
+    const BitolasAusentes falta = LerAreasBitolas(tabela, b);
+    auto ausente = [](double diametro, bool semLinha) { return diametro != 0.0 && semLinha; };
+    if (ausente(e.Ferro1, falta.Ferro1) || ausente(e.Ferro2, falta.Ferro2) ||
+        ausente(e.Estribo, falta.Estribo) || ausente(e.Porta, falta.Porta))
+        return Recusa(r, "a bar diameter is missing from the bar table");
+    if (e.TipoPeca == 0 && !(b.AreaEstribo > 0.0))
+        return Recusa(r, "the stirrup has no bar area, so no stirrup spacing can be found");
+    return true;
+}
+
+// Strains and stresses of the layers at the adopted neutral axis, for the report and drawing.
+void TensoesCamadas(const ResistenciasCalculo& rc, double xi, const std::vector<double>& prof,
+                    DistribuicaoBarras& b) {
+    const double delta = rc.RelCobrimento;
+    b.DeformacaoCamada.assign(prof.size(), 0.0);
+    b.TensaoCamada.assign(prof.size(), 0.0);
+    for (std::size_t i = 1; i < prof.size(); ++i) {
+        const double d = prof[i];
+        double eps;
+        if (xi > 1.0) eps = (xi - d) * 14.0 / (7.0 * xi - 3.0);
+        else if (xi < (1.0 - delta) * 3.5 / 13.5) eps = (xi - d) * 10.0 / ((1.0 - delta) - xi);
+        else eps = (xi - d) * 3.5 / xi;
+        b.DeformacaoCamada[i] = eps;
+        b.TensaoCamada[i] = TensaoAco(eps, rc);
+    }
+}
+
+}  // namespace
+
+void DimensionaSecao(const EntradaSecao& e, const TabelaFerragem& tabela, ResultadoSecao& r) {
+    r = ResultadoSecao{};
+    r.Secao.TipoSecaoCalculo = e.TipoSecaoCalculo;
+    r.Secao.SecaoConfirmada = e.SecaoConfirmada;
+    if (!ValidaEntrada(e, r)) return;
+
+    // Geometry of the section as entered.
+    PropriedadesSecao(r.Secao, r.Propriedades);
+
+    // A negative moment compresses the bottom face: design |M| on the section turned over.
+    r.Invertida = e.Momento < 0.0;
+    r.Perfil = MontaPerfil(e.TipoSecaoCalculo, e.SecaoConfirmada, r.Invertida);
+    if (!ValidaPerfil(e, r.Perfil, r)) return;
+    if (!ValidaBitolas(e, tabela, r)) return;
+
+    PreparaResistencias(e.Materiais, r.Perfil, ToleranciaSecao, r.Resistencias);
+    const ResistenciasCalculo& rc = r.Resistencias;
+    r.Esforcos = CalculaEsforcos(e.Materiais, rc, r.Perfil, e.Momento, e.Cortante, e.Normal);
+    const double nu = r.Esforcos.NormalReduzida;
+    const double mu = std::fabs(r.Esforcos.MomentoReduzido);
+
+    const std::int16_t arranjo = e.TipoSecaoCalculo == 11 ? std::int16_t{2} : e.Arranjo;
+    if (arranjo == 0) {
+        DimensionaDuasCamadas(r.Perfil, rc, nu, mu, r.Flexao);
+        // Row 1 lies at 1 − δ below the compressed face: the top face when turned over.
+        if (r.Invertida) std::swap(r.Flexao.AreaAco1, r.Flexao.AreaAco2);
+        PreparaCamadas(r.Flexao, rc.RelCobrimento, r.Barras);
+        r.Barras.Camadas = 2;
+        r.Barras.AreaCamada = {0.0, r.Flexao.AreaAco1, r.Flexao.AreaAco2};
+        // The bar diameter of this arrangement is always found for two bars.
+        r.Barras.TotalBarras = 2;
+    } else {
+        DistribuicaoBarras& b = r.Barras;
+        b.Camadas = e.Camadas;
+        b.BarrasPrimeira = e.BarrasPrimeira;
+        b.BarrasUltima = e.BarrasUltima;
+        b.BarrasOutras = e.BarrasOutras;
+        std::string motivo;
+        if (!DistribuiCamadas(arranjo, e.TipoSecaoCalculo, r.Secao.SecaoEntrada, e.TotBarrasC,
+                              rc.RelCobrimento, e.Materiais.Cobrimento, b, motivo)) {
+            Recusa(r, motivo);
+            return;
+        }
+        ProfundidadeCamadas(arranjo, e.TipoSecaoCalculo, r.Secao.SecaoEntrada, rc.RelCobrimento, b);
+        // The layout stays that of the section as entered; turned over, a layer at relative
+        // depth d lies at 1 − d below the compressed face.
+        std::vector<double> prof = b.ProfundidadeCamada;
+        if (r.Invertida)
+            for (std::size_t i = 1; i < prof.size(); ++i) prof[i] = 1.0 - prof[i];
+        DimensionaCamadas(r.Perfil, rc, nu, mu, b.BarrasCamada, prof, r.Flexao);
+        b.AreaCamada.assign(b.BarrasCamada.size(), 0.0);
+        if (!r.Flexao.SemSolucao) {
+            for (std::size_t i = 1; i < b.BarrasCamada.size(); ++i)
+                b.AreaCamada[i] = r.Flexao.AreaAcoTotal / b.TotalBarras * b.BarrasCamada[i];
+            TensoesCamadas(rc, r.Flexao.PosicaoLinhaNeutra, prof, b);
+        }
+    }
+    r.Situacao = r.Flexao.SemSolucao ? SituacaoSecao::SemSolucao : SituacaoSecao::Dimensionada;
+
+    LimitesArmadura(e.TipoPeca, r.Esforcos, rc, r.Propriedades, e.Materiais.Cobrimento,
+                    r.Bitolas, r.Limites);
+}
+
+}  // namespace trelvanto

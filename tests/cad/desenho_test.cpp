@@ -1,0 +1,446 @@
+// The drawing module: set-up, layers, value labels, the status-bar coordinates, printing,
+// the extents' area, the centroid cross, the section bitmaps and the engine's texts.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLocale>
+#include <QPalette>
+#include <QTemporaryDir>
+#include <cmath>
+
+#include "foundation/desenho/desenho.h"
+#include "platform/cad/qt/cad_qt.h"
+
+using namespace trelvanto;
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+
+class Sink : public BarraStatus {
+public:
+    QString paineis[3];
+    void escrever(int painel, const QString& texto) override {
+        if (painel >= 0 && painel < 3) paineis[painel] = texto;
+    }
+};
+
+class Desenho : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char nome[] = "cad_desenho_test";
+        static char* argv[] = {nome, nullptr};
+        if (!QApplication::instance()) new QApplication(argc, argv);
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(pasta.isValid());
+        // A program folder of our own, with the resources the drawings read.
+        const QString fonte = QString::fromLocal8Bit(qgetenv("TRELVANTO_SOURCE_DIR")) + "/resources/";
+        QDir().mkpath(pasta.path() + "/Fonts");
+        for (const char* n : {"Default.lng", "acad.lin", "hatches.pat", "Fonts/DejaVuSans.ttf"})
+            QFile::copy(fonte + n, pasta.path() + "/" + n);
+        DefinirPasta(pasta.path());
+        cad::Motor::instancia().reiniciar();
+        e = EstadoDesenho{};
+        d = CadCreate();
+    }
+
+    cad::Texto* Texto(CadHandle h) { return dynamic_cast<cad::Texto*>(cad::Motor::instancia().entidade(h)); }
+    std::string CamadaAtual(CadHandle dwg) { return CadLayerGetName(CadGetCurLayer(dwg)); }
+
+    QTemporaryDir pasta;
+    EstadoDesenho e;
+    CadHandle d = 0;
+};
+
+TEST_F(Desenho, PrepararDesenhoCreatesTheLayersStylesAndLineTypes) {
+    PrepararDesenho(e, d, 3.0, 12.5);
+    struct Camada {
+        int n;
+        const char* nome;
+        int cor;
+        bool travada;
+        const char* tipo;
+    };
+    const Camada esperadas[] = {
+        {1, "Camada Preta", 7, false, "Continuous"},     {2, "Camada Magenta", 6, false, "dashed"},
+        {3, "Camada Cian", 4, false, "Continuous"},      {4, "Camada Cinza", 9, false, "Continuous"},
+        {5, "Camada Azul Escuro", 162, true, "Continuous"}, {6, "Camada Azul Bonito", 160, false, "Continuous"},
+        {7, "Camada Vermelho Bonito", 242, true, "Continuous"}, {8, "Camada Verde Claro", 92, true, "Continuous"},
+        {9, "Camada Verde Escuro", 86, true, "Continuous"}, {10, "Camada Tracejada", 6, false, "dashed"},
+    };
+    for (const Camada& c : esperadas) {
+        const CadHandle h = CadGetLayerByName(d, c.nome);
+        ASSERT_GT(h, 0) << c.nome;
+        EXPECT_EQ(NomeCamada(c.n).toStdString(), c.nome);
+        EXPECT_EQ(CadLayerGetColor(h), c.cor) << c.nome;
+        EXPECT_EQ(CadLayerGetLock(h), c.travada ? 1 : 0) << c.nome;
+        EXPECT_EQ(cad::Motor::instancia().camada(h)->tipoLinha, c.tipo) << c.nome;
+        EXPECT_EQ(cad::Motor::instancia().camada(h)->espessura, 20) << c.nome;
+    }
+    // "Texto" is current and its id kept; "Continuous" is the current line type.
+    EXPECT_EQ(e.IdEstiloTexto, CadGetCurTStyle(d));
+    EXPECT_EQ(cad::Motor::instancia().estiloTexto(CadGetCurTStyle(d))->nome, "Texto");
+    EXPECT_EQ(cad::Motor::instancia().tipoLinha(CadGetCurLinetype(d))->nome, "Continuous");
+
+    struct Estilo {
+        const char* nome;
+        double seta, texto;
+        std::map<int, int> setas;
+    };
+    for (const Estilo& s : {Estilo{"Secao", 2, 2.5, {{4, 5}, {5, 5}, {6, 1}}}, Estilo{"Elemento", 4, 4, {{4, 5}, {5, 5}, {6, 5}}}}) {
+        const cad::EstiloCota* c = cad::Motor::instancia().documento(d)->estiloCota(s.nome);
+        ASSERT_NE(c, nullptr) << s.nome;
+        EXPECT_EQ(c->tamanhoSeta, s.seta);
+        EXPECT_EQ(c->alturaTexto, s.texto);
+        EXPECT_EQ(c->setas, s.setas);
+        EXPECT_EQ(c->casasDecimais, 2);
+        EXPECT_TRUE(c->suprimeZerosFinais);
+        EXPECT_EQ(c->corLinha, 252);
+        EXPECT_EQ(c->corExtensao, 252);
+        EXPECT_EQ(c->corTexto, 7);
+        EXPECT_EQ(c->extensaoAlem, 0.5);
+        EXPECT_EQ(c->afastamentoExtensao, 0.5);
+        EXPECT_EQ(c->posicaoTexto, 9);
+        EXPECT_EQ(c->estiloTexto, "Texto");
+    }
+    // Cover 3 cm and main bars of 12.5 mm: the second line of "Elemento" at −(3 + 0.625).
+    auto* doc = cad::Motor::instancia().documento(d);
+    const CadHandle elemento = doc->estiloMultilinha("Elemento")->handle;
+    EXPECT_DOUBLE_EQ(CadMlineStyleGetOffset(elemento, 1), -3.625);
+    EXPECT_DOUBLE_EQ(CadMlineStyleGetOffset(doc->estiloMultilinha("Secao")->handle, 1), -3.0);
+    EXPECT_EQ(doc->estiloMultilinha("Elemento")->elementos[1].cor, 5);
+    EXPECT_EQ(doc->estiloMultilinha("Secao")->elementos[1].cor, 86);
+
+    // Purged and prepared again: the same tables, nothing twice.
+    const std::size_t camadas = doc->camadas.size(), estilos = doc->estilosCota.size();
+    CadPurge(d, 0);
+    PrepararDesenho(e, d, 3.0, 12.5);
+    EXPECT_EQ(doc->camadas.size(), camadas);
+    EXPECT_EQ(doc->estilosCota.size(), estilos);
+    EXPECT_EQ(e.IdEstiloTexto, CadGetCurTStyle(d));
+}
+
+TEST_F(Desenho, SelecionarCamadaSetsLayerAndLineTypeAndKeepsEachDashScale) {
+    PrepararDesenho(e, d, 3, 10);
+    SelecionarCamada(3, d);
+    for (int n : {0, 11, -1}) {
+        SelecionarCamada(n, d);
+        EXPECT_EQ(CamadaAtual(d), "Camada Cian") << n;
+        EXPECT_EQ(cad::Motor::instancia().tipoLinha(CadGetCurLinetype(d))->nome, "Continuous") << n;
+    }
+    SelecionarCamada(2, d);
+    const CadHandle a = CadAddLine(d, 0, 0, 0, 10, 0, 0);
+    SelecionarCamada(10, d);
+    const CadHandle b = CadAddLine(d, 0, 1, 0, 10, 1, 0);
+    EXPECT_EQ(CamadaAtual(d), "Camada Tracejada");
+    const auto* ea = cad::Motor::instancia().entidade(a);
+    const auto* eb = cad::Motor::instancia().entidade(b);
+    EXPECT_EQ(ea->camada, "Camada Magenta");
+    EXPECT_EQ(ea->tipoLinha, "dashed");
+    EXPECT_EQ(ea->escalaTipoLinha, 10);  // what layer 2 drew keeps its dashes
+    EXPECT_EQ(eb->escalaTipoLinha, 3.5);
+    SelecionarCamada(1, d);
+    const CadHandle c = CadAddLine(d, 0, 2, 0, 10, 2, 0);
+    EXPECT_EQ(cad::Motor::instancia().entidade(c)->tipoLinha, "Continuous");
+    EXPECT_EQ(CamadaAtual(d), "Camada Preta");
+}
+
+TEST_F(Desenho, CorDoSistemaGivesThePlatformColourOfASystemColour) {
+    const QColor botao = QApplication::palette().color(QPalette::Button);
+    const std::uint32_t esperado = botao.red() | (botao.green() << 8) | (botao.blue() << 16);
+    EXPECT_EQ(CorDoSistema(0x8000000Fu), esperado);
+    EXPECT_EQ(CorDoSistema(255), 255u);
+    EXPECT_EQ(CorDoSistema(0x00FF00FFu), 0x00FF00FFu);
+}
+
+TEST_F(Desenho, MostrarValorDiagramaLabelsTheOrdinateBeyondItsFreeEnd) {
+    PrepararDesenho(e, d, 3, 10);
+    e.CadAtual = d;
+    SelecionarCamada(3, d);
+    e.EscalaMomento[0] = 0.2;
+    e.AlturaTextoValor[0] = 2;
+    e.OrdenadaMomento = Verdadeiro;
+    // 25 drawing units at 0.2 per kN·m: 125, written 2h below the lower end, reading downwards.
+    const CadHandle ordenada = CadAddLine(d, 100, 0, 0, 100, -25, 0);
+    MostrarValorDiagrama(e, ordenada, false);
+    ASSERT_GT(e.RotuloTemporario, 0);
+    const cad::Texto* t = Texto(e.RotuloTemporario);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->texto, "125");
+    EXPECT_DOUBLE_EQ(t->insercao.x, 100);
+    EXPECT_DOUBLE_EQ(t->insercao.y, -29);
+    EXPECT_EQ(t->alinhamento, 4);
+    EXPECT_DOUBLE_EQ(t->altura, 2);
+    EXPECT_DOUBLE_EQ(t->angulo, -3.1415926535897 / 2);
+    EXPECT_EQ(t->camada, "Camada Vermelho Bonito");
+    EXPECT_EQ(CamadaAtual(d), "Camada Cian");  // the layer of before is back
+    EXPECT_EQ(e.AlturaTexto, 2);
+
+    // Upwards: 2h above the end; a lasting label goes to UltimaEntidade.
+    const CadHandle sobe = CadAddLine(d, 0, 0, 0, 0, 10, 0);
+    MostrarValorDiagrama(e, sobe, true);
+    EXPECT_DOUBLE_EQ(Texto(e.UltimaEntidade)->insercao.y, 14);
+    EXPECT_EQ(Texto(e.UltimaEntidade)->texto, "50");
+
+    // Whole numbers with halves to the even one: 12.5 → 12, 13.5 → 14; the shear scale when
+    // the shear flag is the one set.
+    e.OrdenadaMomento = Falso;
+    e.OrdenadaCortante = Verdadeiro;
+    e.EscalaCortante[0] = 1;
+    for (auto [comprimento, rotulo] : {std::pair{12.5, "12"}, {13.5, "14"}, {0.4, "0"}}) {
+        MostrarValorDiagrama(e, CadAddLine(d, 5, 0, 0, 5, comprimento, 0), true);
+        EXPECT_EQ(Texto(e.UltimaEntidade)->texto, rotulo) << comprimento;
+    }
+
+    // Neither flag: nothing written, the layer untouched.
+    e.OrdenadaCortante = Falso;
+    const int antes = CadCount(d);
+    e.UltimaEntidade = 0;
+    MostrarValorDiagrama(e, ordenada, true);
+    EXPECT_EQ(CadCount(d), antes);
+    EXPECT_EQ(e.UltimaEntidade, 0);
+    EXPECT_EQ(CamadaAtual(d), "Camada Cian");
+    // Something that is not a line gets no label either.
+    e.OrdenadaMomento = Verdadeiro;
+    MostrarValorDiagrama(e, CadAddCircle(d, 0, 0, 0, 3), true);
+    EXPECT_EQ(e.UltimaEntidade, 0);
+}
+
+TEST_F(Desenho, TheCursorCoordinatesUseThePatternAndTheLocaleSeparator) {
+    const QLocale anterior;
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    struct Caso {
+        double v;
+        const char* texto;
+    };
+    for (const Caso& c : {Caso{12.5, "12,5"}, Caso{3, "3,"}, Caso{0.25, ",25"}, Caso{-0.25, "-,25"}, Caso{0.125, ",13"},
+                          Caso{99.999, "100,"}, Caso{1234.5678, "1234,57"}, Caso{-0.004, ","}, Caso{0, ","}})
+        EXPECT_EQ(FormatarCoordenada(c.v).toStdString(), c.texto) << c.v;
+
+    Sink barra;
+    DefinirBarraStatus(&barra);
+    DefinirBarraCursor(&barra);
+    e.ModoDesenho = 4;
+    AoMoverMouse(e, d, 0, 0, 0, 0, 12.5, 3, 0);
+    EXPECT_EQ(barra.paineis[2].toStdString(), "X = 12,5    Y = 3,");
+    EXPECT_EQ(barra.paineis[0], LerIdioma("Messages", "146"));
+    e.ModoDesenho = 3;
+    AoMoverMouse(e, d, 0, 0, 0, 0, 0.25, 3, 0);
+    EXPECT_EQ(barra.paineis[2].toStdString(), "X = ,25    Y = 3,");
+    EXPECT_EQ(barra.paineis[0], LerIdioma("Messages", "148"));
+    EXPECT_FALSE(barra.paineis[0].isEmpty());
+    DefinirBarraStatus(nullptr);
+    DefinirBarraCursor(nullptr);
+    QLocale::setDefault(anterior);
+    EXPECT_EQ(AoPressionarTecla(d, 65, 0, 0, 0), 112);
+}
+
+TEST_F(Desenho, AreaDasExtensoesRoundsEachEdgeHalvesToEven) {
+    CadAddLine(d, -0.4, 0.5, 0, 10.6, 20.5, 0);
+    EXPECT_EQ(AreaDasExtensoes(d), 11 * 20);
+    CadAddLine(d, 0, 0, 0, 1e6, 1e6, 0);  // 10¹² does not fit 32 bits
+    EXPECT_EQ(AreaDasExtensoes(d), 0);
+    EXPECT_EQ(AreaDasExtensoes(CadCreate()), 0);  // empty
+    EXPECT_EQ(AreaDasExtensoes(987654), 0);       // unknown
+}
+
+TEST_F(Desenho, InterpolarIsTheStraightLineBetweenTheTwoEnds) {
+    EXPECT_EQ(Interpolar(0, 10, 3, 7), 3);
+    EXPECT_EQ(Interpolar(10, 10, 3, 7), 7);
+    EXPECT_EQ(Interpolar(5, 10, 3, 7), 5);
+    EXPECT_EQ(Interpolar(20, 10, 3, 7), 11);  // beyond the ends too
+    EXPECT_EQ(Interpolar(4, 0, 3, 7), 3);
+}
+
+TEST_F(Desenho, ImprimirDesenhoFitsTheDrawingToThePaper) {
+    QTemporaryDir saida;
+    const std::string pdf = (saida.path() + "/impressao.pdf").toStdString();
+    CadPrintPutOutputFile(pdf);
+    CadPrintPutPaperSize(200, 280);
+    e.CadAtual = d;
+    // 400 × 100 on 280 × 200 (landscape): 0.7 across, 2 up; the smaller, less 3%.
+    CadAddLine(d, 0, 0, 0, 400, 100, 0);
+    ASSERT_TRUE(ImprimirDesenho(e));
+    EXPECT_EQ(CadPrintGetOrient(d), 2);
+    EXPECT_NEAR(CadPrintGetScale(d), 0.679, 1e-12);
+    EXPECT_GT(QFile(QString::fromStdString(pdf)).size(), 0);
+    // Taller than wide: portrait, 200 × 280 over 100 × 400.
+    const CadHandle alta = CadCreate();
+    CadAddLine(alta, 0, 0, 0, 100, 400, 0);
+    e.CadAtual = alta;
+    ASSERT_TRUE(ImprimirDesenho(e));
+    EXPECT_EQ(CadPrintGetOrient(alta), 1);
+    EXPECT_NEAR(CadPrintGetScale(alta), 0.679, 1e-12);
+    // A line with no width is fitted by its height alone.
+    const CadHandle vertical = CadCreate();
+    CadAddLine(vertical, 0, 0, 0, 0, 100, 0);
+    e.CadAtual = vertical;
+    ASSERT_TRUE(ImprimirDesenho(e));
+    EXPECT_NEAR(CadPrintGetScale(vertical), 2.8 * 0.97, 1e-12);
+    // Nothing to print: an empty drawing, a deleted one.
+    e.CadAtual = CadCreate();
+    EXPECT_FALSE(ImprimirDesenho(e));
+    CadDelete(d);
+    e.CadAtual = d;
+    EXPECT_FALSE(ImprimirDesenho(e));
+    CadPrintPutOutputFile("");
+    CadPrintPutPaperSize(210, 297);
+}
+
+TEST_F(Desenho, RasterizarJanelaWritesTheSectionBitmapsTwoHundredPixelsWide) {
+    // Without a window the visible area is the extents: 50 × 30 units at 200/50 = 4 px per unit.
+    CadAddRect(d, 25, 15, 0, 50, 30, 0);
+    ASSERT_TRUE(RasterizarJanela(d, true));
+    const QImage pequena(Caminho(Pasta::Imagens, "secao_pequena.bmp"));
+    EXPECT_EQ(pequena.width(), 200);
+    EXPECT_EQ(pequena.height(), 120);
+    ASSERT_TRUE(RasterizarJanela(d, false));
+    EXPECT_EQ(QImage(Caminho(Pasta::Imagens, "secao_grande.bmp")).width(), 200);
+    // An empty drawing has no width to fit: nothing is written.
+    EXPECT_FALSE(RasterizarJanela(CadCreate(), true));
+}
+
+TEST_F(Desenho, AlternarMarcaCruzDrawsAndErasesTheCentroidCross) {
+    e.CentroX = 20;
+    e.CentroY = 25;
+    e.UnidadeDesenho = 1.5;
+    AlternarMarcaCruz(e, d);
+    ASSERT_EQ(CadCount(d), 2);
+    const CadHandle h = e.LinhasCruz[1], v = e.LinhasCruz[0];
+    EXPECT_EQ(CadLineGetX1(h), 18.5);
+    EXPECT_EQ(CadLineGetX2(h), 21.5);
+    EXPECT_EQ(CadLineGetY1(h), 25);
+    EXPECT_EQ(CadLineGetY1(v), 23.5);
+    EXPECT_EQ(CadLineGetY2(v), 26.5);
+    EXPECT_EQ(CadEntityGetColor(h), 242);
+    AlternarMarcaCruz(e, d);
+    EXPECT_EQ(CadCount(d), 0);
+    EXPECT_EQ(e.LinhasCruz[0], 0);
+    EXPECT_EQ(e.LinhasCruz[1], 0);
+    // The section redrawn (purged) with the handles left behind: the next click draws the cross.
+    AlternarMarcaCruz(e, d);
+    CadPurge(d, 0);
+    AlternarMarcaCruz(e, d);
+    EXPECT_EQ(CadCount(d), 2);
+}
+
+TEST_F(Desenho, TraduzirCadSetsTheEngineTextsAndMenusOnce) {
+    TraduzirCad();
+    TraduzirCad();
+    EXPECT_EQ(CadGetString(3), "Desenho");
+    EXPECT_EQ(CadGetString(412), "Espelho");
+    EXPECT_EQ(CadGetString(415), "Apagar");
+    EXPECT_EQ(CadGetString(3005), "Apagar");
+    EXPECT_EQ(CadGetString(5303), "Nome :");
+    EXPECT_EQ(CadGetString(5306), "Área imprimível :");
+    EXPECT_EQ(CadGetString(5311), "Extendida");
+    EXPECT_EQ(CadGetString(5358), "Tam.Papel");
+    EXPECT_EQ(CadGetString(5351), "Imprimir Marca d'Água");
+    EXPECT_EQ(cad::Motor::instancia().textos.size(), 68u);
+    const auto m2 = CadMenuItems(2), m3 = CadMenuItems(3), m1 = CadMenuItems(1);
+    ASSERT_EQ(m2.size(), 12u);
+    ASSERT_EQ(m3.size(), 10u);
+    ASSERT_EQ(m1.size(), 3u);
+    EXPECT_EQ(m2[7].texto, "Espelhar");
+    EXPECT_EQ(m2[7].comando, 316);
+    EXPECT_EQ(m2[2].texto, "-");
+    EXPECT_EQ(m2[2].comando, 0);
+    EXPECT_EQ(m3[0].texto, "Repetir ");
+    EXPECT_EQ(m3[0].comando, 913);
+    EXPECT_EQ(m3[2].texto, "Todo desenho");
+    EXPECT_EQ(m3[2].comando, 102);
+    EXPECT_EQ(m3[9].comando, 903);
+    EXPECT_EQ(m1[0].comando, 902);
+    EXPECT_EQ(m1[2].texto, "Sair");
+    EXPECT_EQ(m1[2].comando, 904);
+}
+
+TEST_F(Desenho, LerVerticesPolilinhaFillsTheArraysFromOne) {
+    CadClearVertices();
+    CadAddVertex(1, 2, 0);
+    CadAddVertex(3, 4, 7);
+    CadAddVertex(5, 6, 0);
+    const CadHandle p = CadAddPolyline(d, 0, 0);
+    LerVerticesPolilinha(e, p);
+    ASSERT_EQ(e.NumVertices, 3);
+    ASSERT_EQ(e.VertX.size(), 4u);
+    EXPECT_EQ(e.VertX[1], 1);
+    EXPECT_EQ(e.VertY[2], 4);
+    EXPECT_EQ(e.VertX[3], 5);
+    EXPECT_EQ(CadCount(d), 1);
+    LerVerticesPolilinha(e, p, true);  // marks each vertex with a circle and its number
+    EXPECT_EQ(CadCount(d), 7);
+    LerVerticesPolilinha(e, 123456);
+    EXPECT_EQ(e.NumVertices, 0);
+}
+
+TEST_F(Desenho, APressInTheDiagramsLabelsOneOrdinateAtATime) {
+    PrepararDesenho(e, d, 3, 10);
+    e.CadDiagramas = d;
+    e.EscalaMomento[2] = 0.5;
+    e.EscalaCortante[2] = 0.25;
+    e.AlturaTextoValor[2] = 1;
+    const CadHandle momento = CadAddLine(d, 10, 0, 0, 10, -20, 0);   // 40 kN·m
+    const CadHandle cortante = CadAddLine(d, 30, 0, 0, 30, 5, 0);    // 20 kN
+    CadAddLine(d, 50, 0, 0, 50, 5, 0);                               // no user data
+    CadEntityPutUserData(momento, 1);
+    CadEntityPutUserData(cortante, 2);
+
+    // Another button only makes the drawing current.
+    AoPressionarMousePadrao(e, d, 2, 10, -10);
+    EXPECT_EQ(e.CadAtual, d);
+    EXPECT_EQ(e.EscalaMomento[0], 0.5);
+    EXPECT_EQ(e.RotuloTemporario, 0);
+
+    CadSetCursor(d, 10, -10);
+    AoPressionarMousePadrao(e, d, 1, 10, -10);
+    ASSERT_GT(e.RotuloTemporario, 0);
+    EXPECT_EQ(Texto(e.RotuloTemporario)->texto, "40");
+    const CadHandle primeiro = e.RotuloTemporario;
+
+    CadSetCursor(d, 30, 2);
+    AoPressionarMousePadrao(e, d, 1, 30, 2);
+    EXPECT_EQ(CadEntityGetType(primeiro), 0);  // the first label is gone
+    EXPECT_EQ(Texto(e.RotuloTemporario)->texto, "20");
+    EXPECT_EQ(e.OrdenadaCortante, Verdadeiro);
+    EXPECT_EQ(e.OrdenadaMomento, Falso);
+
+    // An ordinate without user data, or empty space: the label goes, none comes.
+    const CadHandle segundo = e.RotuloTemporario;
+    CadSetCursor(d, 50, 2);
+    AoPressionarMousePadrao(e, d, 1, 50, 2);
+    EXPECT_EQ(CadEntityGetType(segundo), 0);
+    EXPECT_EQ(e.RotuloTemporario, 0);
+
+    // The section drawing: each left press toggles the cross.
+    const CadHandle secao = CadCreate();
+    e.CadSecao = secao;
+    e.UnidadeDesenho = 1;
+    AoPressionarMousePadrao(e, secao, 1, 0, 0);
+    EXPECT_EQ(CadCount(secao), 2);
+    EXPECT_EQ(e.CadAtual, secao);
+    AoPressionarMousePadrao(e, secao, 1, 0, 0);
+    EXPECT_EQ(CadCount(secao), 0);
+    AoPressionarMousePadrao(e, secao, 2, 0, 0);
+    EXPECT_EQ(CadCount(secao), 0);
+
+    // A sheet whose bars can be clicked hands the press over; other sheets only refresh.
+    int trocas = 0;
+    DefinirTrocaDeBitola([&](EstadoDesenho&) { ++trocas; });
+    const CadHandle folha = CadCreate();
+    e.CadDesenho = folha;
+    for (std::int16_t modo : {1, 2, 3, 5, 6}) {
+        e.ModoDesenho = modo;
+        AoPressionarMousePadrao(e, folha, 1, 0, 0);
+    }
+    EXPECT_EQ(trocas, 3);
+    DefinirTrocaDeBitola(nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,206 @@
+// engine-probe: runs the calculation engine on one case read as JSON from standard input and
+// prints the results as JSON on standard output.
+//
+//   engine-probe section < case.json
+//
+// A malformed or refused case prints a message on standard error and exits with status 2.
+#include "engine/materiais.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdint>
+#include <iostream>
+#include <limits>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using nlohmann::json;
+using namespace trelvanto;
+
+struct CasoInvalido : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+double Numero(const json& j, const std::string& chave) {
+    const json& v = j.at(chave);
+    if (!v.is_number()) throw CasoInvalido("\"" + chave + "\" must be a number");
+    const double x = v.get<double>();
+    if (!std::isfinite(x)) throw CasoInvalido("\"" + chave + "\" must be a finite number");
+    return x;
+}
+
+double Numero(const json& j, const std::string& chave, double padrao) {
+    return j.contains(chave) ? Numero(j, chave) : padrao;
+}
+
+std::int16_t Inteiro16(const json& j, const std::string& chave, std::int16_t padrao) {
+    if (!j.contains(chave)) return padrao;
+    const json& v = j.at(chave);
+    if (!v.is_number_integer())
+        throw CasoInvalido("\"" + chave + "\" must be a whole number");
+    const long long x = v.get<long long>();
+    if (x < std::numeric_limits<std::int16_t>::min() || x > std::numeric_limits<std::int16_t>::max())
+        throw CasoInvalido("\"" + chave + "\" is out of the 16-bit range");
+    return static_cast<std::int16_t>(x);
+}
+
+void ChavesConhecidas(const json& j, const std::set<std::string>& conhecidas, const std::string& onde) {
+    for (auto it = j.begin(); it != j.end(); ++it)
+        if (!conhecidas.count(it.key()))
+            throw CasoInvalido("unknown key \"" + it.key() + "\"" + onde);
+}
+
+EntradaSecao LerCasoSecao(const json& j, TabelaFerragem& tabela) {
+    if (!j.is_object()) throw CasoInvalido("the case must be a JSON object");
+    ChavesConhecidas(j,
+                     {"TipoSecaoCalculo", "SecaoConfirmada", "Fck", "Fyk", "GamaE", "GamaC",
+                      "GamaS", "ModuloEs", "ModuloEc", "Cobrimento", "TipoPeca", "Momento",
+                      "Cortante", "Normal", "Arranjo", "Camadas", "BarrasPrimeira",
+                      "BarrasUltima", "BarrasOutras", "TotBarrasC", "Ferro1", "Ferro2",
+                      "Estribo", "Porta", "Ferragem"},
+                     "");
+    for (const char* obrigatoria : {"TipoSecaoCalculo", "SecaoConfirmada", "Fck", "Fyk", "GamaE",
+                                    "GamaC", "GamaS", "ModuloEs", "Cobrimento", "Momento"})
+        if (!j.contains(obrigatoria))
+            throw CasoInvalido(std::string("missing key \"") + obrigatoria + "\"");
+
+    EntradaSecao e;
+    if (!j.at("TipoSecaoCalculo").is_number_integer())
+        throw CasoInvalido("\"TipoSecaoCalculo\" must be a whole number");
+    e.TipoSecaoCalculo = Inteiro16(j, "TipoSecaoCalculo", 0);
+
+    const json& s = j.at("SecaoConfirmada");
+    if (!s.is_object()) throw CasoInvalido("\"SecaoConfirmada\" must be an object of b1..b5, h1..h5");
+    ChavesConhecidas(s, {"b1", "b2", "b3", "b4", "b5", "h1", "h2", "h3", "h4", "h5"},
+                     " in \"SecaoConfirmada\"");
+    auto& d = e.SecaoConfirmada;
+    d.b1 = Numero(s, "b1", 0); d.b2 = Numero(s, "b2", 0); d.b3 = Numero(s, "b3", 0);
+    d.b4 = Numero(s, "b4", 0); d.b5 = Numero(s, "b5", 0);
+    d.h1 = Numero(s, "h1", 0); d.h2 = Numero(s, "h2", 0); d.h3 = Numero(s, "h3", 0);
+    d.h4 = Numero(s, "h4", 0); d.h5 = Numero(s, "h5", 0);
+
+    auto& m = e.Materiais;
+    m.Fck = Numero(j, "Fck");
+    m.Fyk = Numero(j, "Fyk");
+    m.GamaE = Numero(j, "GamaE");
+    m.GamaC = Numero(j, "GamaC");
+    m.GamaS = Numero(j, "GamaS");
+    m.ModuloEs = Numero(j, "ModuloEs");
+    m.ModuloEc = Numero(j, "ModuloEc", 0);
+    m.Cobrimento = Numero(j, "Cobrimento");
+
+    e.TipoPeca = Inteiro16(j, "TipoPeca", 0);
+    e.Momento = Numero(j, "Momento");
+    e.Cortante = Numero(j, "Cortante", 0);
+    e.Normal = Numero(j, "Normal", 0);
+    e.Arranjo = Inteiro16(j, "Arranjo", 0);
+    e.Camadas = Inteiro16(j, "Camadas", 0);
+    e.BarrasPrimeira = Inteiro16(j, "BarrasPrimeira", 0);
+    e.BarrasUltima = Inteiro16(j, "BarrasUltima", 0);
+    e.BarrasOutras = Inteiro16(j, "BarrasOutras", 0);
+    e.TotBarrasC = Inteiro16(j, "TotBarrasC", 0);
+    // Bar diameters default to those of a new section design.
+    e.Ferro1 = Numero(j, "Ferro1", 10);
+    e.Ferro2 = Numero(j, "Ferro2", 12.5);
+    e.Estribo = Numero(j, "Estribo", 5);
+    e.Porta = Numero(j, "Porta", 6.3);
+
+    tabela = FerragemPadrao();
+    if (j.contains("Ferragem")) {
+        const json& f = j.at("Ferragem");
+        if (!f.is_array()) throw CasoInvalido("\"Ferragem\" must be an array of [Bitola, Area, Peso]");
+        tabela.clear();
+        for (const json& linha : f) {
+            if (!linha.is_array() || linha.size() != 3)
+                throw CasoInvalido("every \"Ferragem\" row must be [Bitola, Area, Peso]");
+            LinhaFerragem l;
+            double* campos[] = {&l.Bitola, &l.Area, &l.Peso};
+            for (std::size_t i = 0; i < 3; ++i) {
+                if (!linha[i].is_number() || !std::isfinite(linha[i].get<double>()))
+                    throw CasoInvalido("every \"Ferragem\" value must be a finite number");
+                *campos[i] = linha[i].get<double>();
+            }
+            tabela.push_back(l);
+        }
+    }
+    return e;
+}
+
+json NumeroOuNulo(bool presente, double v) { return presente ? json(v) : json(nullptr); }
+
+json ResultadoJson(const EntradaSecao& e, const ResultadoSecao& r) {
+    const auto& g = r.Propriedades;
+    const auto& f = r.Flexao;
+    const bool duasCamadas = e.TipoSecaoCalculo != 11 && e.Arranjo == 0;
+    const bool limites = r.Limites.Calculado;
+    json o;
+    o["AreaSecao"] = g.AreaSecao;
+    o["InerciaSecao"] = g.InerciaSecao;
+    o["CentroX"] = g.CentroX;
+    o["CentroY"] = g.CentroY;
+    o["AlturaSecao"] = g.AlturaSecao;
+    o["LarguraSecao"] = g.LarguraSecao;
+    o["AlturaCalculo"] = g.AlturaCalculo;
+    o["LarguraCalculo"] = g.LarguraCalculo;
+    o["LarguraAlma"] = g.LarguraAlma;
+    o["AreaAco1"] = NumeroOuNulo(duasCamadas, f.AreaAco1);
+    o["AreaAco2"] = NumeroOuNulo(duasCamadas, f.AreaAco2);
+    o["AreaAcoTotal"] = f.AreaAcoTotal;
+    o["TaxaArmadura"] = f.SemSolucao ? -1.0 : f.TaxaArmadura;
+    o["Zona"] = std::string(1, f.Zona);
+    o["PosicaoLinhaNeutra"] = f.PosicaoLinhaNeutra;
+    o["ProfundidadeBloco"] = f.ProfundidadeBloco;
+    o["TotalBarras"] = r.Barras.TotalBarras;
+    o["AreaMinima"] = NumeroOuNulo(limites, r.Limites.AreaMinima);
+    o["TaxaMinima"] = NumeroOuNulo(limites, r.Limites.TaxaMinima);
+    o["EspacamentoEstribos"] = NumeroOuNulo(limites, r.Limites.EspacamentoEstribos);
+    o["ErroCortante"] = r.Limites.ErroCortante;
+    return o;
+}
+
+int ComandoSecao() {
+    json caso;
+    try {
+        caso = json::parse(std::cin);
+    } catch (const json::exception& ex) {
+        std::cerr << "engine-probe section: the case is not valid JSON: " << ex.what() << "\n";
+        return 2;
+    }
+    EntradaSecao entrada;
+    TabelaFerragem tabela;
+    try {
+        entrada = LerCasoSecao(caso, tabela);
+    } catch (const CasoInvalido& ex) {
+        std::cerr << "engine-probe section: " << ex.what() << "\n";
+        return 2;
+    } catch (const json::exception& ex) {
+        std::cerr << "engine-probe section: malformed case: " << ex.what() << "\n";
+        return 2;
+    }
+    ResultadoSecao resultado;
+    DimensionaSecao(entrada, tabela, resultado);
+    if (resultado.Situacao == SituacaoSecao::NaoDimensionavel) {
+        std::cerr << "engine-probe section: cannot design: " << resultado.Motivo << "\n";
+        return 2;
+    }
+    std::cout << ResultadoJson(entrada, resultado).dump(2) << "\n";
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::cerr << "usage: engine-probe section < case.json\n";
+        return 2;
+    }
+    const std::string comando = argv[1];
+    if (comando == "section") return ComandoSecao();
+    if (comando == "beam") { extern int ComandoViga(); return ComandoViga(); }
+    std::cerr << "engine-probe: unknown subcommand \"" << comando << "\"\n";
+    return 2;
+}
