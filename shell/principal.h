@@ -4,6 +4,7 @@
 // dispatch, the module windows it hosts and the program's shutdown.
 #include "foundation/idioma.h"
 #include "shell/comandos.h"
+#include "shell/dialogo.h"
 #include "shell/mascara.h"
 #include "shell/modulos.h"
 
@@ -41,6 +42,7 @@ public:
     QMenu* MenuContexto() const { return menuContexto_; }
     QLabel* Painel(int indice) const;    // status panes 0, 1, 2
     Mascara& mascara() { return mascara_; }
+    DialogoArquivo& Dialogo() { return dialogo_; }  // the file dialog of export and report save
     QMdiArea* area() const { return area_; }
     // Adds one control (1 button, 2 popup) to a menu bar, menu, toolbar or context menu.
     QAction* AdicionarControle(QWidget* controles, cmd::Tipo tipo, int id, const QString& legenda,
@@ -105,6 +107,7 @@ private:
     BancoPrograma& banco_;
     CadPrograma& cad_;
     Mascara mascara_;
+    DialogoArquivo dialogo_;
     QMdiArea* area_ = nullptr;
     std::map<int, QAction*> acoes_;
     std::map<int, QToolBar*> barras_;

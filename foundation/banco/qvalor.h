@@ -10,17 +10,17 @@
 
 namespace trelvanto {
 
-inline QString Texto(const db::Value& v) { return QString::fromStdString(v.AsText()); }
-inline QString Texto(const db::Field& f) { return Texto(f.GetValue()); }
+inline QString ComoQString(const db::Value& v) { return QString::fromStdString(v.AsText()); }
+inline QString ComoQString(const db::Field& f) { return ComoQString(f.GetValue()); }
 
 // A DATETIME field's date (its first ten characters, "YYYY-MM-DD"); invalid when Null.
-inline QDate Data(const db::Value& v) {
+inline QDate ComoQDate(const db::Value& v) {
     return QDate::fromString(QString::fromStdString(v.AsText()).left(10), Qt::ISODate);
 }
-inline QDate Data(const db::Field& f) { return Data(f.GetValue()); }
+inline QDate ComoQDate(const db::Field& f) { return ComoQDate(f.GetValue()); }
 
 // A date for a DATETIME field (Null when invalid).
-inline db::Value Valor(const QDate& d) {
+inline db::Value ValorData(const QDate& d) {
     return d.isValid() ? db::Value::Date(d.year(), d.month(), d.day()) : db::Value();
 }
 
@@ -29,7 +29,7 @@ inline QVariant ParaVariant(const db::Value& v) {
     case db::Value::Type::Null: return {};
     case db::Value::Type::Integer: return QVariant::fromValue<qlonglong>(v.AsLong());
     case db::Value::Type::Double: return v.AsDouble();
-    case db::Value::Type::Text: return Texto(v);
+    case db::Value::Type::Text: return ComoQString(v);
     }
     return {};
 }
@@ -46,7 +46,7 @@ inline db::Value DeVariant(const QVariant& q) {
     case QMetaType::UShort: return db::Value(q.toLongLong());
     case QMetaType::Double:
     case QMetaType::Float: return db::Value(q.toDouble());
-    case QMetaType::QDate: return Valor(q.toDate());
+    case QMetaType::QDate: return ValorData(q.toDate());
     default: return db::Value(q.toString());
     }
 }

@@ -22,6 +22,8 @@ public:
     explicit Recordsets(std::shared_ptr<Connection> c) : conn_(std::move(c)) {}
     int Count() const;
     Recordset Item(int index) const;
+    // The collection is always current; kept for the callers that refresh it before reading.
+    void Refresh() const {}
 
 private:
     std::shared_ptr<Connection> conn_;
@@ -36,8 +38,8 @@ public:
 
     // Runs one statement that returns no rows (CREATE, INSERT, UPDATE, DELETE); `params` are
     // bound to its "?" in order. Returns the number of rows it changed. TRUE and FALSE in a
-    // statement mean -1 and 0 (the stored yes/no values), and "DELETE * FROM" is read as
-    // "DELETE FROM".
+    // statement mean -1 and 0 (the stored yes/no values), "DELETE * FROM" is read as
+    // "DELETE FROM", and "INSERT INTO T SELECT a AS F ..." fills T's field F (by name, not place).
     long long Execute(std::string_view statement, const Params& params = {});
 
     // A recordset on a table name or on a SELECT. dbOpenDefault: table-type on a table name,

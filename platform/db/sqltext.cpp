@@ -102,6 +102,60 @@ bool IsKeyword(const Token& t, std::string_view upper) {
     return t.kind == Token::Word && Upper(t.text) == upper;
 }
 
+namespace {
+// "INSERT INTO T SELECT a AS X, b AS Y FROM ..." fills T's fields X and Y: the Jet engine matches
+// the selected columns to the table's fields by name, SQLite by place. Returns the field list to
+// insert after the table name, or empty when the statement is not of that form or a column has
+// no name of its own ("*", an expression without AS).
+std::string InsertSelectFields(const std::vector<Token>& toks) {
+    if (toks.size() < 5 || !IsKeyword(toks[0], "INSERT") || !IsKeyword(toks[1], "INTO") ||
+        (toks[2].kind != Token::Word && toks[2].kind != Token::Quoted) || !IsKeyword(toks[3], "SELECT"))
+        return {};
+    std::vector<std::string> names;
+    std::vector<const Token*> item;
+    int depth = 0;
+    auto close = [&]() {
+        const std::size_t n = item.size();
+        if (n >= 2 && IsKeyword(*item[n - 2], "AS") &&
+            (item[n - 1]->kind == Token::Word || item[n - 1]->kind == Token::Quoted)) {
+            names.push_back(Identifier(*item[n - 1]));
+        } else if ((n == 1 || (n == 3 && item[1]->kind == Token::Symbol && item[1]->text == ".")) &&
+                   (item[n - 1]->kind == Token::Word || item[n - 1]->kind == Token::Quoted)) {
+            names.push_back(Identifier(*item[n - 1]));
+        } else {
+            return false;
+        }
+        item.clear();
+        return true;
+    };
+    for (std::size_t k = 4; k < toks.size(); ++k) {
+        const Token& t = toks[k];
+        if (t.kind == Token::Symbol && t.text == "(") ++depth;
+        if (t.kind == Token::Symbol && t.text == ")") --depth;
+        if (depth == 0 && IsKeyword(t, "DISTINCT") && k == 4) continue;
+        if (depth == 0 && (IsKeyword(t, "FROM") || (t.kind == Token::Symbol && t.text == ";"))) {
+            if (!close()) return {};
+            break;
+        }
+        if (depth == 0 && t.kind == Token::Symbol && t.text == ",") {
+            if (!close()) return {};
+            continue;
+        }
+        item.push_back(&t);
+    }
+    if (!item.empty() && !close()) return {};
+    if (names.empty()) return {};
+    std::string list = " (";
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i) list += ", ";
+        list += "\"";
+        for (char c : names[i]) list += c == '"' ? std::string("\"\"") : std::string(1, c);
+        list += "\"";
+    }
+    return list + ")";
+}
+}  // namespace
+
 std::string Adapt(std::string_view sql) {
     const std::vector<Token> toks = Tokenize(sql);
     std::string out;
@@ -111,6 +165,8 @@ std::string Adapt(std::string_view sql) {
         out.append(with);
         copied = t.pos + t.text.size();
     };
+    if (const std::string fields = InsertSelectFields(toks); !fields.empty())
+        replace(toks[2], std::string(toks[2].text) + fields);
     for (std::size_t k = 0; k < toks.size(); ++k) {
         const Token& t = toks[k];
         if (k == 1 && IsKeyword(toks[0], "DELETE") && t.kind == Token::Symbol && t.text == "*") {

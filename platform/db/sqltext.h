@@ -24,7 +24,8 @@ std::string Identifier(const Token& t);
 bool IsKeyword(const Token& t, std::string_view upper);
 
 // Jet spellings that SQLite reads differently: bare TRUE/FALSE become -1/0 (the stored yes/no
-// values; SQLite's TRUE is 1) and a leading "DELETE *" becomes "DELETE".
+// values; SQLite's TRUE is 1), a leading "DELETE *" becomes "DELETE", and "INSERT INTO T SELECT
+// x AS F, ..." names T's fields F, ... (Jet matches them by name, SQLite by place).
 std::string Adapt(std::string_view sql);
 
 // True when `source` is a single (optionally bracketed) name rather than a statement.

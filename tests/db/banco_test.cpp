@@ -3,6 +3,7 @@
 #include "banco_fixture.h"
 #include "foundation/banco/esquema.h"
 #include "foundation/banco/nomes.h"
+#include "foundation/banco/qvalor.h"
 #include "platform/db/db.h"
 
 #include <cstdio>
@@ -80,8 +81,11 @@ TEST_F(BancoTest, ANewFileHoldsExactlyTheSeedRows) {
     for (const auto& c : padraoViga) EXPECT_EQ(v[c.campo].AsDouble(), c.valor) << c.campo;
     EXPECT_TRUE(v["Linha"].IsNull());
     EXPECT_TRUE(v["CodigoObra"].IsNull());
-    for (const auto& nome : d.TableFields("PadraoViga"))
-        if (nome != "Linha" && nome != "CodigoObra") EXPECT_FALSE(v[nome].IsNull()) << nome;
+    for (const auto& nome : d.TableFields("PadraoViga")) {
+        if (nome != "Linha" && nome != "CodigoObra") {
+            EXPECT_FALSE(v[nome].IsNull()) << nome;
+        }
+    }
 
     Recordset p = d.OpenRecordset("PadraoDireto");
     ASSERT_EQ(p.RecordCount(), 1);
@@ -195,7 +199,11 @@ TEST_F(BancoTest, VerificationMatrix) {
         t.caixas.respostas = c.respostas;
         EXPECT_EQ(VerificarBancoDados(t.arquivo), c.esperado);
         std::vector<std::string> titulos;
-        for (const auto& cx : t.caixas.mostradas) titulos.push_back(cx.titulo.toStdString());
+        for (const auto& cx : t.caixas.mostradas) {
+            titulos.push_back(cx.titulo.toStdString());
+            // Creating a blank database is never what a stray Enter should choose.
+            if (cx.titulo == "Banco de Dados Inexistente") EXPECT_EQ(cx.padrao, Resposta::Nao);
+        }
         EXPECT_EQ(titulos, c.titulos);
         EXPECT_EQ(DescritoresPara(t.Arquivo()), 0);  // the test open leaves no handle behind
         if (c.esperado == 3049) {
@@ -207,7 +215,9 @@ TEST_F(BancoTest, VerificationMatrix) {
             EXPECT_EQ(backups, antes.rfind("SQLite format 3", 0) == 0 ? 1 : 0);
             EXPECT_EQ(depois.size(), arquivosAntes.size() + static_cast<std::size_t>(backups));
         }
-        if (c.esperado == 3024) EXPECT_FALSE(std::filesystem::exists(t.Arquivo()));
+        if (c.esperado == 3024) {
+            EXPECT_FALSE(std::filesystem::exists(t.Arquivo()));
+        }
         if (std::string(c.nome).rfind("damaged once", 0) == 0) {
             Database d = DBEngine::OpenDatabase(t.Arquivo());
             EXPECT_TRUE(d.TableExists("Procura"));
@@ -340,6 +350,69 @@ TEST_F(BancoTest, EveryCommittedSaveSurvivesAKill) {
     for (std::int64_t c : gravados) EXPECT_TRUE(presentes.count(c)) << c;
     d.Close();
     EXPECT_EQ(VerificarBancoDados(arquivo), 0);
+}
+
+// The search keeps its hits in Procura with statements written for the original engine; they run
+// as written.
+TEST_F(BancoTest, TheSearchStatementsRunAsWritten) {
+    CriarBanco();
+    Banco b;
+    b.BancoDados = DBEngine::OpenDatabase(Arquivo());
+    AbrirRecordsetsCompartilhados(b);
+    for (const char* cliente : {"Construtora Água Viva", "Pedra Lisa", "AGUAS CLARAS", "Ágata"}) {
+        b.TabObra.AddNew();
+        b.TabObra["CodigoCliente"] = ObterCodigoDoNome(b, "Cliente", cliente).codigo;
+        b.TabObra.Update();
+    }
+    b.TabProcura.Close();
+    b.BancoDados.Execute("DELETE * FROM Procura;");
+    b.BancoDados.Execute("INSERT INTO Procura SELECT CodigoObra as Codigo FROM Obra;");
+    b.TabProcura = b.BancoDados.OpenRecordset("SELECT Procura.* FROM Procura;", db::dbOpenDynaset);
+    EXPECT_EQ(b.TabProcura.RecordCount(), 4);
+    b.TabConsulta = b.BancoDados.OpenRecordset(
+        "SELECT Obra.* FROM Obra LEFT JOIN Cliente ON Cliente.CodigoCliente = Obra.CodigoCliente "
+        "WHERE Cliente.Nome LIKE '%' || ? || '%'",
+        db::dbOpenSnapshot, {"agua"});
+    for (; !b.TabConsulta.Eof(); b.TabConsulta.MoveNext()) {
+        b.TabProcura.FindFirst("Codigo = " + b.TabConsulta["CodigoObra"].AsText());
+        ASSERT_FALSE(b.TabProcura.NoMatch());
+        b.TabProcura.Edit();
+        b.TabProcura["Marca"] = true;
+        b.TabProcura.Update();
+    }
+    b.TabConsulta.Close();
+    b.BancoDados.Execute(std::string("DELETE * FROM Procura WHERE Marca = ") + "False" + ";");
+    b.TabProcura.Close();
+    b.TabProcura = b.BancoDados.OpenRecordset("SELECT Procura.* FROM Procura WHERE Marca = TRUE;", db::dbOpenDynaset);
+    b.TabProcura.MoveLast();
+    EXPECT_EQ(b.TabProcura.RecordCount(), 2);  // "Água Viva" and "AGUAS CLARAS"
+    b.TabProcura.MoveFirst();
+    b.ListaObras = b.BancoDados.OpenRecordset(SqlListaObras, db::dbOpenSnapshot);
+    b.ListaObras.FindFirst("CodigoObra = " + b.TabProcura["Codigo"].AsText());
+    EXPECT_EQ(b.ListaObras["Cliente.Nome"].AsText(), "Construtora Água Viva");
+    EXPECT_EQ(b.ListaObras.AbsolutePosition(), 2);  // after "Ágata" and "AGUAS CLARAS"
+    FecharBanco(b);
+}
+
+TEST_F(BancoTest, QtValuesGoInAndOut) {
+    CriarBanco();
+    Database d = DBEngine::OpenDatabase(Arquivo());
+    Recordset o = d.OpenRecordset("Obra");
+    o.AddNew();
+    o["DataCalculo"] = ValorData(QDate(2024, 2, 29));
+    o["CodigoCliente"] = DeVariant(QVariant(42));
+    o.Update();
+    o.MoveFirst();
+    EXPECT_EQ(ComoQDate(o["DataCalculo"]), QDate(2024, 2, 29));
+    EXPECT_EQ(ParaVariant(o["CodigoCliente"]).toInt(), 42);
+    EXPECT_TRUE(ValorData(QDate()).IsNull());
+    Recordset c = d.OpenRecordset("Cliente");
+    c.AddNew();
+    c["Nome"] = QString("Construtora Ação & Cia");  // a QString goes in as UTF-8 text
+    c.Update();
+    c.MoveFirst();
+    EXPECT_EQ(ComoQString(c["Nome"]), QString("Construtora Ação & Cia"));
+    EXPECT_EQ(ParaVariant(c["Nome"]).toString(), QString("Construtora Ação & Cia"));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "shell/dialogo.h"
 #include "shell/versao.h"
 
 #include <gtest/gtest.h>
@@ -37,4 +38,29 @@ TEST(NormalizarVersao, ThreePlainNumbers) {
     EXPECT_EQ(NormalizarVersao("1.2"), "1.2.0");
     EXPECT_EQ(NormalizarVersao("x"), "");
     EXPECT_FALSE(VersaoDoPrograma().isEmpty());
+}
+
+TEST(DialogoArquivo, KeepsItsFileAndFilterAndTellsACancel) {
+    using trelvanto::DialogoArquivo;
+    DialogoArquivo d;
+    d.Filter = "DXF 2000 (*.dxf)|*.dxf|Desenho VEC|*.vec";
+    EXPECT_EQ(d.FiltrosQt(), (QStringList{"DXF 2000 (*.dxf)", "Desenho VEC (*.vec)"}));
+    int vezes = 0;
+    DialogoArquivo::DefinirResposta([&](const DialogoArquivo& x) -> std::optional<std::pair<QString, int>> {
+        ++vezes;
+        if (vezes == 1) {
+            EXPECT_EQ(x.FilterIndex, 1);
+            return std::make_pair(QString("/tmp/a.vec"), 2);
+        }
+        EXPECT_EQ(x.FileName, "/tmp/a.vec");  // kept between uses
+        return std::nullopt;
+    });
+    EXPECT_TRUE(d.ShowSave());
+    EXPECT_EQ(d.FileName, "/tmp/a.vec");
+    EXPECT_EQ(d.FilterIndex, 2);
+    EXPECT_FALSE(d.ShowSave());
+    EXPECT_EQ(d.FileName, "/tmp/a.vec");
+    d.CancelError = true;
+    EXPECT_THROW(d.ShowSave(), trelvanto::DialogoCancelado);
+    DialogoArquivo::DefinirResposta({});
 }
