@@ -102,7 +102,7 @@ std::optional<FalhaEntrada> ValidarArranjo(const ContagemBarras& c) {
     for (auto [n, caixa] : {std::pair{c.Camadas, 1}, {c.BarrasPrimeira, 2}, {c.BarrasUltima, 3}, {c.BarrasOutras, 4}})
         if (n < 0) return Falha("048", "050", P(caixa));
     const bool meio = c.Camadas > 2;
-    if (t == 1 && meio && Impar(c.BarrasOutras)) return Falha("052", "054", P(4));
+    if (t == 1 && Impar(c.BarrasOutras)) return Falha("052", "054", P(4));
     if (t == 2) {
         const bool legs13 = d.h1 * d.h3 != 0;
         if (d.h1 == 0 && Impar(c.BarrasUltima)) return Falha("052", "064", P(3));
