@@ -14,12 +14,14 @@ using namespace trelvanto;
 
 namespace {
 
+// One application for the whole run, never destroyed: the benchmark library owns main(), and
+// tearing Qt down among the other static objects at exit is not safe.
 QApplication& Aplicacao() {
     static int argc = 1;
     static char nome[] = "section_direto_bench";
     static char* argv[] = {nome, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 void Preparar(Direto& form, int arranjo) {
