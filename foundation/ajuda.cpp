@@ -102,8 +102,11 @@ QString PaginaAjuda(int n) {
         const QString p = paginaMapeada(n);
         if (!p.isEmpty()) return p;
     }
-    return ambiente().ArquivoAjuda.isEmpty() ? Caminho(Pasta::Help, QStringLiteral("index.html"))
-                                             : ambiente().ArquivoAjuda;
+    // ArquivoAjuda names the contents page; a name that is not one of our HTML pages (the
+    // compiled help file of older set-ups) falls back to the contents of the Help folder.
+    const QString arquivo = ambiente().ArquivoAjuda;
+    if (arquivo.endsWith(QLatin1String(".html"), Qt::CaseInsensitive) && QFileInfo::exists(arquivo)) return arquivo;
+    return Caminho(Pasta::Help, QStringLiteral("index.html"));
 }
 
 void MostrarAjuda(QWidget* janela, int n) {

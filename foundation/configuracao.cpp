@@ -32,17 +32,28 @@ void GravarConfiguracao(const QString& secao, const QString& chave, const QStrin
     s->sync();
 }
 
-bool ComoFlag(const QString& texto) {
-    const QString t = texto.trimmed();
-    if (t.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0) return true;
-    if (t.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0) return false;
-    bool ok = false;
-    const double n = t.toDouble(&ok);
-    return ok && n != 0.0;
+bool ExisteConfiguracao(const QString& secao, const QString& chave) {
+    return abrir()->contains(chaveCompleta(secao, chave));
 }
 
-bool LerFlag(const QString& secao, const QString& chave, const QString& padrao) {
-    return ComoFlag(LerConfiguracao(secao, chave, padrao));
+bool TextoComoFlag(const QString& texto, bool* reconhecido) {
+    const QString t = texto.trimmed();
+    bool ok = true;
+    bool valor = false;
+    if (t.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0) {
+        valor = true;
+    } else if (t.compare(QStringLiteral("False"), Qt::CaseInsensitive) != 0) {
+        const double n = t.toDouble(&ok);
+        valor = ok && n != 0.0;
+    }
+    if (reconhecido) *reconhecido = ok;
+    return valor;
+}
+
+bool LerFlagConfiguracao(const QString& secao, const QString& chave, bool padrao) {
+    const auto s = abrir();
+    const QVariant v = s->value(chaveCompleta(secao, chave));
+    return v.isValid() ? TextoComoFlag(v.toString()) : padrao;
 }
 
 QString SiteFabricante() {

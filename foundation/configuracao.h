@@ -10,12 +10,14 @@ namespace trelvanto {
 QString LerConfiguracao(const QString& secao, const QString& chave, const QString& padrao = {});
 // Stores `valor` as text.
 void GravarConfiguracao(const QString& secao, const QString& chave, const QString& valor);
-// The value read as a flag (see ComoFlag); `padrao` is the stored form used when missing.
-bool LerFlag(const QString& secao, const QString& chave, const QString& padrao);
+bool ExisteConfiguracao(const QString& secao, const QString& chave);
 
-// "True" and any number other than 0 are on; "False", "0" and anything that is not a flag
-// are off (a setting that does not read as a flag counts as off).
-bool ComoFlag(const QString& texto);
+// A stored flag in any of its forms: "True"/"False" (any case) and numbers (0 off, any
+// other on). Anything else reads as off; `reconhecido` tells whether it was one of those.
+bool TextoComoFlag(const QString& texto, bool* reconhecido = nullptr);
+// The setting read as a flag; a missing key gives `padrao`.
+bool LerFlagConfiguracao(const QString& secao, const QString& chave, bool padrao);
+inline QString TextoVerdadeiroFalso(bool v) { return v ? QStringLiteral("True") : QStringLiteral("False"); }
 
 // Points the settings at an INI file (tests use a temporary one); an empty path restores
 // the user's own store (~/.config/Trelvanto/Trelvanto.conf on Linux).

@@ -200,4 +200,15 @@ void ConfigurarCaixaNumero(QLineEdit* caixa, bool negativos, int casas) {
     SelecionarAoFocar(caixa);
 }
 
+void ConfigurarCaixaNumero(QComboBox* combo, bool negativos, int casas) {
+    if (!combo) return;
+    if (!combo->isEditable()) combo->setEditable(true);
+    QLineEdit* caixa = combo->lineEdit();
+    combo->setValidator(new ValidadorNumero(negativos, casas, combo));
+    auto* filtro = new FiltroNumero(caixa, negativos, casas);
+    combo->installEventFilter(filtro);
+    caixa->installEventFilter(filtro);
+    SelecionarAoFocar(combo);
+}
+
 }  // namespace trelvanto

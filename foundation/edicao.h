@@ -7,6 +7,7 @@
 #include <QValidator>
 #include <cstdint>
 
+class QComboBox;
 class QLineEdit;
 class QWidget;
 
@@ -63,5 +64,8 @@ private:
 // Makes `caixa` a numeric box: the key filter on every typed key, the whole-box validator
 // for what comes in any other way, and select-all on focus.
 void ConfigurarCaixaNumero(QLineEdit* caixa, bool negativos, int casas);
+// The same for an editable combo box (the bar-diameter lists): its keys reach the combo
+// first, so the filter sits on the combo and works on its edit.
+void ConfigurarCaixaNumero(QComboBox* combo, bool negativos, int casas);
 
 }  // namespace trelvanto

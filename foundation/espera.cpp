@@ -22,7 +22,12 @@ void Espera(double segundos) {
     for (qint64 resta = total; resta > 0; resta = total - relogio.elapsed()) {
         QEventLoop laco;
         QTimer::singleShot(std::chrono::milliseconds(resta), Qt::PreciseTimer, &laco, &QEventLoop::quit);
-        laco.exec();
+        if (laco.exec() < 0) {
+            // The application is quitting and runs no more loops: sleep out the pause.
+            const qint64 falta = total - relogio.elapsed();
+            if (falta > 0) std::this_thread::sleep_for(std::chrono::milliseconds(falta));
+            break;
+        }
     }
 }
 

@@ -48,18 +48,18 @@ QString PastaPrivada() {
     return home;
 }
 
-InstanciaUnica::InstanciaUnica(const QString& nome, QObject* pai) : QObject(pai), nome_(nomeSeguro(nome)) {}
+ControleInstancia::ControleInstancia(const QString& nome, QObject* pai) : QObject(pai), nome_(nomeSeguro(nome)) {}
 
-InstanciaUnica::~InstanciaUnica() {
+ControleInstancia::~ControleInstancia() {
     if (servidor_) servidor_->close();
     if (trava_) trava_->unlock();
 }
 
-QString InstanciaUnica::ArquivoTrava() const { return PastaPrivada() + u'/' + nome_ + QStringLiteral(".lock"); }
+QString ControleInstancia::ArquivoTrava() const { return PastaPrivada() + u'/' + nome_ + QStringLiteral(".lock"); }
 
-QString InstanciaUnica::NomeServidor() const { return PastaPrivada() + u'/' + nome_ + QStringLiteral(".socket"); }
+QString ControleInstancia::NomeServidor() const { return PastaPrivada() + u'/' + nome_ + QStringLiteral(".socket"); }
 
-bool InstanciaUnica::Iniciar() {
+bool ControleInstancia::Iniciar() {
     if (primeira_) return true;
     trava_ = std::make_unique<QLockFile>(ArquivoTrava());
     // Never stale by age: the first copy may run for days. A lock whose owner process is
@@ -74,14 +74,14 @@ bool InstanciaUnica::Iniciar() {
     QLocalServer::removeServer(NomeServidor());
     servidor_ = new QLocalServer(this);
     servidor_->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(servidor_, &QLocalServer::newConnection, this, &InstanciaUnica::receber);
+    connect(servidor_, &QLocalServer::newConnection, this, &ControleInstancia::receber);
     servidor_->listen(NomeServidor());  // without it the copy still runs, just not activatable
     return true;
 }
 
-void InstanciaUnica::DefinirJanela(QWidget* janela) { janela_ = janela; }
+void ControleInstancia::DefinirJanela(QWidget* janela) { janela_ = janela; }
 
-void InstanciaUnica::receber() {
+void ControleInstancia::receber() {
     while (QLocalSocket* s = servidor_->nextPendingConnection()) {
         connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
         // A client that says nothing useful is dropped after a short while.
@@ -98,7 +98,7 @@ void InstanciaUnica::receber() {
     }
 }
 
-void InstanciaUnica::ativar() {
+void ControleInstancia::ativar() {
     QWidget* w = janela_.data();
     if (!w) {
         const QWidgetList janelas = QApplication::topLevelWidgets();
@@ -122,7 +122,7 @@ void TrazerParaFrente(QWidget* janela) {
 }
 
 bool AtivarInstancia(const QString& nome, int esperaMs) {
-    InstanciaUnica nomes(nome);  // only for the socket name; it takes no lock
+    ControleInstancia nomes(nome);  // only for the socket name; it takes no lock
     QLocalSocket s;
     s.connectToServer(nomes.NomeServidor());
     if (!s.waitForConnected(esperaMs)) return false;

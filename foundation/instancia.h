@@ -15,12 +15,12 @@ class QWidget;
 
 namespace trelvanto {
 
-class InstanciaUnica : public QObject {
+class ControleInstancia : public QObject {
     Q_OBJECT
 public:
     // `nome` names the lock and the socket (tests use their own names).
-    explicit InstanciaUnica(const QString& nome = QStringLiteral("Trelvanto"), QObject* pai = nullptr);
-    ~InstanciaUnica() override;
+    explicit ControleInstancia(const QString& nome = QStringLiteral("Trelvanto"), QObject* pai = nullptr);
+    ~ControleInstancia() override;
 
     // Takes the lock and starts listening: true for the first copy. False when another
     // live copy holds the lock (the caller then calls AtivarInstancia and ends).

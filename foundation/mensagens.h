@@ -38,7 +38,9 @@ public:
 };
 
 // Sounds: number -> file of the Sons folder (1 error, 2 open, 3 change, 4 exit, 5 free,
-// 6 mouse-over, 8 mouse-click). TocarSom checks SomLigado and the file, then plays.
+// 6 mouse-over, 8 mouse-click). TocarSom checks SomLigado and the file, then plays without
+// waiting, through QSoundEffect by default (silent without an audio output or on a
+// headless platform); a sound still playing is replaced.
 class Som {
 public:
     virtual ~Som() = default;
@@ -54,10 +56,13 @@ public:
     void tocar(int numero, const QString&) override { tocados.push_back(numero); }
 };
 
-// The help window at its contents (0), its index (2) or context id n.
+// The help window, owned by `janela`'s window, at its contents (0), its index (2) or
+// context id n (see ajuda.h); an id without a topic shows the contents.
 void MostrarAjuda(QWidget* janela, int n);
 
-// The error box plus an entry appended to Dados/Erros.txt; the caller then goes on.
+// The error box plus an entry appended to Dados/Erros.txt (Windows-1252, CR LF, the header
+// only when the file is created), then sound 1; returns when the box is closed and the
+// caller goes on. A log that cannot be written is passed over.
 void TratarErro(const QString& rotina, const QString& descricao, int numero);
 
 // The maker's site and contact mail (only http, https and mailto are ever opened).

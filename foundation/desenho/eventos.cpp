@@ -1,7 +1,9 @@
 // The engine's event procedures: the cursor's coordinates and the hint in the status bar,
 // keys, view changes, and the mouse press (replaceable by the detailing sheets).
+#include <QCoreApplication>
 #include <QLocale>
 #include <cmath>
+#include <charconv>
 #include <cstdio>
 
 #include "foundation/desenho/desenho.h"
@@ -37,8 +39,8 @@ QString FormatarCoordenada(double x) {
     // Two decimals rounded half away from zero on the exact value of the double, as the
     // number patterns do.
     char buf[400];
-    std::snprintf(buf, sizeof buf, "%.60f", std::fabs(x));
-    std::string s = buf;
+    const auto fim = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::fixed, 60).ptr;
+    std::string s(buf, fim);
     const auto ponto = s.find('.');
     std::string inteiro = s.substr(0, ponto), frac = s.substr(ponto + 1, 2);
     if (s[ponto + 3] >= '5') {
@@ -74,6 +76,14 @@ int AoPressionarTecla(CadHandle, int, int, int, int) { return 112; }
 void AoMudarVista(CadHandle, CadHandle) {}
 
 void AoPressionarMouse(EstadoDesenho& e, CadHandle dwg, int botao, int, int, int, double x, double y, double) {
+    // A press that arrives while a press is still being handled (through a message pump of
+    // the handler, a redesign or a dialog) is dropped, so one change ends before the next.
+    static bool ocupado = false;
+    if (ocupado) return;
+    ocupado = true;
+    struct Liberar {
+        ~Liberar() { ocupado = false; }
+    } liberar;
     if (Manipulador()) Manipulador()(e, dwg, botao, x, y);
     else AoPressionarMousePadrao(e, dwg, botao, x, y);
 }
@@ -119,6 +129,7 @@ void AoPressionarMousePadrao(EstadoDesenho& e, CadHandle dwg, int botao, double,
         e.CadAtual = e.CadSecao;
         if (botao == 1) AlternarMarcaCruz(e, e.CadSecao);
     } else if (dwg == e.CadDesenho) {
+        QCoreApplication::processEvents();  // let waiting window messages through once
         if (e.ModoDesenho == 4) {
             e.EscalaMomento[0] = e.EscalaMomento[1];
             e.EscalaCortante[0] = e.EscalaCortante[1];

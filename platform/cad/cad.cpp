@@ -598,7 +598,12 @@ void CadAddHatchPath(CadHandle doc, CadHandle entidade) {
             c.vertices.push_back(tr.a);
             c.bojos.push_back(tr.bojo());
         }
-        if (c.vertices.size() < 2) return;
+        // An open polyline bounds the region it would close: its last point counts too.
+        if (!t.fechado && !t.trechos.empty()) {
+            c.vertices.push_back(t.trechos.back().b);
+            c.bojos.push_back(0);
+        }
+        if (c.vertices.size() < 3) return;
     } else {
         return;
     }

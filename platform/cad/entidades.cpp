@@ -1,6 +1,7 @@
 #include "platform/cad/entidades.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 
 #include "platform/cad/documento.h"
@@ -118,9 +119,10 @@ void Texto::aceitar(Visitante& v) const { v.visitar(*this); }
 std::string FormatarMedida(double valor, const EstiloCota& estilo) {
     const int casas = std::clamp(estilo.casasDecimais, 0, 8);
     if (!std::isfinite(valor)) valor = 0;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", casas, valor);
-    std::string s = buf;
+    // Formatted without the C locale, which Qt sets from the user's and which may use a comma.
+    char buf[400];
+    const auto r = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::fixed, casas);
+    std::string s(buf, r.ptr);
     if (s == "-0" || s.find_first_not_of("-0.") == std::string::npos) s.erase(0, s[0] == '-' ? 1 : 0);
     const auto ponto = s.find('.');
     if (ponto != std::string::npos && estilo.suprimeZerosFinais) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -38,11 +39,14 @@ std::vector<std::string> Campos(const std::string& linha) {
     return r;
 }
 
+// The files always write a point for decimals, whatever the user's locale.
 bool Numero(const std::string& s, double& v) {
-    if (s.empty()) return false;
-    char* fim = nullptr;
-    v = std::strtod(s.c_str(), &fim);
-    return fim && *fim == '\0' && std::isfinite(v);
+    const char* p = s.data();
+    const char* fim = s.data() + s.size();
+    if (p != fim && *p == '+') ++p;
+    if (p == fim) return false;
+    const auto r = std::from_chars(p, fim, v);
+    return r.ec == std::errc() && r.ptr == fim && std::isfinite(v);
 }
 
 // Lines of the file with comments and blanks removed; a path given with Windows separators

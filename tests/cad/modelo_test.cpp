@@ -266,6 +266,13 @@ TEST_F(Modelo, HatchFillsByParityAndLeavesHolesAndBarsOut) {
     // An unknown pattern makes nothing either.
     CadAddHatchPath(d, contorno);
     EXPECT_EQ(CadAddHatch(d, Recurso("hatches.pat"), "NAO_EXISTE", 1, 0), 0);
+    // An open polyline bounds the region it would close, all its vertices included.
+    CadAddHatchPath(d, Polilinha({{0, 0}, {30, 0}, {30, 30}}, 0, 0));
+    auto* triangulo = dynamic_cast<cad::Hachura*>(
+        cad::Motor::instancia().entidade(CadAddHatch(d, Recurso("hatches.pat"), "SOLID", 1, 0)));
+    ASSERT_NE(triangulo, nullptr);
+    EXPECT_TRUE(triangulo->contem({25, 10}));
+    EXPECT_FALSE(triangulo->contem({10, 25}));
 }
 
 TEST_F(Modelo, ATinyOrZeroHatchScaleCannotRunAway) {

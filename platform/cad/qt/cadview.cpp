@@ -125,17 +125,24 @@ void CadView::avisarVista() {
     if (M().aoMudarVista && doc_) M().aoMudarVista(doc_, janela_);
 }
 
-void CadView::zoomTudo() {
+bool CadView::vistaTudo(Ponto& centro, double& upp) const {
     Documento* d = doc();
-    if (!d) return;
-    Caixa c = d->extensao();
+    if (!d) return false;
+    const Caixa c = d->extensao();
     double w = c.largura(), h = c.altura();
     if (!(w > 0) && !(h > 0)) w = h = 100;  // an empty drawing or a single point
     if (!(w > 0)) w = h;
     if (!(h > 0)) h = w;
     const double margem = 1.05;
-    const double upp = std::max(w / std::max(1, width()), h / std::max(1, height())) * margem;
-    definirVista({(c.xmin + c.xmax) / 2, (c.ymin + c.ymax) / 2}, upp);
+    upp = std::max(w / std::max(1, width()), h / std::max(1, height())) * margem;
+    centro = {(c.xmin + c.xmax) / 2, (c.ymin + c.ymax) / 2};
+    return true;
+}
+
+void CadView::zoomTudo() {
+    Ponto c;
+    double upp = 0;
+    if (vistaTudo(c, upp)) definirVista(c, upp);
 }
 
 void CadView::zoomFator(double fator, QPointF emTorno) {
@@ -209,8 +216,9 @@ void CadView::paintEvent(QPaintEvent*) {
         return;
     }
     if (upp_ <= 0) {
-        zoomTudo();
-        if (upp_ <= 0) return;
+        // First paint: the whole drawing, without telling anyone of a view change from here.
+        if (!vistaTudo(centro_, upp_)) return;
+        d->unidadesPorPixel = upp_;
     }
     OpcoesDesenho o;
     o.destacarSelecao = true;
@@ -319,6 +327,9 @@ void CadView::mouseMoveEvent(QMouseEvent* e) {
     ultimoPixel_ = px;
     const Ponto w = paraDesenho(px);
     d->cursor = w;
+    // The engine draws its own cross when asked to; otherwise the platform's cross cursor.
+    const Qt::CursorShape forma = M().mostrarCruz ? Qt::BlankCursor : Qt::CrossCursor;
+    if (cursor().shape() != forma) setCursor(forma);
     int botoes = 0;
     if (e->buttons() & Qt::LeftButton) botoes |= 1;
     if (e->buttons() & Qt::RightButton) botoes |= 2;

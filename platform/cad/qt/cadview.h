@@ -66,6 +66,7 @@ private:
 
     Documento* doc() const;
     void zoomTudo();
+    bool vistaTudo(Ponto& centro, double& upp) const;
     void zoomFator(double fator, QPointF emTorno);
     void avisarVista();
     void menuDeContexto(QPoint onde, bool shift);

@@ -231,9 +231,8 @@ void DefinirArquivoFonte(const QString& arquivo) { ArquivoFonteDefinido() = arqu
 
 QFont FonteDesenho() {
     static QString familia;
-    static bool tentado = false;
-    if (!tentado) {
-        tentado = true;
+    // Until the bundled font is found (the program folder may be set later), look again.
+    if (familia.isEmpty()) {
         QStringList candidatos;
         if (!ArquivoFonteDefinido().isEmpty()) candidatos << ArquivoFonteDefinido();
         if (!Motor::instancia().fontePadrao.empty())

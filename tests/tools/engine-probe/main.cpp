@@ -200,6 +200,7 @@ int main(int argc, char** argv) {
     }
     const std::string comando = argv[1];
     if (comando == "section") return ComandoSecao();
+    if (comando == "beam") { extern int ComandoViga(); return ComandoViga(); }
     std::cerr << "engine-probe: unknown subcommand \"" << comando << "\"\n";
     return 2;
 }

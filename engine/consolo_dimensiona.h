@@ -1,0 +1,83 @@
+#pragma once
+// Design of one end of the beam-corbel set (NBR 9062 7.3): the corbel that carries the
+// beam end, or the beam end itself on its support, classified by a/d. Units inside: N, mm,
+// MPa; areas in mm².
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/materiais.h"
+#include "engine/viga_dados.h"
+#include "engine/viga_esforcos.h"
+
+namespace trelvanto {
+
+enum class VereditoConsolo : std::int16_t {
+    Dimensionado = 0,
+    LigacaoInvalida = 1,    // LigaConsole is not 0, 1 or 2: no friction coefficient
+    ArranjoInvalido = 2,    // end arrangement outside 0..10, or beam-end figure outside 0..2
+    AlturaUtilNula = 3,     // the effective depth d is not positive
+    LarguraNula = 4,        // the width b is not positive
+    MateriaisInvalidos = 5, // a strength or partial factor not positive
+    BitolaAusente = 6,      // a role the end's bars are counted with has no bar in the table
+                            // (PapelAusente names it)
+    ReacaoNegativa = 7,     // the end is lifted, not carried
+};
+
+enum class ClasseConsolo : std::int16_t { Longo = 0, Curto = 1, MuitoCurto = 2 };
+
+// A warning: the Messages keys of its text and its title, and whether the design shows it
+// in an error message box (the short class only adds it to the warnings text).
+struct AvisoConsolo {
+    std::int16_t Texto = 0;
+    std::int16_t Titulo = 0;
+    bool MostrarCaixa = false;
+};
+constexpr std::int16_t ChaveAvisoBiela = 152;       // bearing / shear stress exceeded
+constexpr std::int16_t ChaveTituloBiela = 150;
+constexpr std::int16_t ChaveAvisoTirante = 154;     // tie steel above 0.15·fck/fyk·b·d
+constexpr std::int16_t ChaveTituloTirante = 156;
+
+struct ResultadoConsolo {
+    VereditoConsolo Veredito = VereditoConsolo::Dimensionado;
+    std::int16_t PapelAusente = 0;  // with BitolaAusente: the role code (5 tie, 6 horizontal,
+                                    // 7 suspension, 8 vertical, 9 stitching)
+    std::int16_t Classe = 0;      // ClasseConsolo: 0 long, 1 short, 2 very short
+    double AsTirante = 0.0;       // mm²
+    double AsCostura = 0.0;       // mm²
+    double AsSuspensao = 0.0;     // mm²
+    double AsVertical = 0.0;      // mm²
+    std::vector<AvisoConsolo> Avisos;  // in the order found; the caller builds TextoAvisos
+    // Working values (after the doubling of a column-like corbel).
+    double b = 0.0, c = 0.0, h = 0.0, e = 0.0;  // mm
+    double a = 0.0, d = 0.0;                    // mm, lever arm and effective depth
+    double Fd = 0.0, Vd = 0.0, Hd = 0.0;        // N
+    double Mu = 0.0;                            // friction coefficient
+    double AsMinimo = 0.0;                      // mm²
+};
+
+// Designs the left (esquerda) or right end, as a corbel (consolo) or as the beam end on its
+// support, for the reaction of that end (kN). `bitolas` must carry the areas found in the
+// bar table: the sheets count the end's bars with them (a corbel: tie, stitching and
+// vertical bars; a support also its suspension and horizontal bars), so a role without a
+// bar is refused here rather than divided by later.
+ResultadoConsolo DimensionaConsolo(bool esquerda, bool consolo, const Viga& viga, double reacaoEsq, double reacaoDir,
+                                   const Bitolas& bitolas);
+inline ResultadoConsolo DimensionaConsolo(bool esquerda, bool consolo, const Viga& viga, const EsforcosViga& esforcos,
+                                          const Bitolas& bitolas) {
+    return DimensionaConsolo(esquerda, consolo, viga, esforcos.ReacaoEsq, esforcos.ReacaoDir, bitolas);
+}
+
+// The warnings text of a design: each warning's text followed by a line break (CR LF), in
+// order; `texto` looks a Messages key up in the language file.
+template <typename LerTexto>
+std::string MontaTextoAvisos(const std::vector<AvisoConsolo>& avisos, LerTexto texto) {
+    std::string s;
+    for (const AvisoConsolo& a : avisos) {
+        s += texto(a.Texto);
+        s += "\r\n";
+    }
+    return s;
+}
+
+}  // namespace trelvanto

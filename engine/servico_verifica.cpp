@@ -1,0 +1,160 @@
+#include "engine/servico_verifica.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace trelvanto {
+
+namespace {
+
+bool Positivo(double x) { return std::isfinite(x) && x > 0.0; }
+
+struct EstadioII {
+    double x = 0.0;  // cm, neutral axis depth of the cracked section
+    double I = 0.0;  // cm⁴, its second moment (steel taken n times)
+};
+
+// Cracked rectangular section of web width bw with bars As at h − c and As′ at c.
+EstadioII SecaoFissurada(double n, double bw, double h, double c, double as, double asl) {
+    EstadioII e;
+    e.x = RaizQuadratica(bw / 2.0, n * (as + asl), -(n * asl * c) - (h - c) * n * as);
+    e.I = n * asl * (e.x - c) * (e.x - c) + bw * e.x * e.x * e.x / 3.0 + n * as * (h - c - e.x) * (h - c - e.x);
+    return e;
+}
+
+double DuasCasas(double x) { return Arredonda(x, 2); }
+
+}  // namespace
+
+double RaizQuadratica(double a, double b, double c) { return (std::sqrt(b * b - 4.0 * a * c) - b) / (2.0 * a); }
+
+double CoeficienteFluencia(std::int16_t t) {
+    return 0.68 * std::pow(0.996, static_cast<double>(t)) * std::pow(static_cast<double>(t), 0.32);
+}
+
+ResultadoServico VerificaServico(const Viga& viga, const EsforcosViga& esforcos, const PropriedadesGeometricas& props,
+                                 const Bitolas& bitolas, const std::vector<RegArmadura>& armaduras) {
+    ResultadoServico r;
+    const Materiais& m = viga.Materiais;
+    const double x = esforcos.PosicaoMomentoMaximo * 100.0;  // cm
+    const double Ma = esforcos.MomentoMaximo;                 // kN·m
+    const double L = viga.Comprimento;
+    const double h = props.AlturaCalculo;
+    const double bw = props.LarguraAlma != 0.0 ? props.LarguraAlma : props.LarguraCalculo;
+    const double c = m.Cobrimento;
+    const double Ic = props.InerciaSecao;
+    // The tension face of a sagging moment is the bottom one: yt is the centroid's height.
+    const double yt = props.CentroY;
+
+    if (!Positivo(Ma)) {
+        r.Veredito = VereditoServico::SemMomentoPositivo;
+        return r;
+    }
+    if (!Positivo(L) || !Positivo(h) || !Positivo(bw) || !Positivo(Ic) || !Positivo(yt) || !(h - c > 0.0) ||
+        !Positivo(m.Fck) || !Positivo(m.ModuloEs) || !Positivo(bitolas.Ferro1)) {
+        r.Veredito = VereditoServico::DadoInvalido;
+        return r;
+    }
+
+    // Bars crossing the section; only the beam's own main and hanger diameters count.
+    for (const RegArmadura& a : armaduras) {
+        if (!(a.Inicio <= x && x <= a.Fim)) continue;
+        if (a.Face == 1) {
+            if (a.Bitola == bitolas.Ferro1) r.AsInferior += a.Quantidade * bitolas.AreaFerro1;
+            else if (a.Bitola == bitolas.Ferro2) r.AsInferior += a.Quantidade * bitolas.AreaFerro2;
+        } else if (a.Face == 2) {
+            if (a.Bitola == bitolas.Ferro1) r.AsSuperior += a.Quantidade * bitolas.AreaFerro1;
+            else if (a.Bitola == bitolas.Ferro2) r.AsSuperior += a.Quantidade * bitolas.AreaFerro2;
+            else if (a.Bitola == bitolas.Porta) r.AsSuperior += a.Quantidade * bitolas.AreaPorta;
+        }
+    }
+    const double as = r.AsInferior, asl = r.AsSuperior;
+    if (!Positivo(as)) {
+        r.Veredito = VereditoServico::SemArmaduraTracionada;
+        return r;
+    }
+
+    const double q = (viga.CargaViga + esforcos.CargaDistribuida) / 100.0;  // kN/cm
+
+    // A point load enters the deflection only when it stands exactly at the checked section.
+    double P = 0.0, a = 0.0, b = 0.0;
+    const double P0 = esforcos.ForcaPontual0, P1 = esforcos.ForcaPontual1;
+    const double pm = esforcos.PosicaoMomentoMaximo;
+    if (P0 != 0.0 && P1 != 0.0) {
+        if (esforcos.PosicaoPontual0 == pm) P = P0, a = esforcos.PosicaoPontual0 * 100.0;
+        else if (esforcos.PosicaoPontual1 == pm) P = P1, a = esforcos.PosicaoPontual1 * 100.0;
+    } else if (P0 != 0.0 && esforcos.PosicaoPontual0 == pm) {
+        P = P0, a = esforcos.PosicaoPontual0 * 100.0;
+    }
+    b = L - a;
+
+    // Cracking moment (NBR 6118 17.3.1): α 1.5 for the rectangle, 1.2 for the other shapes.
+    const double alfa = viga.TipoSecao == 0 ? 1.5 : 1.2;
+    const double fct = 0.03 * std::pow(m.Fck, 2.0 / 3.0);  // kN/cm²
+    r.MomentoFissuracao = alfa * fct * Ic / (yt * 100.0);
+    r.MomentoFissuracaoInferior = alfa * 0.7 * fct * Ic / (yt * 100.0);
+
+    if (Ma > r.MomentoFissuracaoInferior) {
+        r.Fissurada = true;
+        // Crack width (NBR 6118 17.3.3.2), the smaller of the two estimates.
+        const double acr = (0.9 * bitolas.Ferro1 + c + 2.0) * bw;
+        const double rhor = as / acr;
+        const EstadioII e15 = SecaoFissurada(15.0, bw, h, c, as, asl);
+        if (!Positivo(e15.I)) {
+            r.Veredito = VereditoServico::RigidezNaoPositiva;
+            return r;
+        }
+        r.TensaoAco = 15.0 * Ma * 100.0 * (h - c - e15.x) / e15.I;
+        const double eta1 = m.Fyk == 250.0 ? 1.0 : (m.Fyk == 600.0 ? 1.4 : 2.25);
+        const double Es = m.ModuloEs / 10.0;
+        const double base = bitolas.Ferro1 / (12.5 * eta1) * r.TensaoAco / Es;
+        r.W1 = base * (4.0 / rhor + 45.0);
+        r.W2 = base * 3.0 * r.TensaoAco / fct;
+        if (r.W1 > 0.3 && r.W2 > 0.3) {
+            r.FissuraExcedida = true;
+            r.ChaveFissuras = ChaveFissuraExcedida;
+        }
+        r.AberturaFissuras = DuasCasas(std::min(r.W1, r.W2));
+    }
+
+    // Immediate deflection with the equivalent stiffness (NBR 6118 17.3.2.1.1); the gross
+    // stiffness is never exceeded, also below the cracking moment.
+    const double Ecs = 4760.0 * std::sqrt(m.Fck);  // MPa
+    const double n = m.ModuloEs / Ecs;
+    const EstadioII e = SecaoFissurada(n, bw, h, c, as, asl);
+    const double rr = std::min(1.0, std::pow(r.MomentoFissuracao / Ma, 3.0));
+    r.RigidezEquivalente = ((1.0 - rr) * e.I + rr * Ic) * Ecs / 10.0;
+    if (!Positivo(r.RigidezEquivalente)) {
+        r.Veredito = VereditoServico::RigidezNaoPositiva;
+        return r;
+    }
+    const double EI = r.RigidezEquivalente;
+    double delta = q * x * (L * L * L - 2.0 * L * x * x + x * x * x) / (24.0 * EI);
+    if (P != 0.0) delta += P * a * a * b * b / (3.0 * EI * L);
+    r.FlechaImediata = DuasCasas(delta);
+
+    // Long-term deflection (NBR 6118 17.3.2.1.2): the total is (1 + αf) times the immediate.
+    const double rhol = asl / ((h - c) * bw);
+    r.AlfaF = (CoeficienteFluencia(70) - CoeficienteFluencia(1)) / (1.0 + 50.0 * rhol);
+    const double total = (1.0 + r.AlfaF) * delta;
+    r.FlechaTotal = DuasCasas(total);
+    r.FlechaLimite = DuasCasas(L / 250.0);
+    if (!(L / 250.0 >= total)) {
+        r.FlechaExcedida = true;
+        r.ChaveFlecha = ChaveFlechaExcedida;
+    }
+    return r;
+}
+
+ResultadoServico VerificaServico(const Viga& viga, const EsforcosViga& esforcos, const PropriedadesGeometricas& props,
+                                 const Bitolas& bitolas, const std::filesystem::path& arquivoArmadura) {
+    std::vector<RegArmadura> armaduras;
+    if (LeArmadura(arquivoArmadura, armaduras) != ErroArquivoDad::Nenhum) {
+        ResultadoServico r;
+        r.Veredito = VereditoServico::SemArquivo;
+        return r;
+    }
+    return VerificaServico(viga, esforcos, props, bitolas, armaduras);
+}
+
+}  // namespace trelvanto

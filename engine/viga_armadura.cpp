@@ -1,0 +1,177 @@
+#include "engine/viga_armadura.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace trelvanto {
+
+namespace {
+
+// Nearest whole number, a half going to the even neighbour, whatever the FPU mode.
+double ArredondaPar(double x) {
+    const double baixo = std::floor(x);
+    const double resto = x - baixo;
+    if (resto > 0.5) return baixo + 1.0;
+    if (resto < 0.5) return baixo;
+    return std::fmod(baixo, 2.0) == 0.0 ? baixo : baixo + 1.0;
+}
+
+// Station positions are metres carried through a division by 100; a run that reaches a
+// support is recognised within this slack (cm).
+constexpr double kFolgaApoio = 1e-6;
+
+struct Trecho {
+    double Inicio = 0;  // cm
+    double Fim = 0;     // cm
+    std::int16_t Camada = 0;
+};
+
+// Runs by levels: at level k every maximal stretch of stations with at least k extra bars
+// becomes one bar; levels from the highest down, stretches from left to right.
+std::vector<Trecho> TrechosPorCamada(std::vector<std::int32_t> n, const std::vector<double>& posicaoCm) {
+    std::vector<Trecho> trechos;
+    const std::int32_t m = n.empty() ? 0 : *std::max_element(n.begin(), n.end());
+    for (std::int32_t k = m; k >= 1; --k) {
+        std::size_t i = 0;
+        while (i < n.size()) {
+            if (n[i] < k) {
+                ++i;
+                continue;
+            }
+            std::size_t j = i;
+            while (j + 1 < n.size() && n[j + 1] >= k) ++j;
+            trechos.push_back({posicaoCm[i], posicaoCm[j], static_cast<std::int16_t>(k + 1)});
+            for (std::size_t s = i; s <= j; ++s) n[s] = k - 1;
+            i = j + 1;
+        }
+    }
+    return trechos;
+}
+
+}  // namespace
+
+std::int16_t ComprimentoAncoragem(double phi, const Materiais& m) {
+    if (!(m.Fck > 0.0) || !(m.GamaC > 0.0) || !(m.GamaS > 0.0)) return 0;
+    const double fckKgf = 10.0 * m.Fck, fykKgf = 10.0 * m.Fyk;
+    const double fbd = 0.42 * std::pow(fckKgf / m.GamaC / 10.0, 2.0 / 3.0) * 10.0;  // kgf/cm²
+    double l = (phi / 10.0) / 4.0 * (fykKgf / m.GamaS) / fbd;                       // cm
+    l = std::max(l, 10.0);
+    l = std::max(l, 10.0 * phi / 10.0);
+    return static_cast<std::int16_t>(ArredondaPar(l));
+}
+
+DistribuicaoLongitudinal DistribuiArmadura(const std::vector<RegTabela>& estacoes, double comprimento,
+                                           const Materiais& m, const Bitolas& b) {
+    DistribuicaoLongitudinal r;
+    const double cobrimento = m.Cobrimento;
+    r.EixoInferior = cobrimento + b.Ferro1 / 20.0;
+    r.EixoSuperior = cobrimento + b.Porta / 20.0;
+    if (estacoes.empty()) {
+        r.Veredito = VereditoArmadura::SemEstacoes;
+        return r;
+    }
+    if (!(b.AreaFerro1 > 0.0)) {
+        r.Veredito = VereditoArmadura::SemAreaFerro1;
+        return r;
+    }
+
+    double amax = 0.0;
+    std::vector<double> posicaoCm;
+    posicaoCm.reserve(estacoes.size());
+    for (const RegTabela& e : estacoes) {
+        amax = std::max(amax, e.AreaInferiorAdotada);
+        posicaoCm.push_back(e.Posicao * 100.0);
+    }
+
+    // Continuous bottom bars: the fewest that carry more than 0.9/3 of the largest bottom
+    // area, and never fewer than two.
+    const double alvo = 0.9 * amax / 3.0;
+    double k = std::max(1.0, std::floor(alvo / b.AreaFerro1) + 1.0);
+    if (!(k < std::numeric_limits<std::int16_t>::max())) {
+        r.Veredito = VereditoArmadura::BarrasDemais;
+        return r;
+    }
+    while (k > 1.0 && (k - 1.0) * b.AreaFerro1 > alvo) k -= 1.0;
+    while (k * b.AreaFerro1 <= alvo) k += 1.0;
+    k = std::max(k, 2.0);
+    if (k > std::numeric_limits<std::int16_t>::max()) {
+        r.Veredito = VereditoArmadura::BarrasDemais;
+        return r;
+    }
+    const auto nc = static_cast<std::int16_t>(k);
+    r.BarrasCorridas = nc;
+    const double areaCorridas = nc * b.AreaFerro1;
+
+    // Extra bars are of the second main diameter, or of the first when there is none.
+    const double bitolaExtra = b.Ferro2 != 0.0 ? b.Ferro2 : b.Ferro1;
+    const double areaExtra = b.Ferro2 != 0.0 ? b.AreaFerro2 : b.AreaFerro1;
+    if (!(areaExtra > 0.0)) {
+        r.Veredito = VereditoArmadura::SemAreaFerro1;
+        return r;
+    }
+
+    std::vector<std::int32_t> nInf(estacoes.size(), 0), nSup(estacoes.size(), 0);
+    for (std::size_t i = 0; i < estacoes.size(); ++i) {
+        const double ainf = estacoes[i].AreaInferiorAdotada;
+        if (ainf > areaCorridas) {
+            const double x = (ainf - areaCorridas) / areaExtra;
+            if (!(x < std::numeric_limits<std::int16_t>::max())) {
+                r.Veredito = VereditoArmadura::BarrasDemais;
+                return r;
+            }
+            nInf[i] = NumeroBarras(x, 0.2);
+        }
+        const double asup = estacoes[i].AreaSuperiorAdotada;
+        if (asup > 2.0 * b.AreaPorta) {
+            const double x = (asup - 2.0 * b.AreaPorta) / areaExtra;
+            if (!(x < std::numeric_limits<std::int16_t>::max())) {
+                r.Veredito = VereditoArmadura::BarrasDemais;
+                return r;
+            }
+            nSup[i] = NumeroBarras(x, 0.2);
+        }
+    }
+
+    auto run = [](std::int16_t face, double bitola, std::int16_t quantidade, std::int16_t camada, double inicio,
+                  double fim) {
+        RegArmadura a;
+        a.Face = face;
+        a.Bitola = bitola;
+        a.Quantidade = quantidade;
+        a.Camada = camada;
+        a.Inicio = inicio;
+        a.Fim = fim;
+        return a;
+    };
+
+    const std::int16_t ancoragem = ComprimentoAncoragem(bitolaExtra, m);
+
+    // Bottom face: the continuous bars over the whole span, then the extras in the reverse
+    // order of their making (the lowest layer first, each layer from right to left), each
+    // lengthened by the anchorage at both ends within the span.
+    r.Armaduras.push_back(run(1, b.Ferro1, nc, 1, 0.0, comprimento));
+    const auto inferiores = TrechosPorCamada(nInf, posicaoCm);
+    for (auto t = inferiores.rbegin(); t != inferiores.rend(); ++t) {
+        r.Armaduras.push_back(run(1, bitolaExtra, 1, t->Camada, std::max(0.0, t->Inicio - ancoragem),
+                                  std::min(comprimento, t->Fim + ancoragem)));
+    }
+
+    // Top face: two hanger bars between the covers, then the extras; a run that reaches a
+    // support stops at the cover (left) or at the bottom bars' axis (right) without an
+    // anchorage extension, and a run of one station is not a bar.
+    r.Armaduras.push_back(run(2, b.Porta, 2, 1, cobrimento, comprimento - cobrimento));
+    const double fimSuperior = comprimento - r.EixoInferior;
+    const auto superiores = TrechosPorCamada(nSup, posicaoCm);
+    for (auto t = superiores.rbegin(); t != superiores.rend(); ++t) {
+        if (t->Fim == t->Inicio) continue;
+        const double inicio =
+            std::abs(t->Inicio) <= kFolgaApoio ? cobrimento : std::max(cobrimento, t->Inicio - ancoragem);
+        const double fim = std::abs(t->Fim - comprimento) <= kFolgaApoio ? fimSuperior
+                                                                         : std::min(fimSuperior, t->Fim + ancoragem);
+        r.Armaduras.push_back(run(2, bitolaExtra, 1, t->Camada, inicio, fim));
+    }
+    return r;
+}
+
+}  // namespace trelvanto

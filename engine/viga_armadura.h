@@ -1,0 +1,39 @@
+#pragma once
+// Longitudinal bars along the span: continuous bars on each face plus extra runs where the
+// continuous ones fall short, stacked in layers and lengthened by the anchorage length.
+#include <cstdint>
+#include <vector>
+
+#include "engine/dad_arquivos.h"
+#include "engine/materiais.h"
+
+namespace trelvanto {
+
+// Basic anchorage length (NBR 6118 9.4.2.4) in whole cm, halves to the even number:
+// ℓb = φ/4 · fyd / fbd with fbd = 0.42·fcd^(2/3) (MPa), at least 10 cm and ten diameters.
+// φ in mm. Returns 0 when the materials cannot give a bond strength (fck, γc or γs not
+// positive), which a design run has already refused.
+std::int16_t ComprimentoAncoragem(double phi, const Materiais& m);
+
+enum class VereditoArmadura : std::int16_t {
+    Distribuida = 0,
+    SemAreaFerro1 = 1,     // Ferro1 has no bar area: the continuous bars cannot be counted
+    SemEstacoes = 2,       // no station to lay out
+    BarrasDemais = 3,      // a bar count beyond a 16-bit number
+};
+
+struct DistribuicaoLongitudinal {
+    VereditoArmadura Veredito = VereditoArmadura::Distribuida;
+    // The runs in file order: continuous bottom, bottom extras, continuous top, top extras.
+    std::vector<RegArmadura> Armaduras;
+    std::int16_t BarrasCorridas = 0;  // continuous bottom bars nc
+    double EixoInferior = 0.0;        // cm, Cobrimento + Ferro1/20 (RecuoFerro1)
+    double EixoSuperior = 0.0;        // cm, Cobrimento + Porta/20 (RecuoPorta)
+};
+
+// Lays the bars out from the designed stations. `bitolas` carries the role diameters and
+// their areas as the run found them in the bar table; `comprimento` is the span in cm.
+DistribuicaoLongitudinal DistribuiArmadura(const std::vector<RegTabela>& estacoes, double comprimento,
+                                           const Materiais& m, const Bitolas& bitolas);
+
+}  // namespace trelvanto

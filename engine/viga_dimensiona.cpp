@@ -1,0 +1,169 @@
+#include "engine/viga_dimensiona.h"
+
+#include <cmath>
+#include <utility>
+
+namespace trelvanto {
+
+namespace {
+
+bool Positivo(double x) { return std::isfinite(x) && x > 0.0; }
+
+VereditoViga VereditoDe(VereditoArmadura v) {
+    switch (v) {
+        case VereditoArmadura::Distribuida: return VereditoViga::Dimensionada;
+        case VereditoArmadura::SemAreaFerro1: return VereditoViga::SemAreaFerro1;
+        case VereditoArmadura::SemEstacoes: return VereditoViga::SemEsforcos;
+        case VereditoArmadura::BarrasDemais: return VereditoViga::BarrasDemais;
+    }
+    return VereditoViga::BarrasDemais;
+}
+
+// Stations, run counters and the layout, shared by the in-memory and the file run.
+void DimensionaEstacoes(const Viga& viga, const EsforcosViga& esforcos, DimensionamentoViga& r) {
+    r.ErroCortante = false;
+    r.TaxaMaxima = 0.0;
+    r.Tabela.clear();
+    r.Tabela.reserve(esforcos.Esforcos.size());
+    for (const EsforcoSecao& e : esforcos.Esforcos) {
+        EstacaoDimensionada est = DimensionaEstacao(e, viga.Materiais, r.Preparacao);
+        if (est.Limites.ErroCortante) r.ErroCortante = true;
+        if (est.Flexao.SemSolucao) ++r.EstacoesSemSolucao;
+        if (est.TaxaArmadura > 0.04 && est.TaxaArmadura > r.TaxaMaxima) r.TaxaMaxima = est.TaxaArmadura;
+        r.Tabela.push_back(est.Registro);
+    }
+}
+
+void Distribui(const Viga& viga, const std::vector<RegTabela>& estacoes, DimensionamentoViga& r) {
+    DistribuicaoLongitudinal d = DistribuiArmadura(estacoes, viga.Comprimento, viga.Materiais, r.Preparacao.Bitolas);
+    r.EixoInferior = d.EixoInferior;
+    r.EixoSuperior = d.EixoSuperior;
+    r.BarrasCorridas = d.BarrasCorridas;
+    r.Veredito = VereditoDe(d.Veredito);
+    if (r.Veredito == VereditoViga::Dimensionada) r.Armadura = std::move(d.Armaduras);
+}
+
+VereditoViga Verifica(const Viga& viga, const EsforcosViga& esforcos, const TabelaFerragem& tabela,
+                      DimensionamentoViga& r) {
+    if (esforcos.Veredito != VereditoEsforcos::Calculado || esforcos.Esforcos.empty())
+        return VereditoViga::SemEsforcos;
+    return PreparaMateriais(viga, tabela, r.Preparacao);
+}
+
+}  // namespace
+
+VereditoViga PreparaMateriais(const Viga& viga, const TabelaFerragem& tabela, PreparacaoViga& prep) {
+    const Materiais& m = viga.Materiais;
+    if (!Positivo(m.Fck) || !Positivo(m.Fyk) || !Positivo(m.GamaE) || !Positivo(m.GamaC) ||
+        !Positivo(m.GamaS) || !Positivo(m.ModuloEs) || !std::isfinite(m.Cobrimento) || m.Cobrimento < 0.0)
+        return VereditoViga::MateriaisInvalidos;
+    if (viga.TipoSecao < 0 || viga.TipoSecao > 11) return VereditoViga::SecaoInvalida;
+
+    prep = PreparacaoViga{};
+    prep.Secao.TipoSecaoCalculo = viga.TipoSecao;
+    prep.Secao.SecaoConfirmada = viga.SecaoConfirmada;
+    PropriedadesSecao(prep.Secao, prep.Propriedades);
+    PropriedadesGeometricas& p = prep.Propriedades;
+    // Both bar rows must lie inside the section, on their own side of mid-height.
+    if (!Positivo(p.AreaSecao) || !Positivo(p.AlturaSecao) || !Positivo(p.AlturaCalculo) ||
+        !Positivo(p.LarguraCalculo) || !(2.0 * m.Cobrimento < p.AlturaSecao) ||
+        !(p.AlturaCalculo - m.Cobrimento > 0.0))
+        return VereditoViga::SecaoInvalida;
+    if (p.LarguraAlma == 0.0) p.LarguraAlma = p.LarguraCalculo;
+    if (!Positivo(p.LarguraAlma)) return VereditoViga::SecaoInvalida;
+
+    prep.Bitolas = viga.Bitolas;
+    prep.Ausentes = LerAreasBitolas(tabela, prep.Bitolas);
+    if (!(prep.Bitolas.AreaFerro1 > 0.0)) return VereditoViga::SemAreaFerro1;
+    if (!(prep.Bitolas.AreaEstribo > 0.0)) return VereditoViga::SemAreaEstribo;
+
+    prep.Perfil = MontaPerfil(viga.TipoSecao, prep.Secao.SecaoConfirmada, false);
+    prep.PerfilInvertido = MontaPerfil(viga.TipoSecao, prep.Secao.SecaoConfirmada, true);
+    PreparaResistencias(m, prep.Perfil, ToleranciaViga, prep.Resistencias);
+    PreparaResistencias(m, prep.PerfilInvertido, ToleranciaViga, prep.ResistenciasInvertidas);
+    return VereditoViga::Dimensionada;
+}
+
+EstacaoDimensionada DimensionaEstacao(const EsforcoSecao& esforco, const Materiais& m, PreparacaoViga& prep) {
+    EstacaoDimensionada est;
+    // A hogging moment compresses the bottom face: the section is designed turned over, so
+    // that a T or L section is not taken to have its flange in compression.
+    est.Negativa = esforco.Momento < 0.0;
+    const PerfilSecao& perfil = est.Negativa ? prep.PerfilInvertido : prep.Perfil;
+    const ResistenciasCalculo& rc = est.Negativa ? prep.ResistenciasInvertidas : prep.Resistencias;
+
+    const EsforcosCalculo ec =
+        CalculaEsforcos(m, rc, perfil, std::abs(esforco.Momento), std::abs(esforco.Cortante), 0.0);
+    DimensionaDuasCamadas(perfil, rc, ec.NormalReduzida, ec.MomentoReduzido, est.Flexao);
+    LimitesArmadura(0, ec, rc, prep.Propriedades, m.Cobrimento, prep.Bitolas, est.Limites);
+
+    // AreaAco1 is the row far from the compressed face: the bottom row when sagging, the top
+    // row when hogging.
+    double inferior = est.Flexao.AreaAco1, superior = est.Flexao.AreaAco2;
+    if (est.Negativa) std::swap(inferior, superior);
+
+    const PropriedadesGeometricas& p = prep.Propriedades;
+    RegTabela& t = est.Registro;
+    t.Posicao = esforco.Posicao;
+    t.Momento = esforco.Momento;
+    t.Cortante = esforco.Cortante;
+    t.Largura = p.LarguraCalculo;
+    t.Altura = p.AlturaCalculo;
+    t.AreaConcreto = p.AreaSecao;
+    t.LinhaNeutra = est.Flexao.ProfundidadeBloco;
+    t.AreaInferior = t.AreaInferiorAdotada = inferior;
+    t.AreaSuperior = t.AreaSuperiorAdotada = superior;
+    t.AreaMinima = est.Limites.AreaMinima;
+    t.EspacamentoEstribos = est.Limites.EspacamentoEstribos;
+
+    est.TaxaArmadura = (inferior + superior) / p.AreaSecao;
+
+    // Minimum steel on the tension face only (NBR 6118 17.3.5.2.1).
+    if (est.Negativa) {
+        if (superior < t.AreaMinima) t.AreaSuperiorAdotada = t.AreaMinima;
+    } else {
+        if (inferior < t.AreaMinima) t.AreaInferiorAdotada = t.AreaMinima;
+    }
+    return est;
+}
+
+DimensionamentoViga DimensionaViga(const Viga& viga, const EsforcosViga& esforcos, const TabelaFerragem& tabela) {
+    DimensionamentoViga r;
+    r.Veredito = Verifica(viga, esforcos, tabela, r);
+    if (r.Veredito != VereditoViga::Dimensionada) return r;
+    DimensionaEstacoes(viga, esforcos, r);
+    Distribui(viga, r.Tabela, r);
+    return r;
+}
+
+DimensionamentoViga DimensionaViga(const Viga& viga, const EsforcosViga& esforcos, const TabelaFerragem& tabela,
+                                   const std::filesystem::path& pastaDados) {
+    DimensionamentoViga r;
+    auto falha = [&](ErroArquivoDad e) {
+        r.Veredito = VereditoViga::FalhaArquivo;
+        r.ErroArquivo = e;
+        ApagaArquivosDad(pastaDados);  // never leave a half-written pair behind
+        return r;
+    };
+    if (ErroArquivoDad e = ApagaArquivosDad(pastaDados); e != ErroArquivoDad::Nenhum) return falha(e);
+    r.Veredito = Verifica(viga, esforcos, tabela, r);
+    if (r.Veredito != VereditoViga::Dimensionada) return r;
+
+    const std::filesystem::path tabelaDad = pastaDados / NomeArquivoTabela;
+    const std::filesystem::path armaduraDad = pastaDados / NomeArquivoArmadura;
+    DimensionaEstacoes(viga, esforcos, r);
+    if (ErroArquivoDad e = GravaTabela(tabelaDad, r.Tabela); e != ErroArquivoDad::Nenhum) return falha(e);
+
+    // The layout works from the station file as written.
+    std::vector<RegTabela> lidas;
+    if (ErroArquivoDad e = LeTabela(tabelaDad, lidas); e != ErroArquivoDad::Nenhum) return falha(e);
+    Distribui(viga, lidas, r);
+    if (r.Veredito != VereditoViga::Dimensionada) {
+        ApagaArquivosDad(pastaDados);
+        return r;
+    }
+    if (ErroArquivoDad e = GravaArmadura(armaduraDad, r.Armadura); e != ErroArquivoDad::Nenhum) return falha(e);
+    return r;
+}
+
+}  // namespace trelvanto

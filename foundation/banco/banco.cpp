@@ -1,0 +1,182 @@
+#include "foundation/banco/banco.h"
+
+#include "foundation/ambiente.h"
+#include "foundation/banco/esquema.h"
+#include "foundation/mensagens.h"
+#include "platform/db/error.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstdlib>
+
+namespace trelvanto {
+
+const char* const SqlTabFerragem = "SELECT Ferragem.* FROM Ferragem ORDER BY Bitola;";
+const char* const SqlTabCliente = "SELECT Cliente.* FROM Cliente ORDER BY Nome;";
+const char* const SqlTabProjeto = "SELECT Projeto.* FROM Projeto ORDER BY Nome;";
+const char* const SqlTabAutor = "SELECT Autor.* FROM Autor ORDER BY Nome;";
+const char* const SqlTabCampo = "SELECT Campo.* FROM Campo ORDER BY Nome;";
+const char* const SqlTabViga = "SELECT Viga.* FROM Viga;";
+const char* const SqlTabObra = "SELECT Obra.* FROM Obra;";
+const char* const SqlListaObras =
+    "SELECT * FROM ((((Obra "
+    "LEFT JOIN Cliente ON Cliente.CodigoCliente = Obra.CodigoCliente) "
+    "LEFT JOIN Projeto ON Projeto.CodigoProjeto = Obra.CodigoProjeto) "
+    "LEFT JOIN Autor ON Autor.CodigoAutor = Obra.CodigoAutor) "
+    "LEFT JOIN Campo ON Campo.CodigoCampo = Obra.CodigoCampo) "
+    "ORDER BY Cliente.Nome, Projeto.Nome, Autor.Nome, Campo.Nome, Obra.DataCalculo;";
+const char* const SqlTabPadraoViga = "SELECT PadraoViga.* FROM PadraoViga;";
+const char* const SqlTabDireto = "SELECT Direto.* FROM Direto;";
+const char* const SqlTabPadraoDireto = "SELECT PadraoDireto.* FROM PadraoDireto;";
+const char* const SqlListaSecoes =
+    "SELECT * FROM ((((Direto "
+    "LEFT JOIN Cliente ON Cliente.CodigoCliente = Direto.CodigoCliente) "
+    "LEFT JOIN Projeto ON Projeto.CodigoProjeto = Direto.CodigoProjeto) "
+    "LEFT JOIN Autor ON Autor.CodigoAutor = Direto.CodigoAutor) "
+    "LEFT JOIN Campo ON Campo.CodigoCampo = Direto.CodigoCampo) "
+    "ORDER BY Cliente.Nome, Projeto.Nome, Autor.Nome, Campo.Nome, Direto.DataCalculo;";
+const char* const SqlTabProcura = "SELECT Procura.* FROM Procura;";
+
+void AbrirRecordsetsCompartilhados(Banco& b) {
+    db::Database& d = b.BancoDados;
+    b.TabFerragem = d.OpenRecordset(SqlTabFerragem, db::dbOpenDynaset);
+    b.TabCliente = d.OpenRecordset(SqlTabCliente, db::dbOpenDynaset);
+    b.TabProjeto = d.OpenRecordset(SqlTabProjeto, db::dbOpenDynaset);
+    b.TabAutor = d.OpenRecordset(SqlTabAutor, db::dbOpenDynaset);
+    b.TabCampo = d.OpenRecordset(SqlTabCampo, db::dbOpenDynaset);
+    b.TabViga = d.OpenRecordset(SqlTabViga, db::dbOpenDynaset);
+    b.TabObra = d.OpenRecordset(SqlTabObra, db::dbOpenDynaset);
+    b.ListaObras = d.OpenRecordset(SqlListaObras, db::dbOpenSnapshot);
+    b.TabPadraoViga = d.OpenRecordset(SqlTabPadraoViga, db::dbOpenDynaset);
+    b.TabPadraoViga.MoveFirst();
+    b.TabDireto = d.OpenRecordset(SqlTabDireto, db::dbOpenDynaset);
+    b.TabPadraoDireto = d.OpenRecordset(SqlTabPadraoDireto, db::dbOpenDynaset);
+    b.TabPadraoDireto.MoveFirst();
+    b.ListaSecoes = d.OpenRecordset(SqlListaSecoes, db::dbOpenSnapshot);
+    b.TabProcura = d.OpenRecordset(SqlTabProcura, db::dbOpenDynaset);
+}
+
+void FecharBanco(Banco& b) {
+    if (!b.BancoDados.IsOpen()) return;
+    db::Recordsets abertos = b.BancoDados.GetRecordsets();
+    for (int i = abertos.Count() - 1; i >= 0; --i) abertos.Item(i).Close();
+    b.BancoDados.Close();
+}
+
+namespace {
+
+// The messages of this file are fixed texts; their lines are joined by a carriage return alone.
+const QString CR = QStringLiteral("\r");
+
+bool Existe(const QString& caminho) { return QFileInfo::exists(caminho); }
+
+// Opens the file as a test: it must open, pass the integrity check and hold every table, field
+// and defaults row. Returns 0 or the error number; the handle is released before returning.
+int TestarAbertura(const QString& caminho) {
+    try {
+        db::Database d = db::DBEngine::OpenDatabase(caminho.toStdString());
+        const bool completo = ProblemasDoBanco(d).empty();
+        d.Close();
+        return completo ? 0 : db::err::Damaged;
+    } catch (const db::Error& e) {
+        return e.Number();
+    } catch (...) {
+        return db::err::Other;
+    }
+}
+
+}  // namespace
+
+bool CriarBancoDados(const QString& caminho) {
+    try {
+        bool substituir = false;
+        if (Existe(caminho)) {
+            const Resposta r = MostrarMensagem(
+                QStringLiteral("Existe um Arquivo 'vedad.mdb'!") + CR + QStringLiteral("Apaga arquivo existente?"),
+                QStringLiteral("Apaga Arquivo"), Botoes::SimNao, Icone::Pergunta);
+            if (r != Resposta::Sim) return false;
+            // The old file goes only when the new one is complete and takes its place.
+            substituir = true;
+        }
+        db::DBEngine::CreateDatabaseAtomically(
+            caminho.toStdString(),
+            [](db::Database& d) {
+                CriarTabelas(d);
+                GravarLinhasIniciais(d);
+            },
+            substituir);
+    } catch (...) {
+        TocarSom(1);
+        MostrarMensagem(QStringLiteral("Não foi possível criar banco de dados 'Vedad.mdb'."),
+                        QStringLiteral("Operação mal sucedida"), Botoes::Ok, Icone::Informacao);
+        return false;
+    }
+    MostrarMensagem(QStringLiteral("Banco de Dados 'Vedad.mdb' criado com sucesso!"),
+                    QStringLiteral("Banco de Dados criado"), Botoes::Ok, Icone::Informacao);
+    return true;
+}
+
+bool CriarBancoDados() { return CriarBancoDados(ambiente().ArquivoBanco); }
+
+std::int16_t VerificarBancoDados(const QString& caminho) {
+    bool reparado = false;
+    for (;;) {
+        const int r = TestarAbertura(caminho);
+        if (r == 0) return 0;
+        if (r == db::err::FileNotFound) {
+            const Resposta primeira = MostrarMensagem(
+                QStringLiteral("Banco de Dados não encontrado.") + CR + QStringLiteral("Tente recuperar através do backup.") +
+                    CR + QStringLiteral("Em último caso, pode-se criar um") + CR + QStringLiteral("banco de dados em branco.") +
+                    CR + QStringLiteral("Quer criar um Banco de Dados em Branco?"),
+                QStringLiteral("Banco de Dados Inexistente"), Botoes::SimNao, Icone::Exclamacao);
+            if (primeira != Resposta::Sim) return db::err::FileNotFound;
+            const Resposta segunda =
+                MostrarMensagem(QStringLiteral("Tem certeza absoluta que quer criar um novo banco de dados?"),
+                                QStringLiteral("Criar um novo Banco de Dados"), Botoes::SimNao, Icone::Pergunta);
+            if (segunda != Resposta::Sim) return db::err::FileNotFound;
+            return CriarBancoDados(caminho) ? 0 : db::err::FileNotFound;
+        }
+        if (r == db::err::Damaged && !reparado) {
+            // One repair per start-up; its own failure is passed over, the retry tells.
+            try {
+                db::DBEngine::RepairDatabase(caminho.toStdString(), CompletarBanco);
+            } catch (...) {
+            }
+            reparado = true;
+            continue;
+        }
+        return static_cast<std::int16_t>(r);
+    }
+}
+
+void AbrirBancoDados(const std::function<void(int)>& encerrar) {
+    Ambiente& a = ambiente();
+    a.ArquivoBanco = Caminho(Pasta::Dados, QStringLiteral("Vedad.mdb"));
+    // A failure here is passed over: the check below uses the full path and reports it.
+    QDir::setCurrent(Caminho(Pasta::Dados));
+    const int r = VerificarBancoDados(a.ArquivoBanco);
+    if (r == 0) return;
+    if (r == db::err::FileNotFound) {
+        MostrarMensagem(QStringLiteral("O arquivo vedad.mdb não foi encontrado.") + CR +
+                            QStringLiteral("Solicite ajuda de uma pessoa experiente."),
+                        QStringLiteral("Arquivo não encontrado"), Botoes::Ok, Icone::Critico);
+    } else if (r == db::err::Damaged) {
+        MostrarMensagem(QStringLiteral("Arquivo de banco de dados vedad.mdb corrompido") + CR +
+                            QStringLiteral("ou não é .mdb. Solicite ajuda do Adm. de Sistema"),
+                        QStringLiteral("Arquivo corrompido ou com defeitos"), Botoes::Ok, Icone::Critico);
+    } else {
+        MostrarMensagem(QStringLiteral("Solicite ajuda do Adm. de Sistema") + CR +
+                            QStringLiteral("Banco de dados não encontrado") + CR +
+                            QStringLiteral("ou com formato .mdb impróprio!"),
+                        QStringLiteral("Arquivo não existe ou impróprio"), Botoes::Ok, Icone::Critico);
+    }
+    if (encerrar) {
+        encerrar(r);
+        return;
+    }
+    // Ends at once: no window is unloaded and no setting is saved.
+    std::_Exit(EXIT_FAILURE);
+}
+
+}  // namespace trelvanto

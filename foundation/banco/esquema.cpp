@@ -1,0 +1,266 @@
+#include "foundation/banco/esquema.h"
+
+#include "platform/db/error.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+namespace trelvanto {
+
+namespace {
+
+using Linha = std::vector<std::pair<const char*, db::Value>>;
+
+std::vector<CampoDoBanco> Campos(std::initializer_list<const char*> nomes, const char* tipo) {
+    std::vector<CampoDoBanco> v;
+    for (const char* n : nomes) v.push_back({n, tipo});
+    return v;
+}
+
+void Juntar(std::vector<CampoDoBanco>& a, const std::vector<CampoDoBanco>& b) { a.insert(a.end(), b.begin(), b.end()); }
+
+TabelaDoBanco Lookup(const char* tabela, const char* codigo) {
+    return {tabela, {{codigo, "COUNTER"}, {"Nome", "TEXT(50)"}, {"Marca", "BIT"}}};
+}
+
+TabelaDoBanco Viga() {
+    TabelaDoBanco t{"Viga", {{"CodigoViga", "COUNTER"}, {"CodigoObra", "LONG"}, {"Quantidade", "INTEGER"},
+                             {"NomeViga", "TEXT(50)"}, {"Comprimento", "DOUBLE"}, {"NumeroCargas", "INTEGER"},
+                             {"CargaViga", "DOUBLE"}}};
+    Juntar(t.campos, Campos({"CargaLaje0", "CargaLaje1", "CargaParede", "CargaPontual0", "DistanciaEsq",
+                             "CargaPontual1", "DistanciaDir"}, "DOUBLE"));
+    Juntar(t.campos, Campos({"IndexLaje0", "IndexLaje1", "IndexParede", "IndexPontual0", "IndexPontual1"}, "INTEGER"));
+    Juntar(t.campos, Campos({"TemConsoleEsq", "TemConsoleDir"}, "BIT"));
+    Juntar(t.campos, Campos({"ConsoleEsq", "ConsoleDir", "ApoioEsq", "ApoioDir", "TipoSecao", "LigaConsole"}, "INTEGER"));
+    Juntar(t.campos, Campos({"CEb", "CEc", "CEh", "CEe", "CElar", "CEalt", "AEb", "AEc", "AEh", "AEa",
+                             "CDb", "CDc", "CDh", "CDe", "CDlar", "CDalt", "ADb", "ADc", "ADh", "ADa",
+                             "Sb1", "Sb2", "Sb3", "Sb4", "Sb5", "Sh1", "Sh2", "Sh3", "Sh4", "Sh5",
+                             "Folga", "Apoio", "EngasteEsq", "EngasteDir", "Fck", "Fyk",
+                             "Ferro1", "Ferro2", "Estribo", "Tirante", "Suspensao", "Costura", "Vertical",
+                             "Porta", "Horizontal", "Necessario",
+                             "GamaE", "GamaC", "GamaS", "ModuloEc", "ModuloEs", "Cobrimento"}, "DOUBLE"));
+    t.campos.push_back({"Marca", "BIT"});
+    return t;
+}
+
+TabelaDoBanco PadraoViga() {
+    TabelaDoBanco t{"PadraoViga", {{"Linha", "LONG"}, {"NumeroCargas", "INTEGER"}}};
+    Juntar(t.campos, Campos({"CargaLaje0", "CargaLaje1", "CargaParede", "CargaPontual0", "DistanciaEsq",
+                             "CargaPontual1", "DistanciaDir"}, "DOUBLE"));
+    Juntar(t.campos, Campos({"IndexLaje0", "IndexLaje1", "IndexParede", "IndexPontual0", "IndexPontual1"}, "INTEGER"));
+    Juntar(t.campos, Campos({"TemConsoleEsq", "TemConsoleDir"}, "BIT"));
+    Juntar(t.campos, Campos({"LigaConsole", "ConsoleEsq", "ConsoleDir", "ApoioEsq", "ApoioDir", "TipoSecao"}, "INTEGER"));
+    Juntar(t.campos, Campos({"CEb", "CEc", "CEh", "CEe", "CElar", "CEalt", "AEb", "AEc", "AEh", "AEa",
+                             "CDb", "CDc", "CDh", "CDe", "CDlar", "CDalt", "ADb", "ADc", "ADh", "ADa",
+                             "Sb1", "Sb2", "Sb3", "Sb4", "Sb5", "Sh1", "Sh2", "Sh3", "Sh4", "Sh5",
+                             "Folga", "Apoio", "EngasteEsq", "EngasteDir", "Fck", "Fyk",
+                             "Ferro1", "Ferro2", "Estribo", "Tirante", "Suspensao", "Costura", "Vertical",
+                             "Porta", "Horizontal", "Necessario",
+                             "GamaE", "GamaC", "GamaS", "ModuloEc", "ModuloEs", "Cobrimento"}, "DOUBLE"));
+    t.campos.push_back({"CodigoObra", "LONG"});
+    t.campos.push_back({"Marca", "BIT"});
+    return t;
+}
+
+const std::vector<CampoDoBanco>& CamposDeCalculoDireto() {
+    static const std::vector<CampoDoBanco> c = [] {
+        auto v = Campos({"b1", "b2", "b3", "b4", "b5", "h1", "h2", "h3", "h4", "h5", "Fck", "Fyk", "Ferro1",
+                         "Ferro2", "Estribo", "Porta", "GamaE", "GamaC", "GamaS", "ModuloEc", "ModuloEs",
+                         "Cobrimento", "Momento", "Cortante", "Normal"}, "DOUBLE");
+        Juntar(v, Campos({"Arranjo", "NPrimeira", "NUltima", "NCamadas", "NFerros", "TotBarras", "TotBarrasC"},
+                         "INTEGER"));
+        return v;
+    }();
+    return c;
+}
+
+TabelaDoBanco Direto() {
+    TabelaDoBanco t{"Direto", {{"CodigoSecao", "COUNTER"}}};
+    Juntar(t.campos, Campos({"CodigoCliente", "CodigoProjeto", "CodigoAutor", "CodigoCampo"}, "LONG"));
+    t.campos.push_back({"TipoPeca", "INTEGER"});
+    t.campos.push_back({"DataCalculo", "DATETIME"});
+    t.campos.push_back({"TipoSecao", "INTEGER"});
+    Juntar(t.campos, CamposDeCalculoDireto());
+    t.campos.push_back({"Marca", "BIT"});
+    return t;
+}
+
+TabelaDoBanco PadraoDireto() {
+    TabelaDoBanco t{"PadraoDireto", {{"TipoPeca", "INTEGER"}, {"TipoSecao", "INTEGER"}}};
+    Juntar(t.campos, CamposDeCalculoDireto());
+    t.campos.push_back({"UltimaSecao", "LONG"});
+    t.campos.push_back({"Marca", "BIT"});
+    return t;
+}
+
+std::string TipoSql(const std::string& tipo) {
+    if (tipo == "COUNTER") return "INTEGER PRIMARY KEY AUTOINCREMENT";
+    if (tipo.rfind("TEXT", 0) == 0) return tipo + " COLLATE NOCASE";
+    if (tipo == "BIT") return "BIT NOT NULL DEFAULT 0";
+    return tipo;  // LONG, INTEGER, DOUBLE, DATETIME
+}
+
+void GravarLinha(db::Database& banco, const char* tabela, const Linha& linha) {
+    db::Recordset rs = banco.OpenRecordset(tabela);
+    rs.AddNew();
+    for (const auto& [campo, valor] : linha) rs[campo] = valor;
+    rs.Update();
+    rs.Close();
+}
+
+bool MesmoNome(const std::string& a, const char* b) {
+    const std::string bb(b);
+    return a.size() == bb.size() && std::equal(a.begin(), a.end(), bb.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+long ContarLinhas(db::Database& banco, const char* tabela) {
+    db::Recordset rs = banco.OpenRecordset(std::string("SELECT COUNT(*) AS TotalReg FROM [") + tabela + "]",
+                                           db::dbOpenSnapshot);
+    const long n = static_cast<long>(rs["TotalReg"].AsLong());
+    rs.Close();
+    return n;
+}
+
+}  // namespace
+
+const std::vector<TabelaDoBanco>& TabelasDoBanco() {
+    static const std::vector<TabelaDoBanco> tabelas = {
+        Lookup("Cliente", "CodigoCliente"),
+        Lookup("Projeto", "CodigoProjeto"),
+        Lookup("Autor", "CodigoAutor"),
+        Lookup("Campo", "CodigoCampo"),
+        {"Ferragem", {{"CodigoFerro", "COUNTER"}, {"Bitola", "DOUBLE"}, {"Area", "DOUBLE"}, {"Peso", "DOUBLE"},
+                      {"Marca", "BIT"}}},
+        {"Obra", {{"CodigoObra", "COUNTER"}, {"CodigoCliente", "LONG"}, {"CodigoProjeto", "LONG"},
+                  {"CodigoAutor", "LONG"}, {"CodigoCampo", "LONG"}, {"DataCalculo", "DATETIME"}, {"Marca", "BIT"}}},
+        Viga(),
+        PadraoViga(),
+        Direto(),
+        PadraoDireto(),
+        {"Procura", {{"Codigo", "LONG"}, {"Marca", "BIT"}}},
+    };
+    return tabelas;
+}
+
+std::string ComandoCriarTabela(const TabelaDoBanco& tabela) {
+    std::string sql = std::string("CREATE TABLE [") + tabela.nome + "] (";
+    for (std::size_t i = 0; i < tabela.campos.size(); ++i) {
+        sql += std::string("[") + tabela.campos[i].nome + "] " + TipoSql(tabela.campos[i].tipo);
+        sql += (i + 1 < tabela.campos.size()) ? "," : ")";
+    }
+    return sql;
+}
+
+void CriarTabelas(db::Database& banco) {
+    for (const TabelaDoBanco& t : TabelasDoBanco()) banco.Execute(ComandoCriarTabela(t));
+}
+
+void GravarLinhaPadraoViga(db::Database& banco) {
+    // Linha and CodigoObra stay empty: no beam row or work has been shown yet.
+    GravarLinha(banco, "PadraoViga",
+                {{"NumeroCargas", 1},
+                 {"CargaLaje0", 0}, {"CargaLaje1", 0}, {"CargaParede", 6}, {"CargaPontual0", 0},
+                 {"DistanciaEsq", 0}, {"CargaPontual1", 0}, {"DistanciaDir", 0},
+                 {"IndexLaje0", 0}, {"IndexLaje1", 0}, {"IndexParede", 1}, {"IndexPontual0", 0}, {"IndexPontual1", 0},
+                 {"TemConsoleEsq", true}, {"TemConsoleDir", true},
+                 {"LigaConsole", 0}, {"ConsoleEsq", 0}, {"ConsoleDir", 0}, {"ApoioEsq", 0}, {"ApoioDir", 0},
+                 {"TipoSecao", 0},
+                 {"CEb", 15}, {"CEc", 20}, {"CEh", 20}, {"CEe", 0}, {"CElar", 25}, {"CEalt", 35},
+                 {"AEb", 15}, {"AEc", 20}, {"AEh", 20}, {"AEa", 20},
+                 {"CDb", 12}, {"CDc", 20}, {"CDh", 20}, {"CDe", 0}, {"CDlar", 25}, {"CDalt", 35},
+                 {"ADb", 15}, {"ADc", 20}, {"ADh", 20}, {"ADa", 20},
+                 {"Sb1", 15}, {"Sb2", 0}, {"Sb3", 0}, {"Sb4", 0}, {"Sb5", 0},
+                 {"Sh1", 40}, {"Sh2", 0}, {"Sh3", 0}, {"Sh4", 0}, {"Sh5", 0},
+                 {"Folga", 10}, {"Apoio", 5}, {"EngasteEsq", 0}, {"EngasteDir", 0}, {"Fck", 25}, {"Fyk", 500},
+                 {"Ferro1", 10}, {"Ferro2", 12.5}, {"Estribo", 5}, {"Tirante", 8}, {"Suspensao", 5},
+                 {"Costura", 6.3}, {"Vertical", 5}, {"Porta", 6.3}, {"Horizontal", 5}, {"Necessario", 5},
+                 {"GamaE", 1.4}, {"GamaC", 1.4}, {"GamaS", 1.15}, {"ModuloEc", 25000}, {"ModuloEs", 210000},
+                 {"Cobrimento", 2.5}, {"Marca", false}});
+}
+
+void GravarLinhaPadraoDireto(db::Database& banco) {
+    GravarLinha(banco, "PadraoDireto",
+                {{"TipoPeca", 0}, {"TipoSecao", 7},
+                 {"b1", 30}, {"b2", 10}, {"b3", 30}, {"b4", 0}, {"b5", 0},
+                 {"h1", 10}, {"h2", 10}, {"h3", 10}, {"h4", 10}, {"h5", 10},
+                 {"Fck", 25}, {"Fyk", 500}, {"Ferro1", 10}, {"Ferro2", 12.5}, {"Estribo", 5}, {"Porta", 6.3},
+                 {"GamaE", 1.4}, {"GamaC", 1.4}, {"GamaS", 1.15}, {"ModuloEc", 25000}, {"ModuloEs", 210000},
+                 {"Cobrimento", 3}, {"Momento", 60}, {"Cortante", 0}, {"Normal", 0},
+                 {"Arranjo", 2}, {"NPrimeira", 4}, {"NUltima", 4}, {"NCamadas", 4}, {"NFerros", 2},
+                 {"TotBarras", 12}, {"TotBarrasC", 0}, {"UltimaSecao", 0}, {"Marca", false}});
+}
+
+namespace {
+void GravarFerragem(db::Database& banco) {
+    // Diameter (mm), area of one bar (cm²), weight (kg/m).
+    static const double bitolas[12][3] = {
+        {3.2, 0.08, 0.063}, {4, 0.125, 0.1}, {5, 0.2, 0.16},   {6.3, 0.315, 0.25}, {8, 0.5, 0.4},   {10, 0.8, 0.63},
+        {12.5, 1.25, 1},    {16, 2, 1.6},    {20, 3.15, 2.5}, {25, 5, 4},         {32, 8, 6.3},    {40, 12.5, 10}};
+    db::Recordset rs = banco.OpenRecordset("Ferragem");
+    for (const auto& b : bitolas) {
+        rs.AddNew();
+        rs["Bitola"] = b[0];
+        rs["Area"] = b[1];
+        rs["Peso"] = b[2];
+        rs.Update();
+    }
+    rs.Close();
+}
+}  // namespace
+
+void GravarLinhasIniciais(db::Database& banco) {
+    GravarFerragem(banco);
+    GravarLinhaPadraoViga(banco);
+    GravarLinhaPadraoDireto(banco);
+}
+
+std::vector<std::string> ProblemasDoBanco(db::Database& banco) {
+    std::vector<std::string> problemas;
+    {
+        db::Recordset check = banco.OpenRecordset("PRAGMA quick_check", db::dbOpenSnapshot);
+        const std::string r = check.Fields(0).AsText();
+        check.Close();
+        if (r != "ok") problemas.push_back("verificação de integridade: " + r);
+    }
+    for (const TabelaDoBanco& t : TabelasDoBanco()) {
+        const std::vector<std::string> existentes = banco.TableFields(t.nome);
+        if (existentes.empty()) {
+            problemas.push_back(std::string("falta a tabela ") + t.nome);
+            continue;
+        }
+        for (const CampoDoBanco& c : t.campos)
+            if (std::none_of(existentes.begin(), existentes.end(), [&](const std::string& e) { return MesmoNome(e, c.nome); }))
+                problemas.push_back(std::string("falta o campo ") + t.nome + "." + c.nome);
+    }
+    for (const char* padrao : {"PadraoViga", "PadraoDireto"})
+        if (banco.TableExists(padrao) && ContarLinhas(banco, padrao) == 0)
+            problemas.push_back(std::string("falta a linha de ") + padrao);
+    return problemas;
+}
+
+void CompletarBanco(db::Database& banco) {
+    const auto& tabelas = TabelasDoBanco();
+    if (std::none_of(tabelas.begin(), tabelas.end(), [&](const TabelaDoBanco& t) { return banco.TableExists(t.nome); }))
+        throw db::Error(db::err::Damaged, "O arquivo não tem nenhuma das tabelas do programa; ele não foi alterado.");
+    for (const TabelaDoBanco& t : tabelas) {
+        const std::vector<std::string> existentes = banco.TableFields(t.nome);
+        if (existentes.empty()) {
+            banco.Execute(ComandoCriarTabela(t));
+            if (std::string(t.nome) == "Ferragem") GravarFerragem(banco);
+            continue;
+        }
+        for (const CampoDoBanco& c : t.campos)
+            if (std::none_of(existentes.begin(), existentes.end(), [&](const std::string& e) { return MesmoNome(e, c.nome); })) {
+                // A counter cannot be added to a table that exists; a plain whole number keeps the codes.
+                const std::string tipo = std::string(c.tipo) == "COUNTER" ? "LONG" : TipoSql(c.tipo);
+                banco.Execute(std::string("ALTER TABLE [") + t.nome + "] ADD COLUMN [" + c.nome + "] " + tipo);
+            }
+    }
+    if (ContarLinhas(banco, "PadraoViga") == 0) GravarLinhaPadraoViga(banco);
+    if (ContarLinhas(banco, "PadraoDireto") == 0) GravarLinhaPadraoDireto(banco);
+}
+
+}  // namespace trelvanto

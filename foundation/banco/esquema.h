@@ -1,0 +1,49 @@
+#pragma once
+// The eleven tables of Dados/Vedad.mdb, their seed rows, and the checks that a file holds them.
+#include "platform/db/database.h"
+
+#include <string>
+#include <vector>
+
+namespace trelvanto {
+
+// A field as the schema declares it: "COUNTER", "LONG", "INTEGER", "DOUBLE", "TEXT(50)", "BIT" or
+// "DATETIME".
+struct CampoDoBanco {
+    const char* nome;
+    const char* tipo;
+};
+
+struct TabelaDoBanco {
+    const char* nome;
+    std::vector<CampoDoBanco> campos;
+};
+
+// The eleven tables in the order of creation (Cliente first, Procura last), every field in order.
+const std::vector<TabelaDoBanco>& TabelasDoBanco();
+
+// The CREATE TABLE statement of a table, one fragment per field with no blank between them.
+// COUNTER becomes INTEGER PRIMARY KEY AUTOINCREMENT (a code is never given twice), TEXT fields
+// use the database's text order (COLLATE NOCASE, see platform/db), and BIT is a yes/no field that
+// is never Null (NOT NULL DEFAULT 0; true is stored as -1).
+std::string ComandoCriarTabela(const TabelaDoBanco& tabela);
+
+// Runs the eleven CREATE TABLE statements.
+void CriarTabelas(db::Database& banco);
+// Writes the seed rows: the twelve bar diameters, the PadraoViga row and the PadraoDireto row,
+// each through a table-type recordset.
+void GravarLinhasIniciais(db::Database& banco);
+void GravarLinhaPadraoViga(db::Database& banco);
+void GravarLinhaPadraoDireto(db::Database& banco);
+
+// What keeps a file from serving the program: a failed integrity check, a missing table or
+// field, a missing defaults row. One line per problem; empty when the file is sound.
+std::vector<std::string> ProblemasDoBanco(db::Database& banco);
+
+// The schema part of a repair: adds the tables and fields a salvaged file lacks, the defaults
+// rows when missing, and the bar table's seed when the whole table was missing. Refuses (throws
+// error 3049) a file that holds none of the eleven tables: that is some other database, and it
+// is left alone.
+void CompletarBanco(db::Database& banco);
+
+}  // namespace trelvanto

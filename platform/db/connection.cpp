@@ -1,0 +1,474 @@
+// Connections, statements, errors and transactions.
+#include "platform/db/collation.h"
+#include "platform/db/internal.h"
+#include "platform/db/sqltext.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace trelvanto::db {
+
+// ---------------------------------------------------------------- helpers
+
+std::string Lower(std::string_view s) {
+    std::string l(s);
+    for (char& c : l) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return l;
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+std::string QuoteId(std::string_view name) {
+    std::string q = "\"";
+    for (char c : name) {
+        q += c;
+        if (c == '"') q += '"';
+    }
+    return q + "\"";
+}
+
+int MapSqliteCode(int rc, std::string_view message) {
+    switch (rc & 0xFF) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT: return err::Damaged;
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PROTOCOL:
+    case SQLITE_NOLFS: return err::DiskOrNetwork;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH: return err::ReadOnly;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return err::Locked;
+    case SQLITE_CONSTRAINT: return rc == SQLITE_CONSTRAINT_NOTNULL ? err::NullNotAllowed : err::Duplicate;
+    case SQLITE_RANGE: return err::InvalidArgument;
+    case SQLITE_MISMATCH:
+    case SQLITE_TOOBIG: return err::ConversionError;
+    case SQLITE_ERROR:
+        if (message.find("no such table") != std::string_view::npos) return err::TableNotFound;
+        if (message.find("no such column") != std::string_view::npos) return err::UnknownName;
+        return err::Syntax;
+    default: return err::Other;
+    }
+}
+
+namespace {
+std::string Describe(int number) {
+    switch (number) {
+    case err::Damaged: return "O arquivo não é um banco de dados ou está danificado.";
+    case err::DiskOrNetwork: return "Erro de disco ou de rede.";
+    case err::ReadOnly: return "Não é possível gravar: o banco de dados é somente leitura.";
+    case err::Locked: return "O arquivo está bloqueado por outro processo.";
+    case err::NullNotAllowed: return "Um campo obrigatório ficou sem valor.";
+    case err::Duplicate: return "O registro repete uma chave que não pode se repetir.";
+    case err::TableNotFound: return "A tabela citada não existe no banco de dados.";
+    case err::UnknownName: return "O comando cita um campo que não existe.";
+    case err::Syntax: return "Erro de sintaxe no comando.";
+    case err::ConversionError: return "Erro de conversão de tipo de dado.";
+    case err::InvalidArgument: return "Argumento inválido.";
+    default: return "Erro no banco de dados.";
+    }
+}
+}  // namespace
+
+void ThrowSqlite(sqlite3* db, int rc, std::string_view context) {
+    const std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    const int number = MapSqliteCode(rc, msg);
+    std::string text = Describe(number) + " (" + msg + ")";
+    if (!context.empty()) text += " [" + std::string(context) + "]";
+    throw Error(number, text);
+}
+
+void BindAll(sqlite3* db, sqlite3_stmt* s, const Params& params) {
+    const int expected = sqlite3_bind_parameter_count(s);
+    if (expected != static_cast<int>(params.size()))
+        throw Error(err::InvalidArgument, "O comando espera " + std::to_string(expected) +
+                                              " valores e recebeu " + std::to_string(params.size()) +
+                                              " [" + std::string(sqlite3_sql(s) ? sqlite3_sql(s) : "") + "]");
+    for (int i = 0; i < expected; ++i) {
+        const Value& v = params[static_cast<std::size_t>(i)];
+        int rc = SQLITE_OK;
+        switch (v.type()) {
+        case Value::Type::Null: rc = sqlite3_bind_null(s, i + 1); break;
+        case Value::Type::Integer: rc = sqlite3_bind_int64(s, i + 1, v.AsLong()); break;
+        case Value::Type::Double: rc = sqlite3_bind_double(s, i + 1, v.AsDouble()); break;
+        case Value::Type::Text: {
+            const std::string t = v.AsText();
+            rc = sqlite3_bind_text(s, i + 1, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        }
+        if (rc != SQLITE_OK) ThrowSqlite(db, rc);
+    }
+}
+
+Value ColumnValue(sqlite3_stmt* s, int i) {
+    switch (sqlite3_column_type(s, i)) {
+    case SQLITE_INTEGER: return Value(static_cast<std::int64_t>(sqlite3_column_int64(s, i)));
+    case SQLITE_FLOAT: return Value(sqlite3_column_double(s, i));
+    case SQLITE_NULL: return Value();
+    default: {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
+        return Value(std::string(p ? p : "", static_cast<std::size_t>(sqlite3_column_bytes(s, i))));
+    }
+    }
+}
+
+// ---------------------------------------------------------------- text order and LIKE
+
+namespace {
+int CollateFold(void*, int la, const void* a, int lb, const void* b) {
+    return CompareText(std::string_view(static_cast<const char*>(a), static_cast<std::size_t>(la)),
+                       std::string_view(static_cast<const char*>(b), static_cast<std::size_t>(lb)));
+}
+
+void LikeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    for (int i = 0; i < argc; ++i)
+        if (sqlite3_value_type(argv[i]) == SQLITE_NULL) {
+            sqlite3_result_null(ctx);
+            return;
+        }
+    auto text = [&](int i) {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(argv[i]));
+        return std::string_view(p ? p : "", static_cast<std::size_t>(sqlite3_value_bytes(argv[i])));
+    };
+    char32_t escape = 0;
+    if (argc == 3) {
+        const std::string_view e = text(2);
+        if (e.size() != 1) {
+            sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
+            return;
+        }
+        escape = static_cast<unsigned char>(e[0]);
+    }
+    sqlite3_result_int(ctx, Like(text(0), text(1), escape) ? 1 : 0);
+}
+}  // namespace
+
+void ConfigureConnection(sqlite3* db) {
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, 3000);
+    // The schema's text fields are declared COLLATE NOCASE, so the sqlite3 tool still reads and
+    // sorts them (ASCII folding); every connection of the program replaces NOCASE with the
+    // database's order, which also folds accents.
+    int rc = sqlite3_create_collation(db, "NOCASE", SQLITE_UTF8, nullptr, CollateFold);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_function(db, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                                     nullptr, LikeFunction, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_function(db, "like", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                                     nullptr, LikeFunction, nullptr, nullptr);
+    if (rc != SQLITE_OK) ThrowSqlite(db, rc, "configuração da conexão");
+}
+
+// ---------------------------------------------------------------- Connection
+
+Connection::~Connection() {
+    CloseAll();
+}
+
+void Connection::CheckOpen() const {
+    if (!db) throw Error(err::ObjectClosed, "O banco de dados está fechado.");
+}
+
+Stmt Connection::Prepare(std::string_view sql, bool allowTail) {
+    CheckOpen();
+    sqlite3_stmt* raw = nullptr;
+    const char* tail = nullptr;
+    const int rc = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &raw, &tail);
+    Stmt s(raw);
+    if (rc != SQLITE_OK) ThrowSqlite(db, rc, sql);
+    if (!s) throw Error(err::Syntax, "Comando vazio.");
+    if (!allowTail && tail &&
+        sqltext::HasTrailingStatement(std::string_view(tail, static_cast<std::size_t>(sql.data() + sql.size() - tail))))
+        throw Error(err::Syntax, "Só um comando por vez: \"" + std::string(sql) + "\".");
+    return s;
+}
+
+Stamp Connection::CurrentStamp(const std::string& table) {
+    CheckOpen();
+    if (!dataVersion) dataVersion = Prepare("PRAGMA data_version");
+    int version = 0;
+    if (sqlite3_step(dataVersion.get()) == SQLITE_ROW) version = sqlite3_column_int(dataVersion.get(), 0);
+    sqlite3_reset(dataVersion.get());
+    const auto it = tableVersion.find(Lower(table));
+    return Stamp{it == tableVersion.end() ? 0 : it->second, unknownVersion, version};
+}
+
+namespace {
+void OnRowWritten(void* self, int, const char*, const char* table, sqlite3_int64) {
+    auto* c = static_cast<Connection*>(self);
+    ++c->tableVersion[Lower(table)];
+    ++c->rowsWritten;
+}
+}  // namespace
+
+void Connection::WatchWrites() { sqlite3_update_hook(db, OnRowWritten, this); }
+
+void Connection::Prune() {
+    std::erase_if(recordsets, [](const std::weak_ptr<RecordsetImpl>& w) {
+        const auto p = w.lock();
+        return !p || p->closed;
+    });
+    std::erase_if(stores, [](const std::weak_ptr<RowStore>& w) { return w.expired(); });
+}
+
+void Connection::ReloadStores() {
+    Prune();
+    for (const auto& w : stores)
+        if (const auto s = w.lock(); s && s->type != dbOpenSnapshot) s->Load(true);
+}
+
+void Connection::ForgetTransaction() {
+    level = 0;
+    pending.clear();
+    ReloadStores();
+}
+
+void Connection::NoteErrorInTransaction() {
+    if (db && level > 0 && sqlite3_get_autocommit(db)) ForgetTransaction();
+}
+
+void Connection::CloseAll() {
+    Prune();
+    const auto open = recordsets;
+    for (const auto& w : open)
+        if (const auto r = w.lock()) {
+            r->CancelEdit();
+            r->Detach();
+            r->closed = true;
+        }
+    recordsets.clear();
+    stores.clear();
+    dataVersion.reset();
+    if (db) {
+        sqlite3_update_hook(db, nullptr, nullptr);
+        sqlite3_close_v2(db);
+        db = nullptr;
+    }
+    level = 0;
+    pending.clear();
+}
+
+std::int64_t Connection::NextKey(const std::string& table) {
+    std::int64_t next = 0;
+    {
+        Stmt s = Prepare("SELECT max(_rowid_) FROM " + QuoteId(table));
+        if (sqlite3_step(s.get()) == SQLITE_ROW) next = sqlite3_column_int64(s.get(), 0);
+    }
+    sqlite3_stmt* raw = nullptr;
+    // sqlite_sequence exists once a table with a counter has been created.
+    if (sqlite3_prepare_v2(db, "SELECT seq FROM sqlite_sequence WHERE name = ?", -1, &raw, nullptr) == SQLITE_OK) {
+        Stmt s(raw);
+        sqlite3_bind_text(s.get(), 1, table.data(), static_cast<int>(table.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(s.get()) == SQLITE_ROW) next = std::max<std::int64_t>(next, sqlite3_column_int64(s.get(), 0));
+    } else {
+        sqlite3_finalize(raw);
+    }
+    return next + 1;
+}
+
+// ---------------------------------------------------------------- Database
+
+Connection& Database::self() const {
+    if (!conn_ || !conn_->db) throw Error(err::ObjectClosed, "O banco de dados está fechado.");
+    return *conn_;
+}
+
+bool Database::IsOpen() const { return conn_ && conn_->db; }
+
+std::string Database::Name() const { return conn_ ? conn_->path : std::string(); }
+
+long long Database::Execute(std::string_view statement, const Params& params) {
+    Connection& c = self();
+    const std::vector<sqltext::Token> toks = sqltext::Tokenize(statement);
+    static const char* const kTxWords[] = {"BEGIN", "COMMIT", "END", "ROLLBACK", "SAVEPOINT", "RELEASE"};
+    if (!toks.empty())
+        for (const char* w : kTxWords)
+            if (sqltext::IsKeyword(toks[0], w))
+                throw Error(err::InvalidOperation, "Use BeginTrans, CommitTrans e Rollback para as transações.");
+    const std::string sql = sqltext::Adapt(statement);
+    Stmt s = c.Prepare(sql);
+    if (sqlite3_column_count(s.get()) > 0 && sqlite3_stmt_readonly(s.get()))
+        throw Error(err::SelectInExecute, "Execute não roda consultas que devolvem registros: \"" + sql + "\".");
+    BindAll(c.db, s.get(), params);
+    const std::uint64_t seen = c.rowsWritten;
+    const sqlite3_int64 before = sqlite3_total_changes64(c.db);
+    int rc;
+    while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+    }
+    // A DELETE without WHERE empties a table without reporting each row: if rows changed that the
+    // hook did not see, every row set re-reads.
+    if (sqlite3_total_changes64(c.db) != before && c.rowsWritten == seen) ++c.unknownVersion;
+    if (rc != SQLITE_DONE) {
+        const std::string msg = sqlite3_errmsg(c.db);
+        s.reset();
+        c.NoteErrorInTransaction();
+        const int number = MapSqliteCode(rc, msg);
+        throw Error(number, Describe(number) + " (" + msg + ") [" + sql + "]");
+    }
+    return sqlite3_changes64(c.db);
+}
+
+Recordset Database::OpenRecordset(std::string_view source, RecordsetType type, const Params& params) {
+    Connection& c = self();
+    auto impl = std::make_shared<RecordsetImpl>();
+    impl->conn = conn_;
+    impl->Attach(c.OpenStore(source, type, params));
+    impl->PositionFirst();
+    c.Prune();
+    c.recordsets.push_back(impl);
+    return Recordset(impl);
+}
+
+Recordsets Database::GetRecordsets() const {
+    self();
+    return Recordsets(conn_);
+}
+
+bool Database::TableExists(std::string_view table) const {
+    Connection& c = self();
+    Stmt s = c.Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE");
+    BindAll(c.db, s.get(), {Value(table)});
+    const int rc = sqlite3_step(s.get());
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) ThrowSqlite(c.db, rc);
+    return rc == SQLITE_ROW;
+}
+
+std::vector<std::string> Database::TableFields(std::string_view table) const {
+    Connection& c = self();
+    Stmt s = c.Prepare("SELECT name FROM pragma_table_info(?) ORDER BY cid");
+    BindAll(c.db, s.get(), {Value(table)});
+    std::vector<std::string> names;
+    int rc;
+    while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) names.push_back(ColumnValue(s.get(), 0).AsText());
+    if (rc != SQLITE_DONE) ThrowSqlite(c.db, rc);
+    return names;
+}
+
+void Database::BeginTrans() {
+    Connection& c = self();
+    const std::string name = "trelvanto_" + std::to_string(c.level + 1);
+    const int rc = sqlite3_exec(c.db, ("SAVEPOINT " + name).c_str(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) ThrowSqlite(c.db, rc, "BeginTrans");
+    ++c.level;
+    c.pending.emplace_back();
+}
+
+void Database::CommitTrans() {
+    Connection& c = self();
+    if (c.level == 0) throw Error(err::NoTransaction, "CommitTrans sem BeginTrans.");
+    if (sqlite3_get_autocommit(c.db)) {
+        c.ForgetTransaction();
+        throw Error(err::NoTransaction,
+                    "A transação já tinha sido desfeita pelo banco de dados depois de um erro; nada foi gravado.");
+    }
+    const std::string name = "trelvanto_" + std::to_string(c.level);
+    const int rc = sqlite3_exec(c.db, ("RELEASE " + name).c_str(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        const std::string msg = sqlite3_errmsg(c.db);
+        c.NoteErrorInTransaction();
+        const int number = MapSqliteCode(rc, msg);
+        throw Error(number, Describe(number) + " (" + msg + ") [CommitTrans]");
+    }
+    std::vector<std::function<void()>> done = std::move(c.pending.back());
+    c.pending.pop_back();
+    --c.level;
+    if (c.level > 0) {
+        auto& parent = c.pending.back();
+        parent.insert(parent.end(), std::make_move_iterator(done.begin()), std::make_move_iterator(done.end()));
+        return;
+    }
+    for (auto& action : done) action();
+}
+
+void Database::Rollback() {
+    Connection& c = self();
+    if (c.level == 0) throw Error(err::NoTransaction, "Rollback sem BeginTrans.");
+    if (sqlite3_get_autocommit(c.db)) {
+        c.ForgetTransaction();
+        return;
+    }
+    const std::string name = "trelvanto_" + std::to_string(c.level);
+    const int rc = sqlite3_exec(c.db, ("ROLLBACK TO " + name + "; RELEASE " + name).c_str(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        c.NoteErrorInTransaction();
+        ThrowSqlite(c.db, rc, "Rollback");
+    }
+    c.pending.pop_back();
+    --c.level;
+    c.ReloadStores();
+}
+
+int Database::TransactionLevel() const { return conn_ ? conn_->level : 0; }
+
+void Database::OnCommit(std::function<void()> action) {
+    Connection& c = self();
+    if (c.level == 0) {
+        action();
+        return;
+    }
+    c.pending.back().push_back(std::move(action));
+}
+
+void Database::Close() {
+    if (conn_) conn_->CloseAll();
+}
+
+int Recordsets::Count() const {
+    conn_->Prune();
+    return static_cast<int>(conn_->recordsets.size());
+}
+
+Recordset Recordsets::Item(int index) const {
+    conn_->Prune();
+    if (index < 0 || index >= static_cast<int>(conn_->recordsets.size()))
+        throw Error(err::ItemNotFound, "Não há o conjunto de registros de número " + std::to_string(index) + ".");
+    return Recordset(conn_->recordsets[static_cast<std::size_t>(index)].lock());
+}
+
+// ---------------------------------------------------------------- Transaction
+
+Transaction::Transaction(Database db) : db_(std::move(db)) {
+    db_.BeginTrans();
+    level_ = db_.TransactionLevel();
+    active_ = true;
+}
+
+// True while the level this object began is still open (an error may have made the engine
+// undo the whole transaction under it).
+bool Transaction::StillOpen() const { return active_ && db_.IsOpen() && db_.TransactionLevel() >= level_; }
+
+Transaction::~Transaction() {
+    if (!StillOpen()) return;
+    try {
+        db_.Rollback();
+    } catch (...) {
+        // Unwinding already: the engine undoes an unfinished transaction in any case.
+    }
+}
+
+void Transaction::Commit() {
+    if (!StillOpen()) throw Error(err::NoTransaction, "A transação já terminou.");
+    try {
+        db_.CommitTrans();
+        active_ = false;
+    } catch (...) {
+        if (!StillOpen()) active_ = false;
+        throw;
+    }
+}
+
+void Transaction::Rollback() {
+    if (!StillOpen()) throw Error(err::NoTransaction, "A transação já terminou.");
+    active_ = false;
+    db_.Rollback();
+}
+
+}  // namespace trelvanto::db

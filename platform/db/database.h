@@ -1,0 +1,125 @@
+#pragma once
+// The database engine stand-in over SQLite: DBEngine opens, creates and repairs files,
+// Database runs statements, opens recordsets and holds transactions.
+#include "platform/db/error.h"
+#include "platform/db/recordset.h"
+#include "platform/db/value.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace trelvanto::db {
+
+struct Connection;
+
+class Database;
+
+// The open recordsets of a database, in the order they were opened.
+class Recordsets {
+public:
+    explicit Recordsets(std::shared_ptr<Connection> c) : conn_(std::move(c)) {}
+    int Count() const;
+    Recordset Item(int index) const;
+    // The collection is always current; kept for the callers that refresh it before reading.
+    void Refresh() const {}
+
+private:
+    std::shared_ptr<Connection> conn_;
+};
+
+class Database {
+public:
+    Database() = default;  // a handle to nothing
+
+    bool IsOpen() const;
+    std::string Name() const;  // the file's path
+
+    // Runs one statement that returns no rows (CREATE, INSERT, UPDATE, DELETE); `params` are
+    // bound to its "?" in order. Returns the number of rows it changed. TRUE and FALSE in a
+    // statement mean -1 and 0 (the stored yes/no values), "DELETE * FROM" is read as
+    // "DELETE FROM", and "INSERT INTO T SELECT a AS F ..." fills T's field F (by name, not place).
+    long long Execute(std::string_view statement, const Params& params = {});
+
+    // A recordset on a table name or on a SELECT. dbOpenDefault: table-type on a table name,
+    // dynaset on a statement.
+    Recordset OpenRecordset(std::string_view source, RecordsetType type = dbOpenDefault,
+                            const Params& params = {});
+
+    Recordsets GetRecordsets() const;
+    bool TableExists(std::string_view table) const;
+    // The fields of a table in their order (empty when there is no such table).
+    std::vector<std::string> TableFields(std::string_view table) const;
+
+    // Transactions nest; only the outermost CommitTrans makes the changes permanent. A Rollback
+    // undoes the changes of its level, and the updatable recordsets re-read their rows.
+    void BeginTrans();
+    void CommitTrans();
+    void Rollback();
+    int TransactionLevel() const;
+    // Runs `action` once the changes made so far are permanent: at once outside a transaction,
+    // else after the outermost CommitTrans; never when the level it was given in rolls back.
+    // User-interface follow-ups of a save (dropping a name from a list) go here.
+    void OnCommit(std::function<void()> action);
+
+    // Closes every recordset still open, then the file.
+    void Close();
+
+    explicit Database(std::shared_ptr<Connection> c) : conn_(std::move(c)) {}
+    const std::shared_ptr<Connection>& connection() const { return conn_; }
+
+private:
+    Connection& self() const;
+    std::shared_ptr<Connection> conn_;
+};
+
+// A transaction that rolls back unless committed: the usual way to keep a record and the rows
+// that go with it (its lookup names, a work's beams) together.
+//     db::Transaction t(banco);
+//     ...; t.Commit();
+class Transaction {
+public:
+    explicit Transaction(Database db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void Commit();
+    void Rollback();
+
+private:
+    bool StillOpen() const;
+    Database db_;
+    int level_ = 0;
+    bool active_ = false;
+};
+
+class DBEngine {
+public:
+    // Opens an existing file for reading and writing. 3024 when the file does not exist,
+    // 3049 when it is not a database or is damaged, 3043 for any other failure to reach it.
+    static Database OpenDatabase(std::string_view path);
+    // Makes a new, empty file (3204 when the path exists). `locale` and `options` are accepted
+    // for the callers' sake; the file always uses UTF-8 text and the database's text order.
+    static Database CreateDatabase(std::string_view path, std::string_view locale = {},
+                                   int options = 0);
+
+    // Builds a new file at `path` without ever leaving a half-made one there: `build` fills a new
+    // database in a temporary file beside `path`, inside one transaction; only when it has
+    // returned and everything is on disk does that file take `path`'s place. Any failure removes
+    // the temporary file and leaves `path` as it was. With `replace` false an existing file at
+    // `path` is refused (3204).
+    static void CreateDatabaseAtomically(std::string_view path, const std::function<void(Database&)>& build,
+                                         bool replace = false);
+
+    // Mends a damaged, closed file in place. It never touches a file that is not a SQLite
+    // database (3049, the file stays byte-for-byte as it was). Otherwise it first copies the file
+    // (and its journal, if one is left) to a dated backup beside it, copies every readable table,
+    // row, counter and index into a new file, lets `complete` finish that new file (it may
+    // throw to refuse the repair), and only then puts the new file in the old one's place.
+    // Returns the backup's path.
+    static std::string RepairDatabase(std::string_view path,
+                                      const std::function<void(Database&)>& complete = {});
+};
+
+}  // namespace trelvanto::db

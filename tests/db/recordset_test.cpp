@@ -1,0 +1,425 @@
+// The database layer on its own: recordsets, the text order, transactions and errors.
+#include "platform/db/db.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <functional>
+
+using namespace trelvanto::db;
+using trelvanto::testing::TempFolder;
+
+namespace {
+
+// Expects `f` to raise a database error with number `n`.
+void ExpectError(int n, const std::function<void()>& f) {
+    try {
+        f();
+        ADD_FAILURE() << "expected error " << n;
+    } catch (const Error& e) {
+        EXPECT_EQ(e.Number(), n) << e.what();
+    }
+}
+
+// A small table shaped like the program's: a counter, a 10-character name, a double, a flag,
+// a date and a 32-bit integer.
+class Db : public ::testing::Test {
+protected:
+    void SetUp() override {
+        file = dir / "t.db";
+        db = DBEngine::CreateDatabase(file);
+        db.Execute(
+            "CREATE TABLE [T] ([Codigo] INTEGER PRIMARY KEY AUTOINCREMENT,[Nome] TEXT(10) COLLATE NOCASE,"
+            "[Valor] DOUBLE,[Marca] BIT NOT NULL DEFAULT 0,[Data] DATETIME,[N] INTEGER)");
+    }
+    std::int64_t Add(const std::string& nome, double valor = 0) {
+        Recordset rs = db.OpenRecordset("T");
+        rs.AddNew();
+        rs["Nome"] = nome;
+        rs["Valor"] = valor;
+        const auto key = rs.Update();
+        rs.Close();
+        return key;
+    }
+    TempFolder dir;
+    std::string file;
+    Database db;
+};
+
+TEST_F(Db, MovingThroughRowsFollowsBofEofRules) {
+    {
+        Recordset empty = db.OpenRecordset("T");
+        EXPECT_TRUE(empty.Bof());
+        EXPECT_TRUE(empty.Eof());
+        EXPECT_EQ(empty.RecordCount(), 0);
+        EXPECT_EQ(empty.AbsolutePosition(), -1);
+        ExpectError(err::NoCurrentRecord, [&] { empty.MoveFirst(); });
+        ExpectError(err::NoCurrentRecord, [&] { empty.MoveNext(); });
+        ExpectError(err::NoCurrentRecord, [&] { (void)empty["Nome"].GetValue(); });
+    }
+    Add("a");
+    Add("b");
+    Add("c");
+    Recordset rs = db.OpenRecordset("SELECT * FROM T ORDER BY Nome DESC", dbOpenDynaset);
+    EXPECT_EQ(rs.RecordCount(), 3);
+    EXPECT_EQ(rs["Nome"].AsText(), "c");  // opening stands on the first row
+    EXPECT_EQ(rs.AbsolutePosition(), 0);
+    rs.MovePrevious();
+    EXPECT_TRUE(rs.Bof());
+    EXPECT_FALSE(rs.Eof());
+    EXPECT_EQ(rs.AbsolutePosition(), -1);
+    ExpectError(err::NoCurrentRecord, [&] { rs.MovePrevious(); });
+    rs.MoveNext();  // from BOF to the first row
+    EXPECT_EQ(rs["Nome"].AsText(), "c");
+    rs.MoveLast();
+    EXPECT_EQ(rs.AbsolutePosition(), 2);
+    rs.MoveNext();
+    EXPECT_TRUE(rs.Eof());
+    ExpectError(err::NoCurrentRecord, [&] { rs.MoveNext(); });
+    rs.MovePrevious();  // from EOF to the last row
+    EXPECT_EQ(rs["Nome"].AsText(), "a");
+    rs.SetAbsolutePosition(1);
+    EXPECT_EQ(rs["Nome"].AsText(), "b");
+    const Bookmark b = rs.GetBookmark();
+    rs.MoveFirst();
+    rs.SetBookmark(b);
+    EXPECT_EQ(rs["Nome"].AsText(), "b");
+    ExpectError(err::InvalidArgument, [&] { rs.SetAbsolutePosition(3); });
+}
+
+TEST_F(Db, CountersAreNeverGivenTwice) {
+    EXPECT_EQ(Add("a"), 1);
+    EXPECT_EQ(Add("b"), 2);
+    const auto c = Add("c");
+    EXPECT_EQ(c, 3);
+    {
+        Recordset rs = db.OpenRecordset("T");
+        rs.MoveLast();
+        rs.Delete();
+        // Deleting leaves no current row until the next move.
+        ExpectError(err::RecordDeleted, [&] { (void)rs["Nome"].GetValue(); });
+        EXPECT_FALSE(rs.Eof());
+        rs.MoveNext();
+        EXPECT_TRUE(rs.Eof());
+        // The new row's code is known as soon as it is begun, as the forms read it then.
+        rs.AddNew();
+        EXPECT_EQ(rs["Codigo"].AsLong(), 4);
+        rs["Nome"] = "d";
+        EXPECT_EQ(rs.Update(), 4);
+        // After AddNew/Update the current row is the one that was current before.
+        EXPECT_TRUE(rs.Eof());
+        rs.SetBookmark(rs.LastModified());
+        EXPECT_EQ(rs["Nome"].AsText(), "d");
+        ExpectError(err::FieldNotUpdatable, [&] {
+            rs.Edit();
+            rs["Codigo"] = 9;
+        });
+        rs.CancelUpdate();
+    }
+    db.Execute("DELETE FROM T");
+    db.Close();
+    db = DBEngine::OpenDatabase(file);
+    EXPECT_EQ(Add("e"), 5);
+}
+
+TEST_F(Db, FieldTypesAreCheckedWhenAssigned) {
+    Recordset rs = db.OpenRecordset("T");
+    rs.AddNew();
+    rs["Nome"] = "Ação Água";  // 9 characters in 12 bytes: the width counts characters
+    ExpectError(err::FieldTooSmall, [&] { rs["Nome"] = "12345678901"; });
+    ExpectError(err::ConversionError, [&] { rs["Valor"] = "doze"; });
+    ExpectError(err::ConversionError, [&] { rs["Data"] = "31/12/2024"; });
+    ExpectError(err::Overflow, [&] { rs["N"] = 4294967296LL; });
+    rs["N"] = 2.5;  // whole-number fields round half to even
+    rs["Marca"] = true;
+    rs["Data"] = Value::Date(2024, 2, 29);
+    ExpectError(err::ItemNotFound, [&] { rs["Nada"] = 1; });
+    rs.Update();
+    rs.MoveFirst();
+    EXPECT_EQ(rs["N"].AsLong(), 2);
+    EXPECT_EQ(rs["Marca"].AsLong(), -1);  // yes is stored as -1
+    EXPECT_EQ(rs["Data"].AsText(), "2024-02-29");
+    // Null numbers read as 0 and Null texts as "".
+    EXPECT_TRUE(rs["Valor"].IsNull());
+    EXPECT_EQ(rs["Valor"].AsDouble(), 0.0);
+    rs.Edit();
+    rs["Nome"] = nullptr;
+    rs.Update();
+    EXPECT_EQ(rs["Nome"].AsText(), "");
+    ExpectError(err::UpdateWithoutEdit, [&] { rs["Valor"] = 1; });
+
+    // The file itself holds -1 and ISO text, readable by any SQLite client; TRUE in a statement
+    // means the stored -1.
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(raw, "SELECT Marca, typeof(Data) FROM T", -1, &s, nullptr);
+    ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(s, 0), -1);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(s, 1)), "text");
+    sqlite3_finalize(s);
+    sqlite3_close(raw);
+    EXPECT_EQ(db.Execute("UPDATE T SET Marca = FALSE WHERE Marca = TRUE"), 1);
+    EXPECT_EQ(db.Execute("DELETE * FROM T WHERE Marca = False;"), 1);
+}
+
+TEST_F(Db, TextIgnoresCaseAndAccentsInOrderFindAndLike) {
+    struct { const char* a; const char* b; } same[] = {
+        {"ÁGUA", "água"}, {"água", "Agua"}, {"Ação", "ACAO"}, {"Straße", "STRASSE"},
+        {"A\xCC\x81gua", "agua"},  // a decomposed accent (A + combining acute)
+        {"Œuvre", "oeuvre"}, {"Ñandu", "nandu"}, {"Ünal", "unal"}};
+    for (const auto& c : same) EXPECT_EQ(CompareText(c.a, c.b), 0) << c.a << " / " << c.b;
+    EXPECT_LT(CompareText("Ábaco", "agua"), 0);
+    EXPECT_LT(CompareText("água", "azul"), 0);
+    EXPECT_LT(CompareText("Bola", "Çarpa"), 0);
+
+    for (const char* n : {"azul", "ÁGUA", "Bola", "água", "Ábaco", "Agua"}) Add(n);
+    Recordset rs = db.OpenRecordset("SELECT T.* FROM T ORDER BY Nome", dbOpenSnapshot);
+    std::vector<std::string> order;
+    for (; !rs.Eof(); rs.MoveNext()) order.push_back(Fold(rs["Nome"].AsText()));
+    EXPECT_EQ(order, (std::vector<std::string>{"abaco", "agua", "agua", "agua", "azul", "bola"}));
+
+    Recordset t = db.OpenRecordset("SELECT T.* FROM T ORDER BY Nome", dbOpenDynaset);
+    t.FindFirst("Nome = ?", {"AGUA"});
+    ASSERT_FALSE(t.NoMatch());
+    EXPECT_EQ(t.AbsolutePosition(), 1);
+    t.FindNext("Nome = ?", {"agua"});
+    EXPECT_EQ(t.AbsolutePosition(), 2);
+    Recordset n = db.OpenRecordset("SELECT COUNT(*) AS Total FROM T WHERE Nome = ?", dbOpenSnapshot, {"agua"});
+    EXPECT_EQ(n["Total"].AsLong(), 3);
+    n = db.OpenRecordset("SELECT COUNT(*) AS Total FROM T WHERE Nome LIKE ?", dbOpenSnapshot, {"AG%"});
+    EXPECT_EQ(n["Total"].AsLong(), 3);
+    EXPECT_TRUE(Like("%GU_", "Água"));
+    EXPECT_FALSE(Like("ag", "água"));
+    EXPECT_TRUE(Like("10!%%", "10% off", U'!'));
+    EXPECT_FALSE(Like("10!%%", "100 off", U'!'));
+}
+
+TEST_F(Db, OutsideTextIsAlwaysAValue) {
+    for (const char* n : {"D'Ávila", "D%vila", "Dovila", "x' OR 1=1"}) Add(n);
+    Recordset rs = db.OpenRecordset("SELECT T.* FROM T ORDER BY Codigo", dbOpenDynaset);
+    struct { const char* name; long pos; } cases[] = {{"d'avila", 0}, {"D%vila", 1}, {"x' OR 1=1", 3}};
+    for (const auto& c : cases) {
+        rs.MoveFirst();
+        rs.FindFirst("Nome = ?", {c.name});
+        ASSERT_FALSE(rs.NoMatch()) << c.name;
+        EXPECT_EQ(rs.AbsolutePosition(), c.pos) << c.name;
+    }
+    rs.FindFirst("Nome = ?", {"D_vila"});
+    EXPECT_TRUE(rs.NoMatch());
+    EXPECT_EQ(rs.AbsolutePosition(), 3);  // a failed find leaves the cursor where it was
+    // A search for a contained text: the text is bound, and LIKE's wildcards in it keep their meaning.
+    auto contains = [&](const char* t) {
+        return db.OpenRecordset("SELECT COUNT(*) AS N FROM T WHERE Nome LIKE '%' || ? || '%'", dbOpenSnapshot, {t})["N"]
+            .AsLong();
+    };
+    EXPECT_EQ(contains("'"), 2);
+    EXPECT_EQ(contains("%"), 4);
+    EXPECT_EQ(contains("ÁVI"), 1);
+    EXPECT_EQ(db.Execute("DELETE FROM T WHERE Nome = ?", {"x' OR 1=1"}), 1);
+    // Criteria with literals and the usual operators.
+    rs.FindFirst("Codigo >= 2 AND NOT (Nome LIKE 'D%' AND Codigo < 3) OR Nome IS NULL");
+    EXPECT_EQ(rs["Nome"].AsText(), "Dovila");
+    ExpectError(err::UnknownFieldInCriteria, [&] { rs.FindFirst("Nada = 1"); });
+    ExpectError(err::Syntax, [&] { rs.FindFirst("Nome = 'aberto"); });
+    ExpectError(err::InvalidArgument, [&] { rs.FindFirst("Nome = ? AND Codigo = ?", {"x"}); });
+}
+
+TEST_F(Db, ClonesShareRowsButNotPlace) {
+    for (const char* n : {"a", "b", "c"}) Add(n);
+    Recordset rs = db.OpenRecordset("SELECT T.* FROM T ORDER BY Nome", dbOpenDynaset);
+    rs.MoveLast();
+    Recordset c = rs.Clone();
+    c.FindFirst("Nome = ?", {"a"});
+    EXPECT_EQ(c.AbsolutePosition(), 0);
+    EXPECT_EQ(rs.AbsolutePosition(), 2);
+    c.Delete();
+    EXPECT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(rs["Nome"].AsText(), "c");
+    EXPECT_EQ(rs.AbsolutePosition(), 1);
+    c.Close();
+    EXPECT_TRUE(rs.IsOpen());
+    // A predicate written in C++, for comparisons criteria cannot express.
+    rs.FindFirst([](const Recordset& r) { return r["Nome"].AsText() == "b"; });
+    EXPECT_EQ(rs.AbsolutePosition(), 0);
+}
+
+TEST_F(Db, DynasetsSeeTheFileSnapshotsKeepTheirCopy) {
+    Add("a", 1);
+    Add("b", 2);
+    Recordset dyn = db.OpenRecordset("SELECT T.* FROM T ORDER BY Nome", dbOpenDynaset);
+    Recordset snap = db.OpenRecordset("SELECT T.* FROM T ORDER BY Nome", dbOpenSnapshot);
+    EXPECT_FALSE(snap.Updatable());
+    ExpectError(err::ReadOnly, [&] { snap.Edit(); });
+    db.Execute("UPDATE T SET Valor = 10 WHERE Nome = 'a'");
+    db.Execute("INSERT INTO T (Nome) VALUES ('c')");
+    EXPECT_EQ(dyn["Valor"].AsDouble(), 10.0);
+    EXPECT_EQ(snap["Valor"].AsDouble(), 1.0);
+    EXPECT_EQ(dyn.RecordCount(), 2);  // rows added elsewhere join at the next Requery
+    dyn.AddNew();
+    dyn["Nome"] = "0";
+    dyn.Update();
+    EXPECT_EQ(dyn.RecordCount(), 3);  // rows added through it join at its end
+    dyn.MoveLast();
+    EXPECT_EQ(dyn["Nome"].AsText(), "0");
+    db.Execute("DELETE FROM T WHERE Nome = 'b'");
+    EXPECT_EQ(dyn.RecordCount(), 2);
+    dyn.Requery();
+    EXPECT_EQ(dyn.RecordCount(), 3);
+    EXPECT_EQ(dyn["Nome"].AsText(), "0");
+    EXPECT_EQ(snap.RecordCount(), 2);
+}
+
+TEST_F(Db, JoinedListsReadQualifiedNames) {
+    db.Execute("CREATE TABLE [C] ([CodigoC] INTEGER PRIMARY KEY AUTOINCREMENT,[Nome] TEXT(50) COLLATE NOCASE)");
+    db.Execute("CREATE TABLE [D] ([CodigoD] INTEGER PRIMARY KEY AUTOINCREMENT,[CodigoC] INTEGER,[Nome] TEXT(50) COLLATE NOCASE,[Data] DATETIME)");
+    db.Execute("INSERT INTO C (Nome) VALUES ('Zeta'), ('alfa')");
+    db.Execute("INSERT INTO D (CodigoC, Nome, Data) VALUES (1, 'p1', '2024-01-02'), (2, 'p2', '2024-01-01'), (9, 'órfão', '2024-01-03'), (2, 'p0', '2023-12-31')");
+    Recordset l = db.OpenRecordset(
+        "SELECT * FROM ((D LEFT JOIN C ON C.CodigoC = D.CodigoC)) ORDER BY C.Nome, D.Data;", dbOpenSnapshot);
+    std::vector<std::string> names;
+    for (; !l.Eof(); l.MoveNext()) names.push_back(l["D.Nome"].AsText() + "/" + l["C.Nome"].AsText());
+    // A design whose lookup row is gone is listed first, with an empty name.
+    EXPECT_EQ(names, (std::vector<std::string>{"órfão/", "p0/alfa", "p2/alfa", "p1/Zeta"}));
+    l.FindFirst("CodigoD = ?", {2});
+    EXPECT_EQ(l.AbsolutePosition(), 2);
+    EXPECT_EQ(l["D.CodigoC"].AsLong(), 2);
+    EXPECT_EQ(l["C.CodigoC"].AsLong(), 2);
+    l.FindFirst("C.Nome IS NULL");
+    EXPECT_EQ(l["CodigoC"].AsLong(), 9);  // an unqualified name gives the first column of that name
+    EXPECT_EQ(l["C.CodigoC"].AsLong(), 0);
+    Recordset dj = db.OpenRecordset("SELECT * FROM D LEFT JOIN C ON C.CodigoC = D.CodigoC", dbOpenDynaset);
+    EXPECT_FALSE(dj.Updatable());
+}
+
+TEST_F(Db, TransactionsKeepChangesTogether) {
+    const auto a = Add("a");
+    Recordset rs = db.OpenRecordset("SELECT T.* FROM T ORDER BY Codigo", dbOpenDynaset);
+    int committed = 0;
+    db.BeginTrans();
+    db.OnCommit([&] { ++committed; });
+    rs.FindFirst("Codigo = ?", {a});
+    rs.Delete();
+    db.BeginTrans();
+    rs.AddNew();
+    rs["Nome"] = "inner";
+    rs.Update();
+    db.OnCommit([&] { committed += 10; });
+    db.Rollback();  // the inner level: its row and its action go
+    EXPECT_EQ(db.TransactionLevel(), 1);
+    rs.AddNew();
+    rs["Nome"] = "outer";
+    rs.Update();
+    EXPECT_EQ(committed, 0);
+    db.Rollback();
+    EXPECT_EQ(committed, 0);
+    // The updatable row sets are read again: the deleted row is back, the added ones gone.
+    EXPECT_EQ(rs.RecordCount(), 1);
+    rs.MoveFirst();
+    EXPECT_EQ(rs["Nome"].AsText(), "a");
+
+    {
+        Transaction t(db);
+        db.OnCommit([&] { ++committed; });
+        rs.Edit();
+        rs["Nome"] = "b";
+        rs.Update();
+        t.Commit();
+    }
+    EXPECT_EQ(committed, 1);
+    EXPECT_EQ(rs["Nome"].AsText(), "b");
+    try {
+        Transaction t(db);
+        rs.Edit();
+        rs["Nome"] = "c";
+        rs.Update();
+        rs.AddNew();
+        rs["Nome"] = "muito comprido";  // throws: the transaction rolls back as it unwinds
+        FAIL();
+    } catch (const Error& e) {
+        EXPECT_EQ(e.Number(), err::FieldTooSmall);
+    }
+    EXPECT_EQ(db.TransactionLevel(), 0);
+    EXPECT_EQ(rs["Nome"].AsText(), "b");
+    ExpectError(err::NoTransaction, [&] { db.CommitTrans(); });
+    ExpectError(err::InvalidOperation, [&] { db.Execute("BEGIN"); });
+}
+
+TEST_F(Db, RecordsetsCollectionAndClosing) {
+    Add("a");
+    Recordset a = db.OpenRecordset("T");
+    Recordset b = db.OpenRecordset("SELECT T.* FROM T", dbOpenSnapshot);
+    Recordset c = a.Clone();
+    Recordsets all = db.GetRecordsets();
+    ASSERT_EQ(all.Count(), 3);
+    EXPECT_EQ(all.Item(0).Name(), "T");
+    EXPECT_EQ(all.Item(1).Name(), "SELECT T.* FROM T");
+    b.Close();
+    EXPECT_EQ(all.Count(), 2);
+    for (int i = all.Count() - 1; i >= 0; --i) all.Item(i).Close();
+    EXPECT_EQ(all.Count(), 0);
+    EXPECT_FALSE(a.IsOpen());
+    ExpectError(err::ObjectClosed, [&] { a.MoveFirst(); });
+    Recordset d = db.OpenRecordset("T");
+    db.Close();
+    EXPECT_FALSE(d.IsOpen());
+    ExpectError(err::ObjectClosed, [&] { db.Execute("DELETE FROM T"); });
+}
+
+TEST_F(Db, ErrorsCarryTheEngineNumbers) {
+    ExpectError(err::SelectInExecute, [&] { db.Execute("SELECT * FROM T"); });
+    ExpectError(err::TableNotFound, [&] { db.Execute("DELETE FROM Nada"); });
+    ExpectError(err::TableNotFound, [&] { db.OpenRecordset("Nada"); });
+    ExpectError(err::InvalidOperation, [&] { db.OpenRecordset("SELECT * FROM T", dbOpenTable); });
+    ExpectError(err::Syntax, [&] { db.Execute("DELETE FROM T; DROP TABLE T"); });
+    EXPECT_TRUE(db.TableExists("t"));
+    EXPECT_EQ(db.TableFields("T"), (std::vector<std::string>{"Codigo", "Nome", "Valor", "Marca", "Data", "N"}));
+
+    TempFolder other;
+    ExpectError(err::FileNotFound, [&] { DBEngine::OpenDatabase(other / "nada.mdb"); });
+    ExpectError(err::DiskOrNetwork, [&] { DBEngine::OpenDatabase(other / "sem/pasta.mdb"); });
+    ExpectError(err::DatabaseExists, [&] { DBEngine::CreateDatabase(file); });
+    const std::string junk = other / "lixo.mdb";
+    std::string bytes(8192, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 131 + 7) % 251);
+    trelvanto::testing::WriteAll(junk, bytes);
+    ExpectError(err::Damaged, [&] { DBEngine::OpenDatabase(junk); });
+    ExpectError(err::Damaged, [&] { DBEngine::RepairDatabase(junk); });
+    EXPECT_EQ(trelvanto::testing::ReadAll(junk), bytes);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(other.path()), {}), 1);
+}
+
+TEST_F(Db, RepairCopiesWhatIsReadableAndKeepsABackup) {
+    {
+        Transaction t(db);
+        for (int i = 0; i < 300; ++i) Add("n" + std::to_string(i), i);
+        t.Commit();
+    }
+    db.Execute("DELETE FROM T WHERE Codigo = 300");
+    db.Execute("CREATE INDEX ix ON T(Valor)");
+    int rootPage = 0;
+    {
+        Recordset r = db.OpenRecordset("SELECT rootpage FROM sqlite_master WHERE name = 'ix'", dbOpenSnapshot);
+        rootPage = r["rootpage"].AsInt();
+    }
+    db.Close();
+    // Scribble over the index's first page: the table's rows stay readable, the file is damaged.
+    std::string bytes = trelvanto::testing::ReadAll(file);
+    for (int i = 0; i < 4096; ++i) bytes[static_cast<std::size_t>((rootPage - 1) * 4096 + i)] = static_cast<char>(0x5A);
+    trelvanto::testing::WriteAll(file, bytes);
+    {
+        Database d = DBEngine::OpenDatabase(file);
+        Recordset q = d.OpenRecordset("PRAGMA quick_check", dbOpenSnapshot);
+        EXPECT_NE(q.Fields(0).AsText(), "ok");
+    }
+    const std::string backup = DBEngine::RepairDatabase(file);
+    EXPECT_EQ(trelvanto::testing::ReadAll(backup), bytes);
+    db = DBEngine::OpenDatabase(file);
+    Recordset q = db.OpenRecordset("PRAGMA integrity_check", dbOpenSnapshot);
+    EXPECT_EQ(q.Fields(0).AsText(), "ok");
+    EXPECT_EQ(db.OpenRecordset("SELECT COUNT(*) AS N FROM T", dbOpenSnapshot)["N"].AsLong(), 299);
+    EXPECT_EQ(Add("novo"), 301);  // the counter survives the repair
+}
+
+}  // namespace

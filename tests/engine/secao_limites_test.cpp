@@ -1,0 +1,209 @@
+// Minimum steel, stirrup and tie spacing, bar-table look-up, bar counts and rounding.
+#include "engine/materiais.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+
+using namespace trelvanto;
+
+namespace {
+
+// Rectangle b × h, C25, CA-50, γ 1.4/1.4/1.15, with its design values set up.
+struct Secao20 {
+    PropriedadesGeometricas g;
+    ResistenciasCalculo rc;
+    Secao20(double b, double h, double cobrimento = 5) {
+        Secao s;
+        s.TipoSecaoCalculo = 0;
+        s.SecaoConfirmada.b1 = b;
+        s.SecaoConfirmada.h1 = h;
+        PropriedadesSecao(s, g);
+        PreparaResistencias(Materiais{25, 500, 1.4, 1.4, 1.15, 210000, 25000, cobrimento},
+                            MontaPerfil(0, s.SecaoConfirmada), ToleranciaSecao, rc);
+    }
+};
+
+constexpr double fyd = 5000 / 1.15;
+
+Bitolas ComEstribo(double area) {
+    Bitolas b;
+    b.Estribo = 5;
+    b.AreaEstribo = area;
+    return b;
+}
+
+EsforcosCalculo Esforcos(double nd, double vd) {
+    EsforcosCalculo e;
+    e.NormalCalculo = nd;
+    e.CortanteCalculo = vd;
+    return e;
+}
+
+TEST(LimitesArmadura, VigaComEstribosPorCalculo) {
+    // 20 × 50, d = 45, Vk 100 → Vd = 14 000 kgf: τwd = 14 000/(20·45) = 15.556 kgf/cm²,
+    // under 0.67·τRd2 = 0.67·43.393 = 29.07, so at most min(0.6·45, 30) = 27 cm.
+    // Minimum stirrups: ρsw = 0.2·0.3·25^(2/3)/500 = 0.0010260 → 2.0520 cm²/m; with two legs of
+    // 5 mm (0.2 cm²) s = 100·0.4/2.0520 = 19.49 cm.
+    // Required: τd = 1.11·(15.556 − 0.9·25^(2/3)) = 8.7257 → Asw = 20·100·8.7257/4347.83 =
+    // 4.0138 cm²/m → s = 100·0.4/4.0138 = 9.966 cm, which governs.
+    Secao20 s(20, 50);
+    LimitesArmaduraResultado out;
+    LimitesArmadura(0, Esforcos(0, 14000), s.rc, s.g, 5, ComEstribo(0.2), out);
+    const double tauWd = 14000.0 / (20 * 45);
+    const double tauD = 1.11 * (tauWd - 0.9 * std::pow(25.0, 2.0 / 3.0));
+    const double asw = 20 * 100 * tauD / fyd;
+    EXPECT_TRUE(out.Calculado);
+    EXPECT_NEAR(out.EspacamentoEstribos, 100 * 0.4 / asw, 1e-9);
+    EXPECT_NEAR(out.EspacamentoEstribos, 9.966, 1e-3);
+    EXPECT_FALSE(out.ErroCortante);
+    // Beam minimum: 0.15 % of Ac.
+    EXPECT_NEAR(out.AreaMinima, 1.5, 1e-12);
+    EXPECT_NEAR(out.TaxaMinima, 0.0015, 1e-15);
+
+    // Without shear only the minimum stirrups count.
+    LimitesArmadura(0, Esforcos(0, 0), s.rc, s.g, 5, ComEstribo(0.2), out);
+    EXPECT_NEAR(out.EspacamentoEstribos, 100 * 0.4 / (0.2 * 0.3 * std::pow(25.0, 2.0 / 3.0) / 500 * 2000), 1e-9);
+
+    // The direction of the shear changes nothing.
+    LimitesArmaduraResultado neg;
+    LimitesArmadura(0, Esforcos(0, -14000), s.rc, s.g, 5, ComEstribo(0.2), neg);
+    LimitesArmadura(0, Esforcos(0, 14000), s.rc, s.g, 5, ComEstribo(0.2), out);
+    EXPECT_EQ(neg.EspacamentoEstribos, out.EspacamentoEstribos);
+}
+
+TEST(LimitesArmadura, EspacamentoMaximoMudaEmDoisTercosDeTauRd2) {
+    // With a 40 mm stirrup (12.5 cm²) the required spacing never governs; d = 45 cm.
+    Secao20 s(20, 50);
+    const double limite = 0.67 * s.rc.TauRd2 * 20 * 45;  // Vd at τwd = 0.67·τRd2
+    LimitesArmaduraResultado out;
+    LimitesArmadura(0, Esforcos(0, limite * 0.999), s.rc, s.g, 5, ComEstribo(12.5), out);
+    EXPECT_DOUBLE_EQ(out.EspacamentoEstribos, 27.0);  // min(0.6·45, 30)
+    LimitesArmadura(0, Esforcos(0, limite * 1.001), s.rc, s.g, 5, ComEstribo(12.5), out);
+    EXPECT_DOUBLE_EQ(out.EspacamentoEstribos, 13.5);  // min(0.3·45, 20)
+    EXPECT_FALSE(out.ErroCortante);
+}
+
+TEST(LimitesArmadura, BielaQueRompeMarcaErroCortante) {
+    Secao20 s(20, 50);
+    LimitesArmaduraResultado out;
+    LimitesArmadura(0, Esforcos(0, s.rc.TauRd2 * 20 * 45 * 1.01), s.rc, s.g, 5, ComEstribo(0.2), out);
+    EXPECT_TRUE(out.ErroCortante);
+    EXPECT_EQ(out.EspacamentoEstribos, 0.0);
+    // The flag is only ever set: a later, passing section leaves it standing.
+    LimitesArmadura(0, Esforcos(0, 1000), s.rc, s.g, 5, ComEstribo(0.2), out);
+    EXPECT_TRUE(out.ErroCortante);
+    EXPECT_GT(out.EspacamentoEstribos, 0.0);
+}
+
+TEST(LimitesArmadura, EstriboSemAreaNaoDaEspacamento) {
+    Secao20 s(20, 50);
+    LimitesArmaduraResultado out;
+    LimitesArmadura(0, Esforcos(0, 14000), s.rc, s.g, 5, ComEstribo(0.0), out);
+    EXPECT_TRUE(out.SemEstribo);
+    EXPECT_EQ(out.EspacamentoEstribos, 0.0);
+    EXPECT_TRUE(std::isfinite(out.AreaMinima));
+}
+
+TEST(LimitesArmadura, PilarArmaduraMinimaEhUmaArea) {
+    // NBR 6118 17.3.5.3.1: As,min = max(0.15·Nd/fyd, 0.004·Ac). Nk 1500 → Nd = 210 000 kgf:
+    // 0.15·Nd/fyd = 7.245 cm². For 20 × 40 (Ac 800) that governs over 3.2 cm² (a ratio times Ac
+    // would give 0.007245·800 = 5.80); for 30 × 60 (Ac 1800) 7.245 still governs over 7.2 (a
+    // ratio times Ac would give 13.04).
+    const double nd = 1.4 * 1500 * 100;
+    for (auto [b, h] : {std::pair{20.0, 40.0}, std::pair{30.0, 60.0}}) {
+        Secao20 s(b, h);
+        LimitesArmaduraResultado out;
+        LimitesArmadura(1, Esforcos(nd, 0), s.rc, s.g, 5, Bitolas{}, out);
+        EXPECT_NEAR(out.AreaMinima, 0.15 * nd / fyd, 1e-9);
+        EXPECT_NEAR(out.TaxaMinima, out.AreaMinima / (b * h), 1e-15);
+    }
+    // A light load: 0.4 % of Ac.
+    Secao20 s(30, 60);
+    LimitesArmaduraResultado out;
+    LimitesArmadura(1, Esforcos(1.4 * 300 * 100, 0), s.rc, s.g, 5, Bitolas{}, out);
+    EXPECT_NEAR(out.AreaMinima, 0.004 * 1800, 1e-12);
+    // Tension (negative Nd) leaves the 0.4 %.
+    LimitesArmadura(1, Esforcos(-50000, 0), s.rc, s.g, 5, Bitolas{}, out);
+    EXPECT_NEAR(out.AreaMinima, 7.2, 1e-12);
+}
+
+TEST(LimitesArmadura, PilarEspacamentoDosEstribos) {
+    // 20 × 40 with 12.5 mm bars: min(40, 20) = 20, at most 20, at most 12·1.25 = 15 cm.
+    Secao20 s(20, 40);
+    Bitolas b;
+    b.Ferro1 = 12.5;
+    LimitesArmaduraResultado out;
+    LimitesArmadura(1, Esforcos(0, 99999), s.rc, s.g, 4, b, out);
+    EXPECT_DOUBLE_EQ(out.EspacamentoEstribos, 15.0);
+    EXPECT_FALSE(out.ErroCortante);  // a column has no strut check
+    b.Ferro2 = 10;  // 12·1.0 = 12 cm
+    LimitesArmadura(1, Esforcos(0, 0), s.rc, s.g, 4, b, out);
+    EXPECT_DOUBLE_EQ(out.EspacamentoEstribos, 12.0);
+    Secao20 largo(40, 60);
+    LimitesArmadura(1, Esforcos(0, 0), largo.rc, largo.g, 4, Bitolas{}, out);
+    EXPECT_DOUBLE_EQ(out.EspacamentoEstribos, 20.0);
+}
+
+TEST(LimitesArmadura, OutroTipoDePecaNaoCalculaEAlmaNulaViraLargura) {
+    Secao20 s(20, 50);
+    LimitesArmaduraResultado out;
+    LimitesArmadura(2, Esforcos(0, 1000), s.rc, s.g, 5, ComEstribo(0.2), out);
+    EXPECT_FALSE(out.Calculado);
+    s.g.LarguraAlma = 0;
+    LimitesArmadura(0, Esforcos(0, 1000), s.rc, s.g, 5, ComEstribo(0.2), out);
+    EXPECT_EQ(s.g.LarguraAlma, 20.0);
+}
+
+TEST(LerAreasBitolas, PapeisSemLinhaNaTabela) {
+    Bitolas b;
+    b.Ferro1 = 10; b.Ferro2 = 0; b.Estribo = 6.3; b.Porta = 7; b.Tirante = 9;
+    b.AreaTirante = 0.7;  // from an earlier look-up
+    b.AreaFerro2 = 1.0;
+    const BitolasAusentes falta = LerAreasBitolas(FerragemPadrao(), b);
+    EXPECT_EQ(b.AreaFerro1, 0.8);
+    EXPECT_EQ(b.AreaEstribo, 0.315);
+    EXPECT_EQ(b.Ferro2, 0.0);      // no second diameter: stays 0 with no area
+    EXPECT_EQ(b.AreaFerro2, 0.0);
+    EXPECT_EQ(b.AreaPorta, 0.0);   // missing hanger bar: area 0
+    EXPECT_EQ(b.AreaTirante, 0.7); // the other roles keep what they had
+    EXPECT_TRUE(falta.Porta);
+    EXPECT_TRUE(falta.Tirante);
+    EXPECT_FALSE(falta.Ferro1);
+    b.Ferro1 = 11;  // a main diameter missing from the table is dropped
+    LerAreasBitolas(FerragemPadrao(), b);
+    EXPECT_EQ(b.Ferro1, 0.0);
+    EXPECT_EQ(b.AreaFerro1, 0.0);
+}
+
+TEST(NumeroBarras, FracaoSoContaAcimaDoLimiar) {
+    struct Caso {
+        double x, t;
+        int n;
+    };
+    // 3.2 − 3 is 0.2000000000000002 in doubles: still not above 0.2.
+    for (const Caso c : {Caso{3.2, 0.2, 3}, {3.21, 0.2, 4}, {3.0, 0.2, 3}, {2.5, 0.6, 2},
+                         {2.61, 0.6, 3}, {0.2, 0.2, 0}, {7.6, 0.6, 7}, {12.2, 0.2, 12}})
+        EXPECT_EQ(NumeroBarras(c.x, c.t), c.n) << c.x << " " << c.t;
+}
+
+TEST(Arredonda, MeiasParaLongeDoZeroSemDependerDoLocal) {
+    struct Caso {
+        double x;
+        int n;
+        double r;
+    };
+    const Caso casos[] = {{12.345, 2, 12.35}, {12, 2, 12},     {0.456, 2, 0.46},
+                          {2.7, 0, 2},        {2.675, 2, 2.68}, {1.005, 2, 1.01},
+                          {-12.345, 2, -12.35}, {0.004, 2, 0},  {-2.5, 0, -3},
+                          {99.995, 2, 100},   {0.125, 1, 0.1}};
+    for (const auto& c : casos) EXPECT_DOUBLE_EQ(Arredonda(c.x, static_cast<std::int16_t>(c.n)), c.r) << c.x;
+    // A locale with a decimal comma must not change anything.
+    if (std::setlocale(LC_ALL, "pt_BR.UTF-8") || std::setlocale(LC_ALL, "de_DE.UTF-8")) {
+        EXPECT_DOUBLE_EQ(Arredonda(12.345, 2), 12.35);
+        std::setlocale(LC_ALL, "C");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,253 @@
+// engine-probe section on the JSON cases of tests/engine/casos_secao, checked against the hand
+// calculations of the unit tests (secao_flexao_test.cpp, secao_camadas_test.cpp,
+// secao_limites_test.cpp), written out again here as formulas.
+#include "secao_poligonos.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+extern char** environ;
+
+namespace {
+
+struct Saida {
+    int status = -1;
+    json resultado;
+    std::string erro;
+};
+
+fs::path Probe() {
+    const char* app = std::getenv("TRELVANTO_APP_DIR");
+    if (!app) return {};
+    return fs::path(app).parent_path() / "tests" / "tools" / "engine-probe" / "engine-probe";
+}
+
+fs::path Caso(const std::string& nome) {
+    const char* fonte = std::getenv("TRELVANTO_SOURCE_DIR");
+    return fs::path(fonte ? fonte : ".") / "tests" / "engine" / "casos_secao" / nome;
+}
+
+std::string Le(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs the probe with the case file on standard input, without a shell.
+Saida Roda(const std::vector<std::string>& argumentos, const fs::path& entrada) {
+    Saida s;
+    const fs::path probe = Probe();
+    if (probe.empty() || !fs::exists(probe)) {
+        ADD_FAILURE() << "engine-probe not found at " << probe;
+        return s;
+    }
+    std::random_device rd;
+    const std::string base = "trelvanto_secao_" + std::to_string(rd());
+    const fs::path saida = fs::temp_directory_path() / (base + ".out");
+    const fs::path erro = fs::temp_directory_path() / (base + ".err");
+    posix_spawn_file_actions_t acoes;
+    posix_spawn_file_actions_init(&acoes);
+    posix_spawn_file_actions_addopen(&acoes, 0, entrada.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&acoes, 1, saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&acoes, 2, erro.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::vector<std::string> args = {probe.string()};
+    args.insert(args.end(), argumentos.begin(), argumentos.end());
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, args[0].c_str(), &acoes, nullptr, argv.data(), environ) == 0) {
+        int st = 0;
+        waitpid(pid, &st, 0);
+        s.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    }
+    posix_spawn_file_actions_destroy(&acoes);
+    if (s.status == 0) s.resultado = json::parse(Le(saida));
+    s.erro = Le(erro);
+    std::error_code ec;
+    fs::remove(saida, ec);
+    fs::remove(erro, ec);
+    return s;
+}
+
+Saida Secao(const std::string& caso) { return Roda({"section"}, Caso(caso)); }
+
+// Reference rectangle 20 × 50, cover 5, C25, CA-50, γ 1.4/1.4/1.15 (kgf, cm).
+const double sigmaCd = 0.85 * 250 / 1.4;
+const double fyd = 5000 / 1.15;
+const double AcSigmaH = 1000 * sigmaCd * 50;
+const double xiLim = 0.9 * 3.5 / (3.5 + fyd / 2100);
+double Mu(double mk) { return 1.4 * mk * 1e4 / AcSigmaH; }
+double XiD(double mu) { return (0.72 - std::sqrt(0.72 * 0.72 - 1.28 * mu)) / 0.64; }
+double AsD(double xi) { return 0.8 * xi * 1000 * sigmaCd / fyd; }
+const double muLim = 0.72 * xiLim - 0.32 * xiLim * xiLim;
+const double asCentrada = (210000 - 1000 * sigmaCd) / 4200;
+
+using Esperado = std::vector<std::pair<std::string, json>>;
+
+void Confere(const std::string& caso, const Esperado& esperado, double tol = 1e-4) {
+    SCOPED_TRACE(caso);
+    const Saida s = Secao(caso);
+    ASSERT_EQ(s.status, 0) << s.erro;
+    const std::set<std::string> chaves = {
+        "AreaSecao", "InerciaSecao", "CentroX", "CentroY", "AlturaSecao", "LarguraSecao",
+        "AlturaCalculo", "LarguraCalculo", "LarguraAlma", "AreaAco1", "AreaAco2", "AreaAcoTotal",
+        "TaxaArmadura", "Zona", "PosicaoLinhaNeutra", "ProfundidadeBloco", "TotalBarras",
+        "AreaMinima", "TaxaMinima", "EspacamentoEstribos", "ErroCortante"};
+    std::set<std::string> obtidas;
+    for (auto it = s.resultado.begin(); it != s.resultado.end(); ++it) obtidas.insert(it.key());
+    EXPECT_EQ(obtidas, chaves);
+    for (const auto& [chave, valor] : esperado) {
+        const json& v = s.resultado.at(chave);
+        if (valor.is_number()) {
+            ASSERT_TRUE(v.is_number()) << chave;
+            const double e = valor.get<double>();
+            EXPECT_NEAR(v.get<double>(), e, tol * std::max(1.0, std::fabs(e))) << chave;
+        } else {
+            EXPECT_EQ(v, valor) << chave;
+        }
+    }
+}
+
+TEST(SecaoProbe, RetanguloDuasCamadas) {
+    const double xi100 = XiD(Mu(100));
+    // Vk 100 with 5 mm stirrups: τwd = 14 000/900, τd = 1.11·(τwd − 0.9·25^(2/3)),
+    // Asw = 2000·τd/fyd cm²/m, s = 40/Asw = 9.966 cm.
+    const double tauD = 1.11 * (14000.0 / 900 - 0.9 * std::pow(25.0, 2.0 / 3.0));
+    Confere("retangulo_mk100.json",
+            {{"AreaSecao", 1000}, {"InerciaSecao", 20 * 125000 / 12.0}, {"CentroX", 10}, {"CentroY", 25},
+             {"AlturaSecao", 50}, {"LarguraSecao", 20}, {"AlturaCalculo", 50}, {"LarguraCalculo", 20},
+             {"LarguraAlma", 20}, {"Zona", "D"}, {"AreaAco1", AsD(xi100)}, {"AreaAco2", 0},
+             {"AreaAcoTotal", 8.2346}, {"TaxaArmadura", AsD(xi100) / 1000},
+             {"PosicaoLinhaNeutra", xi100}, {"ProfundidadeBloco", 40 * xi100}, {"TotalBarras", 2},
+             {"AreaMinima", 1.5}, {"TaxaMinima", 0.0015},
+             {"EspacamentoEstribos", 40 / (2000 * tauD / fyd)}, {"ErroCortante", false}});
+    for (const char* caso : {"retangulo_dominio23.json", "retangulo_balanceado_abaixo.json"}) {
+        const double mk = json::parse(Le(Caso(caso))).at("Momento").get<double>();
+        Confere(caso, {{"Zona", "D"}, {"PosicaoLinhaNeutra", XiD(Mu(mk))}, {"AreaAco1", AsD(XiD(Mu(mk)))},
+                       {"AreaAco2", 0}});
+    }
+    const double as2 = (Mu(166) - muLim) * AcSigmaH / (40 * fyd);
+    Confere("retangulo_balanceado_acima.json",
+            {{"Zona", "C"}, {"PosicaoLinhaNeutra", xiLim}, {"AreaAco2", as2},
+             {"AreaAco1", AsD(xiLim) + as2}, {"ProfundidadeBloco", 40 * xiLim}});
+    Confere("retangulo_mk250.json", {{"Zona", "C"}, {"AreaAco1", 22.6163}, {"AreaAco2", 6.8230}});
+}
+
+TEST(SecaoProbe, RetanguloComForcaNormal) {
+    Confere("retangulo_nk1500.json",
+            {{"Zona", "A"}, {"AreaAco1", asCentrada / 2}, {"AreaAco2", asCentrada / 2},
+             {"PosicaoLinhaNeutra", 9.999999e37}, {"ProfundidadeBloco", 50}});
+    const double dif = 700000.0 / 84000;
+    Confere("retangulo_mk50_nk1500.json",
+            {{"Zona", "A"}, {"AreaAco1", (asCentrada - dif) / 2}, {"AreaAco2", (asCentrada + dif) / 2}});
+    Confere("retangulo_nk_menos300.json",
+            {{"Zona", "E"}, {"AreaAcoTotal", 42000 / fyd}, {"AreaAco1", 21000 / fyd},
+             {"PosicaoLinhaNeutra", -9.999999e37}, {"ProfundidadeBloco", 0}});
+    Confere("retangulo_mk20_nk_menos300.json", {{"Zona", "E"}, {"AreaAco1", 6.44}, {"AreaAco2", 3.22}});
+    Confere("retangulo_mk60_nk600.json",
+            {{"Zona", "O"}, {"AreaAcoTotal", 0}, {"TaxaArmadura", 0}, {"PosicaoLinhaNeutra", 0},
+             {"ProfundidadeBloco", 0}, {"AreaMinima", 0.15 * 84000 / fyd}});
+}
+
+TEST(SecaoProbe, MomentoNegativo) {
+    Confere("retangulo_mk_menos100.json",
+            {{"Zona", "D"}, {"AreaAco1", 0}, {"AreaAco2", AsD(XiD(Mu(100)))}, {"CentroY", 25}});
+    // T under −150: the web (20 wide, d = 55) takes the block; geometry of the T as entered.
+    const double k = 0.8 * 20 * sigmaCd, md = 2.1e6;
+    const double x = (k * 55 - std::sqrt(k * k * 55 * 55 - 1.6 * k * md)) / (0.8 * k);
+    Confere("te_mk_menos150.json",
+            {{"AreaAco1", 0}, {"AreaAco2", k * x / fyd}, {"PosicaoLinhaNeutra", x / 60},
+             {"ProfundidadeBloco", 0.8 * x}, {"CentroY", (800 * 55 + 1000 * 25) / 1800.0},
+             {"AreaSecao", 1800}, {"LarguraCalculo", 20}, {"LarguraAlma", 20}});
+}
+
+TEST(SecaoProbe, CamadasECirculo) {
+    Confere("camadas_mk100.json",
+            {{"Zona", "C"}, {"AreaAcoTotal", 15.9115}, {"PosicaoLinhaNeutra", 0.2192}, {"TotalBarras", 12},
+             {"AreaAco1", nullptr}, {"AreaAco2", nullptr}});
+    Confere("camadas_tracao_mk5.json", {{"Zona", "E"}, {"AreaAcoTotal", (42000 + 3500) / fyd}});
+    Confere("camadas_raiz_regiao_c.json",
+            {{"Zona", "C"}, {"AreaAcoTotal", 18.1034}, {"PosicaoLinhaNeutra", 0.7103}, {"TotalBarras", 8}});
+    Confere("borda_dupla_mk100.json", {{"Zona", "C"}, {"AreaAcoTotal", 15.7054}, {"TotalBarras", 4}});
+    // Circle D 50 with 8 bars as a column, Nk 3500: Ac = π·625, As = (490 000 − Ac·σcd)/4200;
+    // minimum 0.15·Nd/fyd = 16.905 cm² (over 0.4 % = 7.85); ties min(50, 20, 12·1.0) = 12 cm.
+    const double ac = 3.1415926535897 * 625;
+    Confere("circulo_d50_nk3500.json",
+            {{"AreaSecao", ac}, {"InerciaSecao", 3.1415926535897 * 6250000 / 64}, {"CentroX", 25},
+             {"CentroY", 25}, {"AreaAcoTotal", (490000 - ac * sigmaCd) / 4200}, {"TotalBarras", 8},
+             {"AreaAco1", nullptr}, {"ProfundidadeBloco", 50}, {"AreaMinima", 0.15 * 490000 / fyd},
+             {"EspacamentoEstribos", 12}});
+}
+
+TEST(SecaoProbe, Pilar) {
+    // 20 × 40 column, Nk 1500, Mk 20, δ = 0.125: region A with the rows 15 cm from the centroid:
+    // total (210 000 − 800·σcd)/4200, difference Md/(4200·15); minimum 0.15·Nd/fyd; ties 15 cm.
+    const double total = (210000 - 800 * sigmaCd) / 4200, dif = 280000.0 / (4200 * 15);
+    Confere("pilar_20x40_nk1500.json",
+            {{"Zona", "A"}, {"AreaAco1", (total - dif) / 2}, {"AreaAco2", (total + dif) / 2},
+             {"AreaMinima", 0.15 * 210000 / fyd}, {"TaxaMinima", 0.15 * 210000 / fyd / 800},
+             {"EspacamentoEstribos", 15}, {"ErroCortante", false}});
+    Confere("peca_sem_limites.json",
+            {{"AreaMinima", nullptr}, {"TaxaMinima", nullptr}, {"EspacamentoEstribos", nullptr},
+             {"ErroCortante", false}, {"AreaAcoTotal", 8.2346}});
+}
+
+TEST(SecaoProbe, GeometriaDasDozeFormas) {
+    // forma_00 … forma_11: the properties the probe prints against the outline of each shape
+    // drawn as polygons and integrated independently.
+    const fs::path pasta = Caso("");
+    int formas = 0;
+    for (const auto& arquivo : fs::directory_iterator(pasta)) {
+        const std::string nome = arquivo.path().filename().string();
+        if (nome.rfind("forma_", 0) != 0) continue;
+        ++formas;
+        const json caso = json::parse(Le(arquivo.path()));
+        const json& s = caso.at("SecaoConfirmada");
+        trelvanto::DimensoesSecao d;
+        d.b1 = s.value("b1", 0.0); d.b2 = s.value("b2", 0.0); d.b3 = s.value("b3", 0.0);
+        d.b4 = s.value("b4", 0.0); d.b5 = s.value("b5", 0.0);
+        d.h1 = s.value("h1", 0.0); d.h2 = s.value("h2", 0.0); d.h3 = s.value("h3", 0.0);
+        d.h4 = s.value("h4", 0.0); d.h5 = s.value("h5", 0.0);
+        const auto tipo = caso.at("TipoSecaoCalculo").get<std::int16_t>();
+        const teste::Integrais i = teste::Integra(teste::Contorno(tipo, d));
+        Confere(nome, {{"AreaSecao", i.A}, {"CentroX", i.Cx()}, {"CentroY", i.Cy()},
+                       {"InerciaSecao", i.Ic()}},
+                1e-7);
+    }
+    EXPECT_EQ(formas, 12);
+}
+
+TEST(SecaoProbe, CasosRecusadosSaemComStatus2) {
+    for (const char* caso : {"circulo_uma_barra.json", "estribo_fora_da_tabela.json", "estribo_sem_area.json",
+                             "chave_desconhecida.json", "falta_fck.json", "json_quebrado.json"}) {
+        SCOPED_TRACE(caso);
+        const Saida s = Secao(caso);
+        EXPECT_EQ(s.status, 2);
+        EXPECT_NE(s.erro.find("engine-probe"), std::string::npos) << s.erro;
+    }
+    EXPECT_EQ(Roda({"column"}, Caso("retangulo_mk100.json")).status, 2);
+    EXPECT_EQ(Roda({}, Caso("retangulo_mk100.json")).status, 2);
+}
+
+}  // namespace

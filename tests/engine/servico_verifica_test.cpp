@@ -1,0 +1,174 @@
+// Serviceability worked by hand for a 20 × 50 rectangle (Ic = 208 333 cm⁴, centroid 25 cm
+// above the bottom), C25, CA-50, Es 210 GPa, cover 2.5 cm, simply supported over 5 m.
+//   fct = 0.03·25^(2/3) = 0.25650 kN/cm²;  Mr = 1.5·fct·Ic/(25·100) = 32.062 kN·m;
+//   Mr,inf = 0.7·Mr = 22.443 kN·m;  Ecs = 4760·√25 = 23 800 MPa, n = 8.8235;
+//   ξ(70) − ξ(1) = 2.00029 − 0.67728 = 1.32302.
+#include "engine/servico_verifica.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace trelvanto;
+
+namespace {
+
+Viga Retangulo(double qTotal, std::vector<Carga> extras = {}) {
+    Viga v;
+    v.Comprimento = 500;
+    v.CargaViga = 2.5;
+    v.Cargas = {Carga{}, Carga{2, true, qTotal - 2.5, 0}};
+    for (auto& c : extras) v.Cargas.push_back(c);
+    v.TipoSecao = 0;
+    v.Materiais.Cobrimento = 2.5;
+    v.Bitolas.Ferro1 = 12.5, v.Bitolas.AreaFerro1 = 1.25;
+    v.Bitolas.Ferro2 = 16, v.Bitolas.AreaFerro2 = 2.0;
+    v.Bitolas.Porta = 6.3, v.Bitolas.AreaPorta = 0.315;
+    return v;
+}
+
+PropriedadesGeometricas Props20x50() {
+    PropriedadesGeometricas p;
+    p.AreaSecao = 1000;
+    p.AlturaCalculo = p.AlturaSecao = 50;
+    p.LarguraCalculo = p.LarguraSecao = p.LarguraAlma = 20;
+    p.InerciaSecao = 20.0 * 50 * 50 * 50 / 12;
+    p.CentroY = 25;
+    return p;
+}
+
+RegArmadura Corrida(std::int16_t face, double bitola, std::int16_t n, double ini, double fim) {
+    RegArmadura a;
+    a.Face = face, a.Bitola = bitola, a.Quantidade = n, a.Camada = 1, a.Inicio = ini, a.Fim = fim;
+    return a;
+}
+
+// 4 φ12.5 at the bottom (5.00 cm²), 2 φ6.3 at the top (0.63 cm²); a 20 mm run (no role of
+// this beam) and a φ16 run that stops short of midspan do not count.
+std::vector<RegArmadura> Runs(std::int16_t barrasInferiores = 4) {
+    return {Corrida(1, 12.5, barrasInferiores, 0, 500), Corrida(1, 20, 3, 0, 500), Corrida(1, 16, 2, 300, 500),
+            Corrida(2, 6.3, 2, 2.5, 497.5)};
+}
+
+}  // namespace
+
+TEST(ServicoVerifica, FuncoesAuxiliares) {
+    EXPECT_DOUBLE_EQ(RaizQuadratica(1, -3, 2), 2.0);
+    EXPECT_DOUBLE_EQ(RaizQuadratica(0.5, 1, -4), 2.0);
+    EXPECT_NEAR(CoeficienteFluencia(70), 2.00029, 1e-5);
+    EXPECT_NEAR(CoeficienteFluencia(1), 0.67728, 1e-5);
+    EXPECT_NEAR(CoeficienteFluencia(70) - CoeficienteFluencia(1), 1.3230, 1e-4);
+}
+
+// q = 20 kN/m: Ma = 62.5 kN·m at 2.5 m, cracked.
+//   Cracked, n = 15: xII = 15.180 cm, III = 103 183 cm⁴, σs = 29.366 kN/cm²;
+//   Acr = (0.9·12.5 + 2.5 + 2)·20 = 315 cm², ρr = 0.015873;
+//   w1 = 12.5/(12.5·2.25)·σs/21000·(4/ρr + 45) = 0.185 mm, w2 = ...·3σs/fct = 0.213 mm.
+//   Deflection, n = 8.8235: xII = 12.251 cm, III = 67 602 cm⁴, r = (32.062/62.5)³ = 0.135,
+//   EI = (0.865·67 602 + 0.135·208 333)·2380 = 2.0611e8 kN·cm², δ = 5qL⁴/384EI = 0.790 cm;
+//   αf = 1.32302/(1 + 50·0.63/(47.5·20)) = 1.28055; total (1 + αf)·δ = 1.801 cm < 2.00 cm.
+TEST(ServicoVerifica, VigaFissuradaPorCalculoManual) {
+    Viga v = Retangulo(20);
+    EsforcosViga e = CalculoEsforcos(v);
+    ASSERT_DOUBLE_EQ(e.MomentoMaximo, 62.5);
+    auto r = VerificaServico(v, e, Props20x50(), v.Bitolas, Runs());
+    ASSERT_EQ(r.Veredito, VereditoServico::Verificado);
+    EXPECT_NEAR(r.AsInferior, 5.0, 1e-12);
+    EXPECT_NEAR(r.AsSuperior, 0.63, 1e-12);
+    EXPECT_NEAR(r.MomentoFissuracao, 32.062, 1e-3);
+    EXPECT_NEAR(r.MomentoFissuracaoInferior, 22.443, 1e-3);
+    EXPECT_TRUE(r.Fissurada);
+    EXPECT_NEAR(r.TensaoAco, 29.366, 1e-3);
+    EXPECT_NEAR(r.W1, 0.1846, 1e-4);
+    EXPECT_NEAR(r.W2, 0.2135, 1e-4);
+    EXPECT_DOUBLE_EQ(r.AberturaFissuras, 0.18);
+    EXPECT_FALSE(r.FissuraExcedida);
+    EXPECT_EQ(r.ChaveFissuras, 198);
+    EXPECT_NEAR(r.RigidezEquivalente, 2.06111e8, 1e3);
+    EXPECT_NEAR(r.AlfaF, 1.28055, 1e-5);
+    EXPECT_DOUBLE_EQ(r.FlechaImediata, 0.79);
+    EXPECT_DOUBLE_EQ(r.FlechaTotal, 1.80);
+    EXPECT_DOUBLE_EQ(r.FlechaLimite, 2.00);
+    EXPECT_FALSE(r.FlechaExcedida);
+    EXPECT_EQ(r.ChaveFlecha, 202);
+}
+
+// With 2 φ12.5 (2.5 cm²) both estimates pass 0.3 mm: w1 = 0.663, w2 = 0.806 (η1 2.25);
+// CA-25 (η1 1.0): 1.492 / 1.813; CA-60 (η1 1.4): 1.066 / 1.295.
+TEST(ServicoVerifica, FissuraExcedidaECoeficienteDeAderencia) {
+    struct Caso { double fyk, w; };
+    for (const Caso& c : {Caso{500, 0.66}, Caso{250, 1.49}, Caso{600, 1.07}}) {
+        Viga v = Retangulo(20);
+        v.Materiais.Fyk = c.fyk;
+        auto r = VerificaServico(v, CalculoEsforcos(v), Props20x50(), v.Bitolas, Runs(2));
+        ASSERT_EQ(r.Veredito, VereditoServico::Verificado);
+        EXPECT_TRUE(r.FissuraExcedida);
+        EXPECT_EQ(r.ChaveFissuras, 196);
+        EXPECT_DOUBLE_EQ(r.AberturaFissuras, c.w);
+    }
+}
+
+// q = 5 kN/m: Ma = 15.625 < Mr,inf, not cracked; the stiffness stays the gross one
+// (r capped at 1): δ = 5qL⁴/(384·Ecs·Ic) = 0.0821 cm, total 2.28055·δ = 0.187 cm.
+TEST(ServicoVerifica, SecaoNaoFissuradaUsaRigidezBruta) {
+    Viga v = Retangulo(5);
+    auto r = VerificaServico(v, CalculoEsforcos(v), Props20x50(), v.Bitolas, Runs());
+    ASSERT_EQ(r.Veredito, VereditoServico::Verificado);
+    EXPECT_FALSE(r.Fissurada);
+    EXPECT_EQ(r.AberturaFissuras, 0.0);
+    EXPECT_FALSE(r.FissuraExcedida);
+    EXPECT_NEAR(r.RigidezEquivalente, 23800 * 208333.3333333 / 10, 1e-3);
+    EXPECT_DOUBLE_EQ(r.FlechaImediata, 0.08);
+    EXPECT_DOUBLE_EQ(r.FlechaTotal, 0.19);
+}
+
+// A central 40 kN load where the moment is largest adds PL³/(48EI): Ma = 112.5 kN·m,
+// r = (32.062/112.5)³, δ = 0.9651 + 0.6177 = 1.583 cm, total 3.61 cm > 2.00 cm.
+TEST(ServicoVerifica, PontualNaSecaoEFlechaExcedida) {
+    Viga v = Retangulo(20, {Carga{3, true, 40, 250}});
+    EsforcosViga e = CalculoEsforcos(v);
+    ASSERT_DOUBLE_EQ(e.PosicaoMomentoMaximo, 2.5);
+    auto r = VerificaServico(v, e, Props20x50(), v.Bitolas, Runs());
+    ASSERT_EQ(r.Veredito, VereditoServico::Verificado);
+    EXPECT_DOUBLE_EQ(r.FlechaImediata, 1.58);
+    EXPECT_DOUBLE_EQ(r.FlechaTotal, 3.61);
+    EXPECT_TRUE(r.FlechaExcedida);
+    EXPECT_EQ(r.ChaveFlecha, 200);
+
+    // A load away from the checked section leaves only the uniform-load term.
+    v = Retangulo(20, {Carga{3, true, 10, 100}});
+    e = CalculoEsforcos(v);
+    r = VerificaServico(v, e, Props20x50(), v.Bitolas, Runs());
+    const double x = e.PosicaoMomentoMaximo * 100, L = 500, q = 0.2;
+    EXPECT_NE(e.PosicaoMomentoMaximo, 1.0);
+    EXPECT_DOUBLE_EQ(r.FlechaImediata,
+                     Arredonda(q * x * (L * L * L - 2 * L * x * x + x * x * x) / (24 * r.RigidezEquivalente), 2));
+}
+
+// A T section (flange 60 × 10 over a 20 × 40 web): the tension face is the bottom, 30.714 cm
+// below the centroid, and α = 1.2: Mr = 1.2·fct·325 952/(30.714·100) = 32.665 kN·m.
+TEST(ServicoVerifica, SecaoTUsaDistanciaAoBordoTracionado) {
+    Viga v = Retangulo(20);
+    v.TipoSecao = 1;
+    PropriedadesGeometricas p = Props20x50();
+    p.AreaSecao = 1400;
+    p.CentroY = 30.0 + 5.0 / 7.0;
+    p.InerciaSecao = 325952.38095238;
+    auto r = VerificaServico(v, CalculoEsforcos(v), p, v.Bitolas, Runs());
+    EXPECT_NEAR(r.MomentoFissuracao, 32.6645, 1e-3);
+}
+
+TEST(ServicoVerifica, RecusaOQueNaoSePodeVerificar) {
+    Viga v = Retangulo(-4);  // only hogging... a negative load: no sagging moment
+    EXPECT_EQ(VerificaServico(v, CalculoEsforcos(v), Props20x50(), v.Bitolas, Runs()).Veredito,
+              VereditoServico::SemMomentoPositivo);
+    v = Retangulo(20);
+    const auto e = CalculoEsforcos(v);
+    EXPECT_EQ(VerificaServico(v, e, Props20x50(), v.Bitolas, {Corrida(2, 6.3, 2, 0, 500)}).Veredito,
+              VereditoServico::SemArmaduraTracionada);
+    auto p = Props20x50();
+    p.LarguraAlma = p.LarguraCalculo = 0;
+    EXPECT_EQ(VerificaServico(v, e, p, v.Bitolas, Runs()).Veredito, VereditoServico::DadoInvalido);
+    v.Comprimento = 0;
+    EXPECT_EQ(VerificaServico(v, e, Props20x50(), v.Bitolas, Runs()).Veredito, VereditoServico::DadoInvalido);
+}

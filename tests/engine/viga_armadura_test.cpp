@@ -1,0 +1,136 @@
+// Bar layout and anchorage worked by hand.
+#include "engine/viga_armadura.h"
+
+#include <gtest/gtest.h>
+
+using namespace trelvanto;
+
+namespace {
+
+Materiais C25() {
+    Materiais m;
+    m.Cobrimento = 2.5;
+    return m;
+}
+
+// Main bars φ10 (0.8 cm²) and φ12.5 (1.25 cm²), hangers φ6.3 (0.315 cm²).
+Bitolas Papeis() {
+    Bitolas b;
+    b.Ferro1 = 10, b.AreaFerro1 = 0.8;
+    b.Ferro2 = 12.5, b.AreaFerro2 = 1.25;
+    b.Porta = 6.3, b.AreaPorta = 0.315;
+    return b;
+}
+
+std::vector<RegTabela> Estacoes(std::vector<double> inferior, std::vector<double> superior, double passoCm) {
+    std::vector<RegTabela> e(inferior.size());
+    for (std::size_t i = 0; i < e.size(); ++i) {
+        e[i].Posicao = i * passoCm / 100.0;
+        e[i].AreaInferiorAdotada = inferior[i];
+        e[i].AreaSuperiorAdotada = superior[i];
+    }
+    return e;
+}
+
+void EsperaRun(const RegArmadura& a, std::int16_t face, double bitola, std::int16_t n, std::int16_t camada,
+               double inicio, double fim) {
+    EXPECT_EQ(a.Entidade, 0);
+    EXPECT_EQ(a.Face, face);
+    EXPECT_EQ(a.Bitola, bitola);
+    EXPECT_EQ(a.Quantidade, n);
+    EXPECT_EQ(a.Camada, camada);
+    EXPECT_NEAR(a.Inicio, inicio, 1e-9);
+    EXPECT_NEAR(a.Fim, fim, 1e-9);
+    EXPECT_EQ(a.Comprimento, 0.0);
+}
+
+}  // namespace
+
+// fcd = 25/1.4 MPa, fbd = 0.42·fcd^(2/3) = 2.8695 MPa, fyd = 434.78 MPa:
+// ℓb = φ/4·fyd/fbd = 3.7881·φ(cm): 37.88 → 38, 60.61 → 61, 94.70 → 95.
+TEST(VigaArmadura, ComprimentoAncoragem) {
+    const Materiais m = C25();
+    EXPECT_EQ(ComprimentoAncoragem(10, m), 38);
+    EXPECT_EQ(ComprimentoAncoragem(16, m), 61);
+    EXPECT_EQ(ComprimentoAncoragem(25, m), 95);
+    EXPECT_EQ(ComprimentoAncoragem(12.5, m), 47);  // 47.35
+    // The floors: C90 with CA-25 gives ℓb = 20.16 cm for φ25, raised to ten diameters;
+    // C50 with CA-25 gives 9.55 cm for φ8, raised to 10 cm.
+    Materiais forte = m;
+    forte.Fck = 90, forte.Fyk = 250;
+    EXPECT_EQ(ComprimentoAncoragem(25, forte), 25);
+    Materiais c50 = m;
+    c50.Fck = 50, c50.Fyk = 250;
+    EXPECT_EQ(ComprimentoAncoragem(8, c50), 10);
+    // Ten diameters of 12.5 mm is 12.5 cm: a half goes to the even number, 12.
+    EXPECT_EQ(ComprimentoAncoragem(12.5, forte), 12);
+    Materiais ruim = m;
+    ruim.GamaC = 0;
+    EXPECT_EQ(ComprimentoAncoragem(10, ruim), 0);
+}
+
+// Six stations 100 cm apart over a 500 cm span.
+//   Bottom: Amax = 4.0 → 0.9·4.0/3 = 1.2 < 2·0.8: nc = 2 (1.6 cm²). Extras of φ12.5:
+//   (3.0 − 1.6)/1.25 = 1.12 → 1; (4.0 − 1.6)/1.25 = 1.92 → 2: counts 0 1 2 2 1 0.
+//   Level 2 over stations 2-3, level 1 over 1-4; written level 1 first, each lengthened by
+//   ℓ(12.5) = 47: [53, 447] layer 2, [153, 347] layer 3.
+//   Top: 2·0.315 = 0.63 cm² of hangers; (2.0 − 0.63)/1.25 = 1.10 → 1, (1.5 − 0.63)/1.25 =
+//   0.70 → 1, (3.0 − 0.63)/1.25 = 1.90 → 2: counts 1 1 0 0 1 2. Runs made: [500, 500] level
+//   2, [0, 100] and [400, 500] level 1; written in reverse: [400, 500] from 400 − 47 = 353 to
+//   the bottom bars' axis 500 − (2.5 + 0.5) = 497, then [0, 100] from the cover 2.5 to 147;
+//   the single-station run is dropped.
+TEST(VigaArmadura, DistribuicaoDeUmaVigaPorCalculoManual) {
+    auto d = DistribuiArmadura(Estacoes({1.0, 3.0, 4.0, 4.0, 3.0, 1.0}, {2.0, 1.5, 0, 0, 1.5, 3.0}, 100), 500, C25(),
+                               Papeis());
+    ASSERT_EQ(d.Veredito, VereditoArmadura::Distribuida);
+    EXPECT_EQ(d.BarrasCorridas, 2);
+    EXPECT_DOUBLE_EQ(d.EixoInferior, 3.0);
+    EXPECT_DOUBLE_EQ(d.EixoSuperior, 2.5 + 0.315);
+    ASSERT_EQ(d.Armaduras.size(), 6u);
+    EsperaRun(d.Armaduras[0], 1, 10, 2, 1, 0, 500);
+    EsperaRun(d.Armaduras[1], 1, 12.5, 1, 2, 53, 447);
+    EsperaRun(d.Armaduras[2], 1, 12.5, 1, 3, 153, 347);
+    EsperaRun(d.Armaduras[3], 2, 6.3, 2, 1, 2.5, 497.5);
+    EsperaRun(d.Armaduras[4], 2, 12.5, 1, 2, 353, 497);
+    EsperaRun(d.Armaduras[5], 2, 12.5, 1, 2, 2.5, 147);
+}
+
+TEST(VigaArmadura, CasosDeBorda) {
+    // No extras at all: only the two continuous runs; a tiny Amax still gives two bars.
+    auto d = DistribuiArmadura(Estacoes({0.1, 0.2, 0.1}, {0, 0.6, 0}, 250), 500, C25(), Papeis());
+    ASSERT_EQ(d.Armaduras.size(), 2u);
+    EXPECT_EQ(d.Armaduras[0].Quantidade, 2);
+    EXPECT_EQ(d.Armaduras[1].Face, 2);
+
+    // Amax = 10 → 3.0 cm² wanted: 3·0.8 = 2.4 is not more, 4·0.8 = 3.2 is: nc = 4.
+    d = DistribuiArmadura(Estacoes({10, 0, 0}, {0, 0, 0}, 250), 500, C25(), Papeis());
+    EXPECT_EQ(d.BarrasCorridas, 4);
+
+    // Single-station bottom runs: at the left end clipped at 0, inside 2ℓ long, at the right
+    // end clipped at the span. Without a second diameter the extras are φ10 (ℓ = 38).
+    Bitolas semFerro2 = Papeis();
+    semFerro2.Ferro2 = 0, semFerro2.AreaFerro2 = 0;
+    d = DistribuiArmadura(Estacoes({2.2, 0, 2.2, 0, 2.2}, {0, 0, 0, 0, 0}, 125), 500, C25(), semFerro2);
+    ASSERT_EQ(d.Armaduras.size(), 5u);
+    EsperaRun(d.Armaduras[1], 1, 10, 1, 2, 462, 500);
+    EsperaRun(d.Armaduras[2], 1, 10, 1, 2, 212, 288);
+    EsperaRun(d.Armaduras[3], 1, 10, 1, 2, 0, 38);
+
+    // The last station of a span whose position does not survive ·100 exactly still counts
+    // as the right support.
+    const double vao = 110;  // 1.1·100 is 110.00000000000001
+    auto est = Estacoes({0, 0, 0}, {0, 2.0, 2.0}, vao / 2);
+    est[2].Posicao = vao / 100;
+    d = DistribuiArmadura(est, vao, C25(), Papeis());
+    ASSERT_EQ(d.Armaduras.size(), 3u);
+    EXPECT_DOUBLE_EQ(d.Armaduras[2].Fim, vao - 3.0);
+}
+
+TEST(VigaArmadura, RecusaSemAreaDoFerro1) {
+    Bitolas b = Papeis();
+    b.AreaFerro1 = 0;
+    EXPECT_EQ(DistribuiArmadura(Estacoes({1}, {0}, 0), 500, C25(), b).Veredito, VereditoArmadura::SemAreaFerro1);
+    EXPECT_EQ(DistribuiArmadura({}, 500, C25(), Papeis()).Veredito, VereditoArmadura::SemEstacoes);
+    EXPECT_EQ(DistribuiArmadura(Estacoes({1e9}, {0}, 0), 500, C25(), Papeis()).Veredito,
+              VereditoArmadura::BarrasDemais);
+}

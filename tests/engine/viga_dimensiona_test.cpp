@@ -1,0 +1,278 @@
+// Beam design run: stations worked by hand for a 20 × 50 rectangle (cover 5 cm, d = 45 cm),
+// C25, CA-50, γ 1.4/1.4/1.15: σcd = 0.85·25/1.4 = 15.179 MPa, fyd = 434.78 MPa.
+#include "engine/viga_dimensiona.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+
+using namespace trelvanto;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct PastaTemporaria {
+    fs::path p;
+    PastaTemporaria() {
+        std::random_device rd;
+        p = fs::temp_directory_path() / ("trelvanto_viga_" + std::to_string(rd()) + std::to_string(rd()));
+        fs::create_directories(p);
+    }
+    ~PastaTemporaria() {
+        std::error_code ec;
+        fs::remove_all(p, ec);
+    }
+};
+
+std::vector<std::uint8_t> Bytes(const fs::path& f) {
+    std::ifstream in(f, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Simply supported, 400 cm, 50 kN/m in all: M = 25·x·(4 − x), 100 kN·m at midspan, R = 100 kN.
+Viga Retangulo() {
+    Viga v;
+    v.Comprimento = 400;
+    v.CargaViga = 2.5;
+    v.Cargas = {Carga{}, Carga{2, true, 47.5, 0}};
+    v.TipoSecao = 0;
+    v.SecaoConfirmada.b1 = 20;
+    v.SecaoConfirmada.h1 = 50;
+    v.Materiais.Cobrimento = 5;
+    v.Bitolas.Ferro1 = 12.5;
+    v.Bitolas.Ferro2 = 16;
+    v.Bitolas.Porta = 6.3;
+    v.Bitolas.Estribo = 5;
+    return v;
+}
+
+// T section: web 20 × 50 with a 100 × 10 flange on top (shape 3 without its bottom flange),
+// cover 3 cm, d = 57 cm.
+Viga SecaoT() {
+    Viga v = Retangulo();
+    v.TipoSecao = 3;
+    v.SecaoConfirmada = DimensoesSecao{};
+    v.SecaoConfirmada.b2 = 20;
+    v.SecaoConfirmada.b4 = 40;
+    v.SecaoConfirmada.b5 = 40;
+    v.SecaoConfirmada.h2 = 50;
+    v.SecaoConfirmada.h3 = 10;
+    v.Materiais.Cobrimento = 3;
+    return v;
+}
+
+EsforcoSecao Estacao(double momento, double cortante) {
+    EsforcoSecao e;
+    e.Posicao = 1.0;
+    e.Momento = momento;
+    e.Cortante = cortante;
+    return e;
+}
+
+}  // namespace
+
+// Mk = 100 kN·m: 24.286·x·(45 − 0.4x) = 14 000 kN·cm gives x = 14.742 cm, block 0.8x =
+// 11.794 cm, As = 24.286·x/43.478 = 8.2346 cm². Stirrups φ5 (0.2 cm²), Vk = 100 kN:
+// τwd = 14 000 kgf/(20·45) = 15.556 kgf/cm² ≤ 0.67·τRd2 = 29.07, so s ≤ min(0.6·45, 30) = 27;
+// ρsw,min = 0.2·0.3·25^(2/3)/500 = 0.0010260, Asw,min = 2.052 cm²/m → s = 19.49 cm;
+// τd = 1.11·(15.556 − 7.6949) = 8.7253, Asw = 20·100·8.7253/4347.8 = 4.0137 cm²/m → s = 9.966 cm.
+TEST(VigaDimensiona, EstacaoPorCalculoManual) {
+    Viga v = Retangulo();
+    PreparacaoViga prep;
+    ASSERT_EQ(PreparaMateriais(v, FerragemPadrao(), prep), VereditoViga::Dimensionada);
+    EXPECT_NEAR(prep.Resistencias.TauC0, 7.6949, 1e-4);
+    EXPECT_NEAR(prep.Resistencias.TauRd2, 43.393, 1e-3);
+
+    auto e = DimensionaEstacao(Estacao(100, -100), v.Materiais, prep);
+    EXPECT_FALSE(e.Negativa);
+    EXPECT_NEAR(e.Registro.AreaInferior, 8.2346, 0.005);
+    EXPECT_NEAR(e.Registro.AreaSuperior, 0.0, 1e-9);
+    EXPECT_NEAR(e.Registro.LinhaNeutra, 11.794, 0.01);
+    EXPECT_NEAR(e.Registro.AreaMinima, 1.5, 1e-12);
+    EXPECT_EQ(e.Registro.AreaInferiorAdotada, e.Registro.AreaInferior);
+    EXPECT_NEAR(e.Registro.EspacamentoEstribos, 9.966, 1e-3);
+    EXPECT_EQ(e.Registro.Cortante, -100);
+    EXPECT_EQ(e.Registro.Largura, 20);
+    EXPECT_EQ(e.Registro.Altura, 50);
+    EXPECT_EQ(e.Registro.AreaConcreto, 1000);
+
+    // No shear: the minimum stirrups govern.
+    e = DimensionaEstacao(Estacao(0, 0), v.Materiais, prep);
+    EXPECT_NEAR(e.Registro.EspacamentoEstribos, 19.493, 1e-3);
+    // No moment: no flexure steel, the minimum 0.0015·Ac on the bottom face only.
+    EXPECT_EQ(e.Registro.AreaInferior, 0.0);
+    EXPECT_NEAR(e.Registro.AreaInferiorAdotada, 1.5, 1e-12);
+    EXPECT_EQ(e.Registro.AreaSuperiorAdotada, 0.0);
+}
+
+// With φ16 stirrups the largest spacing shows: τwd just below 0.67·τRd2 (Vk = 186.8 kN)
+// allows 27 cm, just above (186.95 kN) min(0.3·45, 20) = 13.5 cm; above τRd2 (Vk 300 kN)
+// the strut fails: spacing 0 and the shear error.
+TEST(VigaDimensiona, LimitesDoEspacamento) {
+    Viga v = Retangulo();
+    v.Bitolas.Estribo = 16;
+    PreparacaoViga prep;
+    ASSERT_EQ(PreparaMateriais(v, FerragemPadrao(), prep), VereditoViga::Dimensionada);
+    EXPECT_NEAR(DimensionaEstacao(Estacao(0, 186.8), v.Materiais, prep).Registro.EspacamentoEstribos, 27, 1e-9);
+    EXPECT_NEAR(DimensionaEstacao(Estacao(0, 186.95), v.Materiais, prep).Registro.EspacamentoEstribos, 13.5, 1e-9);
+    auto e = DimensionaEstacao(Estacao(0, 300), v.Materiais, prep);
+    EXPECT_TRUE(e.Limites.ErroCortante);
+    EXPECT_EQ(e.Registro.EspacamentoEstribos, 0.0);
+}
+
+// Hogging on a T: the bottom of the web is compressed. Md = 21 000 kN·cm on a 20 cm wide
+// block: 24.286·x·(57 − 0.4x) = 21 000 gives x = 17.261 cm, block 13.809 cm (within the
+// web), As = 9.6416 cm² at the top. Taking the flange as compressed would give 8.66 cm².
+TEST(VigaDimensiona, MomentoNegativoEmSecaoTDimensionaComAMesaTracionada) {
+    Viga v = SecaoT();
+    PreparacaoViga prep;
+    ASSERT_EQ(PreparaMateriais(v, FerragemPadrao(), prep), VereditoViga::Dimensionada);
+    auto neg = DimensionaEstacao(Estacao(-150, 0), v.Materiais, prep);
+    EXPECT_TRUE(neg.Negativa);
+    EXPECT_NEAR(neg.Registro.AreaSuperior, 9.6416, 0.01);
+    EXPECT_NEAR(neg.Registro.AreaInferior, 0.0, 1e-9);
+    EXPECT_NEAR(neg.Registro.LinhaNeutra, 13.809, 0.02);
+    // Minimum steel on the tension (top) face only.
+    EXPECT_EQ(neg.Registro.AreaSuperiorAdotada, neg.Registro.AreaSuperior);
+    EXPECT_EQ(neg.Registro.AreaInferiorAdotada, neg.Registro.AreaInferior);
+    // Sagging on the same section: the 100 cm flange is compressed.
+    auto pos = DimensionaEstacao(Estacao(150, 0), v.Materiais, prep);
+    EXPECT_NEAR(pos.Registro.AreaInferior, 8.6622, 0.01);
+
+    // A small hogging moment: the minimum goes to the top face, the bottom keeps its value.
+    auto pouco = DimensionaEstacao(Estacao(-5, 0), v.Materiais, prep);
+    EXPECT_NEAR(pouco.Registro.AreaSuperiorAdotada, 0.0015 * 2000, 1e-12);
+    EXPECT_EQ(pouco.Registro.AreaInferiorAdotada, pouco.Registro.AreaInferior);
+}
+
+// The whole run for the 400 cm beam. Bottom steel by station (closed form as above, raised
+// to 1.5): 2·φ12.5 continuous (0.9·8.2346/3 = 2.47 < 2.5 cm²); extras of φ16 (2 cm²),
+// n = NumeroBarras((As − 2.5)/2, 0.2): stations 5-7 one, 8-12 two, 13-27 three (2.288 at
+// station 13), symmetric. Runs with ℓ(φ16) = 61 cm: layer 2 over 0.5-3.5 m → [0, 400],
+// layer 3 over 0.8-3.2 m → [19, 381], layer 4 over 1.3-2.7 m → [69, 331]. Top: the two
+// hangers from the cover to the span less the cover.
+TEST(VigaDimensiona, VigaInteiraComArquivosByteAByte) {
+    PastaTemporaria t;
+    std::ofstream(t.p / "velho.dad") << "resto de outra viga";
+    std::ofstream(t.p / "Vedad.mdb") << "banco";
+    Viga v = Retangulo();
+    EsforcosViga e = CalculoEsforcos(v);
+    DimensionamentoViga r = DimensionaViga(v, e, FerragemPadrao(), t.p);
+    ASSERT_EQ(r.Veredito, VereditoViga::Dimensionada);
+    EXPECT_FALSE(fs::exists(t.p / "velho.dad"));
+    EXPECT_TRUE(fs::exists(t.p / "Vedad.mdb"));
+    EXPECT_FALSE(r.ErroCortante);
+    EXPECT_EQ(r.TaxaMaxima, 0.0);
+    EXPECT_EQ(r.EstacoesSemSolucao, 0);
+
+    ASSERT_EQ(r.Tabela.size(), 41u);
+    EXPECT_NEAR(r.Tabela[20].AreaInferior, 8.2346, 0.005);
+    EXPECT_NEAR(r.Tabela[0].EspacamentoEstribos, 9.966, 1e-3);
+    EXPECT_NEAR(r.Tabela[1].AreaInferior, 0.7056, 0.001);
+    EXPECT_EQ(r.Tabela[1].AreaInferiorAdotada, 1.5);
+
+    // Station file: every record as encoded, and record 21 (midspan) starting with 2.0 m,
+    // 100 kN·m, 0 kN, 20, 50, 1000.
+    const auto tab = Bytes(t.p / "Tabela.dad");
+    ASSERT_EQ(tab.size(), 41u * 104u);
+    for (std::size_t i = 0; i < 41; ++i) {
+        const auto b = CodificaRegTabela(r.Tabela[i]);
+        EXPECT_TRUE(std::equal(b.begin(), b.end(), tab.begin() + i * 104)) << i;
+    }
+    const std::uint8_t meio[] = {0, 0, 0, 0, 0, 0, 0, 0x40,        // 2.0
+                                 0, 0, 0, 0, 0, 0, 0x59, 0x40};    // 100.0
+    EXPECT_TRUE(std::equal(std::begin(meio), std::end(meio), tab.begin() + 20 * 104));
+    const std::uint8_t geometria[] = {0, 0, 0, 0, 0, 0, 0x34, 0x40,   // 20
+                                      0, 0, 0, 0, 0, 0, 0x49, 0x40,   // 50
+                                      0, 0, 0, 0, 0, 0x40, 0x8F, 0x40};  // 1000
+    EXPECT_TRUE(std::equal(std::begin(geometria), std::end(geometria), tab.begin() + 20 * 104 + 24));
+
+    // Bar-run file, written out by hand.
+    auto reg = [](std::int16_t face, double bitola, std::int16_t n, std::int16_t camada, double ini, double fim) {
+        RegArmadura a;
+        a.Face = face, a.Bitola = bitola, a.Quantidade = n, a.Camada = camada, a.Inicio = ini, a.Fim = fim;
+        return CodificaRegArmadura(a);
+    };
+    const double passo = 400.0 / 4000;  // m
+    const std::vector<BytesRegArmadura> esperado = {
+        reg(1, 12.5, 2, 1, 0, 400),
+        reg(1, 16, 1, 2, 0, 400),
+        reg(1, 16, 1, 3, 8 * passo * 100 - 61, 32 * passo * 100 + 61),
+        reg(1, 16, 1, 4, 13 * passo * 100 - 61, 27 * passo * 100 + 61),
+        reg(2, 6.3, 2, 1, 5, 395),
+    };
+    const auto arm = Bytes(t.p / "Armadura.dad");
+    ASSERT_EQ(arm.size(), esperado.size() * 45);
+    for (std::size_t i = 0; i < esperado.size(); ++i)
+        EXPECT_TRUE(std::equal(esperado[i].begin(), esperado[i].end(), arm.begin() + i * 45)) << i;
+    EXPECT_NEAR(8 * passo * 100 - 61, 19, 1e-9);
+    EXPECT_NEAR(27 * passo * 100 + 61, 331, 1e-9);
+
+    // The in-memory run gives the same records.
+    DimensionamentoViga m = DimensionaViga(v, e, FerragemPadrao());
+    EXPECT_EQ(m.Tabela, r.Tabela);
+    EXPECT_EQ(m.Armadura, r.Armadura);
+    EXPECT_EQ(m.BarrasCorridas, 2);
+    EXPECT_DOUBLE_EQ(m.EixoInferior, 5 + 12.5 / 20);
+}
+
+TEST(VigaDimensiona, TaxaMaximaEErroCortante) {
+    // A 15 × 30 beam under 60 kN/m over 4 m: ratios above 0.04 near midspan, and a failed
+    // strut at the supports (τwd = 1.4·12 000/(15·25) = 44.8 > 43.39 kgf/cm²).
+    Viga v = Retangulo();
+    v.SecaoConfirmada.b1 = 15;
+    v.SecaoConfirmada.h1 = 30;
+    v.Materiais.Cobrimento = 5;
+    v.Cargas[1].Valor = 57.5;
+    auto r = DimensionaViga(v, CalculoEsforcos(v), FerragemPadrao());
+    ASSERT_EQ(r.Veredito, VereditoViga::Dimensionada);
+    EXPECT_TRUE(r.ErroCortante);
+    EXPECT_EQ(r.Tabela.front().EspacamentoEstribos, 0.0);
+    double maior = 0;
+    for (const auto& s : r.Tabela) maior = std::max(maior, (s.AreaInferior + s.AreaSuperior) / s.AreaConcreto);
+    ASSERT_GT(maior, 0.04);
+    EXPECT_DOUBLE_EQ(r.TaxaMaxima, maior);
+    // The largest ratio stands at midspan, not at the last station.
+    EXPECT_DOUBLE_EQ((r.Tabela[20].AreaInferior + r.Tabela[20].AreaSuperior) / 450, maior);
+}
+
+TEST(VigaDimensiona, RecusasNaoDeixamArquivos) {
+    struct Caso { const char* nome; void (*muda)(Viga&); VereditoViga esperado; };
+    const Caso casos[] = {
+        {"cobrimento", [](Viga& v) { v.Materiais.Cobrimento = 25; }, VereditoViga::SecaoInvalida},
+        {"altura", [](Viga& v) { v.SecaoConfirmada.h1 = 0; }, VereditoViga::SecaoInvalida},
+        {"forma", [](Viga& v) { v.TipoSecao = 12; }, VereditoViga::SecaoInvalida},
+        {"gamaS", [](Viga& v) { v.Materiais.GamaS = 0; }, VereditoViga::MateriaisInvalidos},
+        {"modulo", [](Viga& v) { v.Materiais.ModuloEs = 0; }, VereditoViga::MateriaisInvalidos},
+        {"ferro1", [](Viga& v) { v.Bitolas.Ferro1 = 11; }, VereditoViga::SemAreaFerro1},
+        {"estribo", [](Viga& v) { v.Bitolas.Estribo = 7; }, VereditoViga::SemAreaEstribo},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        PastaTemporaria t;
+        std::ofstream(t.p / "Tabela.dad") << "velho";
+        Viga v = Retangulo();
+        const auto e = CalculoEsforcos(v);
+        c.muda(v);
+        auto r = DimensionaViga(v, e, FerragemPadrao(), t.p);
+        EXPECT_EQ(r.Veredito, c.esperado);
+        EXPECT_TRUE(r.Tabela.empty());
+        EXPECT_FALSE(fs::exists(t.p / "Tabela.dad"));
+        EXPECT_FALSE(fs::exists(t.p / "Armadura.dad"));
+    }
+    // No forces: nothing to design.
+    EXPECT_EQ(DimensionaViga(Retangulo(), EsforcosViga{}, FerragemPadrao()).Veredito, VereditoViga::SemEsforcos);
+    Viga curta = Retangulo();
+    curta.Comprimento = 0;
+    EXPECT_EQ(DimensionaViga(curta, CalculoEsforcos(curta), FerragemPadrao()).Veredito, VereditoViga::SemEsforcos);
+    // A missing second diameter is dropped; the extras are then of Ferro1.
+    Viga semFerro2 = Retangulo();
+    semFerro2.Bitolas.Ferro2 = 17;
+    auto r = DimensionaViga(semFerro2, CalculoEsforcos(semFerro2), FerragemPadrao());
+    ASSERT_EQ(r.Veredito, VereditoViga::Dimensionada);
+    EXPECT_EQ(r.Preparacao.Bitolas.Ferro2, 0.0);
+    EXPECT_EQ(r.Armadura[1].Bitola, 12.5);
+}

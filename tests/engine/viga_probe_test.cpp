@@ -1,0 +1,216 @@
+// engine-probe beam on the JSON cases of tests/engine/casos_viga, checked against values
+// worked out by hand (the same derivations as the unit tests of each step).
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+extern char** environ;
+
+namespace {
+
+struct Saida {
+    int status = -1;
+    json resultado;
+};
+
+fs::path Probe() {
+    const char* app = std::getenv("TRELVANTO_APP_DIR");
+    if (!app) return {};
+    return fs::path(app).parent_path() / "tests" / "tools" / "engine-probe" / "engine-probe";
+}
+
+fs::path Caso(const std::string& nome) {
+    const char* fonte = std::getenv("TRELVANTO_SOURCE_DIR");
+    return fs::path(fonte ? fonte : ".") / "tests" / "engine" / "casos_viga" / nome;
+}
+
+// Runs the probe with the case file as standard input, without a shell.
+Saida Roda(const std::string& nome) {
+    Saida s;
+    const fs::path probe = Probe();
+    if (probe.empty() || !fs::exists(probe)) {
+        ADD_FAILURE() << "engine-probe not found at " << probe;
+        return s;
+    }
+    std::random_device rd;
+    const fs::path saida = fs::temp_directory_path() / ("trelvanto_probe_" + std::to_string(rd()) + ".json");
+    posix_spawn_file_actions_t acoes;
+    posix_spawn_file_actions_init(&acoes);
+    posix_spawn_file_actions_addopen(&acoes, 0, Caso(nome).c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&acoes, 1, saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&acoes, 2, "/dev/null", O_WRONLY, 0);
+    std::string programa = probe.string(), sub = "beam";
+    char* argv[] = {programa.data(), sub.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawn(&pid, programa.c_str(), &acoes, nullptr, argv, environ) == 0) {
+        int st = 0;
+        waitpid(pid, &st, 0);
+        s.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    }
+    posix_spawn_file_actions_destroy(&acoes);
+    if (s.status == 0) {
+        std::ifstream in(saida);
+        s.resultado = json::parse(in);
+    }
+    std::error_code ec;
+    fs::remove(saida, ec);
+    return s;
+}
+
+}  // namespace
+
+TEST(VigaProbe, VaosClassicos) {
+    // Simply supported, 10 kN/m over 6 m: qL²/8 = 45, qL/2 = 30.
+    auto s = Roda("biapoiada_uniforme.json");
+    ASSERT_EQ(s.status, 0);
+    auto& r = s.resultado;
+    ASSERT_EQ(r["Esforcos"].size(), 41u);
+    EXPECT_NEAR(r["Esforcos"][20]["Posicao"].get<double>(), 3.0, 1e-12);
+    EXPECT_NEAR(r["Esforcos"][20]["Momento"].get<double>(), 45.0, 1e-9);
+    EXPECT_NEAR(r["Esforcos"][0]["Cortante"].get<double>(), 30.0, 1e-9);
+    EXPECT_NEAR(r["ReacaoEsq"].get<double>(), 30.0, 1e-9);
+    EXPECT_NEAR(r["ReacaoDir"].get<double>(), 30.0, 1e-9);
+    EXPECT_NEAR(r["MomentoMaximo"].get<double>(), 45.0, 1e-9);
+    EXPECT_NEAR(r["PosicaoMomentoMaximo"].get<double>(), 3.0, 1e-12);
+
+    // Fixed-fixed, 2 + 6 + 4 = 12 kN/m over 6 m: −qL²/12 = −36, qL²/24 = 18.
+    s = Roda("biengastada_uniforme.json");
+    ASSERT_EQ(s.status, 0);
+    EXPECT_NEAR(s.resultado["CargaDistribuida"].get<double>(), 10.0, 1e-12);
+    EXPECT_NEAR(s.resultado["Esforcos"][0]["Momento"].get<double>(), -36.0, 1e-9);
+    EXPECT_NEAR(s.resultado["Esforcos"][40]["Momento"].get<double>(), -36.0, 1e-9);
+    EXPECT_NEAR(s.resultado["Esforcos"][20]["Momento"].get<double>(), 18.0, 1e-9);
+    EXPECT_NEAR(s.resultado["ReacaoDir"].get<double>(), 36.0, 1e-9);
+
+    // Central 10 kN over 5 m: 43 records, PL/4 = 12.5 at the three records of 2.5 m.
+    s = Roda("pontual_central.json");
+    ASSERT_EQ(s.status, 0);
+    ASSERT_EQ(s.resultado["Esforcos"].size(), 43u);
+    const double V[] = {5, -5, -5};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(s.resultado["Esforcos"][20 + i]["Momento"].get<double>(), 12.5, 1e-9);
+        EXPECT_NEAR(s.resultado["Esforcos"][20 + i]["Cortante"].get<double>(), V[i], 1e-9);
+    }
+    EXPECT_EQ(s.resultado["ForcaPontual0"].get<double>(), 10.0);
+    EXPECT_EQ(s.resultado["PosicaoPontual0"].get<double>(), 2.5);
+}
+
+TEST(VigaProbe, EngastesParciaisEApoio) {
+    // 650 cm, q = 4 + 9, P0 = 30 at 1.7 m, P1 = 18 at 5.3 m, fixities 50 % and 25 %.
+    auto s = Roda("engastes_parciais.json");
+    ASSERT_EQ(s.status, 0);
+    auto& r = s.resultado;
+    const double L = 6.5, q = 13, P0 = 30, a0 = 1.7, P1 = 18, a1 = 5.3, b0 = L - a0, b1 = L - a1;
+    const double ML = -(q * L * L / 12 + P0 * a0 * b0 * b0 / (L * L) + P1 * a1 * b1 * b1 / (L * L)) * 0.5;
+    const double MR = -(q * L * L / 12 + P0 * a0 * a0 * b0 / (L * L) + P1 * a1 * a1 * b1 / (L * L)) * 0.25;
+    ASSERT_EQ(r["Esforcos"].size(), 45u);
+    EXPECT_NEAR(r["Esforcos"][0]["Momento"].get<double>(), ML, 1e-9);
+    EXPECT_NEAR(r["Esforcos"][44]["Momento"].get<double>(), MR, 1e-9);
+    const double RL = q * L / 2 + P0 * b0 / L + P1 * b1 / L + (MR - ML) / L;
+    EXPECT_NEAR(r["ReacaoEsq"].get<double>(), RL, 1e-9);
+    EXPECT_NEAR(r["ReacaoEsq"].get<double>() + r["ReacaoDir"].get<double>(), q * L + P0 + P1, 1e-9);
+    EXPECT_NEAR(r["CargaDistribuida"].get<double>(), 9.0, 1e-12);
+
+    // A load on the right support of a 344 cm span reaches the right reaction.
+    s = Roda("pontual_no_apoio.json");
+    ASSERT_EQ(s.status, 0);
+    EXPECT_EQ(s.resultado["Esforcos"].size(), 43u);
+    EXPECT_NEAR(s.resultado["ReacaoEsq"].get<double>(), 2 * 3.44 / 2, 1e-9);
+    EXPECT_NEAR(s.resultado["ReacaoDir"].get<double>(), 2 * 3.44 / 2 + 10, 1e-9);
+}
+
+// The 20 × 50 beam (cover 5) of the design tests: stations, runs, serviceability and corbels.
+//   Serviceability at 2.0 m, Ma = 100 kN·m, As = 2·1.25 + 3·2.0 = 8.5, As′ = 0.63 cm²:
+//   σs = 30.18 kN/cm², w1 = 0.138, w2 = 0.225 → 0.14 mm; EI from r = (32.062/100)³:
+//   δ = 5qL⁴/384EI = 0.742 cm, (1 + αf)·δ = 1.690 > 400/250 = 1.60 cm.
+//   Left corbel: b = 100, a = 450, d = 350 (a/d 1.29, long): 1.4e5·450/(0.815·350·434.78) =
+//   507.98 mm² > 0.15·0.05·100·350 = 262.5 (154), Fd/(bd) = 2.857 > 0.131·25/1.286 = 2.547
+//   (152); stitching 0.002·b·d = 70. Right: b = 200, a = 375, d = 400 (short):
+//   Vd·a/(0.9·d·fyd) + 1.2·Hd/fyd = 412.70 mm².
+TEST(VigaProbe, VigaInteira) {
+    auto s = Roda("viga_20x50.json");
+    ASSERT_EQ(s.status, 0);
+    auto& r = s.resultado;
+    ASSERT_EQ(r["Tabela"].size(), 41u);
+    EXPECT_NEAR(r["Tabela"][20]["AreaInferior"].get<double>(), 8.2346, 0.005);
+    EXPECT_NEAR(r["Tabela"][0]["EspacamentoEstribos"].get<double>(), 9.966, 1e-3);
+    EXPECT_EQ(r["TaxaMaxima"].get<double>(), 0.0);
+    EXPECT_EQ(r["ErroCortante"].get<bool>(), false);
+
+    const json runs = r["Armadura"];
+    ASSERT_EQ(runs.size(), 5u);
+    const double esperado[5][6] = {{1, 12.5, 2, 1, 0, 400}, {1, 16, 1, 2, 0, 400}, {1, 16, 1, 3, 19, 381},
+                                   {1, 16, 1, 4, 69, 331},  {2, 6.3, 2, 1, 5, 395}};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(runs[i]["Face"].get<int>(), esperado[i][0]);
+        EXPECT_EQ(runs[i]["Bitola"].get<double>(), esperado[i][1]);
+        EXPECT_EQ(runs[i]["Quantidade"].get<int>(), esperado[i][2]);
+        EXPECT_EQ(runs[i]["Camada"].get<int>(), esperado[i][3]);
+        EXPECT_NEAR(runs[i]["Inicio"].get<double>(), esperado[i][4], 1e-9);
+        EXPECT_NEAR(runs[i]["Fim"].get<double>(), esperado[i][5], 1e-9);
+        EXPECT_EQ(runs[i]["Entidade"].get<int>(), 0);
+        EXPECT_EQ(runs[i]["Comprimento"].get<double>(), 0.0);
+    }
+
+    const json sv = r["Servico"];
+    EXPECT_DOUBLE_EQ(sv["AberturaFissuras"].get<double>(), 0.14);
+    EXPECT_FALSE(sv["FissuraExcedida"].get<bool>());
+    EXPECT_DOUBLE_EQ(sv["FlechaImediata"].get<double>(), 0.74);
+    EXPECT_DOUBLE_EQ(sv["FlechaTotal"].get<double>(), 1.69);
+    EXPECT_DOUBLE_EQ(sv["FlechaLimite"].get<double>(), 1.6);
+    EXPECT_TRUE(sv["FlechaExcedida"].get<bool>());
+
+    const json ce = r["ConsoloEsq"];
+    EXPECT_EQ(ce["ClasseConsolo"].get<int>(), 0);
+    EXPECT_NEAR(ce["AsTirante"].get<double>(), 507.98, 0.01);
+    EXPECT_NEAR(ce["AsCostura"].get<double>(), 70.0, 1e-9);
+    EXPECT_NEAR(ce["AsSuspensao"].get<double>(), 322.0, 1e-9);
+    EXPECT_NEAR(ce["AsVertical"].get<double>(), 126.99, 0.01);
+    EXPECT_EQ(ce["Avisos"], json({154, 152}));
+    const json cd = r["ConsoloDir"];
+    EXPECT_EQ(cd["ClasseConsolo"].get<int>(), 1);
+    EXPECT_NEAR(cd["AsTirante"].get<double>(), 412.70, 0.01);
+    EXPECT_NEAR(cd["AsCostura"].get<double>(), 0.4 * 412.6967, 0.01);
+    EXPECT_EQ(cd["Avisos"], json::array());
+}
+
+// Left: c = 200, a = 150, d = 375 (very short), rough joint μ = 1.0:
+// 0.8·Vd/(fyd·μ) + Hd/fyd = 257.6 + 64.4 = 322.0 mm² (strut-and-tie 220.4).
+// Right, column-like (arrangement 6): a = 400 − 100 = 300, d = 375 (short), b and Fd doubled:
+// 2.8e5·300/(0.9·375·434.78) + 1.2·5.6e4/434.78 = 727.0 mm².
+TEST(VigaProbe, ConsoloMuitoCurtoETipoPilar) {
+    auto s = Roda("consolo_muito_curto.json");
+    ASSERT_EQ(s.status, 0);
+    EXPECT_EQ(s.resultado["ConsoloEsq"]["ClasseConsolo"].get<int>(), 2);
+    EXPECT_NEAR(s.resultado["ConsoloEsq"]["AsTirante"].get<double>(), 322.0, 1e-6);
+    EXPECT_NEAR(s.resultado["ConsoloEsq"]["AsCostura"].get<double>(), 161.0, 1e-6);
+    EXPECT_EQ(s.resultado["ConsoloDir"]["ClasseConsolo"].get<int>(), 1);
+    EXPECT_NEAR(s.resultado["ConsoloDir"]["AsTirante"].get<double>(), 727.00, 0.01);
+    EXPECT_NEAR(s.resultado["ConsoloDir"]["AsSuspensao"].get<double>(), 644.0, 1e-6);
+}
+
+TEST(VigaProbe, RecusasENulos) {
+    // Uplift everywhere and an unknown joint: no sagging section, no corbel design.
+    auto s = Roda("recusas_parciais.json");
+    ASSERT_EQ(s.status, 0);
+    EXPECT_TRUE(s.resultado["Servico"].is_null());
+    EXPECT_TRUE(s.resultado["ConsoloEsq"].is_null());
+    EXPECT_TRUE(s.resultado["ConsoloDir"].is_null());
+    EXPECT_EQ(s.resultado["MomentoMaximo"].get<double>(), 0.0);
+    for (const char* caso : {"pontual_fora_do_vao.json", "chave_desconhecida.json", "json_quebrado.json"})
+        EXPECT_EQ(Roda(caso).status, 2) << caso;
+}
