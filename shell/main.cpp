@@ -1,20 +1,26 @@
-// Trelvanto's entry point. The start-up sequence lives in the shell; until it lands this
-// opens a minimal main window from the program folder.
-#include "foundation/ambiente.h"
-#include "foundation/idioma.h"
+// Trelvanto's entry point: the application object, Qt's own texts in Portuguese, and the
+// start-up sequence of the shell.
+#include "shell/entrada.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The settings live per user under the program's title.
+    QApplication::setOrganizationName(QStringLiteral("Trelvanto"));
     QApplication::setApplicationName(QStringLiteral("Trelvanto"));
     QApplication::setApplicationVersion(QStringLiteral(TRELVANTO_VERSION));
-    trelvanto::DefinirPasta();
-    trelvanto::ambiente().VersaoAtual = QStringLiteral(TRELVANTO_VERSION);
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("Trelvanto"));
-    w.resize(1024, 700);
-    w.show();
+
+    // Qt's dialogs and standard buttons speak Portuguese like the rest of the program.
+    QTranslator qt;
+    if (qt.load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"), QStringLiteral("_"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qt);
+
+    trelvanto::Programa programa(trelvanto::PecasDoPrograma(trelvanto::ModulosDoPrograma()));
+    const int r = programa.Iniciar();
+    if (r >= 0) return r;
     return app.exec();
 }

@@ -1,0 +1,40 @@
+#include "shell/banco_programa.h"
+
+#include "foundation/ambiente.h"
+#include "foundation/banco/banco.h"
+#include "platform/db/error.h"
+
+namespace trelvanto {
+
+Banco& banco() {
+    static Banco b;
+    return b;
+}
+
+namespace {
+class BancoDoArquivo : public BancoPrograma {
+public:
+    bool Verificar() override {
+        // The check shows its own message when the file stays unusable; start-up then ends
+        // through its own path (with an exit status) instead of the check's immediate end.
+        bool inutilizavel = false;
+        AbrirBancoDados([&inutilizavel](int) { inutilizavel = true; });
+        return !inutilizavel;
+    }
+    bool Abrir(QString* erro) override {
+        try {
+            banco().BancoDados = db::DBEngine::OpenDatabase(ambiente().ArquivoBanco.toStdString());
+            return true;
+        } catch (const db::Error& e) {
+            if (erro) *erro = QStringLiteral("%1 (%2)").arg(QString::fromStdString(e.Description())).arg(e.Number());
+        }
+        return false;
+    }
+    void AbrirRecordsets() override { AbrirRecordsetsCompartilhados(banco()); }
+    void FecharTudo() override { FecharBanco(banco()); }
+};
+}  // namespace
+
+std::unique_ptr<BancoPrograma> BancoDoPrograma() { return std::make_unique<BancoDoArquivo>(); }
+
+}  // namespace trelvanto

@@ -1,0 +1,20 @@
+#pragma once
+// What the main window's load sets in the CAD engine for the whole run: its interface
+// texts first, and near the end the engine-wide defaults and the four event callbacks.
+#include <QString>
+#include <memory>
+
+namespace trelvanto {
+
+class CadPrograma {
+public:
+    virtual ~CadPrograma() = default;
+    virtual void TraduzirCad() = 0;
+    // Colours, parameters, message title, draw-check step, default font (under
+    // `pastaApp`) and the mouse-move, mouse-down, key-down and view callbacks, in order.
+    virtual void DefinirPadroes(const QString& pastaApp) = 0;
+};
+
+std::unique_ptr<CadPrograma> CadDoPrograma();
+
+}  // namespace trelvanto

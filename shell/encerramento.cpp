@@ -1,0 +1,136 @@
+// The main window's close request (the program's exit sequence) and the placement of the
+// module windows when its client area changes size.
+#include "foundation/ambiente.h"
+#include "foundation/idioma.h"
+#include "foundation/mensagens.h"
+#include "shell/banco_programa.h"
+#include "foundation/configuracao.h"
+#include "foundation/formularios.h"
+#include "shell/estado.h"
+#include "shell/principal.h"
+#include "shell/twips.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <cmath>
+
+namespace trelvanto {
+
+bool Principal::RegistroEmEdicao() const {
+    const EstadoModulos& m = contexto().modulos;
+    return ComoBool(m.EmInsercao) || ComoBool(m.EmAlteracao) || ComoBool(m.EditandoViga) || ModoAtual() == 3;
+}
+
+bool Principal::ResolverEdicaoPendente() {
+    if (!RegistroEmEdicao()) return true;
+    const Resposta r = MostrarMensagem(AplicarQuebras(LerIdioma(QStringLiteral("Messages"), QStringLiteral("300"))),
+                                       LerIdioma(QStringLiteral("Messages"), QStringLiteral("302")),
+                                       Botoes::SimNaoCancelar, Icone::Pergunta);
+    if (r == Resposta::Sim) {
+        RotearGravacao(Verdadeiro);
+        // A save that the form refused (its validation said why) keeps the program open.
+        return !RegistroEmEdicao();
+    }
+    if (r == Resposta::Nao) {
+        RotearGravacao(Falso);
+        return true;
+    }
+    return false;
+}
+
+void Principal::closeEvent(QCloseEvent* evento) {
+    if (encerrado_ || !carregado_) {
+        evento->accept();
+        return;
+    }
+    if (!ResolverEdicaoPendente()) {
+        evento->ignore();
+        return;
+    }
+    Encerrar();
+    evento->accept();
+}
+
+void Principal::Encerrar() {
+    encerrado_ = true;
+    ContextoShell& c = contexto();
+    // Every step goes on whatever the one before it did.
+    try {
+        if (ComoBool(c.fluxo.BitolasAlteradas) && m_.GravarBitolasAlteradas) m_.GravarBitolasAlteradas();
+    } catch (...) {
+    }
+    try {
+        if (!isMinimized()) {
+            const QScreen* tela = screen();
+            const QRect g = geometry();
+            auto gravar = [tela](const char* chave, int pixels) {
+                GravarConfiguracao(QStringLiteral("Posicao"), QString::fromLatin1(chave),
+                                   QString::number(std::lround(PixelsParaTwips(pixels, tela))));
+            };
+            gravar("MainLeft", g.x());
+            gravar("MainTop", g.y());
+            gravar("MainWidth", g.width());
+            gravar("MainHeight", g.height());
+        }
+    } catch (...) {
+    }
+    try {
+        FecharFormularios();              // the module windows, which the main window owns
+        ::trelvanto::FecharFormularios();  // and whatever other window is still open
+    } catch (...) {
+    }
+    try {
+        banco_.FecharTudo();
+    } catch (...) {
+    }
+    if (ComoBool(c.atualizacao.AtualizarAoSair)) {
+        // The database is closed by now, so the updater finds the program's files free.
+        const QString programa = ambiente().PastaApp + QStringLiteral("Atualizacao.DLL");
+        QString erro;
+        const bool ok = m_.IniciarPrograma && m_.IniciarPrograma(programa, &erro);
+        if (!ok) {
+            if (erro.isEmpty()) erro = programa;
+            MostrarMensagem(SubstituirValores(AplicarQuebras(LerIdioma(QStringLiteral("Messages"), QStringLiteral("312"))), erro),
+                            LerIdioma(QStringLiteral("Messages"), QStringLiteral("314")), Botoes::Ok, Icone::Exclamacao);
+        }
+    }
+}
+
+bool Principal::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == area_->viewport() && evento->type() == QEvent::Resize) PosicionarJanelas();
+    return QMainWindow::eventFilter(objeto, evento);
+}
+
+void Principal::PosicionarJanelas() {
+    const QSize cliente = AreaCliente();
+    QWidget* capa = nullptr;
+    PainelFluxo* painel = nullptr;
+    if (const auto it = janelas_.find(Janela::Capa); it != janelas_.end() && it->second.widget) {
+        capa = it->second.widget;
+        painel = dynamic_cast<PainelFluxo*>(it->second.modulo);
+    }
+    for (auto& [j, c] : janelas_) {
+        if (!c.widget || !c.sub || c.sub->widget() != c.widget) continue;
+        switch (j) {
+        case Janela::Direto:
+        case Janela::Ferragem:
+        case Janela::SaidaTabela:
+            // Centred; a window larger than the client area starts above or left of it.
+            c.sub->move((cliente.width() - c.sub->width()) / 2, (cliente.height() - c.sub->height()) / 2);
+            break;
+        case Janela::Capa:
+            c.sub->setGeometry(0, 0, cliente.width(), cliente.height());
+            if (painel) painel->AjustarBandeja(cliente.height());
+            break;
+        case Janela::Desenho:
+            if (capa && painel && area_->viewport()->isAncestorOf(capa))
+                c.sub->move(capa->mapTo(area_->viewport(), painel->origemPainel()));
+            break;
+        default: break;
+        }
+    }
+}
+
+}  // namespace trelvanto

@@ -1,0 +1,10 @@
+#include "shell/estado.h"
+
+namespace trelvanto {
+
+ContextoShell& contexto() {
+    static ContextoShell c;
+    return c;
+}
+
+}  // namespace trelvanto

@@ -1,0 +1,127 @@
+#pragma once
+// How the module windows and the services of the other subsystems plug into the shell.
+//
+// Every window the main window hosts is a QWidget that implements one of the interfaces
+// below. The shell creates it on first use through the factory in `Modulos` (each window
+// exists once), places it as a frameless MDI sub-window unless the workflow panel has taken
+// it into its splitter, and deletes it when it unloads it. A window reaches the shell back
+// through `principal()` (UI modes, actions by id, caption, status bar, skin) and the shared
+// state through `contexto()`.
+#include "foundation/ambiente.h"
+
+#include <QPoint>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace trelvanto {
+
+// The windows of the main window, by the names its resize rules use.
+enum class Janela { Capa, Tramo, Direto, Ferragem, Desenho, SaidaTabela };
+QString NomeJanela(Janela j);  // "Capa", "Tramo", ...
+
+class JanelaModulo {
+public:
+    virtual ~JanelaModulo() = default;
+    // The window itself; the shell owns it from the moment the factory returns it.
+    virtual QWidget* widget() = 0;
+    // The window's load: runs once, right after the shell has registered the window, so
+    // that it may already reach itself and the other windows through `principal()`.
+    virtual void AoCarregar() {}
+};
+
+// A record form (the bar table, the section design, the works of the beam module). The
+// form keeps contexto().modulos up to date (EmInsercao, EmAlteracao, TotalRegistros) and
+// switches the UI mode itself: Inserindo/Alterando to mode 3, Gravando back to mode 2.
+class FormularioRegistro : public JanelaModulo {
+public:
+    virtual void Inserindo() = 0;
+    virtual void Alterando() = 0;
+    virtual void Excluindo() = 0;
+    virtual void Gravando(Flag grava) = 0;  // true saves, false cancels
+};
+
+// The beam editor `Tramo`.
+class FormularioTramo : public FormularioRegistro {
+public:
+    // true: validates and saves the beam open for design; false: reloads it. Returns
+    // false only when the validation refused the save (the beam stays open, nothing else
+    // changes); true after a save or a cancel.
+    virtual bool GravandoViga(Flag grava) = 0;
+    // Opens the beam selected in the editor's list for design (ModuloAtual 3, UI mode 3).
+    // Returns false, changing nothing, when no such beam is found.
+    virtual bool EditaViga() = 0;
+    virtual void ExcluirElemento(std::int16_t tipo) = 0;  // clears the load of that kind
+    virtual void CalculoEsforcos() = 0;                  // the beam analysis and its diagrams
+    // Leaves `Cargas` and `Esforcos` with one cleared element each (the module closes).
+    virtual void LimparDadosViga() = 0;
+};
+
+// The workflow side panel `Capa` of the beam module.
+class PainelFluxo : public JanelaModulo {
+public:
+    virtual void UnificaBotoes(std::int16_t etapa, std::int16_t origem) = 0;  // origem 1 button, 2 bar
+    virtual void VerificaRotina(int id) = 0;  // 170-185 or 600 (close the step window only)
+    virtual void PressionarPrimeiroPasso() = 0;  // a press of Botao(0): back to the editor
+    virtual void AtualizarSeparador() = 0;        // refresh of the splitter `Sep`
+    virtual void LiberarPainel() = 0;             // detach the window hosted in pane 1
+    // Placement by the main window's resize: the tray `Bandeija` at 0, 0 with `altura`;
+    // `origemPainel` gives the top-left of pane 1 in the panel's coordinates.
+    virtual void AjustarBandeja(int altura) = 0;
+    virtual QPoint origemPainel() const = 0;
+};
+
+// The results table window `SaidaTabela`.
+struct OpcoesImpressaoTabela {
+    bool paisagem = true;
+    int margemTwips = 500;  // left, right, top and bottom
+    QString nomeTrabalho;
+};
+class JanelaSaidaTabela : public JanelaModulo {
+public:
+    virtual void ImprimirTabela(const OpcoesImpressaoTabela& opcoes) = 0;
+};
+
+// What the main window reaches of the other subsystems. Each entry has a stand-in until
+// its subsystem lands; `ModulosDoPrograma()` wires the program's real ones.
+struct Modulos {
+    // Windows, created on first use.
+    std::function<std::unique_ptr<PainelFluxo>()> Capa;
+    std::function<std::unique_ptr<FormularioTramo>()> Tramo;
+    std::function<std::unique_ptr<FormularioRegistro>()> Direto;
+    std::function<std::unique_ptr<FormularioRegistro>()> Ferragem;
+    std::function<std::unique_ptr<JanelaModulo>()> Desenho;
+    std::function<std::unique_ptr<JanelaSaidaTabela>()> SaidaTabela;
+
+    // Modal dialogs.
+    std::function<void()> Opcoes;
+    std::function<void()> Sobre;
+    std::function<void()> Procurar;
+    std::function<void()> DicaDia;
+    std::function<void()> Atualiza;  // sets contexto().atualizacao.AtualizarAoSair
+
+    // Services.
+    std::function<void()> GravarBitolasAlteradas;
+    std::function<void()> DesenhaApoios;
+    std::function<void()> DesenhaConsolos;
+    std::function<void()> DesenharConsolos;
+    std::function<void()> ExportarDesenho;
+    std::function<void()> ImprimirDesenho;
+    std::function<void()> VerificarAtualizacao;  // fills contexto().atualizacao
+    std::function<void()> EnviarEmail;
+    std::function<void(QWidget*, int)> MostrarAjuda;
+    // Starts a program by its absolute path, detached, without a shell or arguments;
+    // false with `erro` filled when it could not be started.
+    std::function<bool(const QString& programa, QString* erro)> IniciarPrograma;
+};
+
+// Placeholders for every window and service whose subsystem has not landed.
+Modulos ModulosProvisorios();
+// The program's own: the real ones where they exist, the placeholders elsewhere. Defined
+// with the program (shell/programa.cpp), not in the shell library, so that the module
+// libraries can build on the shell without a cycle.
+Modulos ModulosDoPrograma();
+
+}  // namespace trelvanto

@@ -1,0 +1,159 @@
+#include "shell/sobre.h"
+
+#include "foundation/ambiente.h"
+#include "foundation/configuracao.h"
+#include "foundation/mensagens.h"
+#include "shell/twips.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+
+namespace trelvanto {
+
+namespace {
+// The panel's picture: drawn, so that it scales with the screen.
+class PainelSelo : public QWidget {
+public:
+    using QWidget::QWidget;
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient g(0, 0, 0, height());
+        g.setColorAt(0, QColor(25, 55, 95));
+        g.setColorAt(1, QColor(70, 110, 150));
+        p.fillRect(rect(), g);
+        p.setPen(QPen(QColor(255, 255, 255, 60), 1));
+        for (int x = -height(); x < width(); x += 18) p.drawLine(x, height(), x + height(), 0);
+        QFont f(QStringLiteral("Tahoma"));
+        f.setBold(true);
+        f.setPixelSize(height() / 7);
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(QRect(0, height() / 12, width(), height() / 5), Qt::AlignCenter, QStringLiteral("Trelvanto"));
+        f.setBold(false);
+        f.setPixelSize(height() / 26);
+        p.setFont(f);
+        p.drawText(QRect(0, height() * 3 / 8, width(), height() / 10), Qt::AlignCenter,
+                   QStringLiteral("Concreto armado - NBR 6118 e NBR 9062"));
+    }
+};
+
+QLabel* Rotulo(QWidget* pai, const QString& texto, QRect twips, double pontos, bool negrito = false) {
+    auto* l = new QLabel(texto, pai);
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPointSizeF(pontos);
+    f.setBold(negrito);
+    l->setFont(f);
+    l->setAttribute(Qt::WA_TranslucentBackground);
+    l->setStyleSheet(QStringLiteral("background: transparent; color: white;"));
+    l->setGeometry(TwipsParaPixels(twips.x()), TwipsParaPixels(twips.y()), TwipsParaPixels(twips.width()),
+                   TwipsParaPixels(twips.height()));
+    return l;
+}
+
+QLabel* Elo(QWidget* pai, const QString& texto, QRect twips) {
+    QLabel* l = Rotulo(pai, texto, twips, 8.25);
+    QFont f = l->font();
+    f.setUnderline(true);
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("background: transparent; color: #7fb8ff;"));
+    l->setCursor(Qt::PointingHandCursor);
+    return l;
+}
+}  // namespace
+
+Sobre::Sobre(QWidget* parent, std::function<void()> abrirSite, std::function<void()> enviarEmail)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      abrirSite_(abrirSite ? std::move(abrirSite) : std::function<void()>(&AbrirSite)),
+      enviarEmail_(enviarEmail ? std::move(enviarEmail) : std::function<void()>(&EnviarEmail)) {
+    setObjectName(QStringLiteral("Sobre"));
+    setModal(true);
+    setFixedSize(TwipsParaPixels(11400), TwipsParaPixels(7395));
+    setStyleSheet(QStringLiteral("QDialog#Sobre { background: #1d2f48; }"));
+
+    selo_ = new PainelSelo(this);
+    selo_->setObjectName(QStringLiteral("Selo"));
+    selo_->setGeometry(TwipsParaPixels(315), TwipsParaPixels(270), TwipsParaPixels(9750), TwipsParaPixels(6495));
+
+    verso_ = trelvanto::Rotulo(selo_, QStringLiteral("Versão ") + ambiente().VersaoAtual, QRect(3675, 2745, 2595, 345),
+                               11.25, true);
+    verso_->setObjectName(QStringLiteral("Verso"));
+    verso_->setAlignment(Qt::AlignCenter);
+    verso_->setStyleSheet(QStringLiteral("background: transparent; color: yellow;"));
+
+    rotulos_[0] = trelvanto::Rotulo(selo_, QStringLiteral("Web site:"), QRect(2400, 4500, 1200, 255), 8.25);
+    webSite_ = Elo(selo_, SiteFabricante(), QRect(3700, 4500, 4000, 255));
+    rotulos_[1] = trelvanto::Rotulo(selo_, QStringLiteral("E-mail:"), QRect(2400, 4860, 1200, 255), 8.25);
+    mala_ = Elo(selo_, EmailFabricante(), QRect(3700, 4860, 4000, 255));
+    rotulos_[2] = trelvanto::Rotulo(selo_, TelefoneFabricante(), QRect(2400, 5220, 5300, 255), 8.25);
+    for (int i = 0; i < 3; ++i) rotulos_[i]->setObjectName(QStringLiteral("Label(%1)").arg(i + 2));
+    webSite_->setObjectName(QStringLiteral("WebSite"));
+    mala_->setObjectName(QStringLiteral("Mala"));
+
+    saida_ = new QLabel(QStringLiteral("✕"), selo_);
+    saida_->setObjectName(QStringLiteral("Saida"));
+    saida_->setAlignment(Qt::AlignCenter);
+    saida_->setStyleSheet(QStringLiteral("background: rgba(0,0,0,60); color: white; font-weight: bold;"));
+    saida_->setCursor(Qt::PointingHandCursor);
+    saida_->setGeometry(selo_->width() - TwipsParaPixels(420), TwipsParaPixels(60), TwipsParaPixels(360),
+                        TwipsParaPixels(360));
+
+    for (QLabel* l : {verso_, rotulos_[0], rotulos_[1], rotulos_[2], webSite_, mala_, saida_}) l->installEventFilter(this);
+
+    if (const QScreen* tela = QGuiApplication::primaryScreen())
+        move(tela->geometry().center() - rect().center());
+}
+
+QLabel* Sobre::Rotulo(int i) const { return (i >= 2 && i <= 4) ? rotulos_[i - 2] : nullptr; }
+
+bool Sobre::eventFilter(QObject* objeto, QEvent* evento) {
+    const bool arrasta = objeto == verso_ || objeto == rotulos_[0] || objeto == rotulos_[1] || objeto == rotulos_[2];
+    switch (evento->type()) {
+    case QEvent::MouseButtonPress:
+        if (arrasta) {
+            // Pressing any button on the version or a caption drags the box like a title bar.
+            const auto* m = static_cast<QMouseEvent*>(evento);
+            if (!(windowHandle() && windowHandle()->startSystemMove())) {
+                arrastando_ = true;
+                pega_ = m->globalPosition().toPoint() - frameGeometry().topLeft();
+            }
+            return true;
+        }
+        break;
+    case QEvent::MouseMove:
+        if (arrasta && arrastando_) {
+            move(static_cast<QMouseEvent*>(evento)->globalPosition().toPoint() - pega_);
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (arrasta) {
+            arrastando_ = false;
+            return true;
+        }
+        if (objeto == webSite_) {
+            abrirSite_();
+            return true;
+        }
+        if (objeto == mala_) {
+            enviarEmail_();
+            return true;
+        }
+        if (objeto == saida_) {
+            TocarSom(8);
+            accept();
+            return true;
+        }
+        break;
+    default: break;
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+}  // namespace trelvanto

@@ -1,0 +1,156 @@
+// The program's own database and CAD engine behind start-up and the main window: the file
+// checked and opened, the thirteen shared recordsets, their closing at exit, and the engine
+// defaults and event procedures.
+#include "apoio.h"
+
+#include "foundation/banco/banco.h"
+#include "foundation/desenho/desenho.h"
+#include "foundation/idioma.h"
+#include "platform/cad/cad.h"
+#include "platform/cad/motor.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QTest>
+
+using namespace teste;
+
+namespace {
+QString ArquivoBanco(const AmbienteDeTeste& amb) { return amb.pasta() + QStringLiteral("Dados/Vedad.mdb"); }
+
+// A main window over the program's own database and CAD engine, its database opened as
+// start-up opens it.
+struct PrincipalReal {
+    std::unique_ptr<BancoPrograma> banco = BancoDoPrograma();
+    std::unique_ptr<CadPrograma> cad = CadDoPrograma();
+    std::unique_ptr<Principal> janela;
+    bool carregada = false;
+    PrincipalReal() {
+        QString erro;
+        if (!banco->Verificar() || !banco->Abrir(&erro)) return;
+        janela = std::make_unique<Principal>(ModulosDeTeste(), *banco, *cad);
+        carregada = janela->Carregar();
+    }
+};
+
+std::vector<std::int64_t> Codigos(db::Recordset rs, const char* campo) {
+    std::vector<std::int64_t> r;
+    if (rs.Bof() && rs.Eof()) return r;
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) r.push_back(rs.Fields(campo).AsLong());
+    return r;
+}
+}  // namespace
+
+class TesteCompartilhados : public QObject {
+    Q_OBJECT
+private slots:
+    void bancoNovoAbreOsTrezeEFechaAoSair();
+    void listaDeObras();
+    void bancoDanificado();
+    void padroesEEventosDoCad();
+};
+
+void TesteCompartilhados::bancoNovoAbreOsTrezeEFechaAoSair() {
+    AmbienteDeTeste amb;
+    // A first start without a database: the blank one is offered, made, and opened.
+    amb.mensagens.respostas = {Resposta::Sim, Resposta::Sim};
+    PrincipalReal p;
+    QVERIFY(p.carregada);
+    QVERIFY(QFile::exists(ArquivoBanco(amb)));
+    Banco& b = banco();
+    QCOMPARE(b.BancoDados.GetRecordsets().Count(), 13);
+    std::vector<double> bitolas;
+    for (b.TabFerragem.MoveFirst(); !b.TabFerragem.Eof(); b.TabFerragem.MoveNext())
+        bitolas.push_back(b.TabFerragem.Fields("Bitola").AsDouble());
+    QCOMPARE(bitolas.size(), size_t(12));
+    QVERIFY(std::is_sorted(bitolas.begin(), bitolas.end()));
+    QVERIFY(std::adjacent_find(bitolas.begin(), bitolas.end()) == bitolas.end());
+    // The two defaults recordsets stand on their one row.
+    for (db::Recordset* rs : {&b.TabPadraoViga, &b.TabPadraoDireto}) {
+        QVERIFY(!rs->Bof() && !rs->Eof());
+        QCOMPARE(rs->AbsolutePosition(), 0L);
+        QCOMPARE(rs->RecordCount(), 1L);
+    }
+    QVERIFY(b.ListaObras.Bof() && b.ListaObras.Eof());  // no work yet: open, no current row
+    QVERIFY(p.janela->close());
+    QVERIFY(!b.BancoDados.IsOpen());
+    QVERIFY(!b.TabFerragem.IsOpen());
+    QVERIFY(!b.ListaSecoes.IsOpen());
+}
+
+void TesteCompartilhados::listaDeObras() {
+    AmbienteDeTeste amb;
+    QVERIFY(CriarBancoDados(ArquivoBanco(amb)));
+    {
+        db::Database d = db::DBEngine::OpenDatabase(ArquivoBanco(amb).toStdString());
+        for (const char* tabela : {"Cliente", "Projeto", "Autor", "Campo"})
+            d.Execute(std::string("INSERT INTO ") + tabela + " (Nome, Marca) VALUES (?, 0)", {"Ágata"});
+        auto obra = [&](std::int64_t cliente, int ano, int mes) {
+            d.Execute("INSERT INTO Obra (CodigoCliente, CodigoProjeto, CodigoAutor, CodigoCampo, DataCalculo, Marca) "
+                      "VALUES (?, 1, 1, 1, ?, 0)",
+                      {cliente, db::Value::Date(ano, mes, 1)});
+        };
+        obra(1, 2021, 5);   // work 1
+        obra(1, 2019, 2);   // work 2: same four names, older
+        obra(77, 2022, 1);  // work 3: its client code names no client row
+        d.Close();
+    }
+    PrincipalReal p;
+    QVERIFY(p.carregada);
+    // Every work once; the one without a client first (its name empty), then by date.
+    QCOMPARE(Codigos(banco().ListaObras, "CodigoObra"), (std::vector<std::int64_t>{3, 2, 1}));
+    QCOMPARE(banco().ListaObras.RecordCount(), 3L);
+    p.janela->close();
+}
+
+void TesteCompartilhados::bancoDanificado() {
+    AmbienteDeTeste amb;
+    QFile f(ArquivoBanco(amb));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+    PecasPrograma pecas = PecasDoPrograma(ModulosDeTeste());
+    pecas.instancia = std::make_unique<InstanciaDeTeste>();
+    pecas.espera = [](double) {};
+    Programa programa(std::move(pecas));
+    QVERIFY(programa.Iniciar() > 0);  // ends with a status, not at once and not waiting
+    QVERIFY(!programa.JanelaPrincipal());
+    QCOMPARE(amb.mensagens.mostradas.size(), size_t(1));
+    QCOMPARE(amb.mensagens.mostradas[0].titulo, QStringLiteral("Arquivo corrompido ou com defeitos"));
+    // The file that is not a database is left as it was.
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray(4096, 'x'));
+}
+
+void TesteCompartilhados::padroesEEventosDoCad() {
+    AmbienteDeTeste amb;
+    QVERIFY(CriarBancoDados(ArquivoBanco(amb)));
+    cad::Motor& m = cad::Motor::instancia();
+    m.reiniciar();
+    PrincipalReal p;
+    QVERIFY(p.carregada);
+    auto rgb = [](int r, int g, int b) { return std::uint32_t(r + g * 256 + b * 65536); };
+    QCOMPARE(m.coresDefinidas.at(0), rgb(0, 0, 0));
+    QCOMPARE(m.coresDefinidas.at(261), rgb(255, 0, 0));
+    QCOMPARE(m.coresDefinidas.at(263), rgb(0, 255, 255));
+    const std::map<int, double> parametros = {{19, 0}, {17, 0}, {37, 1}, {47, 1}, {11, 0},
+                                              {12, 0}, {40, 2}, {6, 1},  {5, 7},  {4, 200}};
+    for (const auto& [id, valor] : parametros) QCOMPARE(m.parametros.at(id), valor);
+    QCOMPARE(m.tituloMensagem, std::string("Trelvanto"));
+    QCOMPARE(m.passoVerificacao, 50000);
+    QCOMPARE(QString::fromStdString(m.fontePadrao), ArquivoFonteCad());
+    QVERIFY(m.aoMoverMouse && m.aoPressionarMouse && m.aoPressionarTecla && m.aoMudarVista);
+    // The interface texts were set during the load.
+    QCOMPARE(QString::fromStdString(CadGetString(3)), QStringLiteral("Desenho"));
+    // The mouse-move procedure reaches the main window's panes 2 and 0.
+    desenho().ModoDesenho = 2;
+    m.aoMoverMouse(0, 0, 0, 0, 0, 12.5, 3, 0);
+    QVERIFY(p.janela->Painel(2)->text().startsWith(QStringLiteral("X = ")));
+    QVERIFY(p.janela->Painel(2)->text().contains(QStringLiteral("Y = ")));
+    QCOMPARE(p.janela->Painel(0)->text(), LerIdioma("Messages", "148"));
+    QCOMPARE(m.aoPressionarTecla(0, 0, 0, 0, 0), 112);
+    p.janela->close();
+}
+
+QTEST_MAIN(TesteCompartilhados)
+#include "compartilhados_test.moc"

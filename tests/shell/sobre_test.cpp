@@ -1,0 +1,102 @@
+// The about box: its version label, the links, the close image and the drag by its captions.
+#include "apoio.h"
+
+#include "shell/sobre.h"
+#include "shell/twips.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTest>
+
+using namespace teste;
+
+namespace {
+void Enviar(QWidget* w, QEvent::Type tipo, QPoint local, Qt::MouseButton botao, Qt::MouseButtons botoes) {
+    QMouseEvent e(tipo, QPointF(local), QPointF(w->mapToGlobal(local)), botao, botoes, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+// Press on `w`, move the mouse by `passo`, release.
+void Arrastar(QWidget* w, QPoint passo, Qt::MouseButton botao = Qt::LeftButton) {
+    const QPoint a(4, 4);
+    Enviar(w, QEvent::MouseButtonPress, a, botao, botao);
+    const QPoint globalAntes = w->mapToGlobal(a);
+    // The move arrives in the label's coordinates of before the move.
+    QMouseEvent m(QEvent::MouseMove, QPointF(a + passo), QPointF(globalAntes + passo), Qt::NoButton, botao,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &m);
+    Enviar(w, QEvent::MouseButtonRelease, a + passo, botao, Qt::NoButton);
+}
+}  // namespace
+
+class TesteSobre : public QObject {
+    Q_OBJECT
+private slots:
+    void versaoETamanho();
+    void arrastaPelosRotulos();
+    void elosESaida();
+};
+
+void TesteSobre::versaoETamanho() {
+    AmbienteDeTeste amb;
+    trelvanto::ambiente().VersaoAtual = QStringLiteral("2.0.7");
+    Sobre s;
+    QCOMPARE(s.Verso()->text(), QStringLiteral("Versão 2.0.7"));
+    QVERIFY(s.windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(s.isModal());
+    QCOMPARE(s.size(), QSize(trelvanto::TwipsParaPixels(11400), trelvanto::TwipsParaPixels(7395)));
+    QCOMPARE(s.Selo()->geometry(), QRect(trelvanto::TwipsParaPixels(315), trelvanto::TwipsParaPixels(270),
+                                         trelvanto::TwipsParaPixels(9750), trelvanto::TwipsParaPixels(6495)));
+    QCOMPARE(s.Rotulo(2)->text(), QStringLiteral("Web site:"));
+    QCOMPARE(s.Rotulo(3)->text(), QStringLiteral("E-mail:"));
+    QCOMPARE(s.Verso()->font().family(), QStringLiteral("Tahoma"));
+    QVERIFY(s.Verso()->font().bold());
+    QVERIFY(s.WebSite()->font().underline());
+    QCOMPARE(s.WebSite()->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(s.Saida()->cursor().shape(), Qt::PointingHandCursor);
+}
+
+void TesteSobre::arrastaPelosRotulos() {
+    AmbienteDeTeste amb;
+    int site = 0, email = 0;
+    Sobre s(nullptr, [&] { ++site; }, [&] { ++email; });
+    s.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s));
+    s.move(40, 30);
+    QPoint antes = s.pos();
+    Arrastar(s.Verso(), QPoint(25, 15));
+    QCOMPARE(s.pos(), antes + QPoint(25, 15));
+    for (int i : {2, 3, 4}) {
+        antes = s.pos();
+        // Any button drags; which one is not looked at.
+        Arrastar(s.Rotulo(i), QPoint(-7, 9), i == 3 ? Qt::RightButton : Qt::LeftButton);
+        QCOMPARE(s.pos(), antes + QPoint(-7, 9));
+    }
+    // The links and the close image do not drag.
+    antes = s.pos();
+    Arrastar(s.WebSite(), QPoint(20, 20));
+    Arrastar(s.Mala(), QPoint(20, 20));
+    QCOMPARE(s.pos(), antes);
+    QCOMPARE(site, 1);
+    QCOMPARE(email, 1);
+    QVERIFY(amb.som.tocados.empty());
+}
+
+void TesteSobre::elosESaida() {
+    AmbienteDeTeste amb;
+    int site = 0, email = 0;
+    Sobre s(nullptr, [&] { ++site; }, [&] { ++email; });
+    s.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s));
+    QTest::mouseClick(s.WebSite(), Qt::LeftButton);
+    QCOMPARE(site, 1);
+    QTest::mouseClick(s.Mala(), Qt::LeftButton);
+    QCOMPARE(email, 1);
+    QVERIFY(s.isVisible());
+    QTest::mouseClick(s.Saida(), Qt::LeftButton);
+    QCOMPARE(amb.som.tocados, std::vector<int>{8});
+    QVERIFY(!s.isVisible());
+    QCOMPARE(s.result(), int(QDialog::Accepted));
+}
+
+QTEST_MAIN(TesteSobre)
+#include "sobre_test.moc"
