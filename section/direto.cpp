@@ -14,6 +14,9 @@
 #include "section/formato.h"
 #include "section/painel_cad.h"
 #include "section/relatorio_secao.h"
+#include "shell/dialogo.h"
+#include "shell/estado.h"
+#include "shell/principal.h"
 #include "foundation/desenho/desenho.h"
 #include "platform/cad/motor.h"
 #include "platform/cad/qt/cad_qt.h"
@@ -187,12 +190,34 @@ void Direto::DefinirTitulo(std::function<QString()> ler, std::function<void(cons
 }
 
 void Direto::AoCarregar() {
+    // The main window's caption gets the module's name once per opening; closing the module
+    // sets it back.
     const QString extra = QStringLiteral(" - [") + L("Labels", "116") + u']';
-    if (lerTitulo_ && escreverTitulo_) {
-        escreverTitulo_(lerTitulo_() + extra);
-    } else if (QWidget* w = window(); w && w != this) {
-        w->setWindowTitle(w->windowTitle() + extra);
-    }
+    if (lerTitulo_ && escreverTitulo_) escreverTitulo_(lerTitulo_() + extra);
+    else if (Principal* p = principal()) p->setWindowTitle(p->windowTitle() + extra);
+    contexto().modulos.EmInsercao = Falso;
+    contexto().modulos.EmAlteracao = Falso;
+    contexto().modulos.TotalRegistros = 0;
+}
+
+void Direto::Inserindo() {
+    contexto().modulos.EmInsercao = Verdadeiro;
+    contexto().modulos.EmAlteracao = Falso;
+    if (Principal* p = principal()) p->ModoBarras(3);
+}
+
+void Direto::Alterando() {
+    contexto().modulos.EmAlteracao = Verdadeiro;
+    contexto().modulos.EmInsercao = Falso;
+    if (Principal* p = principal()) p->ModoBarras(3);
+}
+
+void Direto::Excluindo() {}
+
+void Direto::Gravando(Flag) {
+    contexto().modulos.EmInsercao = Falso;
+    contexto().modulos.EmAlteracao = Falso;
+    if (Principal* p = principal()) p->ModoBarras(2);
 }
 
 // ---- Controls ------------------------------------------------------------------------------
@@ -1134,8 +1159,8 @@ void Direto::PassoDimensionamento() {
     ResultadoSecao& r = estado_.Resultado;
     motor_(e, fonte_->Ferragem(), r);
     if (r.Situacao == SituacaoSecao::NaoDimensionavel) {
-        MostrarMensagem(SubstituirValores(AplicarQuebras(L("Messages", "358")), QString::fromStdString(r.Motivo)),
-                        L("Messages", "360"), Botoes::Ok, Icone::Informacao);
+        MostrarMensagem(SubstituirValores(AplicarQuebras(L("Messages", "758")), QString::fromStdString(r.Motivo)),
+                        L("Messages", "760"), Botoes::Ok, Icone::Informacao);
         CaudaDeFalha();
         return;
     }
@@ -1292,29 +1317,32 @@ void Direto::AoPressionarRelato(int i) {
 
 void Direto::GravandoDoc(const QString& tipo) {
     if (estado_.RelatorioDesatualizado) {
-        MostrarMensagem(AplicarQuebras(L("Messages", "350")), L("Messages", "352"), Botoes::Ok, Icone::Informacao);
+        MostrarMensagem(AplicarQuebras(L("Messages", "750")), L("Messages", "752"), Botoes::Ok, Icone::Informacao);
         return;
     }
-    static QString nomeDialogo;  // the shared dialog keeps its file name between uses
-    QString pasta = LerConfiguracao(QStringLiteral("Usuario"), tipo);
-    if (pasta.isEmpty()) pasta = ambiente().PastaApp;
-    else pasta = QFileInfo(pasta).absolutePath();
-    if (nomeDialogo.isEmpty()) nomeDialogo = QStringLiteral("Sem nome");
-    const QString filtro = QStringLiteral("Tipo adobe (*.pdf)");
-    QString arquivo;
-    if (dialogoSalvar_) {
-        arquivo = dialogoSalvar_(this, pasta, filtro, nomeDialogo);
-    } else {
-        arquivo = QFileDialog::getSaveFileName(this, QString(), QDir(pasta).filePath(QFileInfo(nomeDialogo).fileName()),
-                                               filtro);
+    // The main window's one file dialog, shared with the drawing export; on its own the form
+    // keeps a dialog of its own for the program's life.
+    static DialogoArquivo proprio;
+    DialogoArquivo& dialogo = principal() ? principal()->Dialogo() : proprio;
+    dialogo.CancelError = true;
+    dialogo.Flags = 6;  // ask before overwriting; no read-only box
+    const QString ultimo = LerConfiguracao(QStringLiteral("Usuario"), tipo);
+    dialogo.InitDir = ultimo.isEmpty() ? ambiente().PastaApp : QFileInfo(ultimo).absolutePath();
+    dialogo.Filter = QStringLiteral("Tipo adobe (*.pdf)|*.pdf");
+    dialogo.FilterIndex = 1;
+    if (dialogo.FileName.isEmpty()) dialogo.FileName = QStringLiteral("Sem nome");
+    try {
+        dialogo.ShowSave(this);
+    } catch (const DialogoCancelado&) {
+        return;  // cancelled: nothing saved, nothing shown
     }
-    if (arquivo.isEmpty()) return;  // cancelled: nothing saved, nothing shown
+    QString arquivo = dialogo.FileName;
+    if (QFileInfo(arquivo).isRelative()) arquivo = QDir(dialogo.InitDir).filePath(arquivo);
     if (QFileInfo(arquivo).suffix().isEmpty()) arquivo += QStringLiteral(".pdf");
-    nomeDialogo = arquivo;
     QString erro;
     if (!folha_->Documento().GravarPdf(arquivo, &erro)) {
-        MostrarMensagem(SubstituirValores(AplicarQuebras(L("Messages", "354")), QDir::toNativeSeparators(arquivo), erro),
-                        L("Messages", "356"), Botoes::Ok, Icone::Critico);
+        MostrarMensagem(SubstituirValores(AplicarQuebras(L("Messages", "754")), QDir::toNativeSeparators(arquivo), erro),
+                        L("Messages", "756"), Botoes::Ok, Icone::Critico);
         return;
     }
     const Resposta r = MostrarMensagem(AplicarQuebras(L("Messages", "168")), L("Messages", "170"), Botoes::SimNao,
@@ -1328,7 +1356,7 @@ void Direto::GravandoDoc(const QString& tipo) {
 
 void Direto::Imprimir() {
     if (estado_.RelatorioDesatualizado) {
-        MostrarMensagem(AplicarQuebras(L("Messages", "350")), L("Messages", "352"), Botoes::Ok, Icone::Informacao);
+        MostrarMensagem(AplicarQuebras(L("Messages", "750")), L("Messages", "752"), Botoes::Ok, Icone::Informacao);
         return;
     }
     QPrinter impressora(QPrinter::HighResolution);

@@ -10,6 +10,7 @@
 #include "platform/cad/motor.h"
 #include "section/direto.h"
 #include "section/folha.h"
+#include "shell/dialogo.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -52,6 +53,7 @@ private slots:
         amb->mensagens.mostradas.clear();
     }
     void cleanup() {
+        DialogoArquivo::DefinirResposta({});
         form.reset();
         amb.reset();
     }
@@ -210,7 +212,7 @@ void DiretoTest::validacaoDaGeometria_data() {
     QTest::newRow("calha paredes cruzadas") << 9 << QList<double>{40, 30, 10} << QList<double>{10, 10, 10} << "004" << "000" << "TextoH(0)";
     QTest::newRow("calha invertida") << 10 << QList<double>{30, 10, 20} << QList<double>{30, 10} << "008" << "000" << "TextoH(1)";
     QTest::newRow("calha invertida sem pernas") << 10 << QList<double>{0, 20, 30} << QList<double>{30, 10} << "000" << "002" << "TextoB(0)";
-    QTest::newRow("anel furo maior") << 11 << QList<double>{40, 40} << QList<double>{} << "324" << "326" << "TextoB(1)";
+    QTest::newRow("anel furo maior") << 11 << QList<double>{40, 40} << QList<double>{} << "724" << "726" << "TextoB(1)";
     QTest::newRow("circulo sem diametro") << 11 << QList<double>{0} << QList<double>{} << "000" << "002" << "TextoB(0)";
 }
 
@@ -279,7 +281,7 @@ void DiretoTest::caixaVaziaContaZero() {
     W("TextoD(6)")->setText("");
     QCOMPARE(form->Estado().v.Mat.Fck, 0.0);
     Calcular();
-    QCOMPARE(UltimoTitulo(), Msg("302"));
+    QCOMPARE(UltimoTitulo(), Msg("702"));
     QCOMPARE(Foco(), QStringLiteral("TextoD(6)"));
     QVERIFY(!form->Estado().RelatorioPronto);
 }
@@ -387,13 +389,13 @@ void DiretoTest::materiaisAntesDoCalculo_data() {
     QTest::addColumn<QString>("caixa");
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QString>("titulo");
-    QTest::newRow("fyk") << "TextoD(7)" << "0" << "306";
-    QTest::newRow("gama E") << "TextoD(16)" << "0" << "310";
-    QTest::newRow("gama C") << "TextoD(17)" << "" << "310";
-    QTest::newRow("gama S") << "TextoD(18)" << "0" << "310";
-    QTest::newRow("Es") << "TextoD(19)" << "" << "314";
-    QTest::newRow("cobrimento zero") << "TextoD(20)" << "0" << "318";
-    QTest::newRow("cobrimento metade") << "TextoD(20)" << "25" << "318";
+    QTest::newRow("fyk") << "TextoD(7)" << "0" << "706";
+    QTest::newRow("gama E") << "TextoD(16)" << "0" << "710";
+    QTest::newRow("gama C") << "TextoD(17)" << "" << "710";
+    QTest::newRow("gama S") << "TextoD(18)" << "0" << "710";
+    QTest::newRow("Es") << "TextoD(19)" << "" << "714";
+    QTest::newRow("cobrimento zero") << "TextoD(20)" << "0" << "718";
+    QTest::newRow("cobrimento metade") << "TextoD(20)" << "25" << "718";
 }
 
 void DiretoTest::materiaisAntesDoCalculo() {
@@ -456,11 +458,11 @@ void DiretoTest::validacaoDoArranjo_data() {
     QTest::newRow("primeira vazia") << 0 << ret << retH << QList<int>{0, 2, 0, 4, 0} << "050" << "TextoP(2)";
     QTest::newRow("caixao meio impar") << 1 << QList<double>{40, 10} << QList<double>{60, 10, 10} << QList<int>{0, 3, 4, 4, 3} << "054" << "TextoP(4)";
     QTest::newRow("H meio impar") << 2 << QList<double>{20, 30} << QList<double>{20, 20, 20} << QList<int>{0, 3, 4, 4, 3} << "064" << "TextoP(4)";
-    QTest::newRow("calha sem h2") << 9 << QList<double>{20, 10, 20} << QList<double>{30, 0, 10} << QList<int>{0, 2, 2, 2, 0} << "336" << "TextoH(1)";
-    QTest::newRow("calha ultima impar") << 9 << QList<double>{20, 10, 20} << QList<double>{30, 10, 10} << QList<int>{0, 2, 2, 3, 0} << "336" << "TextoP(3)";
+    QTest::newRow("calha sem h2") << 9 << QList<double>{20, 10, 20} << QList<double>{30, 0, 10} << QList<int>{0, 2, 2, 2, 0} << "736" << "TextoH(1)";
+    QTest::newRow("calha ultima impar") << 9 << QList<double>{20, 10, 20} << QList<double>{30, 10, 10} << QList<int>{0, 2, 2, 3, 0} << "736" << "TextoP(3)";
     QTest::newRow("calha invertida primeira") << 10 << QList<double>{10, 20, 30} << QList<double>{30, 10} << QList<int>{0, 2, 3, 2, 0} << "066" << "TextoP(2)";
-    QTest::newRow("camadas demais") << 0 << ret << retH << QList<int>{0, 51, 2, 2, 2} << "344" << "TextoP(1)";
-    QTest::newRow("barras demais") << 0 << ret << retH << QList<int>{0, 50, 2, 2, 11} << "344" << "TextoP(5)";
+    QTest::newRow("camadas demais") << 0 << ret << retH << QList<int>{0, 51, 2, 2, 2} << "744" << "TextoP(1)";
+    QTest::newRow("barras demais") << 0 << ret << retH << QList<int>{0, 50, 2, 2, 11} << "744" << "TextoP(5)";
 }
 
 void DiretoTest::validacaoDoArranjo() {
@@ -505,7 +507,7 @@ void DiretoTest::anelDeBarras() {
     Geometria();
     W("TextoP(0)")->setText("12");
     W("TextoE(0)")->setText("40");
-    W("TextoE(2)")->setText("300");
+    W("TextoE(2)")->setText("700");
     Calcular();
     QVERIFY2(form->Estado().RelatorioPronto, qPrintable(UltimoTitulo()));
     const auto c = Circulos(desenho().CadDiagramas);
@@ -625,18 +627,18 @@ void DiretoTest::relatorioDesatualizado() {
     Calcular();
     QTemporaryDir dir;
     int dialogos = 0;
-    form->DefinirDialogoSalvar([&](QWidget*, const QString&, const QString&, const QString&) {
+    DialogoArquivo::DefinirResposta([&](const DialogoArquivo&) {
         ++dialogos;
-        return dir.filePath("r.pdf");
+        return std::make_optional(std::make_pair(dir.filePath("r.pdf"), 1));
     });
     // An input the report prints changed: print and PDF say so and do nothing else.
     W("TextoD(6)")->setText("30");
     amb->mensagens.mostradas.clear();
     W<QPushButton>("BotaRelato(3)")->click();
-    QCOMPARE(UltimoTitulo(), Msg("352"));
+    QCOMPARE(UltimoTitulo(), Msg("752"));
     QCOMPARE(dialogos, 0);
     W<QPushButton>("BotaRelato(4)")->click();
-    QCOMPARE(UltimoTitulo(), Msg("352"));
+    QCOMPARE(UltimoTitulo(), Msg("752"));
     W<QPushButton>("BotaRelato(0)")->click();  // zooming still works
     QCOMPARE(amb->mensagens.mostradas.size(), size_t(2));
     // The same for the header, the date and the forces.
@@ -666,18 +668,19 @@ void DiretoTest::pdfGravadoELido() {
     QTemporaryDir dir;
     const QString arquivo = dir.filePath("secao.pdf");
     QString pastaOferecida, filtroOferecido, nomeOferecido;
-    form->DefinirDialogoSalvar([&](QWidget*, const QString& pasta, const QString& filtro, const QString& nome) {
-        pastaOferecida = pasta;
-        filtroOferecido = filtro;
-        nomeOferecido = nome;
-        return arquivo;
+    DialogoArquivo::DefinirResposta([&](const DialogoArquivo& d) {
+        pastaOferecida = d.InitDir;
+        filtroOferecido = d.Filter;
+        nomeOferecido = d.FileName;
+        [&] { QVERIFY(d.CancelError); QCOMPARE(d.Flags, 6); }();
+        return std::make_optional(std::make_pair(arquivo, 1));
     });
     QString aberto;
     form->DefinirAbridorArquivo([&](const QString& a) { aberto = a; return true; });
     amb->mensagens.respostas = {Resposta::Sim};
     W<QPushButton>("BotaRelato(3)")->click();
     QCOMPARE(pastaOferecida, ambiente().PastaApp);
-    QCOMPARE(filtroOferecido, QStringLiteral("Tipo adobe (*.pdf)"));
+    QCOMPARE(filtroOferecido, QStringLiteral("Tipo adobe (*.pdf)|*.pdf"));
     QVERIFY(!nomeOferecido.isEmpty());  // "Sem nome" until the dialog is first used
     QCOMPARE(UltimoTitulo(), Msg("170"));
     QCOMPARE(aberto, arquivo);
@@ -711,15 +714,15 @@ void DiretoTest::pdfQueNaoPodeSerGravado() {
     Calcular();
     QTemporaryDir dir;
     const QString ruim = dir.filePath("nao/existe/r.pdf");
-    form->DefinirDialogoSalvar([&](QWidget*, const QString&, const QString&, const QString&) { return ruim; });
+    DialogoArquivo::DefinirResposta([&](const DialogoArquivo&) { return std::make_optional(std::make_pair(ruim, 1)); });
     amb->mensagens.mostradas.clear();
     W<QPushButton>("BotaRelato(3)")->click();
     QCOMPARE(amb->mensagens.mostradas.size(), size_t(1));  // the failure, never "saved"
-    QCOMPARE(UltimoTitulo(), Msg("356"));
+    QCOMPARE(UltimoTitulo(), Msg("756"));
     QVERIFY(amb->mensagens.mostradas[0].texto.contains(QDir::toNativeSeparators(ruim)));
     QVERIFY(LerConfiguracao("Usuario", "PDF").isEmpty());
     // A cancelled dialog saves nothing and shows nothing.
-    form->DefinirDialogoSalvar([](QWidget*, const QString&, const QString&, const QString&) { return QString(); });
+    DialogoArquivo::DefinirResposta([](const DialogoArquivo&) { return std::optional<std::pair<QString, int>>(); });
     amb->mensagens.mostradas.clear();
     W<QPushButton>("BotaRelato(3)")->click();
     QVERIFY(amb->mensagens.mostradas.empty());
