@@ -241,8 +241,7 @@ void Direto::CriarControles() {
         tabFundo_[i]->setObjectName(Indexado("TabFundo", i));
         pasta_->addTab(tabFundo_[i], QString());
     }
-    // The tab control keeps its design size (11175 x 8415 twips) unless its pages need more.
-    pasta_->resize(pasta_->sizeHint().expandedTo(QSize(745, 561)));
+    AjustarPasta();
 
     desenhoSecao_ = new QLabel(this);
     desenhoSecao_->setObjectName(QStringLiteral("DesenhoSecao"));
@@ -361,7 +360,7 @@ QWidget* Direto::CriarPagina0() {
     for (int i : {8, 9, 45}) rotulo_[i] = Rotulo(Indexado("Rotulo", i), grupo_[4]);
     rotulo_[45]->setText(QStringLiteral("cm."));
     label1_52_ = Rotulo(QStringLiteral("Label1(52)"), grupo_[4], QStringLiteral("MPa."));
-    textoD_[19] = Caixa(Indexado("TextoD", 19), grupo_[4]);
+    textoD_[19] = Caixa(Indexado("TextoD", 19), grupo_[4], 90);
     textoD_[20] = Caixa(Indexado("TextoD", 20), grupo_[4]);
     botaoReferencia_[1] = new QPushButton(grupo_[4]);
     duvida_[3] = new QToolButton(grupo_[4]);
@@ -619,8 +618,12 @@ void Direto::LigarEventos() {
     connect(imagemSecao_, &FTPicture::DblClick, this, &Direto::AoDuploCliqueImagem);
     for (int i = 0; i < 9; ++i) {
         connect(textoB_[i], &QLineEdit::textChanged, this, [this, i] { AoMudarTextoB(i); });
-        if (i < 5) ConfigurarCaixaNumero(textoB_[i], false, 3);
-        else textoB_[i]->installEventFilter(this);  // Enter acts as Tab
+        if (i < 5) {
+            ConfigurarCaixaNumero(textoB_[i], false, 3);
+        } else {
+            textoB_[i]->installEventFilter(this);  // Enter acts as Tab
+            SelecionarAoFocar(textoB_[i]);
+        }
     }
     for (int i = 0; i < 5; ++i) {
         connect(textoH_[i], &QLineEdit::textChanged, this, [this, i] { AoMudarTextoH(i); });
@@ -695,10 +698,24 @@ bool Direto::eventFilter(QObject* alvo, QEvent* evento) {
     return QWidget::eventFilter(alvo, evento);
 }
 
+void Direto::AjustarPasta() {
+    // The tab control keeps its design size (11175 x 8415 twips) unless its pages need more
+    // in the fonts of this machine.
+    pasta_->resize(pasta_->sizeHint().expandedTo(QSize(745, 561)));
+}
+
+void Direto::showEvent(QShowEvent*) {
+    AjustarPasta();
+    resizeEvent(nullptr);
+}
+
 void Direto::resizeEvent(QResizeEvent*) {
+    // The tab control and the row of navigation buttons below it, centred together; the
+    // buttons fill the width under the tab control in quarters. Their visibility stays.
     const int alturaBotoes = movimento_->Botao(0)->height();
     pasta_->move((width() - pasta_->width()) / 2, (height() - pasta_->height() - alturaBotoes) / 2);
-    PosicionaMovimento(this, pasta_, movimento_->Botao(0)->isVisibleTo(this) || !isVisible());
+    for (int i = 0; i < 4; ++i)
+        movimento_->Botao(i)->setGeometry(GeometriaMovimento(pasta_->geometry(), i, alturaBotoes));
 }
 
 // ---- Shape -----------------------------------------------------------------------------------

@@ -115,10 +115,12 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent*) override;
+    void showEvent(QShowEvent*) override;
     bool eventFilter(QObject* alvo, QEvent* evento) override;
 
 private:
     void CriarControles();
+    void AjustarPasta();
     QWidget* CriarPagina0();
     QWidget* CriarPagina1();
     QWidget* CriarPagina2();
