@@ -3,14 +3,18 @@
 // closing the module, which leaves no drawing handle behind.
 #include "apoio.h"
 
+#include "foundation/banco/banco.h"
 #include "foundation/desenho/desenho.h"
 #include "foundation/idioma.h"
 #include "section/direto.h"
+#include "section/fonte_banco_direto.h"
+#include "shell/banco_programa.h"
 #include "shell/comandos.h"
 #include "shell/dialogo.h"
 #include "shell/estado.h"
 
 #include <QComboBox>
+#include <QListWidget>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -42,6 +46,7 @@ class TesteModulo : public QObject {
 private slots:
     void cleanup() { DialogoArquivo::DefinirResposta({}); }
     void abrirProjetarGravarEFechar();
+    void listasDoBanco();
 };
 
 void TesteModulo::abrirProjetarGravarEFechar() {
@@ -89,6 +94,37 @@ void TesteModulo::abrirProjetarGravarEFechar() {
     QCOMPARE(desenho().CadSecao, 0);
     QCOMPARE(desenho().CadDiagramas, 0);
     QVERIFY(!j.windowTitle().contains(LerIdioma("Labels", "116")));
+}
+
+// The diameters and names come from the shared recordsets: a bar row without a diameter adds
+// nothing, every lookup name goes to its header list in the recordset's order.
+void TesteModulo::listasDoBanco() {
+    AmbienteDeTeste amb;
+    CopiarRecursos(amb.pasta());
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    const QString arquivo = amb.pasta() + QStringLiteral("Dados/Vedad.mdb");
+    QVERIFY(CriarBancoDados(arquivo));
+    Banco& b = banco();
+    b.BancoDados = db::DBEngine::OpenDatabase(arquivo.toStdString());
+    b.BancoDados.Execute("INSERT INTO Ferragem (Bitola, Area, Peso) VALUES (NULL, 1, 1)");
+    for (const char* nome : {"Beta", "Alfa"})
+        b.BancoDados.Execute("INSERT INTO Cliente (Nome) VALUES (?)", {db::Value(std::string(nome))});
+    b.BancoDados.Execute("INSERT INTO Autor (Nome) VALUES (?)", {db::Value(std::string("Gama"))});
+    AbrirRecordsetsCompartilhados(b);
+    {
+        Direto form(FonteBancoDireto());
+        auto* clientes = form.findChild<QComboBox*>("ComboA(0)");
+        QCOMPARE(clientes->count(), 2);
+        QCOMPARE(clientes->itemText(0), QStringLiteral("Alfa"));
+        QCOMPARE(form.findChild<QComboBox*>("ComboA(2)")->count(), 1);
+        QCOMPARE(form.findChild<QComboBox*>("ComboA(1)")->count(), 0);
+        QCOMPARE(form.findChild<QListWidget*>("Lista(0)")->count() + form.findChild<QListWidget*>("Lista(1)")->count(), 12);
+        QCOMPARE(form.findChild<QComboBox*>("Combo(0)")->count(), 12);
+        QCOMPARE(form.findChild<QComboBox*>("Combo(0)")->itemText(0), QStringLiteral("3,2"));
+        // The shared recordsets did not move.
+        QVERIFY(b.TabCliente.Bof() || b.TabCliente.AbsolutePosition() <= 0);
+    }
+    FecharBanco(b);
 }
 
 QTEST_MAIN(TesteModulo)
