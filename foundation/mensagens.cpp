@@ -14,6 +14,7 @@
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSoundEffect>
@@ -26,9 +27,32 @@ namespace {
 class MensagensReais : public Mensagens {
 public:
     Resposta mostrar(const QString& texto, const QString& titulo, Botoes botoes, Icone icone) override {
-        // Without a widget application (a command-line tool) there is nobody to answer a box.
+        return exibir(texto, titulo, botoes, icone, std::nullopt);
+    }
+    Resposta mostrarComPadrao(const QString& texto, const QString& titulo, Botoes botoes, Icone icone,
+                              Resposta padrao) override {
+        return exibir(texto, titulo, botoes, icone, padrao);
+    }
+
+private:
+    static QMessageBox::StandardButton Botao(Resposta r) {
+        switch (r) {
+        case Resposta::Ok: return QMessageBox::Ok;
+        case Resposta::Cancelar: return QMessageBox::Cancel;
+        case Resposta::Sim: return QMessageBox::Yes;
+        case Resposta::Nao: return QMessageBox::No;
+        case Resposta::Repetir: return QMessageBox::Retry;
+        }
+        return QMessageBox::NoButton;
+    }
+
+    Resposta exibir(const QString& texto, const QString& titulo, Botoes botoes, Icone icone,
+                    std::optional<Resposta> padrao) {
+        // Without a widget application (a command-line tool) there is nobody to answer a box:
+        // take the default button when one is named, the first one otherwise.
         if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
             std::fprintf(stderr, "%s: %s\n", qUtf8Printable(titulo), qUtf8Printable(texto));
+            if (padrao) return *padrao;
             return (botoes == Botoes::Ok || botoes == Botoes::OkCancelar) ? Resposta::Ok : Resposta::Sim;
         }
         // Several fixed texts separate their lines by a carriage return alone.
@@ -54,6 +78,10 @@ public:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             break;
         case Botoes::RepetirCancelar: box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel); break;
+        }
+        if (padrao) {
+            if (QAbstractButton* b = box.button(Botao(*padrao)))
+                box.setDefaultButton(qobject_cast<QPushButton*>(b));
         }
         switch (box.exec()) {
         case QMessageBox::Ok: return Resposta::Ok;
@@ -97,17 +125,29 @@ Resposta MostrarMensagem(const QString& texto, const QString& titulo, Botoes bot
     return g_mensagens->mostrar(texto, titulo, botoes, icone);
 }
 
+Resposta MostrarMensagem(const QString& texto, const QString& titulo, Botoes botoes, Icone icone,
+                         Resposta padrao) {
+    return g_mensagens->mostrarComPadrao(texto, titulo, botoes, icone, padrao);
+}
+
 void DefinirMensagens(Mensagens* m) { g_mensagens = m ? m : &g_reais; }
 
 Resposta MensagensDeTeste::mostrar(const QString& texto, const QString& titulo, Botoes botoes,
                                    Icone icone) {
-    mostradas.push_back({texto, titulo, botoes, icone});
+    mostradas.push_back({texto, titulo, botoes, icone, std::nullopt});
     if (!respostas.empty()) {
         const Resposta r = respostas.front();
         respostas.erase(respostas.begin());
         return r;
     }
     return (botoes == Botoes::Ok || botoes == Botoes::OkCancelar) ? Resposta::Ok : Resposta::Sim;
+}
+
+Resposta MensagensDeTeste::mostrarComPadrao(const QString& texto, const QString& titulo, Botoes botoes,
+                                            Icone icone, Resposta padrao) {
+    const Resposta r = mostrar(texto, titulo, botoes, icone);
+    mostradas.back().padrao = padrao;
+    return r;
 }
 
 QString ArquivoSom(int n) {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QUrl>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -19,22 +20,34 @@ public:
     virtual ~Mensagens() = default;
     virtual Resposta mostrar(const QString& texto, const QString& titulo, Botoes botoes,
                              Icone icone) = 0;
+    // The same box with the button that Enter presses named (a destructive question
+    // defaults to No). Implementations that cannot honour it show the plain box.
+    virtual Resposta mostrarComPadrao(const QString& texto, const QString& titulo, Botoes botoes,
+                                      Icone icone, Resposta padrao) {
+        (void)padrao;
+        return mostrar(texto, titulo, botoes, icone);
+    }
 };
 
 // Shows a box through the installed implementation (a real QMessageBox by default).
 Resposta MostrarMensagem(const QString& texto, const QString& titulo,
                          Botoes botoes = Botoes::Ok, Icone icone = Icone::Nenhum);
+// The same with a default button.
+Resposta MostrarMensagem(const QString& texto, const QString& titulo, Botoes botoes, Icone icone,
+                         Resposta padrao);
 // Installs another implementation (tests); nullptr restores the real one.
 void DefinirMensagens(Mensagens* m);
 
 // A stand-in for tests: records every box and answers from a queue (Ok/Sim by default).
 class MensagensDeTeste : public Mensagens {
 public:
-    struct Caixa { QString texto, titulo; Botoes botoes; Icone icone; };
+    struct Caixa { QString texto, titulo; Botoes botoes; Icone icone; std::optional<Resposta> padrao = {}; };
     std::vector<Caixa> mostradas;
     std::vector<Resposta> respostas;  // consumed front to back
     Resposta mostrar(const QString& texto, const QString& titulo, Botoes botoes,
                      Icone icone) override;
+    Resposta mostrarComPadrao(const QString& texto, const QString& titulo, Botoes botoes,
+                              Icone icone, Resposta padrao) override;
 };
 
 // Sounds: number -> file of the Sons folder (1 error, 2 open, 3 change, 4 exit, 5 free,

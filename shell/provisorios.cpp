@@ -344,7 +344,7 @@ Modulos ModulosProvisorios() {
     m.DesenhaConsolos = [] {};
     m.DesenharConsolos = [] {};
     m.ExportarDesenho = [] {};
-    m.ImprimirDesenho = [] {};
+    m.ImprimirDesenho = [] { ImprimirDesenho(desenho()); };  // the drawing in CadAtual
     // No update server is reached yet: the check reports that it could not be made.
     m.VerificarAtualizacao = [] {
         EstadoAtualizacao& a = contexto().atualizacao;

@@ -129,7 +129,8 @@ std::int16_t VerificarBancoDados(const QString& caminho) {
                 QStringLiteral("Banco de Dados não encontrado.") + CR + QStringLiteral("Tente recuperar através do backup.") +
                     CR + QStringLiteral("Em último caso, pode-se criar um") + CR + QStringLiteral("banco de dados em branco.") +
                     CR + QStringLiteral("Quer criar um Banco de Dados em Branco?"),
-                QStringLiteral("Banco de Dados Inexistente"), Botoes::SimNao, Icone::Exclamacao);
+                QStringLiteral("Banco de Dados Inexistente"), Botoes::SimNao, Icone::Exclamacao,
+                Resposta::Nao);
             if (primeira != Resposta::Sim) return db::err::FileNotFound;
             const Resposta segunda =
                 MostrarMensagem(QStringLiteral("Tem certeza absoluta que quer criar um novo banco de dados?"),

@@ -199,7 +199,11 @@ TEST_F(BancoTest, VerificationMatrix) {
         t.caixas.respostas = c.respostas;
         EXPECT_EQ(VerificarBancoDados(t.arquivo), c.esperado);
         std::vector<std::string> titulos;
-        for (const auto& cx : t.caixas.mostradas) titulos.push_back(cx.titulo.toStdString());
+        for (const auto& cx : t.caixas.mostradas) {
+            titulos.push_back(cx.titulo.toStdString());
+            // Creating a blank database is never what a stray Enter should choose.
+            if (cx.titulo == "Banco de Dados Inexistente") EXPECT_EQ(cx.padrao, Resposta::Nao);
+        }
         EXPECT_EQ(titulos, c.titulos);
         EXPECT_EQ(DescritoresPara(t.Arquivo()), 0);  // the test open leaves no handle behind
         if (c.esperado == 3049) {
