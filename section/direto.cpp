@@ -14,6 +14,9 @@
 #include "section/formato.h"
 #include "section/painel_cad.h"
 #include "section/relatorio_secao.h"
+#include "shell/dialogo.h"
+#include "shell/estado.h"
+#include "shell/principal.h"
 #include "foundation/desenho/desenho.h"
 #include "platform/cad/motor.h"
 #include "platform/cad/qt/cad_qt.h"
@@ -187,12 +190,44 @@ void Direto::DefinirTitulo(std::function<QString()> ler, std::function<void(cons
 }
 
 void Direto::AoCarregar() {
+    // The main window's caption gets the module's name once per opening; closing the module
+    // sets it back.
     const QString extra = QStringLiteral(" - [") + L("Labels", "116") + u']';
-    if (lerTitulo_ && escreverTitulo_) {
-        escreverTitulo_(lerTitulo_() + extra);
-    } else if (QWidget* w = window(); w && w != this) {
-        w->setWindowTitle(w->windowTitle() + extra);
-    }
+    if (lerTitulo_ && escreverTitulo_) escreverTitulo_(lerTitulo_() + extra);
+    else if (Principal* p = principal()) p->setWindowTitle(p->windowTitle() + extra);
+    if (registros_) return registros_->AoCarregar();
+    contexto().modulos.EmInsercao = Falso;
+    contexto().modulos.EmAlteracao = Falso;
+    contexto().modulos.TotalRegistros = 0;
+}
+
+void Direto::Inserindo() {
+    if (registros_) return registros_->Inserindo();
+    contexto().modulos.EmInsercao = Verdadeiro;
+    contexto().modulos.EmAlteracao = Falso;
+    if (Principal* p = principal()) p->ModoBarras(3);
+}
+
+void Direto::Alterando() {
+    if (registros_) return registros_->Alterando();
+    contexto().modulos.EmAlteracao = Verdadeiro;
+    contexto().modulos.EmInsercao = Falso;
+    if (Principal* p = principal()) p->ModoBarras(3);
+}
+
+void Direto::Excluindo() {
+    if (registros_) registros_->Excluindo();
+}
+
+void Direto::Gravando(Flag grava) {
+    if (registros_) return registros_->Gravando(grava);
+    contexto().modulos.EmInsercao = Falso;
+    contexto().modulos.EmAlteracao = Falso;
+    if (Principal* p = principal()) p->ModoBarras(2);
+}
+
+void Direto::MostrarNumero() {
+    if (registros_) registros_->MostrarNumero();
 }
 
 // ---- Controls ------------------------------------------------------------------------------
@@ -216,8 +251,7 @@ void Direto::CriarControles() {
         tabFundo_[i]->setObjectName(Indexado("TabFundo", i));
         pasta_->addTab(tabFundo_[i], QString());
     }
-    // The tab control keeps its design size (11175 x 8415 twips) unless its pages need more.
-    pasta_->resize(pasta_->sizeHint().expandedTo(QSize(745, 561)));
+    AjustarPasta();
 
     desenhoSecao_ = new QLabel(this);
     desenhoSecao_->setObjectName(QStringLiteral("DesenhoSecao"));
@@ -336,7 +370,7 @@ QWidget* Direto::CriarPagina0() {
     for (int i : {8, 9, 45}) rotulo_[i] = Rotulo(Indexado("Rotulo", i), grupo_[4]);
     rotulo_[45]->setText(QStringLiteral("cm."));
     label1_52_ = Rotulo(QStringLiteral("Label1(52)"), grupo_[4], QStringLiteral("MPa."));
-    textoD_[19] = Caixa(Indexado("TextoD", 19), grupo_[4]);
+    textoD_[19] = Caixa(Indexado("TextoD", 19), grupo_[4], 90);
     textoD_[20] = Caixa(Indexado("TextoD", 20), grupo_[4]);
     botaoReferencia_[1] = new QPushButton(grupo_[4]);
     duvida_[3] = new QToolButton(grupo_[4]);
@@ -594,8 +628,12 @@ void Direto::LigarEventos() {
     connect(imagemSecao_, &FTPicture::DblClick, this, &Direto::AoDuploCliqueImagem);
     for (int i = 0; i < 9; ++i) {
         connect(textoB_[i], &QLineEdit::textChanged, this, [this, i] { AoMudarTextoB(i); });
-        if (i < 5) ConfigurarCaixaNumero(textoB_[i], false, 3);
-        else textoB_[i]->installEventFilter(this);  // Enter acts as Tab
+        if (i < 5) {
+            ConfigurarCaixaNumero(textoB_[i], false, 3);
+        } else {
+            textoB_[i]->installEventFilter(this);  // Enter acts as Tab
+            SelecionarAoFocar(textoB_[i]);
+        }
     }
     for (int i = 0; i < 5; ++i) {
         connect(textoH_[i], &QLineEdit::textChanged, this, [this, i] { AoMudarTextoH(i); });
@@ -670,10 +708,24 @@ bool Direto::eventFilter(QObject* alvo, QEvent* evento) {
     return QWidget::eventFilter(alvo, evento);
 }
 
+void Direto::AjustarPasta() {
+    // The tab control keeps its design size (11175 x 8415 twips) unless its pages need more
+    // in the fonts of this machine.
+    pasta_->resize(pasta_->sizeHint().expandedTo(QSize(745, 561)));
+}
+
+void Direto::showEvent(QShowEvent*) {
+    AjustarPasta();
+    resizeEvent(nullptr);
+}
+
 void Direto::resizeEvent(QResizeEvent*) {
+    // The tab control and the row of navigation buttons below it, centred together; the
+    // buttons fill the width under the tab control in quarters. Their visibility stays.
     const int alturaBotoes = movimento_->Botao(0)->height();
     pasta_->move((width() - pasta_->width()) / 2, (height() - pasta_->height() - alturaBotoes) / 2);
-    PosicionaMovimento(this, pasta_, movimento_->Botao(0)->isVisibleTo(this) || !isVisible());
+    for (int i = 0; i < 4; ++i)
+        movimento_->Botao(i)->setGeometry(GeometriaMovimento(pasta_->geometry(), i, alturaBotoes));
 }
 
 // ---- Shape -----------------------------------------------------------------------------------
@@ -1134,8 +1186,8 @@ void Direto::PassoDimensionamento() {
     ResultadoSecao& r = estado_.Resultado;
     motor_(e, fonte_->Ferragem(), r);
     if (r.Situacao == SituacaoSecao::NaoDimensionavel) {
-        MostrarMensagem(SubstituirValores(AplicarQuebras(L("Messages", "358")), QString::fromStdString(r.Motivo)),
-                        L("Messages", "360"), Botoes::Ok, Icone::Informacao);
+        MostrarMensagem(SubstituirValores(AplicarQuebras(L("Messages", "758")), QString::fromStdString(r.Motivo)),
+                        L("Messages", "760"), Botoes::Ok, Icone::Informacao);
         CaudaDeFalha();
         return;
     }
@@ -1292,29 +1344,32 @@ void Direto::AoPressionarRelato(int i) {
 
 void Direto::GravandoDoc(const QString& tipo) {
     if (estado_.RelatorioDesatualizado) {
-        MostrarMensagem(AplicarQuebras(L("Messages", "350")), L("Messages", "352"), Botoes::Ok, Icone::Informacao);
+        MostrarMensagem(AplicarQuebras(L("Messages", "750")), L("Messages", "752"), Botoes::Ok, Icone::Informacao);
         return;
     }
-    static QString nomeDialogo;  // the shared dialog keeps its file name between uses
-    QString pasta = LerConfiguracao(QStringLiteral("Usuario"), tipo);
-    if (pasta.isEmpty()) pasta = ambiente().PastaApp;
-    else pasta = QFileInfo(pasta).absolutePath();
-    if (nomeDialogo.isEmpty()) nomeDialogo = QStringLiteral("Sem nome");
-    const QString filtro = QStringLiteral("Tipo adobe (*.pdf)");
-    QString arquivo;
-    if (dialogoSalvar_) {
-        arquivo = dialogoSalvar_(this, pasta, filtro, nomeDialogo);
-    } else {
-        arquivo = QFileDialog::getSaveFileName(this, QString(), QDir(pasta).filePath(QFileInfo(nomeDialogo).fileName()),
-                                               filtro);
+    // The main window's one file dialog, shared with the drawing export; on its own the form
+    // keeps a dialog of its own for the program's life.
+    static DialogoArquivo proprio;
+    DialogoArquivo& dialogo = principal() ? principal()->Dialogo() : proprio;
+    dialogo.CancelError = true;
+    dialogo.Flags = 6;  // ask before overwriting; no read-only box
+    const QString ultimo = LerConfiguracao(QStringLiteral("Usuario"), tipo);
+    dialogo.InitDir = ultimo.isEmpty() ? ambiente().PastaApp : QFileInfo(ultimo).absolutePath();
+    dialogo.Filter = QStringLiteral("Tipo adobe (*.pdf)|*.pdf");
+    dialogo.FilterIndex = 1;
+    if (dialogo.FileName.isEmpty()) dialogo.FileName = QStringLiteral("Sem nome");
+    try {
+        dialogo.ShowSave(this);
+    } catch (const DialogoCancelado&) {
+        return;  // cancelled: nothing saved, nothing shown
     }
-    if (arquivo.isEmpty()) return;  // cancelled: nothing saved, nothing shown
+    QString arquivo = dialogo.FileName;
+    if (QFileInfo(arquivo).isRelative()) arquivo = QDir(dialogo.InitDir).filePath(arquivo);
     if (QFileInfo(arquivo).suffix().isEmpty()) arquivo += QStringLiteral(".pdf");
-    nomeDialogo = arquivo;
     QString erro;
     if (!folha_->Documento().GravarPdf(arquivo, &erro)) {
-        MostrarMensagem(SubstituirValores(AplicarQuebras(L("Messages", "354")), QDir::toNativeSeparators(arquivo), erro),
-                        L("Messages", "356"), Botoes::Ok, Icone::Critico);
+        MostrarMensagem(SubstituirValores(AplicarQuebras(L("Messages", "754")), QDir::toNativeSeparators(arquivo), erro),
+                        L("Messages", "756"), Botoes::Ok, Icone::Critico);
         return;
     }
     const Resposta r = MostrarMensagem(AplicarQuebras(L("Messages", "168")), L("Messages", "170"), Botoes::SimNao,
@@ -1328,7 +1383,7 @@ void Direto::GravandoDoc(const QString& tipo) {
 
 void Direto::Imprimir() {
     if (estado_.RelatorioDesatualizado) {
-        MostrarMensagem(AplicarQuebras(L("Messages", "350")), L("Messages", "352"), Botoes::Ok, Icone::Informacao);
+        MostrarMensagem(AplicarQuebras(L("Messages", "750")), L("Messages", "752"), Botoes::Ok, Icone::Informacao);
         return;
     }
     QPrinter impressora(QPrinter::HighResolution);

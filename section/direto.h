@@ -9,6 +9,7 @@
 #include "engine/materiais.h"
 #include "section/estado_direto.h"
 #include "section/validacao_secao.h"
+#include "shell/modulos.h"
 
 #include <QWidget>
 #include <array>
@@ -51,7 +52,7 @@ std::unique_ptr<FonteDireto> FontePadraoDireto();
 // The twelve shapes' visibility masks: b1..b5, h1..h5, then arrangements 0..2.
 extern const std::array<const char*, 12> MascarasSecao;
 
-class Direto : public QWidget {
+class Direto : public QWidget, public FormularioRegistro {
     Q_OBJECT
 public:
     explicit Direto(std::unique_ptr<FonteDireto> fonte = FontePadraoDireto(), QWidget* pai = nullptr);
@@ -79,10 +80,7 @@ public:
     Folha* FolhaRelatorio() const { return folha_; }
     const QStringList& NomesSecao() const { return nomesSecao_; }
 
-    // Stand-ins for tests and for the main window's shared dialogs.
-    using DialogoSalvar = std::function<QString(QWidget*, const QString& pasta, const QString& filtro,
-                                                const QString& nome)>;
-    void DefinirDialogoSalvar(DialogoSalvar d) { dialogoSalvar_ = std::move(d); }
+    // Stand-ins for tests: opening a saved report and the print dialog.
     void DefinirAbridorArquivo(std::function<bool(const QString&)> a) { abrirArquivo_ = std::move(a); }
     void DefinirDialogoImpressao(std::function<bool(QPrinter&)> d) { dialogoImpressao_ = std::move(d); }
     // The main window's caption, which the form's load extends; empty: the top-level window's.
@@ -92,8 +90,20 @@ public:
     PainelCad* PainelSecao() const { return visual_; }
     PainelCad* PainelArmada() const { return desenhoCross_; }
 
-    // The load steps that need the main window (its caption); run once by the host.
-    void AoCarregar();
+    // The module window as the main window hosts it (module 1). The load steps that need the
+    // main window (its caption) run in AoCarregar.
+    QWidget* widget() override { return this; }
+    void AoCarregar() override;
+    // The record operations of the stored section designs. Until those records are kept the
+    // form only enters and leaves the editing mode, so that the commands stay consistent.
+    void Inserindo() override;
+    void Alterando() override;
+    void Excluindo() override;
+    void Gravando(Flag grava) override;
+    // The stored designs' records (section/registros_direto.h), once installed, take the record
+    // operations, the counter and the list of the load over.
+    void DefinirRegistros(FormularioRegistro* registros) { registros_ = registros; }
+    void MostrarNumero() override;
 
     // The section solver the design step runs (tests put a stand-in with chosen results).
     using Motor = std::function<void(const EntradaSecao&, const TabelaFerragem&, ResultadoSecao&)>;
@@ -109,10 +119,12 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent*) override;
+    void showEvent(QShowEvent*) override;
     bool eventFilter(QObject* alvo, QEvent* evento) override;
 
 private:
     void CriarControles();
+    void AjustarPasta();
     QWidget* CriarPagina0();
     QWidget* CriarPagina1();
     QWidget* CriarPagina2();
@@ -207,11 +219,11 @@ private:
     SecaoCotada secaoCotada_;
     SecaoArmada secaoArmada_;
     Motor motor_;
-    DialogoSalvar dialogoSalvar_;
     std::function<bool(const QString&)> abrirArquivo_;
     std::function<bool(QPrinter&)> dialogoImpressao_;
     std::function<QString()> lerTitulo_;
     std::function<void(const QString&)> escreverTitulo_;
+    FormularioRegistro* registros_ = nullptr;
 };
 
 }  // namespace trelvanto

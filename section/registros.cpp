@@ -138,11 +138,11 @@ RegistroDireto LerRegistro(const db::Recordset& lista) {
     for (int i = 0; i < 4; ++i)
         reg.Codigos[static_cast<std::size_t>(i)] = lista[std::string("Direto.") + kCamposCodigo[i]].AsLong();
     ValoresDireto& v = reg.v;
-    v.NomeCliente = Texto(lista["Cliente.Nome"]);
-    v.NomeProjeto = Texto(lista["Projeto.Nome"]);
-    v.NomeAutor = Texto(lista["Autor.Nome"]);
-    v.NomePeca = Texto(lista["Campo.Nome"]);
-    v.DataObra = Data(lista["DataCalculo"]);
+    v.NomeCliente = ComoQString(lista["Cliente.Nome"]);
+    v.NomeProjeto = ComoQString(lista["Projeto.Nome"]);
+    v.NomeAutor = ComoQString(lista["Autor.Nome"]);
+    v.NomePeca = ComoQString(lista["Campo.Nome"]);
+    v.DataObra = ComoQDate(lista["DataCalculo"]);
     LerEntradas(lista, v);
     return reg;
 }
@@ -241,7 +241,7 @@ ResultadoGravacao GravarDireto(Banco& b, const Gravacao& g) {
         r.Edit();
     }
     for (std::size_t i = 0; i < 4; ++i) r[kCamposCodigo[i]] = codigos[i];
-    r["DataCalculo"] = Valor(g.v.DataObra);
+    r["DataCalculo"] = ValorData(g.v.DataObra);
     EscreverEntradas(r, g.v, g.Confirmada);
     r["NPrimeira"] = g.v.NPrimeira;
     r["NUltima"] = g.v.NUltima;

@@ -66,7 +66,7 @@ std::optional<FalhaEntrada> ValidarSecao(std::int16_t tipo, const DimensoesSecao
         return std::nullopt;
     case 11:
         if ((f = Presentes({{d.b1, B(1)}}))) return f;
-        if (!(d.b2 < d.b1)) return Falha("324", "326", B(2));
+        if (!(d.b2 < d.b1)) return Falha("724", "726", B(2));
         return std::nullopt;
     default:
         return std::nullopt;
@@ -74,7 +74,7 @@ std::optional<FalhaEntrada> ValidarSecao(std::int16_t tipo, const DimensoesSecao
 }
 
 std::optional<FalhaEntrada> ValidarArea(double area) {
-    if (!(std::isfinite(area) && area > 0)) return Falha("330", "332", B(1));
+    if (!(std::isfinite(area) && area > 0)) return Falha("730", "732", B(1));
     return std::nullopt;
 }
 
@@ -90,7 +90,7 @@ std::optional<FalhaEntrada> ValidarArranjo(const ContagemBarras& c) {
         // A ring needs two bars at least to lie round it.
         if (c.TotBarrasC < 2) return Falha("040", "042", P(0));
         if (c.TotBarrasC > MaximoBarras) {
-            auto f = Falha("346", "344", P(0));
+            auto f = Falha("746", "744", P(0));
             f.Valor = QString::number(MaximoBarras);
             return f;
         }
@@ -102,7 +102,7 @@ std::optional<FalhaEntrada> ValidarArranjo(const ContagemBarras& c) {
     for (auto [n, caixa] : {std::pair{c.Camadas, 1}, {c.BarrasPrimeira, 2}, {c.BarrasUltima, 3}, {c.BarrasOutras, 4}})
         if (n < 0) return Falha("048", "050", P(caixa));
     const bool meio = c.Camadas > 2;
-    if (t == 1 && meio && Impar(c.BarrasOutras)) return Falha("052", "054", P(4));
+    if (t == 1 && Impar(c.BarrasOutras)) return Falha("052", "054", P(4));
     if (t == 2) {
         const bool legs13 = d.h1 * d.h3 != 0;
         if (d.h1 == 0 && Impar(c.BarrasUltima)) return Falha("052", "064", P(3));
@@ -114,36 +114,36 @@ std::optional<FalhaEntrada> ValidarArranjo(const ContagemBarras& c) {
     }
     if (t == 9) {
         // Without h2 the right wall rises no higher than the floor: its bars cannot be placed.
-        if (d.h2 == 0 && c.Camadas > 1) return Falha("338", "336", H(2));
-        if (d.h2 != 0 && Impar(c.BarrasUltima)) return Falha("052", "336", P(3));
-        if (d.h2 != 0 && meio && Impar(c.BarrasOutras)) return Falha("053", "336", P(4));
+        if (d.h2 == 0 && c.Camadas > 1) return Falha("738", "736", H(2));
+        if (d.h2 != 0 && Impar(c.BarrasUltima)) return Falha("052", "736", P(3));
+        if (d.h2 != 0 && meio && Impar(c.BarrasOutras)) return Falha("053", "736", P(4));
         // A middle layer above the top of the lower right wall would hold left bars only.
         if (d.h2 > 0 && d.h3 > 0 && meio && c.BarrasOutras > 0) {
             const double H = d.h1 + d.h2 + d.h3;
             const double delta = H > 0 ? c.Cobrimento / H : 0;
             for (int i = 2; i < c.Camadas; ++i) {
                 const double prof = delta + (1 - 2 * delta) * double(c.Camadas - i) / double(c.Camadas - 1);
-                if (!((1 - prof) * H < H - d.h3 - c.Cobrimento)) return Falha("340", "336", P(1));
+                if (!((1 - prof) * H < H - d.h3 - c.Cobrimento)) return Falha("740", "736", P(1));
             }
         }
     }
     if (t == 10 && Impar(c.BarrasPrimeira)) return Falha("052", "066", P(2));
     if (t == 10 && Impar(c.BarrasOutras)) return Falha("053", "066", P(4));
     if (c.Camadas > MaximoCamadas) {
-        auto f = Falha("342", "344", P(1));
+        auto f = Falha("742", "744", P(1));
         f.Valor = QString::number(MaximoCamadas);
         return f;
     }
     for (auto [n, caixa] : {std::pair{c.BarrasPrimeira, 2}, {c.BarrasUltima, 3}, {c.BarrasOutras, 4}})
         if (n > MaximoBarras) {
-            auto f = Falha("346", "344", P(caixa));
+            auto f = Falha("746", "744", P(caixa));
             f.Valor = QString::number(MaximoBarras);
             return f;
         }
     const long total = TotalCamadas(c.Camadas == 1 ? 2 : c.Camadas, c.BarrasPrimeira,
                                     c.Camadas == 1 ? 0 : c.BarrasUltima, c.Camadas == 1 ? 0 : c.BarrasOutras);
     if (total > MaximoBarras) {
-        auto f = Falha("346", "344", P(5));
+        auto f = Falha("746", "744", P(5));
         f.Valor = QString::number(MaximoBarras);
         return f;
     }
@@ -153,19 +153,19 @@ std::optional<FalhaEntrada> ValidarArranjo(const ContagemBarras& c) {
 std::optional<FalhaEntrada> ValidarMateriais(const Materiais& m, double alturaSecao,
                                              std::int16_t tipoPeca, double estribo) {
     auto positivo = [](double v) { return std::isfinite(v) && v > 0; };
-    if (!positivo(m.Fck)) return Falha("300", "302", QStringLiteral("TextoD(6)"));
-    if (!positivo(m.Fyk)) return Falha("304", "306", QStringLiteral("TextoD(7)"));
-    if (!positivo(m.GamaE)) return Falha("308", "310", QStringLiteral("TextoD(16)"));
-    if (!positivo(m.GamaC)) return Falha("308", "310", QStringLiteral("TextoD(17)"));
-    if (!positivo(m.GamaS)) return Falha("308", "310", QStringLiteral("TextoD(18)"));
-    if (!positivo(m.ModuloEs)) return Falha("312", "314", QStringLiteral("TextoD(19)"));
+    if (!positivo(m.Fck)) return Falha("700", "702", QStringLiteral("TextoD(6)"));
+    if (!positivo(m.Fyk)) return Falha("704", "706", QStringLiteral("TextoD(7)"));
+    if (!positivo(m.GamaE)) return Falha("708", "710", QStringLiteral("TextoD(16)"));
+    if (!positivo(m.GamaC)) return Falha("708", "710", QStringLiteral("TextoD(17)"));
+    if (!positivo(m.GamaS)) return Falha("708", "710", QStringLiteral("TextoD(18)"));
+    if (!positivo(m.ModuloEs)) return Falha("712", "714", QStringLiteral("TextoD(19)"));
     // Both bar rows lie inside the section only while the cover is under half the height.
     if (!positivo(m.Cobrimento) || !(2 * m.Cobrimento < alturaSecao)) {
-        auto f = Falha("316", "318", QStringLiteral("TextoD(20)"), true);
+        auto f = Falha("716", "718", QStringLiteral("TextoD(20)"), true);
         f.Valor = TextoGeral(alturaSecao / 2);
         return f;
     }
-    if (tipoPeca == 0 && !(estribo > 0)) return Falha("320", "322", QStringLiteral("Combo(0)"));
+    if (tipoPeca == 0 && !(estribo > 0)) return Falha("720", "722", QStringLiteral("Combo(0)"));
     return std::nullopt;
 }
 

@@ -3,7 +3,8 @@
 // entries here (and linking its library into the program in shell/CMakeLists.txt).
 #include "shell/modulos.h"
 
-#include "section/registros_janela.h"
+#include "section/direto.h"
+#include "section/registros_direto.h"
 #include "shell/banco_programa.h"
 #include "shell/estado.h"
 #include "shell/principal.h"
@@ -13,7 +14,7 @@ namespace trelvanto {
 
 Modulos ModulosDoPrograma() {
     Modulos m = ModulosProvisorios();
-    m.Direto = [] { return std::make_unique<JanelaDireto>(); };
+    m.Direto = [] { return CriarDireto(); };
     // The search shows each hit in the open module's form: the section form in module 1, the
     // works of the beam editor otherwise.
     m.Procurar = [] {

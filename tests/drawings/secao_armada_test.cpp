@@ -65,7 +65,9 @@ protected:
         for (size_t i = 0; i < b.size(); ++i) {
             EXPECT_NEAR(b[i].x, esperadas[i].x, tol) << "bar " << i + 1;
             EXPECT_NEAR(b[i].y, esperadas[i].y, tol) << "bar " << i + 1;
-            if (esperadas[i].d >= 0) EXPECT_NEAR(b[i].d, esperadas[i].d, 1e-4) << "bar " << i + 1;
+            if (esperadas[i].d >= 0) {
+                EXPECT_NEAR(b[i].d, esperadas[i].d, 1e-4) << "bar " << i + 1;
+            }
         }
     }
 };

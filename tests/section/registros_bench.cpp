@@ -6,7 +6,8 @@
 #include "foundation/idioma.h"
 #include "platform/db/database.h"
 #include "section/direto.h"
-#include "section/registros_janela.h"
+#include "section/registros_direto.h"
+#include "shell/banco_programa.h"
 #include "shell/estado.h"
 
 #include <QApplication>
@@ -55,21 +56,21 @@ public:
         b.BancoDados = db::DBEngine::OpenDatabase(ambiente().ArquivoBanco.toStdString());
         AbrirRecordsetsCompartilhados(b);
         GravarSecoes(b, 1000);
-        j = std::make_unique<JanelaDireto>(&b);
-        j->show();
-        j->AoCarregar();
-        proximo = j->Formulario()->findChild<QPushButton*>(QStringLiteral("Movimento(2)"));
-        primeiro = j->Formulario()->findChild<QPushButton*>(QStringLiteral("Movimento(0)"));
+        d = CriarDireto();
+        d->show();
+        d->AoCarregar();
+        proximo = d->findChild<QPushButton*>(QStringLiteral("Movimento(2)"));
+        primeiro = d->findChild<QPushButton*>(QStringLiteral("Movimento(0)"));
     }
     ~Bancada() {
-        j.reset();
+        d.reset();
         FecharBanco(b);
         DefinirBarraStatus(nullptr);
     }
     teste::AmbienteTeste amb;
     SemStatus status;
-    Banco b;
-    std::unique_ptr<JanelaDireto> j;
+    Banco& b = banco();
+    std::unique_ptr<Direto> d;
     QPushButton* proximo = nullptr;
     QPushButton* primeiro = nullptr;
 };
@@ -89,7 +90,7 @@ void BM_PassoEntreMilSecoes(benchmark::State& state) {
             state.ResumeTiming();
         }
         t.proximo->click();
-        if (t.j->Formulario()->Estado().RelatorioPronto) ++relatorios;
+        if (t.d->Estado().RelatorioPronto) ++relatorios;
     }
     state.counters["designs_with_report"] = benchmark::Counter(double(relatorios), benchmark::Counter::kAvgIterations);
 }

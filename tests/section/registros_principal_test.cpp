@@ -7,7 +7,7 @@
 #include "foundation/idioma.h"
 #include "platform/db/database.h"
 #include "section/direto.h"
-#include "section/registros_janela.h"
+#include "section/registros_direto.h"
 #include "shell/comandos.h"
 #include "shell/estado.h"
 
@@ -42,12 +42,15 @@ struct PrincipalComSecao {
         QString erro;
         if (!bancoPrograma->Verificar() || !bancoPrograma->Abrir(&erro)) return;
         Modulos m = ModulosDeTeste();
-        m.Direto = [] { return std::make_unique<JanelaDireto>(); };
+        m.Direto = [] { return CriarDireto(); };
         janela = std::make_unique<Principal>(std::move(m), *bancoPrograma, *cad);
         carregada = janela->Carregar();
         contexto().entrada.TituloDireto = LerIdioma("Forms", "180");
     }
-    JanelaDireto* Secao() const { return dynamic_cast<JanelaDireto*>(janela->JanelaCarregada(Janela::Direto)); }
+    RegistrosDireto* Secao() const {
+        auto* d = dynamic_cast<Direto*>(janela->JanelaCarregada(Janela::Direto));
+        return d ? d->findChild<RegistrosDireto*>() : nullptr;
+    }
 };
 
 }  // namespace
@@ -64,7 +67,7 @@ void TesteSecaoNaPrincipal::comandosDoModulo() {
     QVERIFY(p.carregada);
     Principal& w = *p.janela;
     Disparar(w, cmd::ModuloSecao);
-    JanelaDireto* j = p.Secao();
+    RegistrosDireto* j = p.Secao();
     QVERIFY(j);
     QCOMPARE(w.ModoAtual(), 2);
     QCOMPARE(w.Painel(1)->text(), QStringLiteral("Registro 0/0"));

@@ -10,7 +10,8 @@
 #include "platform/db/database.h"
 #include "section/direto.h"
 #include "section/registros.h"
-#include "section/registros_janela.h"
+#include "section/registros_direto.h"
+#include "shell/banco_programa.h"
 #include "section/validacao_secao.h"
 #include "shell/estado.h"
 #include "shell/procura_dialogo.h"
@@ -61,19 +62,21 @@ public:
         AbrirRecordsetsCompartilhados(b);
     }
     ~Bancada() {
-        j.reset();
+        d.reset();
         FecharBanco(b);
         DefinirBarraStatus(nullptr);
     }
+    // The form as the program makes it, loaded as the main window loads it.
     void Abrir() {
-        j = std::make_unique<JanelaDireto>(&b);
-        j->setWindowTitle("Trelvanto");
-        j->show();
-        QApplication::setActiveWindow(j.get());
-        j->AoCarregar();
+        d = CriarDireto();
+        j = d->findChild<RegistrosDireto*>();
+        d->setWindowTitle("Trelvanto");
+        d->show();
+        QApplication::setActiveWindow(d.get());
+        d->AoCarregar();
     }
-    template <class T = QLineEdit> T* W(const QString& nome) const { return j->Formulario()->findChild<T*>(nome); }
-    Direto& F() const { return *j->Formulario(); }
+    template <class T = QLineEdit> T* W(const QString& nome) const { return d->findChild<T*>(nome); }
+    Direto& F() const { return *d; }
     const EstadoModulos& M() const { return contexto().modulos; }
     QString Contador() const { return status.paineis[1]; }
     QString Cliente() const { return j->ComboA(0)->currentText(); }
@@ -117,7 +120,7 @@ public:
         QStringList r;
         db::Recordset t = b.BancoDados.OpenRecordset(std::string("SELECT Nome FROM ") + tabela + " ORDER BY Codigo" + tabela,
                                                      db::dbOpenSnapshot);
-        for (; !t.Eof(); t.MoveNext()) r << Texto(t["Nome"]);
+        for (; !t.Eof(); t.MoveNext()) r << ComoQString(t["Nome"]);
         return r;
     }
     // Every row of the tables a save or a delete may touch, as text, to compare before and after.
@@ -137,8 +140,9 @@ public:
 
     teste::AmbienteTeste amb;
     StatusDeTeste status;
-    Banco b;
-    std::unique_ptr<JanelaDireto> j;
+    Banco& b = banco();
+    std::unique_ptr<Direto> d;
+    RegistrosDireto* j = nullptr;
 };
 
 Projeto P(const char* cliente, const char* projeto = "Edifício Sol", const char* autor = "Ana", const char* peca = "V1") {
@@ -180,7 +184,7 @@ void RegistrosTest::tabelaVaziaContadorZero() {
     QCOMPARE(t.Cliente(), QString());
     QVERIFY(t.W("TextoB(0)")->text().isEmpty());
     QVERIFY(!t.F().Estado().SecaoCalculada);
-    QVERIFY(!t.j->windowTitle().contains(" - ("));  // the caption names no design
+    QVERIFY(!t.d->windowTitle().contains(" - ("));  // the caption names no design
     QVERIFY(!t.W<QGroupBox>("Grupo(0)")->isEnabled());
     QVERIFY(t.W<QGroupBox>("Grupo(8)")->isEnabled());
     t.amb.mensagens.mostradas.clear();
@@ -209,7 +213,7 @@ void RegistrosTest::inserirNavegarAlterarCancelarExcluir() {
     QCOMPARE(t.Contar("SELECT COUNT(*) FROM Direto"), 1L);
     QCOMPARE(t.Contador(), QStringLiteral("Registro 1/1"));
     QCOMPARE(t.Botoes(), (QList<bool>{false, false, false, false}));
-    QCOMPARE(t.j->windowTitle(), QStringLiteral("Trelvanto - [") + LerIdioma("Forms", "180") +
+    QCOMPARE(t.d->windowTitle(), QStringLiteral("Trelvanto - [") + LerIdioma("Forms", "180") +
                                      QStringLiteral("] - Beta Engenharia- (V1)"));
     QVERIFY(!t.W<QWidget>("Movimento(0)")->isHidden());
 
@@ -643,7 +647,8 @@ void RegistrosTest::buscaPorNomeAcentuadoEComAspas() {
     t.Inserir(P("Padaria D'Ávila", "Loja", "Ana", "V3"));
     t.Inserir(P("Davila", "Loja", "Ana", "V4"));
     contexto().modulos.ModuloAtual = 1;
-    Procurar d(t.b, [&t] { t.j->MostrarNumero(); });
+    // The search calls the form's MostrarNumero, as the main window's command hands it over.
+    Procurar d(t.b, [&t] { t.d->MostrarNumero(); });
     const auto buscar = [&d](const QString& texto) {
         d.ChecaCampo(0)->setChecked(true);
         d.TextoBusca()->setText(texto);

@@ -1,4 +1,4 @@
-#include "section/registros_janela.h"
+#include "section/registros_direto.h"
 
 #include "foundation/banco/banco.h"
 #include "foundation/banco/nomes.h"
@@ -9,6 +9,7 @@
 #include "platform/db/database.h"
 #include "platform/db/error.h"
 #include "section/direto.h"
+#include "section/fonte_banco_direto.h"
 #include "section/folha.h"
 #include "section/painel_cad.h"
 #include "shell/banco_programa.h"
@@ -22,7 +23,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace trelvanto {
 
@@ -30,34 +30,6 @@ namespace {
 
 QString L(const char* secao, const char* chave) { return LerIdioma(QString::fromLatin1(secao), QString::fromLatin1(chave)); }
 QString Indexado(const char* base, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(i); }
-
-// The bar table and the header names as the database holds them, read on a second cursor so
-// that the shared recordsets stay where they stand.
-class FonteBanco : public FonteDireto {
-public:
-    explicit FonteBanco(Banco& b) : b_(b) {}
-    TabelaFerragem Ferragem() const override {
-        TabelaFerragem t;
-        db::Recordset r = RecordsetDoTipo(b_, TipoNome::Ferro).Clone();
-        if (r.RecordCount() > 0)
-            for (r.MoveFirst(); !r.Eof(); r.MoveNext())
-                if (!r["Bitola"].IsNull()) t.push_back({r["Bitola"].AsDouble(), r["Area"].AsDouble(), r["Peso"].AsDouble()});
-        r.Close();
-        return t;
-    }
-    QStringList Nomes(int consulta) const override {
-        QStringList nomes;
-        if (consulta < 0 || consulta > 3) return nomes;
-        db::Recordset r = RecordsetDoTipo(b_, static_cast<TipoNome>(consulta)).Clone();
-        if (r.RecordCount() > 0)
-            for (r.MoveFirst(); !r.Eof(); r.MoveNext()) nomes << Texto(r["Nome"]);
-        r.Close();
-        return nomes;
-    }
-
-private:
-    Banco& b_;
-};
 
 EstadoModulos& Registros() { return contexto().modulos; }
 
@@ -72,35 +44,35 @@ QString TituloDoModulo() {
 
 }  // namespace
 
-JanelaDireto::JanelaDireto(Banco* banco, QWidget* pai) : QWidget(pai), b_(banco ? *banco : trelvanto::banco()) {
-    setObjectName(QStringLiteral("JanelaDireto"));
-    direto_ = new Direto(std::make_unique<FonteBanco>(b_), this);
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->addWidget(direto_);
-    resize(direto_->size());
-    direto_->DefinirTitulo([this] { return LerTitulo(); }, [this](const QString& t) { EscreverTitulo(t); });
-    if (auto* mov = direto_->findChild<Movimento*>())
-        connect(mov, &Movimento::Clicado, this, &JanelaDireto::AoClicarMovimento);
+RegistrosDireto::RegistrosDireto(Direto& form, Banco* banco)
+    : QObject(&form), form_(form), b_(banco ? *banco : trelvanto::banco()) {
+    setObjectName(QStringLiteral("RegistrosDireto"));
+    form_.DefinirRegistros(this);
+    if (auto* mov = form_.findChild<Movimento*>())
+        connect(mov, &Movimento::Clicado, this, &RegistrosDireto::AoClicarMovimento);
     // ExcluirSemUso drops a name from this form's header list once its row is gone for good.
     b_.RemoverDaListaDireto = [this](int lista) { RemoverDaLista(lista); };
 }
 
-JanelaDireto::~JanelaDireto() { b_.RemoverDaListaDireto = nullptr; }
+// Deleted as a child of the form, when the form itself goes.
+RegistrosDireto::~RegistrosDireto() { b_.RemoverDaListaDireto = nullptr; }
 
-QComboBox* JanelaDireto::ComboA(int i) const { return direto_->findChild<QComboBox*>(Indexado("ComboA", i)); }
-
-QString JanelaDireto::LerTitulo() const {
-    if (Principal* p = principal()) return p->windowTitle();
-    return window()->windowTitle();
+std::unique_ptr<Direto> CriarDireto() {
+    auto d = std::make_unique<Direto>(FonteBancoDireto());
+    new RegistrosDireto(*d);
+    return d;
 }
 
-void JanelaDireto::EscreverTitulo(const QString& titulo) {
+QWidget* RegistrosDireto::widget() { return &form_; }
+
+QComboBox* RegistrosDireto::ComboA(int i) const { return form_.findChild<QComboBox*>(Indexado("ComboA", i)); }
+
+void RegistrosDireto::EscreverTitulo(const QString& titulo) {
     if (Principal* p = principal()) p->setWindowTitle(titulo);
-    else window()->setWindowTitle(titulo);
+    else form_.window()->setWindowTitle(titulo);
 }
 
-void JanelaDireto::RemoverDaLista(int lista) {
+void RegistrosDireto::RemoverDaLista(int lista) {
     if (lista < 0 || lista > 3) return;
     QComboBox* c = ComboA(lista);
     if (!c) return;
@@ -111,26 +83,25 @@ void JanelaDireto::RemoverDaLista(int lista) {
     c->setEditText(texto);
 }
 
-void JanelaDireto::Focar(QWidget* alvo) {
-    if (auto* pasta = direto_->findChild<QTabWidget*>(QStringLiteral("Pasta"))) pasta->setCurrentIndex(0);
+void RegistrosDireto::Focar(QWidget* alvo) {
+    if (auto* pasta = form_.findChild<QTabWidget*>(QStringLiteral("Pasta"))) pasta->setCurrentIndex(0);
     if (alvo) alvo->setFocus();
 }
 
 // The geometry and design steps, as their buttons would run them: pressed from code, they run
 // whatever the mode has done to the buttons' enabled state.
-void JanelaDireto::PassoGeometria() {
-    if (auto* b = direto_->findChild<QPushButton*>(QStringLiteral("Comanda"))) emit b->clicked();
+void RegistrosDireto::PassoGeometria() {
+    if (auto* b = form_.findChild<QPushButton*>(QStringLiteral("Comanda"))) emit b->clicked();
 }
 
-void JanelaDireto::PassoDimensionamento() {
-    if (auto* b = direto_->findChild<QPushButton*>(QStringLiteral("BotaoCalcular"))) emit b->clicked();
+void RegistrosDireto::PassoDimensionamento() {
+    if (auto* b = form_.findChild<QPushButton*>(QStringLiteral("BotaoCalcular"))) emit b->clicked();
 }
 
 // ---- Load ------------------------------------------------------------------------------------
 
-void JanelaDireto::AoCarregar() {
-    direto_->AoCarregar();
-    if (auto* pasta = direto_->findChild<QWidget*>(QStringLiteral("Pasta"))) PosicionaMovimento(direto_, pasta, true);
+void RegistrosDireto::AoCarregar() {
+    if (auto* pasta = form_.findChild<QWidget*>(QStringLiteral("Pasta"))) PosicionaMovimento(&form_, pasta, true);
     try {
         ultimaSecao_ = LerPadrao(b_).UltimaSecao;
     } catch (const db::Error& e) {
@@ -142,19 +113,19 @@ void JanelaDireto::AoCarregar() {
 
 // ---- Modes and clearing ----------------------------------------------------------------------
 
-void JanelaDireto::Modo(const QString& modo) {
+void RegistrosDireto::Modo(const QString& modo) {
     const bool ver = modo == QLatin1String("Visualizar");
     if (!ver && modo != QLatin1String("Inserir") && modo != QLatin1String("Alterar")) return;
     // The report's group stays usable while a design is browsed.
     for (int i = 0; i < (ver ? 8 : 9); ++i)
-        if (auto* g = direto_->findChild<QGroupBox*>(Indexado("Grupo", i))) g->setEnabled(!ver);
+        if (auto* g = form_.findChild<QGroupBox*>(Indexado("Grupo", i))) g->setEnabled(!ver);
 }
 
-void JanelaDireto::LimparCampos() {
+void RegistrosDireto::LimparCampos() {
     // The values first, through the form's own way of showing a design: names, materials,
     // diameters, forces and the arrangement become empty or 0; the kind of piece, the shape,
     // the date, the dimensions and the layer counts stay.
-    const ValoresDireto atual = direto_->ValoresAtuais();
+    const ValoresDireto atual = form_.ValoresAtuais();
     ValoresDireto v;
     v.DataObra = atual.DataObra;
     v.TipoPeca = atual.TipoPeca;
@@ -167,12 +138,12 @@ void JanelaDireto::LimparCampos() {
     v.NFerros = atual.NFerros;
     v.TotBarras = atual.TotBarras;
     v.TotBarrasC = atual.TotBarrasC;
-    direto_->MostrarValores(v);
+    form_.MostrarValores(v);
     // Then the boxes and lists are emptied.
     for (int i = 0; i < 4; ++i)
         if (QComboBox* c = ComboA(i)) c->setEditText(QString());
     auto vazia = [this](const QString& nome) {
-        if (auto* c = direto_->findChild<QLineEdit*>(nome)) c->clear();
+        if (auto* c = form_.findChild<QLineEdit*>(nome)) c->clear();
     };
     for (int i : {6, 7, 16, 17, 18, 19, 20}) vazia(Indexado("TextoD", i));
     for (int i = 0; i < 9; ++i) vazia(Indexado("TextoB", i));
@@ -180,23 +151,23 @@ void JanelaDireto::LimparCampos() {
     for (int i = 0; i < 6; ++i) vazia(Indexado("TextoP", i));
     for (int i = 0; i < 3; ++i) vazia(Indexado("TextoE", i));
     for (int k = 0; k < 2; ++k) {
-        if (auto* c = direto_->findChild<QComboBox*>(Indexado("Combo", k))) c->setCurrentIndex(-1);
-        if (auto* l = direto_->findChild<QListWidget*>(Indexado("Lista", k))) l->clear();
+        if (auto* c = form_.findChild<QComboBox*>(Indexado("Combo", k))) c->setCurrentIndex(-1);
+        if (auto* l = form_.findChild<QListWidget*>(Indexado("Lista", k))) l->clear();
     }
     // The report and both drawings: the section first, then the section with its bars.
-    direto_->Limpeza();
-    direto_->PainelSecao()->Limpar();
-    CadUpdate(direto_->PainelSecao()->Documento());
-    direto_->PainelArmada()->Limpar();
-    CadUpdate(direto_->PainelArmada()->Documento());
+    form_.Limpeza();
+    form_.PainelSecao()->Limpar();
+    CadUpdate(form_.PainelSecao()->Documento());
+    form_.PainelArmada()->Limpar();
+    CadUpdate(form_.PainelArmada()->Documento());
 }
 
 // ---- Defaults --------------------------------------------------------------------------------
 
-void JanelaDireto::DadosLer() {
+void RegistrosDireto::DadosLer() {
     PadraoDireto p = LerPadrao(b_);
     ValoresDireto v = p.v;
-    v.DataObra = direto_->ValoresAtuais().DataObra;
+    v.DataObra = form_.ValoresAtuais().DataObra;
     ultimaSecao_ = p.UltimaSecao;
     // The header of the design last shown, when it is still listed.
     bool achou = false;
@@ -214,23 +185,23 @@ void JanelaDireto::DadosLer() {
         lista.Close();
     }
     if (!achou) v.NomeCliente = v.NomeProjeto = v.NomeAutor = v.NomePeca = QString();
-    direto_->MostrarValores(v);
+    form_.MostrarValores(v);
     PassoGeometria();
 }
 
 // ---- Record commands -------------------------------------------------------------------------
 
-void JanelaDireto::Inserindo() {
+void RegistrosDireto::Inserindo() {
     EstadoModulos& m = Registros();
     ModoBarras(3);
     MensagemStatus(QStringLiteral("Inserindo novo registro"));
     TextoStatus(QStringLiteral("Registro %1/%1").arg(m.TotalRegistros + 1));
     Modo(QStringLiteral("Inserir"));
-    if (auto* pasta = direto_->findChild<QWidget*>(QStringLiteral("Pasta"))) PosicionaMovimento(direto_, pasta, false);
+    if (auto* pasta = form_.findChild<QWidget*>(QStringLiteral("Pasta"))) PosicionaMovimento(&form_, pasta, false);
     m.EmInsercao = Verdadeiro;
     m.EmAlteracao = Falso;
     LimparCampos();
-    if (auto* data = direto_->findChild<QDateEdit*>(QStringLiteral("DataCal"))) data->setDate(QDate::currentDate());
+    if (auto* data = form_.findChild<QDateEdit*>(QStringLiteral("DataCal"))) data->setDate(QDate::currentDate());
     try {
         DadosLer();
     } catch (const db::Error& e) {
@@ -239,7 +210,7 @@ void JanelaDireto::Inserindo() {
     Focar(ComboA(0));
 }
 
-void JanelaDireto::Alterando() {
+void RegistrosDireto::Alterando() {
     EstadoModulos& m = Registros();
     if (m.TotalRegistros < 1) return;
     // The design on show must still be in the table: a key that is gone is never edited.
@@ -264,32 +235,32 @@ void JanelaDireto::Alterando() {
     ModoBarras(3);
     for (int i = 0; i < 4; ++i) nomeAnterior_[static_cast<std::size_t>(i)] = ComboA(i)->currentText();
     MensagemStatus(QStringLiteral("Alterando registro"));
-    MostrarMovimento(direto_, false);
+    MostrarMovimento(&form_, false);
     Modo(QStringLiteral("Alterar"));
     m.EmInsercao = Falso;
     m.EmAlteracao = Verdadeiro;
 }
 
-void JanelaDireto::Gravando(Flag grava) {
+void RegistrosDireto::Gravando(Flag grava) {
     EstadoModulos& m = Registros();
     if (grava) {
-        const ValoresDireto& v = direto_->ValoresAtuais();
+        const ValoresDireto& v = form_.ValoresAtuais();
         const std::array<QString, 4> nomes = {v.NomeCliente, v.NomeProjeto, v.NomeAutor, v.NomePeca};
         if (auto f = ValidarCabecalho(nomes, v.DataObra)) {
             MostrarMensagem(f->Texto, f->Titulo, Botoes::Ok, Icone::Informacao);
             Focar(f->Campo < 4 ? static_cast<QWidget*>(ComboA(f->Campo))
-                               : direto_->findChild<QWidget*>(QStringLiteral("DataCal")));
+                               : form_.findChild<QWidget*>(QStringLiteral("DataCal")));
             return;
         }
         const bool insercao = ComoBool(m.EmInsercao);
         if (insercao || ComoBool(m.EmAlteracao)) {
             // The stored design is the one on screen: dimensions typed since the geometry step
             // are confirmed first, and a section the step refuses is not stored (it said why).
-            if (!direto_->Estado().SecaoCalculada) {
+            if (!form_.Estado().SecaoCalculada) {
                 PassoGeometria();
-                if (!direto_->Estado().SecaoCalculada) return;
+                if (!form_.Estado().SecaoCalculada) return;
             }
-            const EstadoDireto& e = direto_->Estado();
+            const EstadoDireto& e = form_.Estado();
             Gravacao g;
             g.Insercao = insercao;
             if (!insercao && b_.ListaSecoes.IsOpen() && !b_.ListaSecoes.Bof() && !b_.ListaSecoes.Eof())
@@ -327,12 +298,12 @@ void JanelaDireto::Gravando(Flag grava) {
         }
     }
     ModoBarras(2);
-    MostrarMovimento(direto_, true);
+    MostrarMovimento(&form_, true);
     Modo(QStringLiteral("Visualizar"));
     OrdenarSecao();
 }
 
-void JanelaDireto::Excluindo() {
+void RegistrosDireto::Excluindo() {
     EstadoModulos& m = Registros();
     if (m.TotalRegistros < 1) return;
     const QString pergunta = SubstituirValores(AplicarQuebras(L("Messages", "082")), ComboA(0)->currentText());
@@ -343,7 +314,7 @@ void JanelaDireto::Excluindo() {
         if (!b_.ListaSecoes.IsOpen() || b_.ListaSecoes.Bof() || b_.ListaSecoes.Eof())
             throw db::Error(db::err::NoCurrentRecord, "Nenhum registro atual.");
         codigo = static_cast<std::int32_t>(b_.ListaSecoes["Direto.CodigoSecao"].AsLong());
-        const ValoresDireto& v = direto_->ValoresAtuais();
+        const ValoresDireto& v = form_.ValoresAtuais();
         nomeAnterior_ = {v.NomeCliente, v.NomeProjeto, v.NomeAutor, v.NomePeca};
         excluido = ExcluirDireto(b_, codigo);
     } catch (const db::Error& e) {
@@ -367,7 +338,7 @@ void JanelaDireto::Excluindo() {
 
 // ---- Browsing --------------------------------------------------------------------------------
 
-void JanelaDireto::OrdenarSecao() {
+void RegistrosDireto::OrdenarSecao() {
     EstadoModulos& m = Registros();
     try {
         if (b_.ListaSecoes.IsOpen()) b_.ListaSecoes.Close();
@@ -389,12 +360,12 @@ void JanelaDireto::OrdenarSecao() {
     }
     m.EmInsercao = Falso;
     m.EmAlteracao = Falso;
-    if (auto* pasta = direto_->findChild<QWidget*>(QStringLiteral("Pasta"))) PosicionaMovimento(direto_, pasta, true);
+    if (auto* pasta = form_.findChild<QWidget*>(QStringLiteral("Pasta"))) PosicionaMovimento(&form_, pasta, true);
     Modo(QStringLiteral("Visualizar"));
     MostrarNumero();
 }
 
-void JanelaDireto::AoClicarMovimento(int indice) {
+void RegistrosDireto::AoClicarMovimento(int indice) {
     TocarSom(8);
     EstadoModulos& m = Registros();
     if (m.TotalRegistros < 1) return;
@@ -432,7 +403,7 @@ void JanelaDireto::AoClicarMovimento(int indice) {
     MostrarNumero();
 }
 
-void JanelaDireto::HabilitarMovimento() {
+void RegistrosDireto::HabilitarMovimento() {
     const EstadoModulos& m = Registros();
     const std::int32_t r = m.RegistroAtual, t = m.TotalRegistros;
     bool antes, depois;
@@ -448,10 +419,10 @@ void JanelaDireto::HabilitarMovimento() {
         antes = depois = true;
     }
     for (int i = 0; i < 4; ++i)
-        if (auto* b = direto_->findChild<QWidget*>(NomeMovimento(i))) b->setEnabled(i < 2 ? antes : depois);
+        if (auto* b = form_.findChild<QWidget*>(NomeMovimento(i))) b->setEnabled(i < 2 ? antes : depois);
 }
 
-void JanelaDireto::MostrarNumero() {
+void RegistrosDireto::MostrarNumero() {
     const EstadoModulos& m = Registros();
     QString contador;
     try {
@@ -473,14 +444,14 @@ void JanelaDireto::MostrarNumero() {
     }
 }
 
-void JanelaDireto::MostrarRegistro() {
+void RegistrosDireto::MostrarRegistro() {
     if (Registros().TotalRegistros < 1) {
         LimparCampos();
         return;
     }
     const RegistroDireto r = LerRegistro(b_.ListaSecoes);
     ultimaSecao_ = r.CodigoSecao;
-    direto_->MostrarValores(r.v);
+    form_.MostrarValores(r.v);
     PassoGeometria();
     PassoDimensionamento();
     EscreverTitulo(QStringLiteral("Trelvanto - [") + TituloDoModulo() + QStringLiteral("] - ") + r.v.NomeCliente +
