@@ -165,6 +165,9 @@ private slots:
     void trocaSoDeCaixaNaoApagaONome();
     void gravacaoQueFalhaNaoMudaNada();
     void padraoDepoisDeGravar();
+    void bitolasDoPadrao_data();
+    void bitolasDoPadrao();
+    void mesmosNomesPelaData();
     void padraoSempreSomaOTotal_data();
     void padraoSempreSomaOTotal();
     void secaoMostradaRecalculadaIgual();
@@ -470,6 +473,54 @@ void RegistrosTest::padraoDepoisDeGravar() {
     QCOMPARE(t.Cliente(), QString());
     QCOMPARE(t.j->ComboA(2)->currentText(), QString());
     QCOMPARE(t.W("TextoP(5)")->text(), QStringLiteral("10"));
+}
+
+void RegistrosTest::bitolasDoPadrao_data() {
+    QTest::addColumn<double>("ferro1");
+    QTest::addColumn<double>("ferro2");
+    QTest::addColumn<QStringList>("escolhidas");
+    QTest::addColumn<int>("disponiveis");  // of the twelve diameters of the bar table
+    QTest::newRow("duas da tabela") << 10.0 << 12.5 << QStringList{"10", "12,5"} << 10;
+    QTest::newRow("fora da tabela") << 11.0 << 0.0 << QStringList{"11"} << 12;
+    QTest::newRow("a mesma duas vezes") << 10.0 << 10.0 << QStringList{"10", "10"} << 11;
+}
+
+void RegistrosTest::bitolasDoPadrao() {
+    QFETCH(double, ferro1);
+    QFETCH(double, ferro2);
+    QFETCH(QStringList, escolhidas);
+    QFETCH(int, disponiveis);
+    Bancada t;
+    t.b.BancoDados.Execute("UPDATE PadraoDireto SET Ferro1 = ?, Ferro2 = ?", {ferro1, ferro2});
+    t.b.TabPadraoDireto.Requery();
+    t.Abrir();
+    t.j->Inserindo();
+    QStringList lista1;
+    auto* l1 = t.W<QListWidget>("Lista(1)");
+    for (int i = 0; i < l1->count(); ++i) lista1 << l1->item(i)->text();
+    QCOMPARE(lista1, escolhidas);
+    QCOMPARE(t.W<QListWidget>("Lista(0)")->count(), disponiveis);
+}
+
+void RegistrosTest::mesmosNomesPelaData() {
+    Bancada t;
+    t.Abrir();
+    Projeto p = P("Alfa");
+    p.data = QDate(2024, 6, 1);
+    p.momento = "50";
+    t.Inserir(p);
+    p.data = QDate(2023, 1, 15);
+    p.momento = "40";
+    t.Inserir(p);
+    QCOMPARE(t.Contador(), QStringLiteral("Registro 1/2"));  // the older design comes first
+    QCOMPARE(t.W("TextoE(0)")->text(), QStringLiteral("40"));
+    t.Mover(2);
+    QCOMPARE(t.W("TextoE(0)")->text(), QStringLiteral("50"));
+    QCOMPARE(t.W<QDateEdit>("DataCal")->date(), QDate(2024, 6, 1));
+    // Each diameter once in the two lists together, however many designs were shown.
+    t.Mover(0);
+    t.Mover(3);
+    QCOMPARE(t.W<QListWidget>("Lista(0)")->count() + t.W<QListWidget>("Lista(1)")->count(), 12);
 }
 
 void RegistrosTest::padraoSempreSomaOTotal_data() {
