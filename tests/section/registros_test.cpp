@@ -416,6 +416,16 @@ void RegistrosTest::gravacaoQueFalhaNaoMudaNada() {
     QVERIFY(!t.M().EmAlteracao);
     QCOMPARE(t.Nomes("Autor"), QStringList{"Carla"});
     QCOMPARE(t.Lista(2), QStringList{"Carla"});
+    // The names of the insert that was rolled back are added afresh, and the design refers to
+    // rows that exist.
+    t.Inserir(P("Beta", "Prédio", "Bia", "P2"));
+    QCOMPARE(t.Nomes("Cliente"), (QStringList{"Alfa", "Beta"}));
+    QCOMPARE(t.Contar("SELECT COUNT(*) FROM Direto INNER JOIN Cliente ON Cliente.CodigoCliente = Direto.CodigoCliente "
+                      "INNER JOIN Projeto ON Projeto.CodigoProjeto = Direto.CodigoProjeto "
+                      "INNER JOIN Autor ON Autor.CodigoAutor = Direto.CodigoAutor "
+                      "INNER JOIN Campo ON Campo.CodigoCampo = Direto.CodigoCampo"),
+             2L);
+    QCOMPARE(t.Cliente(), QStringLiteral("Beta"));
 }
 
 void RegistrosTest::padraoDepoisDeGravar() {

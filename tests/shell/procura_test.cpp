@@ -190,6 +190,11 @@ void TesteProcura::textosDoDialogoPorModulo() {
         QCOMPARE(g0.top(), pasta->geometry().bottom() + 1);
         QCOMPARE(g0.left(), pasta->geometry().left());
         QVERIFY(qAbs(g3.right() - pasta->geometry().right()) <= 3);
+        // Esc does nothing; the close button closes.
+        QTest::keyClick(t.d.get(), Qt::Key_Escape);
+        QVERIFY(t.d->isVisible());
+        t.d->Comando(1)->click();
+        QVERIFY(!t.d->isVisible());
     }
 }
 
