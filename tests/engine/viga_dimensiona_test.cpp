@@ -108,6 +108,24 @@ TEST(VigaDimensiona, EstacaoPorCalculoManual) {
     EXPECT_EQ(e.Registro.AreaSuperiorAdotada, 0.0);
 }
 
+// A pinned end has no moment, so both end stations take the minimum 0.0015·Ac = 1.5 cm² on
+// the bottom face and nothing on the top one (300 cm span, 10 kN at 2.5 m, whose right-end
+// moment rounds to −1.8e−15 when summed in doubles).
+TEST(VigaDimensiona, ApoiosSimplesLevamAMinimaEmBaixo) {
+    Viga v = Retangulo();
+    v.Comprimento = 300;
+    v.CargaViga = 0;
+    v.Cargas = {Carga{}, Carga{3, true, 10, 250}};
+    auto r = DimensionaViga(v, CalculoEsforcos(v), FerragemPadrao());
+    ASSERT_EQ(r.Veredito, VereditoViga::Dimensionada);
+    for (const RegTabela* t : {&r.Tabela.front(), &r.Tabela.back()}) {
+        EXPECT_EQ(t->Momento, 0.0);
+        EXPECT_EQ(t->AreaInferior, 0.0);
+        EXPECT_NEAR(t->AreaInferiorAdotada, 1.5, 1e-12);
+        EXPECT_EQ(t->AreaSuperiorAdotada, 0.0);
+    }
+}
+
 // With φ16 stirrups the largest spacing shows: τwd just below 0.67·τRd2 (Vk = 186.8 kN)
 // allows 27 cm, just above (186.95 kN) min(0.3·45, 20) = 13.5 cm; above τRd2 (Vk 300 kN)
 // the strut fails: spacing 0 and the shear error.
