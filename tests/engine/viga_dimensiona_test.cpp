@@ -255,6 +255,14 @@ TEST(VigaDimensiona, TaxaMaximaEErroCortante) {
     EXPECT_DOUBLE_EQ(r.TaxaMaxima, maior);
     // The largest ratio stands at midspan, not at the last station.
     EXPECT_DOUBLE_EQ((r.Tabela[20].AreaInferior + r.Tabela[20].AreaSuperior) / 450, maior);
+    // By hand at midspan, Md = 1.4·120 = 168 kN·m beyond the limit depth: δ = 5/30,
+    // ξlim = (1 − δ)·3.5/(2.0704 + 3.5) = 0.52360, x = 15.708 cm; concrete 1.5179·15·0.8x =
+    // 286.13 kN at d − 0.4x = 18.717 cm carries 5355.4 kN·cm; the top row (ε = 3.5·(x − 5)/x =
+    // 2.386‰, yielded) takes (16 800 − 5355.4)/(20·43.478) = 13.162 cm², the bottom row
+    // (286.13 + 13.162·43.478)/43.478 = 19.742 cm²: ρ = 32.904/450 = 0.07312.
+    EXPECT_NEAR(r.Tabela[20].AreaSuperior, 13.162, 0.01);
+    EXPECT_NEAR(r.Tabela[20].AreaInferior, 19.742, 0.01);
+    EXPECT_NEAR(r.TaxaMaxima, 0.07312, 1e-4);
 }
 
 TEST(VigaDimensiona, RecusasNaoDeixamArquivos) {
