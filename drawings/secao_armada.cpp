@@ -1,0 +1,543 @@
+#include "drawings/secao_armada.h"
+
+
+#include <algorithm>
+#include <cmath>
+
+namespace trelvanto {
+
+namespace {
+
+constexpr double Pi = 3.1415926535897;
+
+// Halves go to the even neighbour, as a 16-bit conversion does.
+int MetadePar(double h) { return int(std::nearbyint(h)); }
+
+// The drawing of the bars of one section: the layer being drawn, the bar being placed and
+// the relative positions across the layer are shared by the arrangements and the check.
+class Armador {
+public:
+    Armador(EstadoDesenho& estado, CadHandle dwg, const EntradaSecaoArmada& e, SecaoArmada& s)
+        : estado_(estado), dwg_(dwg), e_(e), s_(s), d_(e.Secao), c_(e.Cobrimento), diam_(e.DiametroBarra) {}
+
+    void ArmarDuasFaces();
+    void ArmarPrimeiraUltima();
+    void ArmarCamadas();
+
+private:
+    double Prof(int i) const {
+        const auto& p = e_.Barras.ProfundidadeCamada;
+        return i >= 0 && i < int(p.size()) ? p[size_t(i)] : 0.0;
+    }
+    double Cota(int i, double H) const { return (1 - Prof(i)) * H; }
+
+    void Contornos() {
+        CadAddHatchPath(dwg_, s_.Contorno.ContornoExterno);
+        if (e_.TipoSecao == 1) CadAddHatchPath(dwg_, s_.Contorno.ContornoInterno);
+    }
+
+    void Barra(double x, double y, double diametro) {
+        estado_.UltimaEntidade = CadAddCircle(dwg_, x, y, 0, diametro / 2);
+        CadAddHatchPath(dwg_, estado_.UltimaEntidade);
+        s_.Barras.push_back(estado_.UltimaEntidade);
+    }
+    void Barra(double x, double y) { Barra(x, y, diam_); }
+
+    void NovaCamada(int n) { pos_.assign(size_t(std::max(n, 0)) + 1, 0.0); }
+
+    void VerificarEspacamento(double W) {
+        if (s_.BarrasSobrepostas) return;
+        const int k = indiceBarra_;
+        if (k >= 2) {
+            const double d = W * (pos_[size_t(k - 1)] - pos_[size_t(k)]);
+            if (d < diamVerificacao_) s_.BarrasSobrepostas = true;
+        } else if (k == 1) {
+            if (2 * c_ > W) s_.BarrasSobrepostas = true;
+        }
+    }
+
+    // n bars across W from x0 at height y: bar 1 at the right cover, bar n at the left one.
+    void Corrida(double x0, double W, int n, double y, double diametro) {
+        NovaCamada(n);
+        if (n <= 0) return;
+        if (!(W > 0)) {
+            // No face at this height: the bars cannot be placed.
+            s_.BarrasSobrepostas = true;
+            return;
+        }
+        const double r = c_ / W;
+        for (int k = 1; k <= n; ++k) {
+            indiceBarra_ = k;
+            pos_[size_t(k)] = n == 1 ? 0.5 : r + (1 - 2 * r) * double(n - k) / double(n - 1);
+            Barra(x0 + W * pos_[size_t(k)], y, diametro);
+            VerificarEspacamento(W);
+        }
+    }
+    void Corrida(double x0, double W, int n, double y) { Corrida(x0, W, n, y, diam_); }
+    void Centrada(double L, double W, int n, double y) { Corrida((L - W) / 2, W, n, y); }
+
+    // Legs of shape 10 with n bars: pairs mirrored about the axis, each at the cover from its
+    // leg's outer face.
+    void PernasCalhaInvertida(double L, double Wy, int n, double y) {
+        const double b1 = d_.b1;
+        NovaCamada(n);
+        if (!(b1 > 0)) {
+            if (n > 0) s_.BarrasSobrepostas = true;
+            return;
+        }
+        const double h = n / 2.0;
+        const int m = MetadePar(h);
+        const double r = c_ / b1;
+        for (int k = 1; k <= m; ++k) {
+            const double p = h == 1 ? 0.5 : r + (1 - 2 * r) * (h - k) / (h - 1);
+            const double xl = (L - Wy) / 2 + b1 * p;
+            Barra(xl, y);
+            indiceBarra_ = k;
+            pos_[size_t(k)] = p;
+            VerificarEspacamento(b1);
+            Barra(L - xl, y);
+        }
+    }
+
+    // The per-shape face of layer 1 or 2 (two-faces table): x0 and W at height y, depth dp.
+    struct Face { double x0 = 0, W = 0; bool pernas = false, paredes = false; };
+    Face FaceCamada(int camada, double y, double dp, double& H, double& L);
+
+    // Bars on a face for arrangements 0 and 1, legs of shape 2 by arrangement.
+    void BarrasNaFace(const Face& f, int n, double y, double diametro, bool pernasNoCentro, double L, double H);
+
+    EstadoDesenho& estado_;
+    CadHandle dwg_;
+    const EntradaSecaoArmada& e_;
+    SecaoArmada& s_;
+    const DimensoesSecao& d_;
+    double c_;
+    double diam_;
+    double diamVerificacao_ = 0;
+    int indiceBarra_ = 0;
+    std::vector<double> pos_;
+};
+
+Armador::Face Armador::FaceCamada(int camada, double y, double dp, double& H, double& L) {
+    const double b1 = d_.b1, b2 = d_.b2, b3 = d_.b3, b4 = d_.b4, b5 = d_.b5;
+    const double h1 = d_.h1, h2 = d_.h2, h3 = d_.h3, h4 = d_.h4, h5 = d_.h5;
+    Face f;
+    switch (e_.TipoSecao) {
+    case 0:
+    case 1:
+        H = h1;
+        f = {0, b1};
+        break;
+    case 2:
+        H = h1 + h2 + h3;
+        if (camada == 1) f = h1 == 0 ? Face{0, 2 * b1 + b2} : Face{0, 0, true};
+        else f = (h1 != 0 && h3 == 0) ? Face{0, 2 * b1 + b2} : Face{0, 0, true};
+        break;
+    case 3:
+        H = h1 + h2 + h3;
+        if (h1 + h3 == 0) f = {0, b2};
+        else if (h1 == 0) f = camada == 1 ? Face{b4, b2} : Face{0, b4 + b2 + b5};
+        else if (h3 == 0) f = camada == 1 ? Face{0, b1 + b2 + b3} : Face{b1, b2};
+        else f = camada == 1 ? Face{b1 < b4 ? b4 - b1 : 0, b1 + b2 + b3} : Face{b1 > b4 ? b1 - b4 : 0, b4 + b2 + b5};
+        break;
+    case 4: {
+        H = h1 + h2;
+        L = std::max({b1, b2, b3});
+        const double W = camada == 1 ? b1 : Interpolar(dp, h2, b3, b2);
+        f = {(L - W) / 2, W};
+        break;
+    }
+    case 5: {
+        H = h1 + h2 + h3;
+        L = std::max({b1, b2, b3});
+        const double W = camada == 1 ? Interpolar(y, h1, b1, b2) : b3;
+        f = {(L - W) / 2, W};
+        break;
+    }
+    case 6:
+        H = 2 * h1 + 2 * h2 + h3;
+        f = {0, b1};
+        break;
+    case 7: {
+        H = h1 + h2 + h3 + h4 + h5;
+        L = std::max(b1, b3);
+        const double W = camada == 1 ? b1 : b3;
+        f = {(L - W) / 2, W};
+        break;
+    }
+    case 8: {
+        H = h1;
+        L = std::max(b1, b2);
+        const double W = Interpolar(y, h1, b1, b2);
+        f = {(L - W) / 2, W};
+        break;
+    }
+    case 9: {
+        H = h1 + h2 + h3;
+        L = std::max(2 * b2 + b3, b1);
+        if (camada == 1) {
+            const double W = Interpolar(y, H, b1, 2 * b2 + b3);
+            f = {(L - W) / 2, W};
+        } else {
+            f.paredes = true;
+        }
+        break;
+    }
+    case 10: {
+        H = h1 + h2;
+        L = std::max(2 * b1 + b2, b3);
+        if (camada == 1) {
+            f.pernas = true;
+        } else {
+            const double W = Interpolar(y, H, 2 * b1 + b2, b3);
+            f = {(L - W) / 2, W};
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return f;
+}
+
+void Armador::ArmarDuasFaces() {
+    const double phi1 = std::sqrt((e_.AreaAco1 / 2) * 4 / Pi);
+    const double phi2 = std::sqrt((e_.AreaAco2 / 2) * 4 / Pi);
+    s_.DiametroBarra = phi1;
+    diamVerificacao_ = phi1;
+    s_.Camadas = e_.AreaAco2 == 0 ? 1 : 2;
+    const std::int16_t t = e_.TipoSecao;
+    if (t < 0 || t > 10) return;
+    if (t >= 3 && t <= 9) s_.Camadas = 2;
+    if (t >= 3) s_.BarrasPrimeira = s_.BarrasUltima = 2;
+    Contornos();
+    double H = 0, L = 0;
+    FaceCamada(1, 0, 0, H, L);  // H and L of the shape
+    const double y1 = Cota(1, H);
+    const Face f1 = FaceCamada(1, y1, H * Prof(1), H, L);
+    if (t == 2 && f1.pernas) {
+        // One bar at the centre of each leg; the check sees half the leg as the spacing.
+        NovaCamada(2);
+        pos_[1] = 0.5;
+        pos_[2] = 0;
+        indiceBarra_ = 2;
+        VerificarEspacamento(d_.b1);
+        Barra(d_.b1 / 2, y1, phi1);
+        Barra(2 * d_.b1 + d_.b2 - d_.b1 / 2, y1, phi1);
+    } else if (t == 10) {
+        const double W = Interpolar(y1, H, 2 * d_.b1 + d_.b2, d_.b3);
+        diam_ = phi1;
+        PernasCalhaInvertida(L, W, 2, y1);
+    } else {
+        Corrida(f1.x0, f1.W, 2, y1, phi1);
+    }
+    if (!(e_.AreaAco2 > 0)) return;
+    const double y2 = Cota(2, H);
+    const Face f2 = FaceCamada(2, y2, H * Prof(2), H, L);
+    if (t == 9) {
+        const double W2 = Interpolar(y2, H, d_.b1, 2 * d_.b2 + d_.b3);
+        const double xw = (L - W2) / 2 + d_.b2 / 2;
+        if (d_.h3 != 0) {
+            Barra(xw, y2, std::sqrt(e_.AreaAco2 * 4 / Pi));
+        } else {
+            Barra(xw, y2, phi2);
+            Barra(L - xw, y2, phi2);
+        }
+    } else if (t == 2 && f2.pernas) {
+        NovaCamada(2);
+        pos_[1] = 0.5;
+        pos_[2] = 0;
+        indiceBarra_ = 2;
+        VerificarEspacamento(d_.b1);
+        Barra(d_.b1 / 2, y2, phi2);
+        Barra(2 * d_.b1 + d_.b2 - d_.b1 / 2, y2, phi2);
+    } else {
+        Corrida(f2.x0, f2.W, 2, y2, phi2);
+    }
+    if (t >= 3 && t <= 7) s_.AlturaCalculo = H;
+    if (t == 9 || t == 10) s_.AlturaCalculo = H;
+    if (t == 4 || t == 5 || t == 7 || t == 8 || t == 9 || t == 10) s_.LarguraCalculo = L;
+}
+
+void Armador::ArmarPrimeiraUltima() {
+    diamVerificacao_ = diam_;
+    const std::int16_t t = e_.TipoSecao;
+    if (t < 0 || t > 10) return;
+    Contornos();
+    double H = 0, L = 0;
+    FaceCamada(1, 0, 0, H, L);
+    const int camadas = e_.Barras.Camadas;
+    if (t == 9) {
+        const double b1 = d_.b1, b2 = d_.b2, b3 = d_.b3;
+        auto W = [&](double y) { return Interpolar(y, H, b1, 2 * b2 + b3); };
+        const double y1 = Cota(1, H);
+        Corrida((L - W(y1)) / 2, W(y1), e_.Barras.BarrasPrimeira, y1);
+        if (camadas < 2) return;
+        const double y2 = Cota(2, H);
+        const double xw = (L - W(y2)) / 2 + b2 / 2;
+        Barra(xw, y2);
+        if (d_.h3 == 0) {
+            Barra(L - xw, y2);
+        } else if (d_.h2 != 0 && camadas >= 3) {
+            const double y3 = Cota(3, H);
+            Barra(L - ((L - W(y3)) / 2 + b2 / 2), y3);
+        }
+    } else {
+        for (int i = 1; i <= camadas; ++i) {
+            const bool primeira = i == 1;
+            if (!primeira && i != camadas) continue;  // layers between are not drawn
+            const int n = primeira ? e_.Barras.BarrasPrimeira : e_.Barras.BarrasUltima;
+            const double y = Cota(i, H);
+            const Face f = FaceCamada(primeira ? 1 : 2, y, H * Prof(i), H, L);
+            if (t == 10 && primeira) {
+                PernasCalhaInvertida(L, Interpolar(y, H, 2 * d_.b1 + d_.b2, d_.b3), n, y);
+            } else if (t == 2 && f.pernas) {
+                const double B = 2 * d_.b1 + d_.b2;
+                NovaCamada(n);
+                if (n <= 2) {
+                    if (n >= 1) Barra(c_, y);
+                    if (n == 2) Barra(B - c_, y);
+                } else {
+                    const int m = MetadePar(n / 2.0);
+                    const double r = c_ / d_.b1;
+                    for (int k = 1; k <= m; ++k) {
+                        const double p = r + (1 - 2 * r) * (n / 2.0 - k) / (n / 2.0 - 1);
+                        Barra(d_.b1 * p, y);
+                        Barra(B - d_.b1 * p, y);
+                        indiceBarra_ = k;
+                        pos_[size_t(k)] = p;
+                        VerificarEspacamento(d_.b1);
+                    }
+                }
+            } else {
+                Corrida(f.x0, f.W, n, y);
+            }
+        }
+    }
+    if ((t >= 3 && t <= 7) || t == 9 || t == 10) s_.AlturaCalculo = H;
+    if (t == 4 || t == 5 || t == 7 || t == 8 || t == 9 || t == 10) s_.LarguraCalculo = L;
+}
+
+void Armador::ArmarCamadas() {
+    diamVerificacao_ = diam_;
+    const std::int16_t t = e_.TipoSecao;
+    if (t < 0 || t > 11) return;
+    const double b1 = d_.b1, b2 = d_.b2, b3 = d_.b3, b4 = d_.b4, b5 = d_.b5;
+    const double h1 = d_.h1, h2 = d_.h2, h3 = d_.h3, h4 = d_.h4, h5 = d_.h5;
+    const int camadas = e_.Barras.Camadas;
+    auto contar = [this](int i) {
+        const auto& bc = e_.Barras.BarrasCamada;
+        return i >= 0 && i < int(bc.size()) ? int(bc[size_t(i)]) : 0;
+    };
+
+    if (t == 11) {
+        CadAddHatchPath(dwg_, s_.Contorno.ContornoExterno);
+        const double R = b1 / 2 - e_.RelCobrimento * b1;
+        for (int i = 1; i <= camadas; ++i) {
+            const auto& ang = e_.Barras.AnguloCamada;
+            const double th = i < int(ang.size()) ? ang[size_t(i)] : 0.0;
+            const double y = b1 / 2 + R * std::cos(th);
+            const double x = b1 / 2 + R * std::sin(th);
+            Barra(x, y);
+            if (contar(i) == 2) Barra(b1 - x, y);
+        }
+        if (b2 != 0) CadAddHatchPath(dwg_, s_.Contorno.ContornoInterno);
+        return;
+    }
+
+    Contornos();
+    double H = 0, L = 0;
+    switch (t) {
+    case 0: case 1: H = h1; break;
+    case 2: case 3: H = h1 + h2 + h3; break;
+    case 4: H = h1 + h2; L = std::max({b1, b2, b3}); break;
+    case 5: H = h1 + h2 + h3; L = std::max({b1, b2, b3}); break;
+    case 6: H = 2 * h1 + 2 * h2 + h3; break;
+    case 7: H = h1 + h2 + h3 + h4 + h5; L = std::max(b1, b3); break;
+    case 8: H = h1; L = std::max(b1, b2); break;
+    case 9: H = h1 + h2 + h3; L = std::max(2 * b2 + b3, b1); break;
+    case 10: H = h1 + h2; L = std::max(2 * b1 + b2, b3); break;
+    }
+    if ((t >= 3 && t <= 7) || t == 9 || t == 10) s_.AlturaCalculo = H;
+    if (t == 4 || t == 5 || t == 7 || t == 8 || t == 9 || t == 10) s_.LarguraCalculo = L;
+    const double B = 2 * b1 + b2;
+
+    for (int i = 1; i <= camadas; ++i) {
+        const bool primeira = i == 1, ultima = !primeira && i == camadas, meio = !primeira && !ultima;
+        const int n = primeira ? e_.Barras.BarrasPrimeira : ultima ? e_.Barras.BarrasUltima : e_.Barras.BarrasOutras;
+        const double Y = Cota(i, H);
+        const double hn = n / 2.0;
+        const int m = MetadePar(hn);
+        switch (t) {
+        case 0:
+            Corrida(0, b1, n, Y);
+            break;
+        case 1:
+            if (!meio) {
+                Corrida(0, b1, n, Y);
+            } else {
+                NovaCamada(n);
+                if (n > 2) {
+                    const double r = c_ / b2;
+                    for (int k = 1; k <= m; ++k) {
+                        indiceBarra_ = k;
+                        pos_[size_t(k)] = r + (1 - 2 * r) * (hn - k) / (hn - 1);
+                        Barra(b2 * pos_[size_t(k)], Y);
+                        VerificarEspacamento(b2);
+                    }
+                    for (int k = 1; k <= m; ++k) Barra((b1 - b2) + b2 * pos_[size_t(k)], Y);
+                } else if (n >= 1) {
+                    Barra(c_, Y);
+                    if (n == 2) Barra(b1 - c_, Y);
+                }
+            }
+            break;
+        case 2: {
+            const bool corrida = (primeira && h1 == 0) || (ultima && h3 == 0 && h1 != 0);
+            if (corrida) {
+                Corrida(0, B, n, Y);
+                break;
+            }
+            NovaCamada(n);
+            if (n > 2) {
+                const double r = c_ / b1;
+                auto p = [&](int k) { return r + (1 - 2 * r) * (hn - k) / (hn - 1); };
+                if (!meio) {
+                    for (int k = 1; k <= m; ++k) {
+                        Barra(b1 * p(k), Y);
+                        Barra(B - b1 * p(k), Y);
+                        indiceBarra_ = k;
+                        pos_[size_t(k)] = p(k);
+                        VerificarEspacamento(b1);
+                    }
+                } else {
+                    for (int k = 1; k <= m; ++k) {
+                        indiceBarra_ = k;
+                        pos_[size_t(k)] = p(k);
+                        Barra(b1 * p(k), Y);
+                        VerificarEspacamento(b1);
+                    }
+                    for (int k = 1; k <= m; ++k) Barra(B - b1 * p(k), Y);
+                }
+            } else if (n >= 1) {
+                Barra(c_, Y);
+                if (n == 2) Barra(B - c_, Y);
+            }
+            break;
+        }
+        case 3:
+            if (h1 + h3 == 0) {
+                Corrida(0, b2, n, Y);
+            } else if (h3 == 0) {
+                if (primeira) Corrida(0, b1 + b2 + b3, n, Y);
+                else Corrida(b1, b2, n, Y);
+            } else if (h1 == 0) {
+                if (ultima) Corrida(0, b4 + b2 + b5, n, Y);
+                else Corrida(b4, b2, n, Y);
+            } else {
+                if (primeira) Corrida(b4 > b1 ? b4 - b1 : 0, b1 + b2 + b3, n, Y);
+                else if (ultima) Corrida(b1 > b4 ? b1 - b4 : 0, b4 + b2 + b5, n, Y);
+                else Corrida(std::max(b1, b4), b2, n, Y);
+            }
+            break;
+        case 4:
+            if (primeira) Centrada(L, b1, n, Y);
+            else Centrada(L, Interpolar(H * Prof(i), h2, b3, b2), n, Y);
+            break;
+        case 5:
+            if (ultima) Centrada(L, b3, n, Y);
+            else Centrada(L, Interpolar(Y, h1, b1, b2), n, Y);
+            break;
+        case 6:
+            if (meio) Corrida((b1 - b2) / 2, b2, n, Y);
+            else Corrida(0, b1, n, Y);
+            break;
+        case 7:
+            Centrada(L, primeira ? b1 : ultima ? b3 : b2, n, Y);
+            break;
+        case 8:
+            Centrada(L, Interpolar(Y, h1, b1, b2), n, Y);
+            break;
+        case 9: {
+            const double Wy = Interpolar(Y, H, b1, 2 * b2 + b3);
+            if (primeira) {
+                Centrada(L, Wy, n, Y);
+                break;
+            }
+            NovaCamada(n);
+            if (!(b2 > 0)) {
+                if (n > 0) s_.BarrasSobrepostas = true;
+                break;
+            }
+            // Where the right wall's bars go, if anywhere.
+            bool direita = false;
+            double yd = Y;
+            if (ultima) {
+                if (h2 > 0 && h3 > 0) { direita = true; yd = H - h3 - c_; }
+                else if (h2 == 0) direita = false;
+                else direita = true;
+            } else {
+                if (h2 > 0 && h3 > 0) direita = Y < H - h3 - c_;
+                else if (h2 == 0) direita = false;
+                else if (h3 == 0) direita = true;
+                else break;  // no bar in this middle layer
+            }
+            const double r = c_ / b2;
+            for (int k = 1; k <= m; ++k) {
+                const double p = hn == 1 ? 0.5 : r + (1 - 2 * r) * (hn - k) / (hn - 1);
+                indiceBarra_ = k;
+                pos_[size_t(k)] = p;
+                Barra((L - Wy) / 2 + b2 * p, Y);
+                VerificarEspacamento(b2);
+                if (direita) {
+                    const double Wd = Interpolar(yd, H, b1, 2 * b2 + b3);
+                    Barra(L - ((L - Wd) / 2 + b2 * p), yd);
+                }
+            }
+            break;
+        }
+        case 10: {
+            const double Wy = Interpolar(Y, H, B, b3);
+            if (ultima) Centrada(L, Wy, n, Y);
+            else PernasCalhaInvertida(L, Wy, n, Y);
+            break;
+        }
+        }
+    }
+}
+
+}  // namespace
+
+void DesenharSecaoArmada(EstadoDesenho& estado, CadHandle dwg, CadHandle janela, const EntradaSecaoArmada& e,
+                         SecaoArmada& s) {
+    CadPurge(dwg, 0);
+    PrepararDesenho(estado, dwg, e.Cobrimento, e.Ferro1);
+    CadSetCurDimStyleByName(dwg, "Secao");
+    SelecionarCamada(1, dwg);
+    estado.EstiloCotaAtual = CadGetCurDimStyle(dwg);
+    s.Barras.clear();
+    s.DiametroBarra = e.DiametroBarra;
+    s.Camadas = e.Barras.Camadas;
+    s.BarrasPrimeira = e.Barras.BarrasPrimeira;
+    s.BarrasUltima = e.Barras.BarrasUltima;
+    const bool desenhou = DesenhaContornoSecao(dwg, e.TipoSecaoCalculo, e.Secao, s.Contorno);
+    s.BarrasSobrepostas = false;
+    if (desenhou) {
+        Armador a(estado, dwg, e, s);
+        switch (e.Arranjo) {
+        case 0: a.ArmarDuasFaces(); break;
+        case 1: a.ArmarPrimeiraUltima(); break;
+        case 2: a.ArmarCamadas(); break;
+        default: break;
+        }
+    }
+    const double escala = std::sqrt(double(AreaDasExtensoes(dwg))) / 4.0;
+    SelecionarCamada(4, dwg);
+    s.Hachura = CadAddHatch(dwg, ArquivoHachuras().toStdString(), "ANSI31", escala, 0);
+    if (s.Hachura) estado.UltimaEntidade = s.Hachura;
+    CadRegen(dwg);
+    CadUpdate(dwg);
+    if (janela) CadExecute(dwg, janela, 102);
+}
+
+}  // namespace trelvanto

@@ -1,0 +1,77 @@
+#include "section/painel_cad.h"
+
+#include "platform/cad/motor.h"
+#include "platform/cad/qt/cad_qt.h"
+#include "platform/cad/qt/cadview.h"
+#include "platform/cad/qt/renderizador.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+namespace trelvanto {
+
+PainelCad::PainelCad(QWidget* pai) : QWidget(pai) {
+    CadSetShowCross(0);
+    documento_ = CadCreate();
+    janela_ = CadWndCreate(documento_, this, 3, 0, 0, std::max(1, width()), std::max(1, height()));
+    if (auto* v = CadWndView(janela_)) v->installEventFilter(this);
+    CadUpdate(documento_);
+    CadSnapPutMode(documento_, 99);
+    CadSnapPutOn(documento_, 1);
+}
+
+PainelCad::~PainelCad() { Descartar(); }
+
+void PainelCad::Descartar() {
+    if (janela_) CadWndDelete(janela_);
+    if (documento_) {
+        CadPurge(documento_, 0);
+        CadDelete(documento_);
+    }
+    janela_ = documento_ = 0;
+}
+
+void PainelCad::resizeEvent(QResizeEvent*) {
+    if (janela_) CadWndResize(janela_, 0, 0, width(), height());
+}
+
+bool PainelCad::eventFilter(QObject* alvo, QEvent* evento) {
+    if (evento->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
+        // The view handles the click first; the pane reacts afterwards.
+        const bool r = QWidget::eventFilter(alvo, evento);
+        QMetaObject::invokeMethod(this, &PainelCad::CliqueEsquerdo, Qt::QueuedConnection);
+        return r;
+    }
+    return QWidget::eventFilter(alvo, evento);
+}
+
+void PainelCad::Limpar() {
+    if (documento_) CadPurge(documento_, 0);
+}
+
+bool PainelCad::Janela(double& esquerda, double& direita, double& baixo, double& topo) const {
+    esquerda = CadGetWinLeft(documento_);
+    direita = CadGetWinRight(documento_);
+    baixo = CadGetWinBottom(documento_);
+    topo = CadGetWinTop(documento_);
+    return std::isfinite(esquerda) && std::isfinite(direita) && direita - esquerda > 0 && topo - baixo > 0;
+}
+
+QImage PainelCad::Imagem(int largura) const {
+    double l, r, b, t;
+    if (!documento_ || !Janela(l, r, b, t)) return {};
+    const double escala = largura / (r - l);
+    const int altura = std::max(1, int(std::lround((t - b) * escala)));
+    QImage img(largura, altura, QImage::Format_RGB32);
+    const cad::Documento* d = cad::Motor::instancia().documento(documento_);
+    if (!d) return {};
+    QPainter p(&img);
+    cad::Caixa c;
+    c.incluir(cad::Ponto{l, b});
+    c.incluir(cad::Ponto{r, t});
+    cad::qt::Desenhar(p, *d, c, QRectF(0, 0, img.width(), img.height()));
+    return img;
+}
+
+}  // namespace trelvanto

@@ -1,0 +1,348 @@
+// The section with its bars: bar circles at their positions for arrangements 0, 1, 2 and the
+// ring, the hatch paths they add, and the spacing check. Positions are worked out by hand
+// from the cover rule: bars equally spaced between x0 + c and x0 + W − c, bar 1 at the right.
+#include "desenho_teste.h"
+#include "drawings/secao_armada.h"
+
+#include <algorithm>
+
+using namespace trelvanto;
+using namespace trelvanto::teste;
+
+namespace {
+DimensoesSecao D(double b1, double b2, double b3, double b4, double b5, double h1, double h2, double h3, double h4,
+                 double h5) {
+    return {b1, b2, b3, b4, b5, h1, h2, h3, h4, h5};
+}
+constexpr double Pi = 3.1415926535897;
+
+// A layout with given counts per layer and depths (index 0 unused).
+DistribuicaoBarras Layout(std::vector<std::int16_t> barras, std::vector<double> prof, std::int16_t primeira,
+                          std::int16_t ultima, std::int16_t outras) {
+    DistribuicaoBarras b;
+    b.Camadas = std::int16_t(barras.size());
+    b.BarrasCamada.assign(1, 0);
+    b.BarrasCamada.insert(b.BarrasCamada.end(), barras.begin(), barras.end());
+    b.ProfundidadeCamada.assign(1, 0);
+    b.ProfundidadeCamada.insert(b.ProfundidadeCamada.end(), prof.begin(), prof.end());
+    b.BarrasPrimeira = primeira;
+    b.BarrasUltima = ultima;
+    b.BarrasOutras = outras;
+    b.AnguloCamada.assign(b.ProfundidadeCamada.size(), 0);
+    return b;
+}
+
+struct Bar {
+    double x, y, d;
+};
+}  // namespace
+
+class Armada : public DesenhoTeste {
+protected:
+    EntradaSecaoArmada Entrada(std::int16_t arranjo, std::int16_t tipo, const DimensoesSecao& d, double c, double H) {
+        EntradaSecaoArmada e;
+        e.Arranjo = arranjo;
+        e.TipoSecao = e.TipoSecaoCalculo = tipo;
+        e.Secao = d;
+        e.Cobrimento = c;
+        e.RelCobrimento = c / H;
+        return e;
+    }
+    SecaoArmada Desenhar(const EntradaSecaoArmada& e) {
+        SecaoArmada s;
+        EstadoDesenho estado;
+        DesenharSecaoArmada(estado, dwg, 0, e, s);
+        return s;
+    }
+    std::vector<Bar> Barras() const {
+        std::vector<Bar> r;
+        for (const cad::Circulo* c : Todas<cad::Circulo>()) r.push_back({c->centro.x, c->centro.y, 2 * c->raio});
+        return r;
+    }
+    void Esperar(const std::vector<Bar>& esperadas, double tol = 1e-9) const {
+        const auto b = Barras();
+        ASSERT_EQ(b.size(), esperadas.size());
+        for (size_t i = 0; i < b.size(); ++i) {
+            EXPECT_NEAR(b[i].x, esperadas[i].x, tol) << "bar " << i + 1;
+            EXPECT_NEAR(b[i].y, esperadas[i].y, tol) << "bar " << i + 1;
+            if (esperadas[i].d >= 0) {
+                EXPECT_NEAR(b[i].d, esperadas[i].d, 1e-4) << "bar " << i + 1;
+            }
+        }
+    }
+};
+
+// ---- Arrangement 0: two faces ---------------------------------------------------------------
+
+TEST_F(Armada, DuasFacesNoRetangulo) {
+    auto e = Entrada(0, 0, D(20, 0, 0, 0, 0, 50, 0, 0, 0, 0), 3, 50);
+    e.AreaAco1 = 4;
+    e.AreaAco2 = 1;
+    e.Barras = Layout({2, 2}, {0.94, 0.06}, 2, 2, 0);
+    const SecaoArmada s = Desenhar(e);
+    EXPECT_NEAR(s.DiametroBarra, 1.5958, 1e-4);
+    Esperar({{17, 3, 1.5958}, {3, 3, 1.5958}, {17, 47, 0.7979}, {3, 47, 0.7979}});
+    // The hatch has the outline and one path per bar, in the order drawn.
+    const auto h = Todas<cad::Hachura>();
+    ASSERT_EQ(h.size(), 1u);
+    ASSERT_EQ(h[0]->caminhos.size(), 5u);
+    EXPECT_TRUE(h[0]->caminhos[1].circulo);
+    EXPECT_DOUBLE_EQ(h[0]->caminhos[1].centro.x, 17);
+    EXPECT_FALSE(h[0]->contem(cad::Ponto{17, 3}));  // a bar is not hatched
+    EXPECT_TRUE(h[0]->contem(cad::Ponto{10, 25}));
+    EXPECT_FALSE(s.BarrasSobrepostas);
+
+    CadPurge(dwg, 0);
+    e.AreaAco2 = 0;
+    const SecaoArmada s1 = Desenhar(e);
+    EXPECT_EQ(s1.Camadas, 1);
+    EXPECT_EQ(Barras().size(), 2u);
+
+    CadPurge(dwg, 0);
+    e.AreaAco1 = 0;
+    e.AreaAco2 = 1;
+    Desenhar(e);
+    Esperar({{17, 3, 0}, {3, 3, 0}, {17, 47, -1}, {3, 47, -1}});
+}
+
+TEST_F(Armada, DuasFacesSobrepostas) {
+    auto e = Entrada(0, 0, D(10, 0, 0, 0, 0, 50, 0, 0, 0, 0), 3, 50);
+    e.AreaAco1 = 2 * Pi * 25 / 4;  // φ1 = 5: bars 4 apart at x = 7 and 3
+    e.Barras = Layout({2, 0}, {0.94, 0.06}, 2, 0, 0);
+    const SecaoArmada s = Desenhar(e);
+    EXPECT_TRUE(s.BarrasSobrepostas);
+    EXPECT_EQ(Barras().size(), 2u);
+}
+
+TEST_F(Armada, DuasFacesPorForma) {
+    // Shape 3, both flanges: layer 1 on the face from x = 10, 35 wide; layer 2 from 0, 55 wide.
+    auto e = Entrada(0, 3, D(10, 15, 10, 20, 20, 10, 30, 10, 0, 0), 3, 50);
+    e.AreaAco1 = e.AreaAco2 = 2;
+    e.Barras = Layout({2, 2}, {0.94, 0.06}, 2, 2, 0);
+    Desenhar(e);
+    Esperar({{42, 3, -1}, {13, 3, -1}, {52, 47, -1}, {3, 47, -1}});
+
+    // Shape 9: layer 1 W = 21.2; the top steel as one bar in the taller left wall.
+    CadPurge(dwg, 0);
+    e = Entrada(0, 9, D(20, 10, 20, 0, 0, 30, 10, 10, 0, 0), 3, 50);
+    e.AreaAco1 = 4;
+    e.AreaAco2 = 1;
+    e.Barras = Layout({2, 2}, {0.94, 0.06}, 2, 2, 0);
+    SecaoArmada s = Desenhar(e);
+    Esperar({{27.6, 3, -1}, {12.4, 3, -1}, {5.6, 47, std::sqrt(1 * 4 / Pi)}});
+    EXPECT_DOUBLE_EQ(s.LarguraCalculo, 40);
+    // With h3 = 0, two bars of φ2 at the two wall centres.
+    CadPurge(dwg, 0);
+    e = Entrada(0, 9, D(20, 10, 20, 0, 0, 30, 10, 0, 0, 0), 3, 40);
+    e.AreaAco1 = 4;
+    e.AreaAco2 = 1;
+    e.Barras = Layout({2, 2}, {0.925, 0.075}, 2, 2, 0);
+    Desenhar(e);
+    const auto b = Barras();
+    ASSERT_EQ(b.size(), 4u);
+    EXPECT_NEAR(b[2].x + b[3].x, 40, 1e-9);  // mirrored about the axis
+    EXPECT_NEAR(b[2].d, 0.7979, 1e-4);
+
+    // Shape 10: bars in the middle of the legs, then across the top.
+    CadPurge(dwg, 0);
+    e = Entrada(0, 10, D(10, 20, 30, 0, 0, 30, 10, 0, 0, 0), 3, 40);
+    e.AreaAco1 = e.AreaAco2 = 2;
+    e.Barras = Layout({2, 2}, {0.925, 0.075}, 2, 2, 0);
+    Desenhar(e);
+    Esperar({{5.375, 3, -1}, {34.625, 3, -1}, {32.375, 37, -1}, {7.625, 37, -1}});
+
+    // Shape 2 with both flanges: one bar at the centre of each leg in each layer; with
+    // h1 = 0 the bottom layer runs across the whole width at the cover.
+    CadPurge(dwg, 0);
+    e = Entrada(0, 2, D(15, 20, 0, 0, 0, 10, 20, 10, 0, 0), 3, 40);
+    e.AreaAco1 = e.AreaAco2 = 2;
+    e.Barras = Layout({2, 2}, {0.925, 0.075}, 2, 2, 0);
+    Desenhar(e);
+    Esperar({{7.5, 3, -1}, {42.5, 3, -1}, {7.5, 37, -1}, {42.5, 37, -1}});
+    CadPurge(dwg, 0);
+    e = Entrada(0, 2, D(15, 20, 0, 0, 0, 0, 20, 10, 0, 0), 3, 30);
+    e.AreaAco1 = e.AreaAco2 = 2;
+    e.Barras = Layout({2, 2}, {0.9, 0.1}, 2, 2, 0);
+    Desenhar(e);
+    Esperar({{47, 3, -1}, {3, 3, -1}, {7.5, 27, -1}, {42.5, 27, -1}});
+
+    // The circle takes no arrangement 0: nothing, not even the outline path.
+    CadPurge(dwg, 0);
+    e = Entrada(0, 11, D(40, 0, 0, 0, 0, 0, 0, 0, 0, 0), 3, 40);
+    e.AreaAco1 = 2;
+    Desenhar(e);
+    EXPECT_TRUE(Barras().size() == 1u);  // the outline circle only
+    EXPECT_TRUE(Todas<cad::Hachura>().empty());
+}
+
+// ---- Arrangement 1: first and last layers -------------------------------------------------
+
+TEST_F(Armada, PrimeiraEUltima) {
+    auto e = Entrada(1, 0, D(20, 0, 0, 0, 0, 50, 0, 0, 0, 0), 3, 50);
+    e.DiametroBarra = std::sqrt(4 * 8.0 / 4 / Pi);
+    e.Barras = Layout({2, 2}, {0.94, 0.06}, 2, 2, 0);
+    Desenhar(e);
+    Esperar({{17, 3, 1.5958}, {3, 3, 1.5958}, {17, 47, 1.5958}, {3, 47, 1.5958}});
+    // Three layers: the first and the third only.
+    CadPurge(dwg, 0);
+    e.Barras = Layout({2, 2, 2}, {0.94, 0.5, 0.06}, 2, 2, 2);
+    Desenhar(e);
+    Esperar({{17, 3, -1}, {3, 3, -1}, {17, 47, -1}, {3, 47, -1}});
+
+    // Shape 2: two bars at the outer covers of the legs, whatever the web's place.
+    for (const auto& d : {D(15, 20, 0, 0, 0, 10, 20, 10, 0, 0), D(15, 20, 0, 0, 0, 0, 20, 10, 0, 0),
+                          D(15, 20, 0, 0, 0, 10, 20, 0, 0, 0)}) {
+        CadPurge(dwg, 0);
+        const double H = d.h1 + d.h2 + d.h3;
+        e = Entrada(1, 2, d, 3, H);
+        e.DiametroBarra = 1;
+        e.Barras = Layout({2, 2}, {1 - 3 / H, 3 / H}, 2, 2, 0);
+        Desenhar(e);
+        for (const Bar& b : Barras()) EXPECT_TRUE(std::fabs(b.x - 3) < 1e-9 || std::fabs(b.x - 47) < 1e-9) << b.x;
+        EXPECT_EQ(Barras().size(), 4u);
+    }
+
+    // Shape 9 with three layers: two bottom bars and one bar at the top of each wall.
+    CadPurge(dwg, 0);
+    e = Entrada(1, 9, D(20, 10, 20, 0, 0, 30, 10, 10, 0, 0), 3, 50);
+    e.DiametroBarra = 1;
+    e.Barras = Layout({2, 1, 1}, {0.94, 0.06, 10.0 / 50 + 0.06}, 2, 2, 0);
+    Desenhar(e);
+    Esperar({{27.6, 3, -1}, {12.4, 3, -1}, {5.6, 47, -1}, {32.4, 37, -1}});
+    // h3 ≠ 0 and h2 = 0: the left-wall bar only.
+    CadPurge(dwg, 0);
+    e = Entrada(1, 9, D(20, 10, 20, 0, 0, 30, 0, 10, 0, 0), 3, 40);
+    e.DiametroBarra = 1;
+    e.Barras = Layout({2, 1}, {0.925, 0.075}, 2, 1, 0);
+    Desenhar(e);
+    EXPECT_EQ(Barras().size(), 3u);
+}
+
+// ---- Arrangement 2: layers and the ring ----------------------------------------------------
+
+TEST_F(Armada, CamadasNoRetangulo) {
+    auto e = Entrada(2, 0, D(30, 0, 0, 0, 0, 50, 0, 0, 0, 0), 3, 50);
+    e.DiametroBarra = 2;
+    e.Barras = Layout({4, 2, 2}, {0.94, 0.5, 0.06}, 4, 2, 2);
+    const SecaoArmada s = Desenhar(e);
+    Esperar({{27, 3, 2}, {19, 3, 2}, {11, 3, 2}, {3, 3, 2}, {27, 25, 2}, {3, 25, 2}, {27, 47, 2}, {3, 47, 2}});
+    EXPECT_FALSE(s.BarrasSobrepostas);
+    // 8.5 cm bars 8 cm apart: flagged, all still drawn.
+    CadPurge(dwg, 0);
+    e.DiametroBarra = 8.5;
+    EXPECT_TRUE(Desenhar(e).BarrasSobrepostas);
+    EXPECT_EQ(Barras().size(), 8u);
+    // One bar in a 5 cm layer with 3 cm covers: no room.
+    CadPurge(dwg, 0);
+    e = Entrada(2, 0, D(5, 0, 0, 0, 0, 50, 0, 0, 0, 0), 3, 50);
+    e.DiametroBarra = 1;
+    e.Barras = Layout({1, 0}, {0.94, 0.06}, 1, 0, 0);
+    EXPECT_TRUE(Desenhar(e).BarrasSobrepostas);
+    Esperar({{2.5, 3, 1}});
+}
+
+TEST_F(Armada, CamadasDivididas) {
+    // Box, middle layer of 4: two bars in each side wall; of 2: one at each outer cover.
+    auto e = Entrada(2, 1, D(40, 10, 0, 0, 0, 60, 10, 10, 0, 0), 3, 60);
+    e.DiametroBarra = 1;
+    e.Barras = Layout({0, 4, 0}, {0.95, 0.5, 0.05}, 0, 0, 4);
+    Desenhar(e);
+    Esperar({{7, 30, -1}, {3, 30, -1}, {37, 30, -1}, {33, 30, -1}});
+    CadPurge(dwg, 0);
+    e.Barras = Layout({0, 2, 0}, {0.95, 0.5, 0.05}, 0, 0, 2);
+    Desenhar(e);
+    Esperar({{3, 30, -1}, {37, 30, -1}});
+    const auto h = Todas<cad::Hachura>();
+    ASSERT_EQ(h[0]->caminhos.size(), 4u);  // outline, hole, two bars
+    EXPECT_FALSE(h[0]->caminhos[1].circulo);
+
+    // H-shape split layers: 4 bars → 17, 3 | 53, 67; 2 bars → 3, 67.
+    CadPurge(dwg, 0);
+    e = Entrada(2, 2, D(20, 30, 0, 0, 0, 20, 20, 20, 0, 0), 3, 60);
+    e.DiametroBarra = 1;
+    e.Barras = Layout({4, 2}, {0.95, 0.05}, 4, 2, 0);
+    Desenhar(e);
+    Esperar({{17, 3, -1}, {53, 3, -1}, {3, 3, -1}, {67, 3, -1}, {3, 57, -1}, {67, 57, -1}});
+
+    // Inverted trough, 2 bars in the legs: the middle of each leg.
+    CadPurge(dwg, 0);
+    e = Entrada(2, 10, D(10, 20, 30, 0, 0, 30, 10, 0, 0, 0), 3, 40);
+    e.DiametroBarra = 1;
+    e.Barras = Layout({2, 0}, {0.925, 0.075}, 2, 0, 0);
+    Desenhar(e);
+    Esperar({{5.375, 3, -1}, {34.625, 3, -1}});
+
+    // Trough without h2: the last layer keeps its left-wall bars only.
+    CadPurge(dwg, 0);
+    e = Entrada(2, 9, D(20, 10, 20, 0, 0, 30, 0, 10, 0, 0), 3, 40);
+    e.DiametroBarra = 1;
+    e.Barras = Layout({2, 2}, {0.925, 0.075}, 2, 2, 0);
+    Desenhar(e);
+    EXPECT_EQ(Barras().size(), 3u);
+
+    // A split layer of one bar: none in the trough (half a pair), one at the cover in the H.
+    CadPurge(dwg, 0);
+    e = Entrada(2, 9, D(20, 10, 20, 0, 0, 30, 10, 0, 0, 0), 3, 40);
+    e.DiametroBarra = 1;
+    e.Barras = Layout({2, 1}, {0.925, 0.075}, 2, 1, 0);
+    Desenhar(e);
+    EXPECT_EQ(Barras().size(), 2u);
+    CadPurge(dwg, 0);
+    e = Entrada(2, 2, D(20, 30, 0, 0, 0, 20, 20, 20, 0, 0), 3, 60);
+    e.DiametroBarra = 1;
+    e.Barras = Layout({1, 0}, {0.95, 0.05}, 1, 0, 0);
+    Desenhar(e);
+    Esperar({{3, 3, -1}});
+}
+
+TEST_F(Armada, AnelDeDozeBarras) {
+    auto e = Entrada(2, 11, D(40, 20, 0, 0, 0, 0, 0, 0, 0, 0), 3, 40);
+    e.DiametroBarra = 1.6;
+    // The layout of 12 bars: 7 layers, one bar at the top and one at the bottom.
+    const int N = 12, camadas = N / 2 + 1;
+    std::vector<std::int16_t> barras(size_t(camadas), 2);
+    barras.back() = 1;
+    barras.front() = 1;
+    e.Barras = Layout(barras, std::vector<double>(size_t(camadas), 0), 1, 1, 2);
+    for (int i = 1; i <= camadas; ++i) e.Barras.AnguloCamada[size_t(i)] = (camadas - i) * 6.2831853071794 / N;
+    Desenhar(e);
+    const auto todas = Todas<cad::Circulo>();
+    std::vector<Bar> b;
+    for (const cad::Circulo* c : todas)
+        if (c->raio < 5) b.push_back({c->centro.x, c->centro.y, 2 * c->raio});
+    ASSERT_EQ(b.size(), 12u);
+    EXPECT_NEAR(b.front().x, 20, 1e-9);
+    EXPECT_NEAR(b.front().y, 3, 1e-9);
+    EXPECT_NEAR(b.back().x, 20, 1e-9);
+    EXPECT_NEAR(b.back().y, 37, 1e-9);
+    for (const Bar& x : b) EXPECT_NEAR(std::hypot(x.x - 20, x.y - 20), 17, 1e-9);
+    // 30° apart: every angle a multiple of π/6.
+    for (const Bar& x : b) {
+        const double a = std::atan2(x.x - 20, x.y - 20) / (Pi / 6);
+        EXPECT_NEAR(a, std::round(a), 1e-6);
+    }
+    // The hole is the last boundary path, after the bars.
+    const auto h = Todas<cad::Hachura>();
+    ASSERT_EQ(h[0]->caminhos.size(), 14u);
+    EXPECT_DOUBLE_EQ(h[0]->caminhos.back().raio, 10);
+    // Without a hole, no second outline path.
+    CadPurge(dwg, 0);
+    e.Secao.b2 = 0;
+    Desenhar(e);
+    EXPECT_EQ(Todas<cad::Hachura>()[0]->caminhos.size(), 13u);
+}
+
+TEST_F(Armada, SemCamadasOuArranjoInvalido) {
+    auto e = Entrada(2, 0, D(30, 0, 0, 0, 0, 50, 0, 0, 0, 0), 3, 50);
+    e.Barras = Layout({}, {}, 0, 0, 0);
+    SecaoArmada s = Desenhar(e);
+    EXPECT_TRUE(Barras().empty());
+    EXPECT_EQ(Todas<cad::Hachura>()[0]->caminhos.size(), 1u);
+    EXPECT_FALSE(s.BarrasSobrepostas);
+    CadPurge(dwg, 0);
+    e.Arranjo = 5;
+    s = Desenhar(e);
+    EXPECT_TRUE(Todas<cad::Hachura>().empty());  // no boundary was registered
+    EXPECT_EQ(Todas<cad::Retangulo>().size(), 1u);
+    EXPECT_FALSE(s.BarrasSobrepostas);
+}

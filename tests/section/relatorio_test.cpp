@@ -1,0 +1,238 @@
+// The calculation report: its fixed lines with a design's numbers, the coloured notes and
+// their conditions, and the PDF read back by poppler (text and embedded fonts).
+#include "section/relatorio_secao.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace trelvanto;
+
+namespace {
+// A rectangle 20 x 50 beam as a hand check gives it: Ac = 1000 cm², Ix = 20·50³/12.
+DadosRelatorio Exemplo() {
+    DadosRelatorio d;
+    d.DataObra = QDate(2026, 12, 17);
+    d.NomeCliente = QStringLiteral("Construtora Alfa");
+    d.NomeProjeto = QStringLiteral("Edifício Beta");
+    d.NomeAutor = QStringLiteral("Eng. Gama");
+    d.NomePeca = QStringLiteral("V-101");
+    d.Arranjo = 1;
+    d.TipoPeca = 0;
+    d.NomeSecao = QStringLiteral("Retangular");
+    d.Momento = 100;
+    d.Cortante = 50;
+    d.Normal = -10;
+    d.AreaSecao = 1000;
+    d.InerciaSecao = 20.0 * 50 * 50 * 50 / 12;
+    d.EspacamentoEstribos = 12.5;
+    d.Estribo = 6.3;
+    d.TaxaMinima = 0.0015;
+    d.AreaMinima = 1.5;
+    d.AreaAcoTotal = 9.1234;
+    d.TotalBarras = 4;
+    d.DiametroBarra = 1.7042;
+    d.Zona = 'C';
+    d.PosicaoLinhaNeutra = 0.42;
+    d.ProfundidadeBloco = 16.8;
+    d.Agora = QDateTime(QDate(2026, 12, 18), QTime(10, 11, 12));
+    QImage img(200, 150, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    d.SecaoPequena = img;
+    d.SecaoGrande = img;
+    return d;
+}
+
+QString Montar(DadosRelatorio& d, Relatorio* saida = nullptr) {
+    Relatorio r;
+    DefinirEstilos(r);
+    CriarRelatorio(r, d);
+    if (saida) *saida = r;
+    return r.TextoCorrido();
+}
+
+const Relatorio::ItemTexto* Achar(const Relatorio& r, const QString& comeco) {
+    for (int p = 0; p < r.Paginas(); ++p)
+        for (const auto& t : r.PaginaN(p).textos)
+            if (t.texto.startsWith(comeco)) return &t;
+    return nullptr;
+}
+}  // namespace
+
+class RelatorioTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil)); }
+    void linhasFixasComOsNumeros();
+    void arranjoZeroMostraAsDuasFileiras();
+    void minimaGovernaEElevaAArea();
+    void taxaAltaSoAcimaDeQuatroPorCento();
+    void linhaNeutraSoDentroDaSecao();
+    void sobreposicaoSemQuebraDeLinha();
+    void figurasNasPosicoesDaPagina();
+    void pdfLidoDeVolta();
+    void pdfEmPastaInexistenteFalhaComMotivo();
+};
+
+void RelatorioTest::linhasFixasComOsNumeros() {
+    DadosRelatorio d = Exemplo();
+    const QString t = Montar(d);
+    const QStringList esperadas = {
+        "Relatório de Cálculo - Trelvanto - 17/12/2026",
+        "Nome do Cliente: Construtora Alfa",
+        "Nome do Projeto: Edifício Beta",
+        "Autor do Projeto: Eng. Gama",
+        "Nome da Peça: V-101",
+        "Arranjo da armadura: Borda dupla",
+        "Características dos materiais e Coeficientes",
+        "Fck = 25 MPa. Fyk = 500 MPa.",
+        "Es = 210 GPa. GamaS = 1,15",
+        "GamaC = 1,4 GamaE = 1,4",
+        "Distância eixo do aço até face concreto = 3 cm.",
+        "Esforços solicitantes característicos",
+        "Momento Fletor Mk = 100 kN.m",
+        "Força Cortante Vk = 50 kN",
+        "Força Normal Nk = -10 kN",
+        "Seção Retangular utilizada em uma viga",
+        "Área de Concreto Ac = 1.000,0 cm2",
+        "Momento de Inércia Ix = 208.333,3 cm4",
+        "Estribo a cada 12,5 cm  - Diâmetro 6,3 mm.",
+        "Taxa mínima 0,15% - Taxa de Armadura 0,91%",
+        "Área mínima 1,5 cm2 - Área de Cálculo 9,1 cm2",
+        "Astotal = 9,12 cm2 - Nº Barras = 4",
+        "Diâmetro da barra = 1,70 cm",
+        "Controle e Verificação do Cálculo",
+        "Zona = C - Linha neutra = 16,80 cm.",
+    };
+    const QStringList linhas = t.split(u'\n');
+    for (const QString& e : esperadas) QVERIFY2(linhas.contains(e), qPrintable(e + "\n--\n" + t));
+    QVERIFY(!t.contains(QStringLiteral("área mínima da aço")));
+    QVERIFY(!t.contains(QStringLiteral("outra seção")));
+    QCOMPARE(d.AreaAcoTotal, 9.1234);
+}
+
+void RelatorioTest::arranjoZeroMostraAsDuasFileiras() {
+    DadosRelatorio d = Exemplo();
+    d.Arranjo = 0;
+    d.AreaAco1 = 7.0;
+    d.AreaAco2 = 0.456;
+    d.TipoPeca = 1;
+    const QStringList linhas = Montar(d).split(u'\n');
+    QVERIFY(linhas.contains(QStringLiteral("Arranjo da armadura: Um borda")));
+    QVERIFY(linhas.contains(QStringLiteral("As1 = 7,00 cm2")));
+    QVERIFY(linhas.contains(QStringLiteral("As2 = 0,46 cm2")));
+    QVERIFY(linhas.contains(QStringLiteral("Seção Retangular utilizada em um pilar")));
+    QVERIFY(!linhas.join(u'\n').contains(QStringLiteral("Astotal")));
+}
+
+void RelatorioTest::minimaGovernaEElevaAArea() {
+    DadosRelatorio d = Exemplo();
+    d.AreaAcoTotal = 1.2;
+    d.AreaMinima = 41.0;  // raised above 0.04 × Ac: the high-ratio test reads the raised area
+    Relatorio r;
+    const QStringList linhas = Montar(d, &r).split(u'\n');
+    QVERIFY(linhas.contains(QStringLiteral("Área mínima 41,0 cm2 - Área de Cálculo 1,2 cm2")));
+    QVERIFY(linhas.contains(QStringLiteral("Deve-se utilizar a área mínima da aço 41,00 cm2")));
+    QVERIFY(linhas.contains(QStringLiteral("Astotal = 41,00 cm2 - Nº Barras = 4")));
+    QVERIFY(linhas.contains(QStringLiteral("Taxa de armadura muito alta = 4,10%")));
+    QCOMPARE(d.AreaAcoTotal, 41.0);
+    QCOMPARE(Achar(r, QStringLiteral("Deve-se utilizar a área"))->cor, QColor(70, 147, 67));
+    QCOMPARE(Achar(r, QStringLiteral("Deve-se utilizar outra"))->cor, QColor(153, 0, 51));
+    QCOMPARE(Achar(r, QStringLiteral("Controle"))->cor, QColor(Qt::black));
+}
+
+void RelatorioTest::taxaAltaSoAcimaDeQuatroPorCento() {
+    DadosRelatorio d = Exemplo();
+    d.AreaAcoTotal = 40.0;  // exactly 0.04 × Ac
+    QVERIFY(!Montar(d).contains(QStringLiteral("outra seção")));
+    d.AreaAcoTotal = 40.0001;
+    QVERIFY(Montar(d).contains(QStringLiteral("Deve-se utilizar outra seção:")));
+}
+
+void RelatorioTest::linhaNeutraSoDentroDaSecao() {
+    struct Caso { double xi, bloco; bool mostra; };
+    const Caso casos[] = {{0.42, 16.8, true}, {0.0, 16.8, false}, {1.0, 16.8, false},
+                          {0.42, 1.0, false}, {-0.2, 5.0, false}, {0.01, 1.01, true}};
+    for (const Caso& c : casos) {
+        DadosRelatorio d = Exemplo();
+        d.PosicaoLinhaNeutra = c.xi;
+        d.ProfundidadeBloco = c.bloco;
+        QCOMPARE(Montar(d).contains(QStringLiteral("Linha neutra")), c.mostra);
+    }
+}
+
+void RelatorioTest::sobreposicaoSemQuebraDeLinha() {
+    DadosRelatorio d = Exemplo();
+    d.BarrasSobrepostas = true;
+    Relatorio r;
+    Montar(d, &r);
+    QVERIFY(!d.BarrasSobrepostas);
+    const auto* nota = Achar(r, QStringLiteral("Existe sobreposição de barras na seção!"));
+    QVERIFY(nota);
+    QCOMPARE(nota->cor, QColor(153, 0, 51));
+    // The rule that follows starts where the note's text ends, on the note's line.
+    const QFontMetricsF fm(nota->fonte);
+    const double fim = nota->base.x() + fm.horizontalAdvance(nota->texto);
+    bool achou = false;
+    for (const auto& l : r.PaginaN(0).linhas)
+        if (qAbs(l.de.x() - fim) < 0.5 && l.de.y() < nota->base.y() && l.de.y() > nota->base.y() - fm.height())
+            achou = true;
+    QVERIFY(achou);
+}
+
+void RelatorioTest::figurasNasPosicoesDaPagina() {
+    DadosRelatorio d = Exemplo();
+    Relatorio r;
+    Montar(d, &r);
+    const auto& f = r.PaginaN(0).figuras;
+    QCOMPARE(f.size(), 2);
+    // 200 pixels at 96 to the inch are 3000 twips; the second picture at 80 %.
+    QCOMPARE(f[0].area, QRectF(Relatorio::Cm(13), Relatorio::Cm(1), 3000, 2250));
+    QCOMPARE(f[1].area, QRectF(Relatorio::Cm(13), Relatorio::Cm(15), 2400, 1800));
+}
+
+void RelatorioTest::pdfLidoDeVolta() {
+    DadosRelatorio d = Exemplo();
+    Relatorio r;
+    Montar(d, &r);
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath(QStringLiteral("relatorio.pdf"));
+    QString erro;
+    QVERIFY2(r.GravarPdf(arquivo, &erro), qPrintable(erro));
+
+    QProcess texto;
+    texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), arquivo, QStringLiteral("-")});
+    QVERIFY(texto.waitForFinished(20000));
+    const QString lido = QString::fromUtf8(texto.readAllStandardOutput());
+    for (const char* e : {"Relatório de Cálculo - Trelvanto - 17/12/2026", "Nome do Cliente: Construtora Alfa",
+                          "Ac = 1.000,0 cm2", "Ix = 208.333,3 cm4", "Astotal = 9,12 cm2 - Nº Barras = 4",
+                          "Diâmetro da barra = 1,70 cm", "Zona = C - Linha neutra = 16,80 cm.",
+                          "Impresso em: 18/12/2026 10:11:12"})
+        QVERIFY2(lido.contains(QString::fromUtf8(e)), qPrintable(QString::fromUtf8(e) + "\n--\n" + lido));
+
+    QProcess fontes;
+    fontes.start(QStringLiteral("pdffonts"), {arquivo});
+    QVERIFY(fontes.waitForFinished(20000));
+    const QStringList linhas = QString::fromUtf8(fontes.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY(linhas.size() > 2);  // header, rule, at least one font
+    for (int i = 2; i < linhas.size(); ++i) {
+        // Columns: name, type, encoding, emb, sub, uni, object ID. "emb" must be "yes".
+        const QStringList c = linhas[i].split(u' ', Qt::SkipEmptyParts);
+        QVERIFY2(c.size() >= 5 && c[c.size() - 5] == QStringLiteral("yes"), qPrintable(linhas[i]));
+    }
+}
+
+void RelatorioTest::pdfEmPastaInexistenteFalhaComMotivo() {
+    DadosRelatorio d = Exemplo();
+    Relatorio r;
+    Montar(d, &r);
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath(QStringLiteral("nao/existe/relatorio.pdf"));
+    QString erro;
+    QVERIFY(!r.GravarPdf(arquivo, &erro));
+    QVERIFY(!erro.isEmpty());
+    QVERIFY(!QFile::exists(arquivo));
+}
+
+QTEST_MAIN(RelatorioTest)
+#include "relatorio_test.moc"

@@ -1,0 +1,99 @@
+// The layer-count and material checks on their own: the rows of the layer table in their
+// order (a matching row ends the search), the layouts the drawings could not place, the
+// bounds, and what the design divides by.
+#include "section/validacao_secao.h"
+
+#include <gtest/gtest.h>
+
+using namespace trelvanto;
+
+namespace {
+ContagemBarras C(std::int16_t tipo, DimensoesSecao d, int camadas, int primeira, int ultima, int outras, int circ = 0) {
+    ContagemBarras c;
+    c.Arranjo = 2;
+    c.TipoSecao = tipo;
+    c.Secao = d;
+    c.Camadas = camadas;
+    c.BarrasPrimeira = primeira;
+    c.BarrasUltima = ultima;
+    c.BarrasOutras = outras;
+    c.TotBarrasC = circ;
+    c.Cobrimento = 3;
+    return c;
+}
+const DimensoesSecao Ret{30, 0, 0, 0, 0, 50, 0, 0, 0, 0};
+const DimensoesSecao Hs{20, 30, 0, 0, 0, 20, 20, 20, 0, 0};
+const DimensoesSecao Calha{20, 10, 20, 0, 0, 30, 10, 10, 0, 0};
+
+std::string Resultado(const ContagemBarras& c) {
+    const auto f = ValidarArranjo(c);
+    return f ? (f->Texto + "/" + f->Titulo + " " + f->Foco).toStdString() : "ok";
+}
+}  // namespace
+
+TEST(ValidarArranjo, LinhasDaTabela) {
+    const struct { const char* caso; ContagemBarras c; const char* esperado; } casos[] = {
+        {"retangulo bom", C(0, Ret, 3, 4, 2, 2), "ok"},
+        {"circulo sem barras", C(11, {40}, 0, 0, 0, 0, 0), "040/042 TextoP(0)"},
+        {"circulo de uma", C(11, {40}, 0, 0, 0, 0, 1), "040/042 TextoP(0)"},
+        {"circulo de duas", C(11, {40}, 0, 0, 0, 0, 2), "ok"},
+        {"sem camadas", C(0, Ret, 0, 4, 4, 0), "044/046 TextoP(1)"},
+        {"primeira vazia", C(0, Ret, 2, 0, 4, 0), "048/050 TextoP(2)"},
+        {"caixao outras impar mesmo com 2 camadas", C(1, {40, 10, 0, 0, 0, 60, 10, 10}, 2, 4, 4, 3), "052/054 TextoP(4)"},
+        {"H sem h1, ultima impar", C(2, {20, 30, 0, 0, 0, 0, 20, 20}, 2, 4, 3, 0), "052/064 TextoP(3)"},
+        {"H sem h3, primeira impar", C(2, {20, 30, 0, 0, 0, 20, 20, 0}, 2, 3, 4, 0), "052/064 TextoP(2)"},
+        {"H sem h3, ultima impar passa", C(2, {20, 30, 0, 0, 0, 20, 20, 0}, 2, 4, 3, 0), "ok"},
+        {"H completo, primeira impar", C(2, Hs, 2, 3, 4, 0), "052/064 TextoP(2)"},
+        {"H meio impar", C(2, Hs, 3, 4, 4, 3), "052/064 TextoP(4)"},
+        {"calha ultima impar", C(9, Calha, 2, 2, 3, 0), "052/736 TextoP(3)"},
+        {"calha meio impar", C(9, Calha, 3, 2, 2, 1), "053/736 TextoP(4)"},
+        {"calha sem h2", C(9, {20, 10, 20, 0, 0, 30, 0, 10}, 2, 2, 2, 0), "738/736 TextoH(1)"},
+        {"calha sem h2 de uma camada", C(9, {20, 10, 20, 0, 0, 30, 0, 10}, 1, 2, 0, 0), "ok"},
+        {"calha meio acima da parede", C(9, Calha, 6, 2, 2, 2), "740/736 TextoP(1)"},
+        {"calha meio abaixo da parede", C(9, Calha, 3, 2, 2, 2), "ok"},
+        {"calha invertida primeira impar", C(10, {10, 20, 30, 0, 0, 30, 10}, 2, 3, 2, 0), "052/066 TextoP(2)"},
+        {"calha invertida outras impar", C(10, {10, 20, 30, 0, 0, 30, 10}, 2, 2, 2, 1), "053/066 TextoP(4)"},
+        {"cinquenta camadas", C(0, Ret, 50, 2, 2, 2), "ok"},
+        {"cinquenta e uma", C(0, Ret, 51, 2, 2, 2), "742/744 TextoP(1)"},
+        {"quinhentas barras", C(0, Ret, 50, 2, 18, 10), "ok"},
+        {"quinhentas e duas", C(0, Ret, 50, 2, 20, 10), "746/744 TextoP(5)"},
+        {"camada de 501", C(0, Ret, 2, 501, 0, 0), "746/744 TextoP(2)"},
+        {"negativa", C(0, Ret, 2, 4, -2, 0), "048/050 TextoP(3)"},
+    };
+    for (const auto& k : casos) EXPECT_EQ(Resultado(k.c), k.esperado) << k.caso;
+}
+
+TEST(ValidarArranjo, ArranjosZeroEUmNaoVerificam) {
+    for (std::int16_t a : {std::int16_t(0), std::int16_t(1)}) {
+        ContagemBarras c = C(2, Hs, 0, 0, 3, 3);
+        c.Arranjo = a;
+        EXPECT_EQ(Resultado(c), "ok");
+    }
+}
+
+TEST(ValidarMateriais, OQueOCalculoDivide) {
+    Materiais m;
+    EXPECT_FALSE(ValidarMateriais(m, 50, 0, 5));
+    const struct { const char* caso; void (*mudar)(Materiais&); double altura; std::int16_t peca; double estribo; const char* foco; } casos[] = {
+        {"fck", [](Materiais& x) { x.Fck = 0; }, 50, 0, 5, "TextoD(6)"},
+        {"fyk", [](Materiais& x) { x.Fyk = -1; }, 50, 0, 5, "TextoD(7)"},
+        {"gama E", [](Materiais& x) { x.GamaE = 0; }, 50, 0, 5, "TextoD(16)"},
+        {"gama C", [](Materiais& x) { x.GamaC = 0; }, 50, 0, 5, "TextoD(17)"},
+        {"gama S", [](Materiais& x) { x.GamaS = 0; }, 50, 0, 5, "TextoD(18)"},
+        {"Es", [](Materiais& x) { x.ModuloEs = 0; }, 50, 0, 5, "TextoD(19)"},
+        {"cobrimento zero", [](Materiais& x) { x.Cobrimento = 0; }, 50, 0, 5, "TextoD(20)"},
+        {"cobrimento metade", [](Materiais& x) { x.Cobrimento = 25; }, 50, 0, 5, "TextoD(20)"},
+        {"viga sem estribo", [](Materiais&) {}, 50, 0, 0, "Combo(0)"},
+    };
+    for (const auto& k : casos) {
+        Materiais x;
+        k.mudar(x);
+        const auto f = ValidarMateriais(x, k.altura, k.peca, k.estribo);
+        ASSERT_TRUE(f) << k.caso;
+        EXPECT_EQ(f->Foco.toStdString(), k.foco) << k.caso;
+    }
+    // A column needs no stirrup for its design; a cover just under half the height passes.
+    EXPECT_FALSE(ValidarMateriais(m, 50, 1, 0));
+    m.Cobrimento = 24.99;
+    EXPECT_FALSE(ValidarMateriais(m, 50, 0, 5));
+}
