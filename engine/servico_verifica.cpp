@@ -76,14 +76,18 @@ ResultadoServico VerificaServico(const Viga& viga, const EsforcosViga& esforcos,
 
     const double q = (viga.CargaViga + esforcos.CargaDistribuida) / 100.0;  // kN/cm
 
-    // A point load enters the deflection only when it stands exactly at the checked section.
+    // A point load enters the deflection only when it stands at the checked section. When a
+    // load coincides with a station the two records differ by rounding, and either may hold
+    // the largest moment by a last-digit margin: positions are the same within the slack the
+    // analysis uses to place a load at a station.
     double P = 0.0, a = 0.0, b = 0.0;
     const double P0 = esforcos.ForcaPontual0, P1 = esforcos.ForcaPontual1;
     const double pm = esforcos.PosicaoMomentoMaximo;
+    auto naSecao = [pm](double posicao) { return std::fabs(posicao - pm) <= 1e-9; };  // m
     if (P0 != 0.0 && P1 != 0.0) {
-        if (esforcos.PosicaoPontual0 == pm) P = P0, a = esforcos.PosicaoPontual0 * 100.0;
-        else if (esforcos.PosicaoPontual1 == pm) P = P1, a = esforcos.PosicaoPontual1 * 100.0;
-    } else if (P0 != 0.0 && esforcos.PosicaoPontual0 == pm) {
+        if (naSecao(esforcos.PosicaoPontual0)) P = P0, a = esforcos.PosicaoPontual0 * 100.0;
+        else if (naSecao(esforcos.PosicaoPontual1)) P = P1, a = esforcos.PosicaoPontual1 * 100.0;
+    } else if (P0 != 0.0 && naSecao(esforcos.PosicaoPontual0)) {
         P = P0, a = esforcos.PosicaoPontual0 * 100.0;
     }
     b = L - a;

@@ -72,7 +72,16 @@ VereditoViga PreparaMateriais(const Viga& viga, const TabelaFerragem& tabela, Pr
     if (p.LarguraAlma == 0.0) p.LarguraAlma = p.LarguraCalculo;
     if (!Positivo(p.LarguraAlma)) return VereditoViga::SecaoInvalida;
 
-    prep.Bitolas = viga.Bitolas;
+    // Only the diameters come from the beam. The lookup keeps the previous area of a corbel
+    // or support role whose diameter has no row, so the areas start at 0: a missing role
+    // then has no area and is refused, instead of carrying an area left in the beam's copy
+    // by an earlier lookup (of another diameter, or another beam).
+    prep.Bitolas = trelvanto::Bitolas{};
+    const trelvanto::Bitolas& d = viga.Bitolas;
+    prep.Bitolas.Ferro1 = d.Ferro1, prep.Bitolas.Ferro2 = d.Ferro2, prep.Bitolas.Porta = d.Porta;
+    prep.Bitolas.Estribo = d.Estribo, prep.Bitolas.Tirante = d.Tirante, prep.Bitolas.Horizontal = d.Horizontal;
+    prep.Bitolas.Suspensao = d.Suspensao, prep.Bitolas.Vertical = d.Vertical, prep.Bitolas.Costura = d.Costura;
+    prep.Bitolas.Necessario = d.Necessario;
     prep.Ausentes = LerAreasBitolas(tabela, prep.Bitolas);
     if (!(prep.Bitolas.AreaFerro1 > 0.0)) return VereditoViga::SemAreaFerro1;
     if (!(prep.Bitolas.AreaEstribo > 0.0)) return VereditoViga::SemAreaEstribo;

@@ -100,6 +100,15 @@ EsforcosViga CalculoEsforcos(const Viga& viga) {
         (P0 + P1) - (e.MomentoEsqPontual - e.MomentoDirPontual + P0 * a0 + P1 * a1) / L;
     e.CortanteEsqDistribuida = (q * L * L / 2.0 + e.MomentoDirDistribuida - e.MomentoEsqDistribuida) / L;
 
+    // A moment that is zero in exact arithmetic (at a pinned end, say) comes out of these
+    // sums as a few units of rounding either side of zero. Its sign decides which face a
+    // station's minimum steel goes to, so anything within rounding of the load's own scale
+    // is taken as the zero it is: a pinned end never reads as hogging.
+    const double escala = std::fabs(q) * L * L + (P0 + P1) * L + std::fabs(e.MomentoEsqDistribuida) +
+                          std::fabs(e.MomentoDirDistribuida) + std::fabs(e.MomentoEsqPontual) +
+                          std::fabs(e.MomentoDirPontual);
+    const double momentoNulo = 1e-12 * escala;
+
     // One record at x with the first `passadas` point loads already passed.
     auto registro = [&](double x, int passadas) {
         EsforcoSecao s;
@@ -110,6 +119,7 @@ EsforcosViga CalculoEsforcos(const Viga& viga) {
             s.Momento -= cargas[k].P * (x - cargas[k].a);
             s.Cortante -= cargas[k].P;
         }
+        if (std::fabs(s.Momento) <= momentoNulo) s.Momento = 0.0;
         return s;
     };
 

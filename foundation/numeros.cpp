@@ -113,8 +113,12 @@ QString FormatarNumero(double valor, const QString& padrao, const QLocale& local
     // Literal text before and after the digit placeholders.
     qsizetype ini = 0;
     while (ini < padrao.size() && !ehMarca(padrao[ini])) ++ini;
+    // The body ends at the last digit placeholder, or at the separator right after it
+    // ("#." keeps a whole value's separator); a point after other text ("00.00 cm.") is
+    // part of the suffix.
     qsizetype fim = padrao.size();
-    while (fim > ini && !ehMarca(padrao[fim - 1])) --fim;
+    while (fim > ini && padrao[fim - 1] != u'0' && padrao[fim - 1] != u'#') --fim;
+    if (fim < padrao.size() && padrao[fim] == u'.') ++fim;
     const QString prefixo = padrao.left(ini);
     const QString sufixo = padrao.mid(fim);
     const QString corpo = padrao.mid(ini, fim - ini);

@@ -1,6 +1,7 @@
 // Corbel and support design worked by hand (NBR 9062 7.3): C25, CA-50, γ 1.4/1.4/1.15,
 // cover 2.5 cm, so fcd = 17.857 MPa and fyd = 434.78 MPa.
 #include "engine/consolo_dimensiona.h"
+#include "engine/viga_dimensiona.h"
 
 #include <gtest/gtest.h>
 
@@ -210,4 +211,30 @@ TEST(ConsoloDimensiona, RecusasSemValoresDaExtremidadeAnterior) {
     EXPECT_EQ(r.Veredito, VereditoConsolo::BitolaAusente);
     EXPECT_EQ(r.PapelAusente, 6);
     recusa(v, Areas(), -5, VereditoConsolo::ReacaoNegativa);
+}
+
+// The areas the corbel design checks come from the run's set-up. A tie diameter of 7 mm has
+// no row in the bar table (3.2 ... 40 mm): its area is 0 and the corbel is refused, even
+// when the beam's copy still holds the 0.5 cm² of an earlier lookup. With φ8 (0.5 cm² in the
+// table) the same corbel is designed.
+TEST(ConsoloDimensiona, PapelAusenteDaTabelaNaoHerdaArea) {
+    Viga v = Base();
+    v.TipoSecao = 0;
+    v.SecaoConfirmada.b1 = 20;
+    v.SecaoConfirmada.h1 = 50;
+    v.Bitolas = Areas();
+    v.Bitolas.Ferro1 = 12.5, v.Bitolas.Porta = 6.3, v.Bitolas.Estribo = 5;
+    v.Bitolas.Tirante = 7;  // AreaTirante 0.5 left from φ8
+    PreparacaoViga prep;
+    ASSERT_EQ(PreparaMateriais(v, FerragemPadrao(), prep), VereditoViga::Dimensionada);
+    EXPECT_TRUE(prep.Ausentes.Tirante);
+    EXPECT_EQ(prep.Bitolas.AreaTirante, 0.0);
+    auto r = DimensionaConsolo(true, true, v, 100, 0, prep.Bitolas);
+    EXPECT_EQ(r.Veredito, VereditoConsolo::BitolaAusente);
+    EXPECT_EQ(r.PapelAusente, 5);
+
+    v.Bitolas.Tirante = 8;
+    ASSERT_EQ(PreparaMateriais(v, FerragemPadrao(), prep), VereditoViga::Dimensionada);
+    EXPECT_EQ(prep.Bitolas.AreaTirante, 0.5);
+    EXPECT_EQ(DimensionaConsolo(true, true, v, 100, 0, prep.Bitolas).Veredito, VereditoConsolo::Dimensionado);
 }

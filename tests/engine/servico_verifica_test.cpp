@@ -145,6 +145,27 @@ TEST(ServicoVerifica, PontualNaSecaoEFlechaExcedida) {
                      Arredonda(q * x * (L * L * L - 2 * L * x * x + x * x * x) / (24 * r.RigidezEquivalente), 2));
 }
 
+// A 100 kN load at midspan of a 180 cm span, where station 20 (20·0.045 m) and the load
+// (0.9 m) differ in the last digit. q = 5 kN/m: Ma = qL²/8 + PL/4 = 2.025 + 45 = 47.025 kN·m,
+// r = (32.062/47.025)³ = 0.31695, EI = (0.68305·67 602 + 0.31695·208 333)·2380 = 2.6705e8;
+// δ = 5qL⁴/384EI + PL³/48EI = 0.00256 + 0.04550 = 0.0481 cm, (1 + 1.28055)·δ = 0.1096 cm.
+// Without the load term it would be 0.0026 and 0.0058 cm.
+TEST(ServicoVerifica, PontualNumaEstacaoEntraNaFlecha) {
+    for (std::int16_t tipo : {std::int16_t{3}, std::int16_t{4}}) {
+        SCOPED_TRACE(tipo);
+        Viga v = Retangulo(5, {Carga{tipo, true, 100, 90}});
+        v.Comprimento = 180;
+        EsforcosViga e = CalculoEsforcos(v);
+        ASSERT_NEAR(e.MomentoMaximo, 47.025, 1e-9);
+        ASSERT_NEAR(e.PosicaoMomentoMaximo, 0.9, 1e-12);
+        auto r = VerificaServico(v, e, Props20x50(), v.Bitolas, Runs());
+        ASSERT_EQ(r.Veredito, VereditoServico::Verificado);
+        EXPECT_NEAR(r.RigidezEquivalente, 2.67052e8, 1e3);
+        EXPECT_DOUBLE_EQ(r.FlechaImediata, 0.05);
+        EXPECT_DOUBLE_EQ(r.FlechaTotal, 0.11);
+    }
+}
+
 // A T section (flange 60 × 10 over a 20 × 40 web): the tension face is the bottom, 30.714 cm
 // below the centroid, and α = 1.2: Mr = 1.2·fct·325 952/(30.714·100) = 32.665 kN·m.
 TEST(ServicoVerifica, SecaoTUsaDistanciaAoBordoTracionado) {

@@ -108,6 +108,24 @@ TEST(VigaDimensiona, EstacaoPorCalculoManual) {
     EXPECT_EQ(e.Registro.AreaSuperiorAdotada, 0.0);
 }
 
+// A pinned end has no moment, so both end stations take the minimum 0.0015·Ac = 1.5 cm² on
+// the bottom face and nothing on the top one (300 cm span, 10 kN at 2.5 m, whose right-end
+// moment rounds to −1.8e−15 when summed in doubles).
+TEST(VigaDimensiona, ApoiosSimplesLevamAMinimaEmBaixo) {
+    Viga v = Retangulo();
+    v.Comprimento = 300;
+    v.CargaViga = 0;
+    v.Cargas = {Carga{}, Carga{3, true, 10, 250}};
+    auto r = DimensionaViga(v, CalculoEsforcos(v), FerragemPadrao());
+    ASSERT_EQ(r.Veredito, VereditoViga::Dimensionada);
+    for (const RegTabela* t : {&r.Tabela.front(), &r.Tabela.back()}) {
+        EXPECT_EQ(t->Momento, 0.0);
+        EXPECT_EQ(t->AreaInferior, 0.0);
+        EXPECT_NEAR(t->AreaInferiorAdotada, 1.5, 1e-12);
+        EXPECT_EQ(t->AreaSuperiorAdotada, 0.0);
+    }
+}
+
 // With φ16 stirrups the largest spacing shows: τwd just below 0.67·τRd2 (Vk = 186.8 kN)
 // allows 27 cm, just above (186.95 kN) min(0.3·45, 20) = 13.5 cm; above τRd2 (Vk 300 kN)
 // the strut fails: spacing 0 and the shear error.
@@ -237,6 +255,14 @@ TEST(VigaDimensiona, TaxaMaximaEErroCortante) {
     EXPECT_DOUBLE_EQ(r.TaxaMaxima, maior);
     // The largest ratio stands at midspan, not at the last station.
     EXPECT_DOUBLE_EQ((r.Tabela[20].AreaInferior + r.Tabela[20].AreaSuperior) / 450, maior);
+    // By hand at midspan, Md = 1.4·120 = 168 kN·m beyond the limit depth: δ = 5/30,
+    // ξlim = (1 − δ)·3.5/(2.0704 + 3.5) = 0.52360, x = 15.708 cm; concrete 1.5179·15·0.8x =
+    // 286.13 kN at d − 0.4x = 18.717 cm carries 5355.4 kN·cm; the top row (ε = 3.5·(x − 5)/x =
+    // 2.386‰, yielded) takes (16 800 − 5355.4)/(20·43.478) = 13.162 cm², the bottom row
+    // (286.13 + 13.162·43.478)/43.478 = 19.742 cm²: ρ = 32.904/450 = 0.07312.
+    EXPECT_NEAR(r.Tabela[20].AreaSuperior, 13.162, 0.01);
+    EXPECT_NEAR(r.Tabela[20].AreaInferior, 19.742, 0.01);
+    EXPECT_NEAR(r.TaxaMaxima, 0.07312, 1e-4);
 }
 
 TEST(VigaDimensiona, RecusasNaoDeixamArquivos) {

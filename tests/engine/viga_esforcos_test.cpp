@@ -244,6 +244,27 @@ TEST(VigaEsforcos, PontuaisNosApoios) {
     EXPECT_NEAR(r.Esforcos[27].Cortante, r.Esforcos[24].Cortante - 16, 1e-12);
 }
 
+// A pinned end carries no moment: M = 0 exactly, not a rounding residue below zero that
+// would read as hogging downstream. Span 300 cm, 10 kN at 2.5 m, both ends at 0 %:
+// RL = 10·0.5/3 = 1.6667 kN, RR = 10·2.5/3 = 8.3333 kN, M(2.5) = RL·2.5 = 4.1667 kN·m,
+// M(0) = M(3) = 0. (Summed in doubles, M(3) = RL·3 − 10·0.5 comes out as −1.8e−15.)
+TEST(VigaEsforcos, ApoioSimplesTemMomentoExatamenteNulo) {
+    for (double cm : {300.0, 350.0}) {
+        SCOPED_TRACE(cm);
+        const double L = cm / 100, a = 2.5;
+        auto r = CalculoEsforcos(UmaViga(cm, 0, 0, 0, {DaEsquerda(10, a * 100)}));
+        ASSERT_EQ(r.Esforcos.size(), 43u);
+        EXPECT_EQ(r.Esforcos.front().Momento, 0.0);
+        EXPECT_EQ(r.Esforcos.back().Momento, 0.0);
+        EXPECT_FALSE(std::signbit(r.Esforcos.back().Momento));
+        EXPECT_NEAR(r.ReacaoEsq, 10 * (L - a) / L, 1e-12);
+        EXPECT_NEAR(r.MomentoMaximo, 10 * (L - a) / L * a, 1e-12);
+    }
+    // A fixed end keeps its hogging moment: −Pab²/L² = −10·2.5·0.25/9 = −0.69444 kN·m.
+    auto r = CalculoEsforcos(UmaViga(300, 0, 100, 0, {DaEsquerda(10, 250)}));
+    EXPECT_NEAR(r.Esforcos.front().Momento, -10 * 2.5 * 0.25 / 9, 1e-12);
+}
+
 TEST(VigaEsforcos, MomentoMaximoNuncaHerdado) {
     // All moments hogging or zero: 0 and 0, not a value left by an earlier beam.
     auto r = CalculoEsforcos(UmaViga(500, -4, 0, 0));

@@ -47,6 +47,8 @@ TEST(Numeros, PatternsInTheUsersSeparators) {
         {0.5, "0.0#", "0,5", "0.5"},
         {0.123, "0.0#", "0,12", "0.12"},
         {-1234.5, "#,##0.00", "-1.234,50", "-1,234.50"},
+        {5.531, "00.00 cm.", "05,53 cm.", "05.53 cm."},  // a point after text is literal
+        {2.0, "0.0 kN", "2,0 kN", "2.0 kN"},
     };
     for (const Caso& c : casos) {
         EXPECT_EQ(FormatarNumero(c.v, c.padrao, pt), QString::fromUtf8(c.pt)) << c.v << " " << c.padrao;
