@@ -432,12 +432,12 @@ struct CaminhoCamadas {
         }
         case 'A': {
             if (std::fabs(mu) < 0.005) {
-                // A moment this small is carried as in pure compression.
+                // A moment this small is carried as in pure compression. Below ν = 1 that asks
+                // for a negative steel area: no design, and no other neutral axis is tried.
                 const double w = (nu - 1.0) * rc.SigmaCd / rc.TensaoAco2;
-                if (w >= 0.0) {
-                    Avalia(XiInfinito);
-                    return Adota(XiInfinito, w);
-                }
+                if (w < 0.0) return SemSolucao();
+                Avalia(XiInfinito);
+                return Adota(XiInfinito, w);
             }
             if (!AdotaRaiz(1.0 - delta, 23.0)) SemSolucao();
             return;

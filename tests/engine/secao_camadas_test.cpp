@@ -280,6 +280,34 @@ TEST(DimensionaCamadas, CompressaoETracaoCentradas) {
     EXPECT_NEAR(t.Barras.TensaoCamada[4], -fyd, 1e-9);
 }
 
+TEST(DimensionaCamadas, MomentoPequenoNaRegiaoAComoCompressaoCentrada) {
+    // Region A with |μ| < 0.005 is designed as pure compression, the moment ignored:
+    // w = (ν − 1)·σcd/σs(2 ‰), σs(2 ‰) = 4200. Layers 4, 2, 2, 4; μ = 0.003 (Mk = 0.003 ·
+    // 7 589 286 / 1.4·10⁴ = 1.626 kN·m).
+    // ν = 1.2: As = 0.2 · 1000 · 151.786 / 4200 = 7.2279 cm², whole section compressed.
+    // ν = 0.995: the concrete alone carries μO = ν(1 − ν)/2 = 0.0025 < μ (so not region O), and
+    // at ξ = 1 − δ = 0.9 the layers strain 0, 1.037, 2.074 and 3.111 ‰ (the last two yield):
+    // S0 = 2536.9, S1 = 640.5, P = 0.2525, Q = 0.2592 − 0.72·0.2525 = 0.0774,
+    // μA = (0.5 − 0.2525)·0.995 − 0.0774 = 0.169 ≥ μ: region A. There w = −0.005·151.786/4200
+    // < 0: no design, and no search for another neutral axis.
+    const double mk = 0.003 * 1000 * sigmaCd * 50 / 1.4e4;
+    const ResultadoSecao grande = Dimensiona(Retangulo(mk, 1.2 * 1000 * sigmaCd / 140, 4, 4, 4, 2));
+    EXPECT_EQ(grande.Flexao.Zona, 'A');
+    ASSERT_EQ(grande.Situacao, SituacaoSecao::Dimensionada);
+    EXPECT_NEAR(grande.Flexao.AreaAcoTotal, 0.2 * 1000 * sigmaCd / 4200, 1e-9);
+    EXPECT_NEAR(grande.Flexao.AreaAcoTotal, 7.2279, 1e-4);
+    EXPECT_EQ(grande.Flexao.PosicaoLinhaNeutra, XiInfinito);
+    EXPECT_EQ(grande.Flexao.ProfundidadeBloco, 50.0);
+
+    const ResultadoSecao abaixo = Dimensiona(Retangulo(mk, 0.995 * 1000 * sigmaCd / 140, 4, 4, 4, 2));
+    EXPECT_EQ(abaixo.Flexao.Zona, 'A');
+    EXPECT_NEAR(abaixo.Flexao.MuO, 0.995 * 0.005 / 2, 1e-6);
+    EXPECT_NEAR(abaixo.Flexao.MuA, 0.169, 1e-3);
+    EXPECT_EQ(abaixo.Situacao, SituacaoSecao::SemSolucao);
+    EXPECT_EQ(abaixo.Flexao.TaxaArmadura, -1.0);
+    EXPECT_EQ(abaixo.Flexao.AreaAcoTotal, 0.0);
+}
+
 TEST(DimensionaCamadas, BordaDuplaComDuasBarrasEmCadaFace) {
     EntradaSecao e = Retangulo(100, 0, 0, 0, 0, 0);
     e.Arranjo = 1;

@@ -200,6 +200,18 @@ TEST(SecaoProbe, CamadasECirculo) {
              {"EspacamentoEstribos", 12}});
 }
 
+TEST(SecaoProbe, SemSolucaoSaiLimpa) {
+    // Layers 4, 2, 2, 2 (depths 0.9, 0.633, 0.367, 0.1) under Nk −600, Mk 15: region E, whose
+    // strain planes keep 10 ‰ at the bottom row. With every bar yielded the steel resultant lies
+    // at (3.6 + 1.267 + 0.733 + 0.2)/10 = 0.58·h, 4 cm below the centroid, and already gives
+    // Nd·4 = 84 000·4 = 336 000 kgf·cm (Mk 24); a top layer below yield only moves it lower.
+    // Md = 210 000 < 336 000 cannot be balanced in the region: "no solution", printed as such,
+    // not as a number (by the same reasoning Mk 30 needs As = (84 000 + 3500)/fyd = 20.125).
+    Confere("camadas_sem_raiz.json",
+            {{"Zona", "E"}, {"TaxaArmadura", -1}, {"AreaAcoTotal", 0}, {"AreaAco1", nullptr},
+             {"AreaAco2", nullptr}, {"TotalBarras", 10}, {"AreaSecao", 1000}, {"AreaMinima", 1.5}});
+}
+
 TEST(SecaoProbe, Pilar) {
     // 20 × 40 column, Nk 1500, Mk 20, δ = 0.125: region A with the rows 15 cm from the centroid:
     // total (210 000 − 800·σcd)/4200, difference Md/(4200·15); minimum 0.15·Nd/fyd; ties 15 cm.
