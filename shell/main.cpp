@@ -7,6 +7,10 @@
 #include <QTranslator>
 
 int main(int argc, char** argv) {
+    // The program's folder is always the executable's own: the variable through which the
+    // tests point the services at a temporary folder must not move a real run elsewhere (its
+    // database, its error log, the updater it starts at exit).
+    qunsetenv("TRELVANTO_APP_DIR");
     QApplication app(argc, argv);
     // The settings live per user under the program's title.
     QApplication::setOrganizationName(QStringLiteral("Trelvanto"));
