@@ -422,4 +422,34 @@ TEST_F(Db, RepairCopiesWhatIsReadableAndKeepsABackup) {
     EXPECT_EQ(Add("novo"), 301);  // the counter survives the repair
 }
 
+// The schema text of a file under repair is data from that file: a statement hidden after a
+// table's CREATE must not run (here it would create a file outside the repaired one).
+TEST_F(Db, RepairRunsNothingHiddenInTheFilesSchema) {
+    Add("a");
+    Add("b");
+    db.Close();
+    TempFolder fora;
+    const std::string alvo = fora / "escrito.db";
+    {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(raw, "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(raw, "UPDATE sqlite_master SET sql = sql || ? WHERE name = 'T'", -1, &s, nullptr);
+        const std::string extra = "; ATTACH '" + alvo + "' AS p; CREATE TABLE p.x (y)";
+        sqlite3_bind_text(s, 1, extra.c_str(), -1, SQLITE_TRANSIENT);
+        ASSERT_EQ(sqlite3_step(s), SQLITE_DONE);
+        sqlite3_finalize(s);
+        sqlite3_close(raw);
+    }
+    DBEngine::RepairDatabase(file);
+    EXPECT_FALSE(std::filesystem::exists(alvo));
+    db = DBEngine::OpenDatabase(file);
+    EXPECT_EQ(db.OpenRecordset("SELECT COUNT(*) AS N FROM T", dbOpenSnapshot)["N"].AsLong(), 2);  // rows kept
+    const std::string sql =
+        db.OpenRecordset("SELECT sql FROM sqlite_master WHERE name = 'T'", dbOpenSnapshot)["sql"].AsText();
+    EXPECT_EQ(sql.find("ATTACH"), std::string::npos) << sql;
+    EXPECT_EQ(Add("c"), 3);
+}
+
 }  // namespace
