@@ -299,10 +299,17 @@ std::string DBEngine::RepairDatabase(std::string_view path, const std::function<
         throw Error(err::Damaged, "O arquivo '" + p + "' não é um banco de dados; ele não foi alterado.");
 
     const std::string backup = DatedBackupName(p);
-    CopyFile(p, backup);
-    for (const char* suffix : {"-journal", "-wal"}) {
-        std::error_code ec;
-        if (fs::exists(p + suffix, ec)) CopyFile(p + suffix, backup + suffix);
+    try {
+        CopyFile(p, backup);
+        for (const char* suffix : {"-journal", "-wal"}) {
+            std::error_code ec;
+            if (fs::exists(p + suffix, ec)) CopyFile(p + suffix, backup + suffix);
+        }
+    } catch (...) {
+        // A backup cut short (a full disk) would later pass for the file as it was: none is kept,
+        // and the file is not touched.
+        RemoveQuietly(backup);
+        throw;
     }
 
     const std::string tmp = UniqueSibling(p, "reparo");

@@ -7,6 +7,11 @@
 
 #include <functional>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace trelvanto::db;
 using trelvanto::testing::TempFolder;
 
@@ -450,6 +455,45 @@ TEST_F(Db, RepairRunsNothingHiddenInTheFilesSchema) {
         db.OpenRecordset("SELECT sql FROM sqlite_master WHERE name = 'T'", dbOpenSnapshot)["sql"].AsText();
     EXPECT_EQ(sql.find("ATTACH"), std::string::npos) << sql;
     EXPECT_EQ(Add("c"), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// A full disk while the backup is written: the repair stops before it touches the file, and no
+// truncated backup is left to pass for the file as it was.
+TEST_F(Db, ARepairThatCannotKeepItsBackupTouchesNothing) {
+    {
+        Transaction t(db);
+        for (int i = 0; i < 400; ++i) Add("n" + std::to_string(i), i);
+        t.Commit();
+    }
+    db.Close();
+    const std::string antes = trelvanto::testing::ReadAll(file);
+    ASSERT_GT(antes.size(), 16u * 1024u);
+    const pid_t filho = ::fork();
+    if (filho == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limite{16 * 1024, 16 * 1024};
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+        try {
+            DBEngine::RepairDatabase(file);
+        } catch (const Error& e) {
+            ::_exit(e.Number() == err::DiskOrNetwork ? 0 : 2);
+        } catch (...) {
+            ::_exit(3);
+        }
+        ::_exit(1);
+    }
+    int status = 0;
+    ::waitpid(filho, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(trelvanto::testing::ReadAll(file), antes);
+    std::vector<std::string> arquivos;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) arquivos.push_back(e.path().filename().string());
+    EXPECT_EQ(arquivos, std::vector<std::string>{"t.db"});
 }
 
 }  // namespace
