@@ -92,6 +92,8 @@ bool ExisteNome(Banco& b, const QString& nome, const QString& tabela) {
 }
 
 void ExcluirSemUso(Banco& b, std::int64_t codigo, const QString& tabela, bool doDireto) {
+    // The bar table is no lookup of a header: no work or design refers to its rows by code.
+    if (TipoDaTabela(tabela) == TipoNome::Ferro) return;
     const TipoNome tipo = TipoOuErro(tabela, false);
     const Lookup& l = DadosDoTipo(tipo);
     struct FechaConsulta {

@@ -26,7 +26,7 @@ bool ExisteNome(Banco& b, const QString& nome, const QString& tabela);
 // it, and then has the form (section design when `doDireto`, else the beam editor) drop its
 // NomeAnterior of that kind from its header list. Call it while the record in hand still refers
 // to the row, inside the transaction that saves or deletes that record: the list is touched only
-// once the transaction commits, and a rollback brings the row back.
+// once the transaction commits, and a rollback brings the row back. "Ferro" does nothing.
 void ExcluirSemUso(Banco& b, std::int64_t codigo, const QString& tabela, bool doDireto);
 
 struct CodigoDoNome {

@@ -1,5 +1,6 @@
 // DBEngine: opening, creating and repairing files.
 #include "platform/db/internal.h"
+#include "platform/db/sqltext.h"
 
 #include <array>
 #include <atomic>
@@ -140,6 +141,27 @@ void CopyFile(const std::string& from, const std::string& to) {
     SyncFile(to);
 }
 
+// Makes one object of a salvaged file in `dst` from the text its schema holds. That text comes
+// from the damaged file, so it is never handed to sqlite3_exec, which runs every statement in a
+// text (an ATTACH hidden after the CREATE could write a file anywhere): only its first statement
+// runs, as SQLite itself reads a schema entry, and only when that is a CREATE.
+bool CreateFromSchemaText(sqlite3* dst, const std::string& sql) {
+    std::vector<sqltext::Token> toks;
+    try {
+        toks = sqltext::Tokenize(sql);
+    } catch (const Error&) {
+        return false;
+    }
+    if (toks.empty() || !sqltext::IsKeyword(toks[0], "CREATE")) return false;
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(dst, sql.c_str(), static_cast<int>(sql.size()), &raw, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(raw);
+        return false;
+    }
+    Stmt s(raw);
+    return s && sqlite3_step(s.get()) == SQLITE_DONE;
+}
+
 // Copies what can be read of `src` into the empty `dst`: tables with their rows, the counters,
 // then indexes, triggers and views. A table whose rows stop being readable keeps the rows read
 // before the damage.
@@ -161,7 +183,7 @@ void Salvage(sqlite3* src, sqlite3* dst) {
     }
     for (const Object& o : objects) {
         if (o.type != "table") continue;
-        if (sqlite3_exec(dst, o.sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) continue;
+        if (!CreateFromSchemaText(dst, o.sql)) continue;
         std::vector<std::string> cols;
         {
             sqlite3_stmt* raw = nullptr;
@@ -219,7 +241,7 @@ void Salvage(sqlite3* src, sqlite3* dst) {
         }
     }
     for (const Object& o : objects)
-        if (o.type != "table") sqlite3_exec(dst, o.sql.c_str(), nullptr, nullptr, nullptr);
+        if (o.type != "table") CreateFromSchemaText(dst, o.sql);
 }
 
 }  // namespace
@@ -277,10 +299,17 @@ std::string DBEngine::RepairDatabase(std::string_view path, const std::function<
         throw Error(err::Damaged, "O arquivo '" + p + "' não é um banco de dados; ele não foi alterado.");
 
     const std::string backup = DatedBackupName(p);
-    CopyFile(p, backup);
-    for (const char* suffix : {"-journal", "-wal"}) {
-        std::error_code ec;
-        if (fs::exists(p + suffix, ec)) CopyFile(p + suffix, backup + suffix);
+    try {
+        CopyFile(p, backup);
+        for (const char* suffix : {"-journal", "-wal"}) {
+            std::error_code ec;
+            if (fs::exists(p + suffix, ec)) CopyFile(p + suffix, backup + suffix);
+        }
+    } catch (...) {
+        // A backup cut short (a full disk) would later pass for the file as it was: none is kept,
+        // and the file is not touched.
+        RemoveQuietly(backup);
+        throw;
     }
 
     const std::string tmp = UniqueSibling(p, "reparo");

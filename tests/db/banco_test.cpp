@@ -244,6 +244,50 @@ TEST_F(BancoTest, VerificationMatrix) {
     t.TearDown();
 }
 
+// A page of the beams scribbled over: the start-up's one repair keeps what can be read, the
+// backup holds the file as it was, and no message is shown.
+TEST_F(BancoTest, ADamagedPageIsMendedByTheOneRepair) {
+    CriarBanco();
+    {
+        Database d = DBEngine::OpenDatabase(Arquivo());
+        db::Transaction t(d);
+        Recordset v = d.OpenRecordset("Viga");
+        for (int i = 0; i < 400; ++i) {
+            v.AddNew();
+            v["CodigoObra"] = 1;
+            v["NomeViga"] = "V" + std::to_string(i);
+            v["Comprimento"] = 300 + i;
+            v.Update();
+        }
+        t.Commit();
+        d.Close();
+    }
+    std::string bytes = ReadAll(Arquivo());
+    ASSERT_EQ(bytes.size() % 4096, 0u);
+    ASSERT_GT(bytes.size(), 20u * 4096u);
+    // The last page of the file holds the last beams written.
+    std::fill(bytes.end() - 4096, bytes.end(), '\x5A');
+    WriteAll(Arquivo(), bytes);
+
+    EXPECT_EQ(VerificarBancoDados(arquivo), 0);
+    EXPECT_TRUE(caixas.mostradas.empty());
+    const auto arquivos = ArquivosEmDados();
+    ASSERT_EQ(arquivos.size(), 2u);
+    EXPECT_TRUE(arquivos[1].ends_with(".bak")) << arquivos[1];
+    EXPECT_EQ(ReadAll(Dados(arquivos[1])), bytes);
+    Database d = DBEngine::OpenDatabase(Arquivo());
+    EXPECT_EQ(d.OpenRecordset("PRAGMA integrity_check", db::dbOpenSnapshot).Fields(0).AsText(), "ok");
+    Recordset v = d.OpenRecordset("SELECT Viga.* FROM Viga ORDER BY CodigoViga", db::dbOpenSnapshot);
+    v.MoveLast();
+    EXPECT_GT(v.RecordCount(), 300);
+    EXPECT_LT(v.RecordCount(), 400);
+    for (v.MoveFirst(); !v.Eof(); v.MoveNext())
+        EXPECT_EQ(v["Comprimento"].AsDouble(), 300 + v["CodigoViga"].AsDouble() - 1);
+    EXPECT_EQ(Contar(d, "Ferragem"), 12);
+    EXPECT_EQ(Contar(d, "PadraoViga"), 1);
+    d.Close();
+}
+
 TEST_F(BancoTest, CreationInAReadOnlyFolderFails) {
     std::filesystem::permissions(app.path(), std::filesystem::perms(0755));
     std::filesystem::permissions(app.path() / "Sons", std::filesystem::perms(0755));

@@ -93,7 +93,11 @@ TEST_F(NomesTest, ExcluirSemUsoDeletesTheLastUseOnly) {
     EXPECT_EQ(removidosTramo, std::vector<int>{0});  // the beam editor's client list
     EXPECT_TRUE(removidosDireto.empty());
     EXPECT_FALSE(b.TabConsulta.IsOpen());
-    EXPECT_THROW(ExcluirSemUso(b, 1, "Ferro", false), db::Error);
+    // The bar table is left alone, whatever the code; an unknown word is an error.
+    ExcluirSemUso(b, 1, "Ferro", false);
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM Ferragem"), 12);
+    EXPECT_EQ(removidosTramo, std::vector<int>{0});
+    EXPECT_THROW(ExcluirSemUso(b, 1, "Obras", false), db::Error);
 }
 
 TEST_F(NomesTest, RenamingANameKeepsWhatOthersStillUse) {

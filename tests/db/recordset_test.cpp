@@ -7,6 +7,11 @@
 
 #include <functional>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace trelvanto::db;
 using trelvanto::testing::TempFolder;
 
@@ -420,6 +425,75 @@ TEST_F(Db, RepairCopiesWhatIsReadableAndKeepsABackup) {
     EXPECT_EQ(q.Fields(0).AsText(), "ok");
     EXPECT_EQ(db.OpenRecordset("SELECT COUNT(*) AS N FROM T", dbOpenSnapshot)["N"].AsLong(), 299);
     EXPECT_EQ(Add("novo"), 301);  // the counter survives the repair
+}
+
+// The schema text of a file under repair is data from that file: a statement hidden after a
+// table's CREATE must not run (here it would create a file outside the repaired one).
+TEST_F(Db, RepairRunsNothingHiddenInTheFilesSchema) {
+    Add("a");
+    Add("b");
+    db.Close();
+    TempFolder fora;
+    const std::string alvo = fora / "escrito.db";
+    {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(raw, "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(raw, "UPDATE sqlite_master SET sql = sql || ? WHERE name = 'T'", -1, &s, nullptr);
+        const std::string extra = "; ATTACH '" + alvo + "' AS p; CREATE TABLE p.x (y)";
+        sqlite3_bind_text(s, 1, extra.c_str(), -1, SQLITE_TRANSIENT);
+        ASSERT_EQ(sqlite3_step(s), SQLITE_DONE);
+        sqlite3_finalize(s);
+        sqlite3_close(raw);
+    }
+    DBEngine::RepairDatabase(file);
+    EXPECT_FALSE(std::filesystem::exists(alvo));
+    db = DBEngine::OpenDatabase(file);
+    EXPECT_EQ(db.OpenRecordset("SELECT COUNT(*) AS N FROM T", dbOpenSnapshot)["N"].AsLong(), 2);  // rows kept
+    const std::string sql =
+        db.OpenRecordset("SELECT sql FROM sqlite_master WHERE name = 'T'", dbOpenSnapshot)["sql"].AsText();
+    EXPECT_EQ(sql.find("ATTACH"), std::string::npos) << sql;
+    EXPECT_EQ(Add("c"), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// A full disk while the backup is written: the repair stops before it touches the file, and no
+// truncated backup is left to pass for the file as it was.
+TEST_F(Db, ARepairThatCannotKeepItsBackupTouchesNothing) {
+    {
+        Transaction t(db);
+        for (int i = 0; i < 400; ++i) Add("n" + std::to_string(i), i);
+        t.Commit();
+    }
+    db.Close();
+    const std::string antes = trelvanto::testing::ReadAll(file);
+    ASSERT_GT(antes.size(), 16u * 1024u);
+    const pid_t filho = ::fork();
+    if (filho == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limite{16 * 1024, 16 * 1024};
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+        try {
+            DBEngine::RepairDatabase(file);
+        } catch (const Error& e) {
+            ::_exit(e.Number() == err::DiskOrNetwork ? 0 : 2);
+        } catch (...) {
+            ::_exit(3);
+        }
+        ::_exit(1);
+    }
+    int status = 0;
+    ::waitpid(filho, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(trelvanto::testing::ReadAll(file), antes);
+    std::vector<std::string> arquivos;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) arquivos.push_back(e.path().filename().string());
+    EXPECT_EQ(arquivos, std::vector<std::string>{"t.db"});
 }
 
 }  // namespace
