@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLocale>
 #include <QPalette>
+#include <QRectF>
 #include <QTemporaryDir>
 #include <cmath>
 
@@ -277,12 +278,24 @@ TEST_F(Desenho, ImprimirDesenhoFitsTheDrawingToThePaper) {
     ASSERT_TRUE(ImprimirDesenho(e));
     EXPECT_EQ(CadPrintGetOrient(alta), 1);
     EXPECT_NEAR(CadPrintGetScale(alta), 0.679, 1e-12);
-    // A line with no width is fitted by its height alone.
+    // A line with no width is fitted by its height alone, and lies on the paper at that scale
+    // (10 px per mm here): 100 units at 2.716 mm each, not squeezed into a dot.
     const CadHandle vertical = CadCreate();
     CadAddLine(vertical, 0, 0, 0, 0, 100, 0);
     e.CadAtual = vertical;
     ASSERT_TRUE(ImprimirDesenho(e));
     EXPECT_NEAR(CadPrintGetScale(vertical), 2.8 * 0.97, 1e-12);
+    cad::Caixa janela;
+    QRectF alvo;
+    const auto* docVertical = cad::Motor::instancia().documento(vertical);
+    ASSERT_TRUE(cad::qt::LayoutImpressao(*docVertical, QRectF(0, 0, 2000, 2800), 10, janela, alvo));
+    EXPECT_NEAR(alvo.height() / janela.altura(), 27.16, 1e-9);
+    EXPECT_NEAR(alvo.width() / janela.largura(), 27.16, 1e-9);
+    EXPECT_NEAR(alvo.center().y(), 1400, 1e-9);  // centred
+    // A printer sheet smaller than the one the scale was set for: fitted, never off the paper.
+    ASSERT_TRUE(cad::qt::LayoutImpressao(*docVertical, QRectF(0, 0, 1000, 1500), 10, janela, alvo));
+    EXPECT_NEAR(alvo.height(), 1500, 1e-9);
+    EXPECT_TRUE(QRectF(0, 0, 1000, 1500).adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(alvo));
     // Nothing to print: an empty drawing, a deleted one.
     e.CadAtual = CadCreate();
     EXPECT_FALSE(ImprimirDesenho(e));
