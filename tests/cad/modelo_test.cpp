@@ -473,7 +473,14 @@ TEST_F(Modelo, PurgeEmptiesTheDrawingAndKeepsTheDefaults) {
     CadSetCurLayer(d, camada);
     const CadHandle l = CadAddLine(d, 0, 0, 0, 1, 1, 0);
     CadAddHatchPath(d, CadAddCircle(d, 0, 0, 0, 1));
+    CadPrintPutRect(d, 0, 0, 1, 1);
+    CadPrintPutScale(d, 150);
+    CadPrintPutOrient(d, 2);
     CadPurge(d, 0);
+    // The print settings of what was drawn go with it: the next drawing prints whole, fitted.
+    EXPECT_EQ(CadPrintGetScale(d), 0);
+    EXPECT_TRUE(cad::Motor::instancia().documento(d)->impressao.area.vazia());
+    EXPECT_EQ(CadPrintGetOrient(d), 1);
     EXPECT_EQ(CadCount(d), 0);
     EXPECT_EQ(CadGetLayerByName(d, "Camada Cinza"), 0);
     EXPECT_EQ(CadLayerGetName(CadGetCurLayer(d)), "0");
