@@ -110,6 +110,7 @@ TEST_F(Desenho, PrepararDesenhoCreatesTheLayersStylesAndLineTypes) {
         EXPECT_EQ(c->posicaoTexto, 9);
         EXPECT_EQ(c->estiloTexto, "Texto");
     }
+    EXPECT_EQ(e.EstiloCotaAtual, cad::Motor::instancia().documento(d)->estiloCota("Elemento")->handle);
     // Cover 3 cm and main bars of 12.5 mm: the second line of "Elemento" at −(3 + 0.625).
     auto* doc = cad::Motor::instancia().documento(d);
     const CadHandle elemento = doc->estiloMultilinha("Elemento")->handle;
