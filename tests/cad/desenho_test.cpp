@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLocale>
 #include <QPalette>
+#include <QPrinter>
 #include <QRectF>
 #include <QTemporaryDir>
 #include <cmath>
@@ -260,6 +261,17 @@ TEST_F(Desenho, InterpolarIsTheStraightLineBetweenTheTwoEnds) {
     EXPECT_EQ(Interpolar(4, 0, 3, 7), 3);
 }
 
+// Whether the first page of a PDF is wider than tall (its /MediaBox).
+bool PaginaDeitada(const std::string& pdf) {
+    QFile f(QString::fromStdString(pdf));
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray dados = f.readAll();
+    const int i = dados.indexOf("/MediaBox [");
+    if (i < 0) return false;
+    const QList<QByteArray> n = dados.mid(i + 11, dados.indexOf(']', i) - i - 11).simplified().split(' ');
+    return n.size() == 4 && n[2].toDouble() - n[0].toDouble() > n[3].toDouble() - n[1].toDouble();
+}
+
 TEST_F(Desenho, ImprimirDesenhoFitsTheDrawingToThePaper) {
     QTemporaryDir saida;
     const std::string pdf = (saida.path() + "/impressao.pdf").toStdString();
@@ -272,6 +284,7 @@ TEST_F(Desenho, ImprimirDesenhoFitsTheDrawingToThePaper) {
     EXPECT_EQ(CadPrintGetOrient(d), 2);
     EXPECT_NEAR(CadPrintGetScale(d), 0.679, 1e-12);
     EXPECT_GT(QFile(QString::fromStdString(pdf)).size(), 0);
+    EXPECT_TRUE(PaginaDeitada(pdf));
     // Taller than wide: portrait, 200 × 280 over 100 × 400.
     const CadHandle alta = CadCreate();
     CadAddLine(alta, 0, 0, 0, 100, 400, 0);
@@ -279,6 +292,17 @@ TEST_F(Desenho, ImprimirDesenhoFitsTheDrawingToThePaper) {
     ASSERT_TRUE(ImprimirDesenho(e));
     EXPECT_EQ(CadPrintGetOrient(alta), 1);
     EXPECT_NEAR(CadPrintGetScale(alta), 0.679, 1e-12);
+    EXPECT_FALSE(PaginaDeitada(pdf));
+    // The engine's print dialogs hand over a printer the user may have turned: it stays turned.
+    {
+        QPrinter impressora(QPrinter::HighResolution);
+        impressora.setOutputFormat(QPrinter::PdfFormat);
+        impressora.setOutputFileName(QString::fromStdString(pdf));
+        impressora.setPageOrientation(QPageLayout::Landscape);
+        ASSERT_TRUE(cad::qt::ImprimirDocumento(*cad::Motor::instancia().documento(alta), impressora));
+        EXPECT_EQ(impressora.pageLayout().orientation(), QPageLayout::Landscape);
+        EXPECT_TRUE(PaginaDeitada(pdf));
+    }
     // A line with no width is fitted by its height alone, and lies on the paper at that scale
     // (10 px per mm here): 100 units at 2.716 mm each, not squeezed into a dot.
     const CadHandle vertical = CadCreate();

@@ -51,20 +51,16 @@ bool LayoutImpressao(const Documento& doc, const QRectF& papel, double pxPorMm, 
 }
 
 bool ImprimirDocumento(const Documento& doc, QPrinter& impressora) {
-    const ConfigImpressao& cfg = doc.impressao;
-    const Caixa area = cfg.area.vazia() ? doc.extensao() : cfg.area;
-    if (!(area.largura() > 0) && !(area.altura() > 0)) return false;  // nothing to lay on paper
-    impressora.setPageOrientation(cfg.orientacao == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    // The page is laid as the printer stands: the engine's print turns it to the drawing's
+    // orientation first, and the print dialogs start from that and let the user turn it.
     impressora.setFullPage(true);
-    QPainter p;
-    if (!p.begin(&impressora)) return false;
     Caixa janela;
     QRectF alvo;
     if (!LayoutImpressao(doc, impressora.paperRect(QPrinter::DevicePixel), impressora.resolution() / 25.4, janela,
-                         alvo)) {
-        p.end();
+                         alvo))
         return false;
-    }
+    QPainter p;
+    if (!p.begin(&impressora)) return false;
     OpcoesDesenho o;
     o.fundo = false;  // paper stays white whatever the screen's background colour
     Desenhar(p, doc, janela, alvo, o);
@@ -89,6 +85,7 @@ void CadInstalarQt() {
             return false;
         }
         impressora.setDocName(QString::fromStdString(d->nome));
+        impressora.setPageOrientation(d->impressao.orientacao == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
         return cad::qt::ImprimirDocumento(*d, impressora);
     };
 }

@@ -38,6 +38,7 @@ namespace cad::qt {
 // settings (reduced to fit when the sheet is smaller than the one it was set for). false when
 // there is nothing to lay.
 bool LayoutImpressao(const Documento& doc, const QRectF& papel, double pxPorMm, Caixa& janela, QRectF& alvo);
-// Lays the drawing on the printer's page as its print settings say and paints it.
+// Lays the drawing on the printer's page as it stands (the orientation is the printer's) by
+// the drawing's print area, scale and placement, and paints it.
 bool ImprimirDocumento(const Documento& doc, QPrinter& impressora);
 }  // namespace cad::qt
