@@ -101,6 +101,7 @@ void CriarEstilosCota(EstadoDesenho& e, CadHandle dwg, double cobrimento, double
         CadDimStylePutTextHeight(s, m.texto);
         CadDimStylePutTextPlace(s, 9);
         CadDimStylePutTextStyleID(s, e.IdEstiloTexto);
+        e.EstiloCotaAtual = s;  // the last style created, until a drawing makes one current
     }
     CriarEstilosMultilinha(dwg, cobrimento, ferro1);
 }

@@ -164,6 +164,9 @@ void CadPurge(CadHandle doc, int) {
     std::vector<Handle> removidos;
     d->limpar(removidos);
     for (Handle h : removidos) M().esquecer(h);
+    // A print area and scale were set for what was drawn; the next drawing is printed whole
+    // until they are set again.
+    d->impressao = ConfigImpressao{};
 }
 
 void CadRegen(CadHandle doc) {

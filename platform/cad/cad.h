@@ -46,7 +46,7 @@ int CadFileOpen(CadHandle doc, const std::string& arquivo);
 // ---- Documents and windows ------------------------------------------------------------
 CadHandle CadCreate();
 void CadDelete(CadHandle doc);
-void CadPurge(CadHandle doc, int modo);  // empties the drawing, keeps the default table rows
+void CadPurge(CadHandle doc, int modo);  // empties the drawing and its print settings, keeps the default table rows
 void CadRegen(CadHandle doc);
 void CadUpdate(CadHandle doc);
 void CadWndRedraw(CadHandle janela);

@@ -236,10 +236,17 @@ void Escritor::texto(const TextoDisposto& t, int alinhamento, const std::string&
         o.d(41, 0);
         o.g(71, (2 - linha) * 3 + coluna + 1);
         o.g(72, 1);
+        // In MTEXT a backslash starts a format code and braces group them: the text's own
+        // are escaped so that "\P" in a line stays two characters and not a line break.
         std::string corpo;
         for (std::size_t i = 0; i < t.linhas.size(); ++i) {
             if (i) corpo += "\\P";
-            corpo += textoDxf(t.linhas[i].texto);
+            std::string linha;
+            for (char c : t.linhas[i].texto) {
+                if (c == '\\' || c == '{' || c == '}') linha.push_back('\\');
+                linha.push_back(c);
+            }
+            corpo += textoDxf(linha);
         }
         while (corpo.size() > 250) {
             std::size_t n = 250;
@@ -340,7 +347,9 @@ void Escritor::visitar(const Cota& e) {
     o.ponto(10, g.pontoDefinicao);
     o.ponto(11, g.pontoTexto);
     o.g(70, (e.tipoCota == 3 ? 1 : 0) | 32);
-    o.g(1, e.textoProprio ? textoDxf(e.texto) : std::string());
+    // An empty group 1 asks readers for the measurement; a text overridden with nothing is
+    // written as one blank, the format's way of showing no text.
+    o.g(1, !e.textoProprio ? std::string() : e.texto.empty() ? std::string(" ") : textoDxf(e.texto));
     o.g(3, textoDxf(s ? s->nome : std::string("Standard")));
     if (v2000_) o.d(42, g.medida);
     o.g(100, "AcDbAlignedDimension");

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QLocale>
 #include <QPalette>
+#include <QPrinter>
+#include <QRectF>
 #include <QTemporaryDir>
 #include <cmath>
 
@@ -109,6 +111,7 @@ TEST_F(Desenho, PrepararDesenhoCreatesTheLayersStylesAndLineTypes) {
         EXPECT_EQ(c->posicaoTexto, 9);
         EXPECT_EQ(c->estiloTexto, "Texto");
     }
+    EXPECT_EQ(e.EstiloCotaAtual, cad::Motor::instancia().documento(d)->estiloCota("Elemento")->handle);
     // Cover 3 cm and main bars of 12.5 mm: the second line of "Elemento" at −(3 + 0.625).
     auto* doc = cad::Motor::instancia().documento(d);
     const CadHandle elemento = doc->estiloMultilinha("Elemento")->handle;
@@ -258,6 +261,17 @@ TEST_F(Desenho, InterpolarIsTheStraightLineBetweenTheTwoEnds) {
     EXPECT_EQ(Interpolar(4, 0, 3, 7), 3);
 }
 
+// Whether the first page of a PDF is wider than tall (its /MediaBox).
+bool PaginaDeitada(const std::string& pdf) {
+    QFile f(QString::fromStdString(pdf));
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray dados = f.readAll();
+    const int i = dados.indexOf("/MediaBox [");
+    if (i < 0) return false;
+    const QList<QByteArray> n = dados.mid(i + 11, dados.indexOf(']', i) - i - 11).simplified().split(' ');
+    return n.size() == 4 && n[2].toDouble() - n[0].toDouble() > n[3].toDouble() - n[1].toDouble();
+}
+
 TEST_F(Desenho, ImprimirDesenhoFitsTheDrawingToThePaper) {
     QTemporaryDir saida;
     const std::string pdf = (saida.path() + "/impressao.pdf").toStdString();
@@ -270,6 +284,7 @@ TEST_F(Desenho, ImprimirDesenhoFitsTheDrawingToThePaper) {
     EXPECT_EQ(CadPrintGetOrient(d), 2);
     EXPECT_NEAR(CadPrintGetScale(d), 0.679, 1e-12);
     EXPECT_GT(QFile(QString::fromStdString(pdf)).size(), 0);
+    EXPECT_TRUE(PaginaDeitada(pdf));
     // Taller than wide: portrait, 200 × 280 over 100 × 400.
     const CadHandle alta = CadCreate();
     CadAddLine(alta, 0, 0, 0, 100, 400, 0);
@@ -277,12 +292,35 @@ TEST_F(Desenho, ImprimirDesenhoFitsTheDrawingToThePaper) {
     ASSERT_TRUE(ImprimirDesenho(e));
     EXPECT_EQ(CadPrintGetOrient(alta), 1);
     EXPECT_NEAR(CadPrintGetScale(alta), 0.679, 1e-12);
-    // A line with no width is fitted by its height alone.
+    EXPECT_FALSE(PaginaDeitada(pdf));
+    // The engine's print dialogs hand over a printer the user may have turned: it stays turned.
+    {
+        QPrinter impressora(QPrinter::HighResolution);
+        impressora.setOutputFormat(QPrinter::PdfFormat);
+        impressora.setOutputFileName(QString::fromStdString(pdf));
+        impressora.setPageOrientation(QPageLayout::Landscape);
+        ASSERT_TRUE(cad::qt::ImprimirDocumento(*cad::Motor::instancia().documento(alta), impressora));
+        EXPECT_EQ(impressora.pageLayout().orientation(), QPageLayout::Landscape);
+        EXPECT_TRUE(PaginaDeitada(pdf));
+    }
+    // A line with no width is fitted by its height alone, and lies on the paper at that scale
+    // (10 px per mm here): 100 units at 2.716 mm each, not squeezed into a dot.
     const CadHandle vertical = CadCreate();
     CadAddLine(vertical, 0, 0, 0, 0, 100, 0);
     e.CadAtual = vertical;
     ASSERT_TRUE(ImprimirDesenho(e));
     EXPECT_NEAR(CadPrintGetScale(vertical), 2.8 * 0.97, 1e-12);
+    cad::Caixa janela;
+    QRectF alvo;
+    const auto* docVertical = cad::Motor::instancia().documento(vertical);
+    ASSERT_TRUE(cad::qt::LayoutImpressao(*docVertical, QRectF(0, 0, 2000, 2800), 10, janela, alvo));
+    EXPECT_NEAR(alvo.height() / janela.altura(), 27.16, 1e-9);
+    EXPECT_NEAR(alvo.width() / janela.largura(), 27.16, 1e-9);
+    EXPECT_NEAR(alvo.center().y(), 1400, 1e-9);  // centred
+    // A printer sheet smaller than the one the scale was set for: fitted, never off the paper.
+    ASSERT_TRUE(cad::qt::LayoutImpressao(*docVertical, QRectF(0, 0, 1000, 1500), 10, janela, alvo));
+    EXPECT_NEAR(alvo.height(), 1500, 1e-9);
+    EXPECT_TRUE(QRectF(0, 0, 1000, 1500).adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(alvo));
     // Nothing to print: an empty drawing, a deleted one.
     e.CadAtual = CadCreate();
     EXPECT_FALSE(ImprimirDesenho(e));

@@ -373,6 +373,62 @@ TEST_F(Modelo, DxfCarriesWindows1252TextAndTheReleaseAsked) {
     EXPECT_EQ(CadFileSaveAs(d, 0, "/tmp/nao-suportado.dwg"), 0);
 }
 
+// The DXF as (group code, value) pairs.
+std::vector<std::pair<int, std::string>> Grupos(const std::string& dxf) {
+    std::vector<std::pair<int, std::string>> r;
+    std::size_t i = 0;
+    while (i < dxf.size()) {
+        const std::size_t a = dxf.find('\n', i);
+        const std::size_t b = dxf.find('\n', a + 1);
+        if (a == std::string::npos || b == std::string::npos) break;
+        r.push_back({std::stoi(dxf.substr(i, a - i)), dxf.substr(a + 1, b - a - 1)});
+        i = b + 1;
+    }
+    return r;
+}
+
+// The value of the first group `codigo` of the first `tipo` entity of the ENTITIES section.
+std::string ValorNaEntidade(const std::vector<std::pair<int, std::string>>& g, const std::string& tipo, int codigo) {
+    bool entidades = false, dentro = false;
+    for (const auto& [c, v] : g) {
+        if (c == 2 && v == "ENTITIES") entidades = true;
+        if (!entidades) continue;
+        if (c == 0) {
+            if (dentro) break;
+            dentro = v == tipo;
+        } else if (dentro && c == codigo) {
+            return v;
+        }
+    }
+    return "<ausente>";
+}
+
+TEST_F(Modelo, DxfTextsReadBackAsTheyStand) {
+    // In MTEXT a backslash and braces are format codes: the text's own must be escaped, or a
+    // "\P" of the text becomes a line break and braces vanish.
+    CadAddText2(d, "C:\\Pasta\\P1\r\n{N1} ç", 0, 0, 0, 6, 2, 1, 0, 0);
+    const std::string mtext = ValorNaEntidade(Grupos(cad::EscreverDxf(*cad::Motor::instancia().documento(d),
+                                                                      cad::VersaoDxf::R2000)),
+                                              "MTEXT", 1);
+    EXPECT_EQ(mtext, "C:\\\\Pasta\\\\P1\\P\\{N1\\} \xE7");
+
+    // A dimension whose text was overridden with nothing shows nothing: group 1 holds one
+    // blank (an empty group 1 would ask the reader for the measurement).
+    CadPurge(d, 0);
+    CadAddDimPoint(0, 0, 0, 0);
+    CadAddDimPoint(1, 10, 0, 0);
+    CadAddDimPoint(2, 10, -3, 0);
+    CadDimPutText(CadAddDim(d, 1), "");
+    EXPECT_EQ(CadDimGetText(CadEntities(d)[0]), "");
+    auto g = Grupos(cad::EscreverDxf(*cad::Motor::instancia().documento(d), cad::VersaoDxf::R14));
+    EXPECT_EQ(ValorNaEntidade(g, "DIMENSION", 1), " ");
+    // Without an override, an empty group 1: the measurement.
+    CadPurge(d, 0);
+    CadAddDim(d, 1);
+    g = Grupos(cad::EscreverDxf(*cad::Motor::instancia().documento(d), cad::VersaoDxf::R14));
+    EXPECT_EQ(ValorNaEntidade(g, "DIMENSION", 1), "");
+}
+
 TEST_F(Modelo, NativeFileReadsBackToTheSameDrawing) {
     CadAddTStyle(d, "Texto", "DejaVuSans.ttf");
     CadAddLayer(d, "Camada Preta", 7, CadSetCurLinetypeByName(d, "Continuous"), 20);
@@ -417,7 +473,14 @@ TEST_F(Modelo, PurgeEmptiesTheDrawingAndKeepsTheDefaults) {
     CadSetCurLayer(d, camada);
     const CadHandle l = CadAddLine(d, 0, 0, 0, 1, 1, 0);
     CadAddHatchPath(d, CadAddCircle(d, 0, 0, 0, 1));
+    CadPrintPutRect(d, 0, 0, 1, 1);
+    CadPrintPutScale(d, 150);
+    CadPrintPutOrient(d, 2);
     CadPurge(d, 0);
+    // The print settings of what was drawn go with it: the next drawing prints whole, fitted.
+    EXPECT_EQ(CadPrintGetScale(d), 0);
+    EXPECT_TRUE(cad::Motor::instancia().documento(d)->impressao.area.vazia());
+    EXPECT_EQ(CadPrintGetOrient(d), 1);
     EXPECT_EQ(CadCount(d), 0);
     EXPECT_EQ(CadGetLayerByName(d, "Camada Cinza"), 0);
     EXPECT_EQ(CadLayerGetName(CadGetCurLayer(d)), "0");

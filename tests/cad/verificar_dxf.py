@@ -63,7 +63,8 @@ def main():
         falhas.append('texts differ:\n  expected %s\n  read     %s' % (textos_vec, textos_dxf))
     if 'demo' in arquivo_vec and not TEXTOS_DEMO <= set(textos_dxf):
         falhas.append('demonstration texts missing: %s' % (TEXTOS_DEMO - set(textos_dxf)))
-    cotas_vec = sorted(e['texto'] for e in vec['entidades'] if e['tipo'] == 'cota' and e['textoProprio'])
+    # A text overridden with nothing travels as one blank, the format's "no text".
+    cotas_vec = sorted(e['texto'] or ' ' for e in vec['entidades'] if e['tipo'] == 'cota' and e['textoProprio'])
     cotas_dxf = sorted(e.dxf.text for e in doc.modelspace().query('DIMENSION') if e.dxf.text)
     if cotas_vec != cotas_dxf:
         falhas.append('dimension texts differ: %s / %s' % (cotas_vec, cotas_dxf))

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
+#include <algorithm>
 
 #include "platform/cad/qt/cadview.h"
 #include "platform/cad/qt/renderizador.h"
@@ -22,31 +23,44 @@ std::string& ArquivoSaidaImpressao() {
 
 namespace cad::qt {
 
-bool ImprimirDocumento(const Documento& doc, QPrinter& impressora) {
+bool LayoutImpressao(const Documento& doc, const QRectF& papel, double pxPorMm, Caixa& janela, QRectF& alvo) {
     const ConfigImpressao& cfg = doc.impressao;
     const Caixa area = cfg.area.vazia() ? doc.extensao() : cfg.area;
     if (!(area.largura() > 0) && !(area.altura() > 0)) return false;  // nothing to lay on paper
-    impressora.setPageOrientation(cfg.orientacao == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
-    impressora.setFullPage(true);
-    QPainter p;
-    if (!p.begin(&impressora)) return false;
-    const QRectF papel = impressora.paperRect(QPrinter::DevicePixel);
-    const double pxPorMm = impressora.resolution() / 25.4;
-    double escala = cfg.escala;  // mm per drawing unit
-    const double papelW = papel.width() / pxPorMm, papelH = papel.height() / pxPorMm;
-    if (!(escala > 0)) {
-        const double sx = area.largura() > 0 ? papelW / area.largura() : 0;
-        const double sy = area.altura() > 0 ? papelH / area.altura() : 0;
-        escala = (sx > 0 && sy > 0) ? std::min(sx, sy) : std::max(sx, sy);
-    }
-    const double w = std::max(area.largura() * escala, 1e-3) * pxPorMm;
-    const double h = std::max(area.altura() * escala, 1e-3) * pxPorMm;
-    QRectF alvo;
-    if (cfg.centralizar) alvo = QRectF(papel.center().x() - w / 2, papel.center().y() - h / 2, w, h);
-    else alvo = QRectF(papel.left() + cfg.deslocX * pxPorMm, papel.top() + cfg.deslocY * pxPorMm, w, h);
-    Caixa janela = area;
+    if (!(pxPorMm > 0) || papel.isEmpty()) return false;
+    // A drawing with no width (or no height) gets one drawing unit of it, so that the window
+    // and the rectangle it fills on paper keep the print scale on both axes.
+    janela = area;
     if (!(janela.largura() > 0)) { janela.xmin -= 0.5; janela.xmax += 0.5; }
     if (!(janela.altura() > 0)) { janela.ymin -= 0.5; janela.ymax += 0.5; }
+    const double papelW = papel.width() / pxPorMm, papelH = papel.height() / pxPorMm;
+    const double cabe = std::min(papelW / janela.largura(), papelH / janela.altura());
+    double escala = cfg.escala;  // mm per drawing unit
+    // No scale, or one for a larger sheet than the printer's: the drawing is fitted, so that a
+    // print never runs off the paper.
+    if (!(escala > 0) || escala > cabe) escala = cabe;
+    const double w = janela.largura() * escala * pxPorMm, h = janela.altura() * escala * pxPorMm;
+    if (cfg.centralizar) {
+        alvo = QRectF(papel.center().x() - w / 2, papel.center().y() - h / 2, w, h);
+    } else {
+        const double x = std::max(papel.left(), std::min(papel.left() + cfg.deslocX * pxPorMm, papel.right() - w));
+        const double y = std::max(papel.top(), std::min(papel.top() + cfg.deslocY * pxPorMm, papel.bottom() - h));
+        alvo = QRectF(x, y, w, h);
+    }
+    return true;
+}
+
+bool ImprimirDocumento(const Documento& doc, QPrinter& impressora) {
+    // The page is laid as the printer stands: the engine's print turns it to the drawing's
+    // orientation first, and the print dialogs start from that and let the user turn it.
+    impressora.setFullPage(true);
+    Caixa janela;
+    QRectF alvo;
+    if (!LayoutImpressao(doc, impressora.paperRect(QPrinter::DevicePixel), impressora.resolution() / 25.4, janela,
+                         alvo))
+        return false;
+    QPainter p;
+    if (!p.begin(&impressora)) return false;
     OpcoesDesenho o;
     o.fundo = false;  // paper stays white whatever the screen's background colour
     Desenhar(p, doc, janela, alvo, o);
@@ -71,6 +85,7 @@ void CadInstalarQt() {
             return false;
         }
         impressora.setDocName(QString::fromStdString(d->nome));
+        impressora.setPageOrientation(d->impressao.orientacao == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
         return cad::qt::ImprimirDocumento(*d, impressora);
     };
 }

@@ -7,6 +7,7 @@
 
 class QPainter;
 class QPrinter;
+class QRectF;
 class QWidget;
 
 namespace cad::qt {
@@ -32,6 +33,12 @@ void CadPrintPutOutputFile(const std::string& arquivo);
 void CadInstalarQt();
 
 namespace cad::qt {
-// Lays the drawing on the printer's page as its print settings say and paints it.
+// Where a print of the drawing goes on a sheet `papel` (device pixels, pxPorMm of them per
+// mm): the drawing area `janela` and the rectangle `alvo` it fills, at the print scale of the
+// settings (reduced to fit when the sheet is smaller than the one it was set for). false when
+// there is nothing to lay.
+bool LayoutImpressao(const Documento& doc, const QRectF& papel, double pxPorMm, Caixa& janela, QRectF& alvo);
+// Lays the drawing on the printer's page as it stands (the orientation is the printer's) by
+// the drawing's print area, scale and placement, and paints it.
 bool ImprimirDocumento(const Documento& doc, QPrinter& impressora);
 }  // namespace cad::qt
