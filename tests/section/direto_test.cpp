@@ -68,6 +68,7 @@ private slots:
     void propriedadesDaGeometria();
     void caixaVaziaContaZero();
     void dimensionamentoDoRetangulo();
+    void relatorioDoRetanguloConferido();
     void taxas_data();
     void taxas();
     void semSolucao();
@@ -307,6 +308,56 @@ void DiretoTest::dimensionamentoDoRetangulo() {
     QVERIFY(std::fabs(c[1].first - 3) < 1e-9 && std::fabs(c[1].second - 3) < 1e-9);
     QCOMPARE(form->Estado().SecaoGrande.width(), 200);
     QVERIFY(QFile::exists(Caminho(Pasta::Imagens, QStringLiteral("secao_grande.bmp"))));
+}
+
+void DiretoTest::relatorioDoRetanguloConferido() {
+    // The rectangle 20 x 50 of C25 and CA-50 with the bars 5 cm from the faces, Mk = 100 kN·m,
+    // worked out by hand: Md = 14000 kN·cm, d = 45 cm, 0.85·fcd = 1.5179 kN/cm², fyd = 43.478
+    // kN/cm²; 0.85·fcd·20·0.8x·(45 − 0.4x) = 14000 gives x = 14.74 cm (block 0.8x = 11.79 cm)
+    // and As = 14000 / (fyd·(45 − 0.4x)) = 8.23 cm². Minimum steel 0.15 % of 1000 cm²; stirrups
+    // of two legs of 5 mm (0.2 cm² each) at the minimum ratio 0.2·fctm/fywk = 0.2·2.565/500:
+    // s = 0.4 / (0.001026·20) = 19.5 cm; I = 20·50³/12 = 208333.3 cm⁴.
+    Secao(0, {20}, {50});
+    Geometria();
+    Arranjo(0);
+    W("TextoD(20)")->setText("5");
+    W("TextoE(0)")->setText("100");
+    Calcular();
+    QVERIFY(form->Estado().RelatorioPronto);
+    const ResultadoSecao& r = form->Estado().Resultado;
+    QVERIFY(std::fabs(r.Flexao.AreaAco1 - 8.234) < 0.005);
+    QCOMPARE(r.Flexao.AreaAco2, 0.0);
+    QVERIFY(std::fabs(r.Flexao.ProfundidadeBloco - 11.79) < 0.01);
+    QVERIFY(std::fabs(r.Limites.EspacamentoEstribos - 19.49) < 0.01);
+    const QString data = form->Estado().v.DataObra.toString(QStringLiteral("dd/MM/yyyy"));
+    const QStringList esperado = {
+        QStringLiteral("Relatório de Cálculo - Trelvanto - ") + data,
+        QStringLiteral("Nome do Cliente: "),
+        QStringLiteral("Nome do Projeto: "),
+        QStringLiteral("Autor do Projeto: "),
+        QStringLiteral("Nome da Peça: "),
+        QStringLiteral("Arranjo da armadura: Um borda"),
+        QStringLiteral("Características dos materiais e Coeficientes"),
+        QStringLiteral("Fck = 25 MPa. Fyk = 500 MPa."),
+        QStringLiteral("Es = 210 GPa. GamaS = 1,15"),
+        QStringLiteral("GamaC = 1,4 GamaE = 1,4"),
+        QStringLiteral("Distância eixo do aço até face concreto = 5 cm."),
+        QStringLiteral("Esforços solicitantes característicos"),
+        QStringLiteral("Momento Fletor Mk = 100 kN.m"),
+        QStringLiteral("Força Cortante Vk = 0 kN"),
+        QStringLiteral("Força Normal Nk = 0 kN"),
+        QStringLiteral("Seção ") + LerIdioma("Sections", "000") + QStringLiteral(" utilizada em uma viga"),
+        QStringLiteral("Área de Concreto Ac = 1.000,0 cm2"),
+        QStringLiteral("Momento de Inércia Ix = 208.333,3 cm4"),
+        QStringLiteral("Estribo a cada 19,5 cm  - Diâmetro 5 mm."),
+        QStringLiteral("Taxa mínima 0,15% - Taxa de Armadura 0,82%"),
+        QStringLiteral("Área mínima 1,5 cm2 - Área de Cálculo 8,2 cm2"),
+        QStringLiteral("As1 = 8,23 cm2"),
+        QStringLiteral("As2 = 0,00 cm2"),
+        QStringLiteral("Controle e Verificação do Cálculo"),
+        QStringLiteral("Zona = ") + QChar::fromLatin1(r.Flexao.Zona) + QStringLiteral(" - Linha neutra = 11,79 cm."),
+    };
+    QCOMPARE(TextoRelatorio().split(u'\n'), esperado);
 }
 
 namespace {
