@@ -5,6 +5,8 @@
 #include "foundation/configuracao.h"
 #include "foundation/desenho/desenho.h"
 #include "foundation/idioma.h"
+#include "foundation/imagens/ftpicture.h"
+#include "foundation/imagens/pictureclip.h"
 #include "foundation/numeros.h"
 #include "platform/cad/documento.h"
 #include "platform/cad/motor.h"
@@ -137,12 +139,30 @@ void DiretoTest::cargaComOsPadroes() {
     QCOMPARE(W<QListWidget>("Lista(0)")->count(), 10);
     QCOMPARE(W<QTabWidget>("Pasta")->tabText(0), LerIdioma("Forms", "040"));
     QVERIFY(amb->mensagens.mostradas.empty());
+    // The picture strips: 12 shapes of 120 pixels, 36 arrangement pictures of 72; the shape
+    // picture and the three arrangement pictures show the cells of the shape on show.
+    auto* secoes = form->findChild<PictureClip*>("FiguraSecao");
+    auto* arranjos = form->findChild<PictureClip*>("FiguraArranjo");
+    QCOMPARE(secoes->Picture().size(), QSize(12 * 120, 120));
+    QCOMPARE(arranjos->Picture().size(), QSize(36 * 72, 72));
+    QCOMPARE(form->findChild<FTPicture*>("ImagemSecao")->Picture(), secoes->graphiccell(7));
+    for (int k = 0; k < 3; ++k)
+        QCOMPARE(form->findChild<FTPicture*>(QStringLiteral("Figura(%1)").arg(k))->Picture(),
+                 arranjos->graphiccell(std::int16_t(3 * 7 + k)));
 }
 
 void DiretoTest::mascaras() {
+    // The boxes each shape needs, written out here on their own: b1..b5, h1..h5, then the
+    // arrangements 0..2 (the circle takes b1, b2 and arrangement 2 only).
+    const char* tabela[12] = {
+        "1000010000111", "1100011100111", "1100011100111", "1111111100111", "1110011000111", "1110011100111",
+        "1100011100111", "1110011111111", "1100010000111", "1110011100111", "1110011000111", "1100000000001",
+    };
     for (int tipo = 0; tipo < 12; ++tipo) {
         W<QComboBox>("ComboImagem")->setCurrentIndex(tipo);
-        const QString m = QString::fromLatin1(MascarasSecao[size_t(tipo)]);
+        const QString m = QString::fromLatin1(tabela[tipo]);
+        QCOMPARE(QString::fromLatin1(MascarasSecao[size_t(tipo)]), m);
+        QCOMPARE(W<QComboBox>("ComboImagem")->itemData(tipo).toString(), m);
         for (int i = 0; i < 5; ++i) {
             const bool b = m[i] == u'1', h = m[5 + i] == u'1';
             QCOMPARE(!W(QStringLiteral("TextoB(%1)").arg(i))->isHidden(), b);
@@ -153,8 +173,6 @@ void DiretoTest::mascaras() {
         for (int k = 0; k < 3; ++k)
             QCOMPARE(!W<QRadioButton>(QStringLiteral("ArranjoFerro(%1)").arg(k))->isHidden(), m[10 + k] == u'1');
     }
-    // The table of the shapes: shape 7 shows b1..b3 and h1..h5.
-    QCOMPARE(QString::fromLatin1(MascarasSecao[7]), QStringLiteral("1110011111111"));
 }
 
 void DiretoTest::circuloSoArranjoDistribuido() {
