@@ -1155,6 +1155,11 @@ void Direto::PassoDimensionamento() {
         Relatar(*f);
         return;
     }
+    if (auto f = ValidarBitolas(fonte_->Ferragem(), estado_.v.Ferro1, estado_.v.Ferro2, estado_.v.Estribo,
+                                estado_.v.Porta)) {
+        Relatar(*f);
+        return;
+    }
     const ValoresDireto& v = estado_.v;
     if (v.TipoSecao == 11) estado_.TotalBarras = v.TotBarrasC;
     if (v.Arranjo == 2 && v.TipoSecao != 11) {

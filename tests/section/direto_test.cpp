@@ -77,6 +77,7 @@ private slots:
     void cortanteNaViga();
     void materiaisAntesDoCalculo_data();
     void materiaisAntesDoCalculo();
+    void bitolaForaDaTabela();
     void camadas();
     void validacaoDoArranjo_data();
     void validacaoDoArranjo();
@@ -478,6 +479,30 @@ void DiretoTest::materiaisAntesDoCalculo() {
     QCOMPARE(Foco(), caixa);
     QCOMPARE(W<QTabWidget>("Pasta")->currentIndex(), 0);
     QVERIFY(!form->Estado().RelatorioPronto);
+}
+
+void DiretoTest::bitolaForaDaTabela() {
+    // A stored design whose stirrup the bar table no longer lists: the design says which
+    // diameter and where it is, in the program's own words, and makes no report.
+    ValoresDireto v = form->ValoresAtuais();
+    v.TipoSecao = 0;
+    v.Secao = {20, 0, 0, 0, 0, 50, 0, 0, 0, 0};
+    v.Arranjo = 1;
+    v.Momento = 100;
+    v.Estribo = 7;
+    form->MostrarValores(v);
+    Geometria();
+    amb->mensagens.mostradas.clear();
+    Calcular();
+    QCOMPARE(amb->mensagens.mostradas.size(), size_t(1));
+    QCOMPARE(UltimoTitulo(), Msg("764"));
+    QCOMPARE(amb->mensagens.mostradas[0].texto, SubstituirValores(AplicarQuebras(Msg("762")), QStringLiteral("7")));
+    QCOMPARE(Foco(), QStringLiteral("Combo(0)"));
+    QVERIFY(!form->Estado().RelatorioPronto);
+    // A diameter of the table designs.
+    W<QComboBox>("Combo(0)")->setCurrentIndex(W<QComboBox>("Combo(0)")->findText("5"));
+    Calcular();
+    QVERIFY(form->Estado().RelatorioPronto);
 }
 
 void DiretoTest::camadas() {
