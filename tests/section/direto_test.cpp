@@ -503,6 +503,14 @@ void DiretoTest::bitolaForaDaTabela() {
     W<QComboBox>("Combo(0)")->setCurrentIndex(W<QComboBox>("Combo(0)")->findText("5"));
     Calcular();
     QVERIFY(form->Estado().RelatorioPronto);
+    // A damaged row's arrangement beyond the three buttons is shown as the nearest one.
+    v.Estribo = 5;
+    for (auto [guardado, mostrado] : {std::pair{7, 2}, {-1, 0}}) {
+        v.Arranjo = std::int16_t(guardado);
+        form->MostrarValores(v);
+        QCOMPARE(int(form->Estado().v.Arranjo), mostrado);
+        QVERIFY(W<QRadioButton>(QStringLiteral("ArranjoFerro(%1)").arg(mostrado))->isChecked());
+    }
 }
 
 void DiretoTest::camadas() {
