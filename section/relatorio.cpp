@@ -12,13 +12,16 @@ namespace trelvanto {
 
 namespace {
 // Fonts are sized in twips (1 pt = 20 twips) and never hinted, so that the metrics the layout
-// uses are the same on the screen, the printer and the PDF.
+// uses are the same on the screen, the printer and the PDF. No ligatures either: a PDF that
+// writes "fi" as one glyph holds "Veriﬁcação" as its text, which a search for "Verificação"
+// does not find.
 QFont FonteEmTwips(const QString& familia, double pontos, bool negrito) {
     QFont f(familia);
     f.setPixelSize(std::max(1, int(pontos * 20.0 + 0.5)));
     f.setBold(negrito);
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setKerning(false);
+    f.setStyleStrategy(QFont::PreferNoShaping);
     return f;
 }
 }  // namespace

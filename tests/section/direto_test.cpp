@@ -798,6 +798,12 @@ void DiretoTest::pdfGravadoELido() {
                              QStringLiteral("As1 = ") + FormatarNumero(r.Flexao.AreaAco1, QStringLiteral("0.00")) + " cm2",
                              QStringLiteral("Estribo a cada ") + FormatarNumero(r.Limites.EspacamentoEstribos, QStringLiteral("0.0"))})
         QVERIFY2(lido.contains(e), qPrintable(e + "\n--\n" + lido));
+    // Every line of the report, fixed texts and numbers alike, is in the file as text (the
+    // columns of the layout read as single blanks).
+    QStringList linhasPdf;
+    for (const QString& l : lido.split(u'\n')) linhasPdf << l.simplified();
+    for (const QString& l : TextoRelatorio().split(u'\n'))
+        QVERIFY2(linhasPdf.contains(l.simplified()), qPrintable(l + "\n--\n" + lido));
     QProcess f;
     f.start(QStringLiteral("pdffonts"), {arquivo});
     QVERIFY(f.waitForFinished(20000));

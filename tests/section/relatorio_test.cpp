@@ -207,7 +207,9 @@ void RelatorioTest::pdfLidoDeVolta() {
     for (const char* e : {"Relatório de Cálculo - Trelvanto - 17/12/2026", "Nome do Cliente: Construtora Alfa",
                           "Ac = 1.000,0 cm2", "Ix = 208.333,3 cm4", "Astotal = 9,12 cm2 - Nº Barras = 4",
                           "Diâmetro da barra = 1,70 cm", "Zona = C - Linha neutra = 16,80 cm.",
-                          "Impresso em: 18/12/2026 10:11:12"})
+                          "Impresso em: 18/12/2026 10:11:12",
+                          // "fi" stays two letters in the file, not a ligature glyph.
+                          "Características dos materiais e Coeficientes", "Controle e Verificação do Cálculo"})
         QVERIFY2(lido.contains(QString::fromUtf8(e)), qPrintable(QString::fromUtf8(e) + "\n--\n" + lido));
 
     QProcess fontes;
