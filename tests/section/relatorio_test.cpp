@@ -70,6 +70,7 @@ private slots:
     void linhaNeutraSoDentroDaSecao();
     void sobreposicaoSemQuebraDeLinha();
     void figurasNasPosicoesDaPagina();
+    void textoNaoInvadeAsFiguras();
     void pdfLidoDeVolta();
     void pdfEmPastaInexistenteFalhaComMotivo();
 };
@@ -189,6 +190,21 @@ void RelatorioTest::figurasNasPosicoesDaPagina() {
     // 200 pixels at 96 to the inch are 3000 twips; the second picture at 80 %.
     QCOMPARE(f[0].area, QRectF(Relatorio::Cm(13), Relatorio::Cm(1), 3000, 2250));
     QCOMPARE(f[1].area, QRectF(Relatorio::Cm(13), Relatorio::Cm(15), 2400, 1800));
+}
+
+void RelatorioTest::textoNaoInvadeAsFiguras() {
+    // Names of 50 characters, the longest a header takes: the text column wraps them before
+    // the pictures at 13 cm, and nothing of them is lost.
+    DadosRelatorio d = Exemplo();
+    d.NomeCliente = QStringLiteral("Construtora e Incorporadora Horizonte Azul Limitada");
+    d.NomeProjeto = QString(50, QChar(u'W'));
+    Relatorio r;
+    const QString t = Montar(d, &r);
+    for (int p = 0; p < r.Paginas(); ++p)
+        for (const auto& i : r.PaginaN(p).textos)
+            QVERIFY2(i.base.x() + i.largura <= Relatorio::Cm(13), qPrintable(i.texto));
+    QVERIFY(QString(t).replace(u'\n', u' ').contains(QStringLiteral("Nome do Cliente: ") + d.NomeCliente));
+    QVERIFY(QString(t).remove(u'\n').contains(d.NomeProjeto));
 }
 
 void RelatorioTest::pdfLidoDeVolta() {
