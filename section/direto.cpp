@@ -46,6 +46,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -1052,10 +1053,13 @@ void Direto::MostrarValores(const ValoresDireto& v) {
     estado_.v.NUltima = estado_.BarrasUltima = v.NUltima;
     estado_.v.NFerros = estado_.BarrasOutras = v.NFerros;
     estado_.v.TotBarras = estado_.TotalBarras = v.TotBarras;
-    estado_.v.Arranjo = v.Arranjo;
-    if (arranjoFerro_[v.Arranjo]->isChecked()) AoSelecionarArranjo(v.Arranjo);
-    else arranjoFerro_[v.Arranjo]->setChecked(true);
-    if (v.Arranjo == 2) {
+    // A stored arrangement outside the three the form offers (a damaged row) is taken as the
+    // nearest one rather than read past the three buttons.
+    const std::int16_t arranjo = std::clamp<std::int16_t>(v.Arranjo, 0, 2);
+    estado_.v.Arranjo = arranjo;
+    if (arranjoFerro_[arranjo]->isChecked()) AoSelecionarArranjo(arranjo);
+    else arranjoFerro_[arranjo]->setChecked(true);
+    if (arranjo == 2) {
         if (v.TipoSecao == 11) {
             textoP_[0]->setText(QString::number(v.TotBarrasC));
         } else {
@@ -1152,6 +1156,11 @@ void Direto::PassoDimensionamento() {
     if (ValidarArranjoComMensagem()) return;
     if (auto f = ValidarMateriais(estado_.v.Mat, estado_.Propriedades.AlturaSecao, estado_.v.TipoPeca,
                                   estado_.v.Estribo)) {
+        Relatar(*f);
+        return;
+    }
+    if (auto f = ValidarBitolas(fonte_->Ferragem(), estado_.v.Ferro1, estado_.v.Ferro2, estado_.v.Estribo,
+                                estado_.v.Porta)) {
         Relatar(*f);
         return;
     }

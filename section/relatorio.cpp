@@ -12,13 +12,16 @@ namespace trelvanto {
 
 namespace {
 // Fonts are sized in twips (1 pt = 20 twips) and never hinted, so that the metrics the layout
-// uses are the same on the screen, the printer and the PDF.
+// uses are the same on the screen, the printer and the PDF. No ligatures either: a PDF that
+// writes "fi" as one glyph holds "Veriﬁcação" as its text, which a search for "Verificação"
+// does not find.
 QFont FonteEmTwips(const QString& familia, double pontos, bool negrito) {
     QFont f(familia);
     f.setPixelSize(std::max(1, int(pontos * 20.0 + 0.5)));
     f.setBold(negrito);
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setKerning(false);
+    f.setStyleStrategy(QFont::PreferNoShaping);
     return f;
 }
 }  // namespace
@@ -90,7 +93,8 @@ void Relatorio::EscreverTrecho(const QString& trecho) {
         if (y_ + fm.lineSpacing() > TamanhoPagina().height() - margens_[3]) NovaPagina();
         QString parte = resto;
         if (alinhamento_ == Alinhamento::Esquerda && x_ + fm.horizontalAdvance(parte) > direita) {
-            // Wrap at the last blank that still fits; a word longer than the line stays whole.
+            // Wrap at the last blank that still fits; a word longer than the whole line is cut
+            // where the line ends, so that it never runs past the text column.
             int corte = -1;
             for (int i = parte.size() - 1; i > 0; --i)
                 if (parte.at(i) == u' ' && x_ + fm.horizontalAdvance(parte.left(i)) <= direita) {
@@ -102,7 +106,11 @@ void Relatorio::EscreverTrecho(const QString& trecho) {
                 inicioParagrafo_ = false;
                 continue;
             }
-            if (corte > 0) parte = parte.left(corte);
+            if (corte < 0) {
+                corte = 1;
+                while (corte < parte.size() && x_ + fm.horizontalAdvance(parte.left(corte + 1)) <= direita) ++corte;
+            }
+            parte = parte.left(corte);
         }
         const double largura = fm.horizontalAdvance(parte);
         double x = x_;

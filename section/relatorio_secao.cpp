@@ -60,7 +60,9 @@ void CriarRelatorio(Relatorio& f, DadosRelatorio& d) {
     // The title is centred over the text column (to 12 cm), clear of the picture at 13 cm.
     f.MargemDireita(Relatorio::TamanhoPagina().width() - Relatorio::Cm(12));
     f.Texto(QStringLiteral("Relatório de Cálculo - Trelvanto - ") + TextoData(d.DataObra) + CRLF);
-    f.MargemDireita(720);
+    // The text column ends short of the pictures, which stand at 13 cm beside it: a long name
+    // wraps instead of running over the drawing of the section.
+    f.MargemDireita(Relatorio::TamanhoPagina().width() - Relatorio::Cm(12.8));
     f.AplicarEstilo(QStringLiteral("Normal"));
     Regua(f);
 

@@ -150,6 +150,30 @@ std::optional<FalhaEntrada> ValidarArranjo(const ContagemBarras& c) {
     return std::nullopt;
 }
 
+std::optional<FalhaEntrada> ValidarBitolas(const TabelaFerragem& tabela, double ferro1, double ferro2,
+                                           double estribo, double porta) {
+    // The same look-up the design makes, so that what passes here has its row there.
+    Bitolas b;
+    b.Ferro1 = ferro1;
+    b.Ferro2 = ferro2;
+    b.Estribo = estribo;
+    b.Porta = porta;
+    const BitolasAusentes falta = LerAreasBitolas(tabela, b);
+    const struct {
+        double bitola;
+        bool ausente;
+        const char* caixa;
+    } casos[] = {{ferro1, falta.Ferro1, "Lista(1)"}, {ferro2, falta.Ferro2, "Lista(1)"},
+                 {estribo, falta.Estribo, "Combo(0)"}, {porta, falta.Porta, "Combo(1)"}};
+    for (const auto& k : casos)
+        if (k.bitola != 0 && k.ausente) {
+            auto f = Falha("762", "764", QString::fromLatin1(k.caixa), true);
+            f.Valor = TextoGeral(k.bitola);
+            return f;
+        }
+    return std::nullopt;
+}
+
 std::optional<FalhaEntrada> ValidarMateriais(const Materiais& m, double alturaSecao,
                                              std::int16_t tipoPeca, double estribo) {
     auto positivo = [](double v) { return std::isfinite(v) && v > 0; };

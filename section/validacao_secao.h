@@ -45,6 +45,13 @@ std::optional<FalhaEntrada> ValidarArranjo(const ContagemBarras& c);
 // The total of a layer layout, in a range wide enough for any typed counts.
 long TotalCamadas(long camadas, long primeira, long ultima, long outras);
 
+// The bar diameters the design reads from the bar table: the two main bars, the stirrup and
+// the stirrup holder. A stored design can hold a diameter that the table no longer lists;
+// the design needs its row, so such a diameter is refused with the box that holds it
+// (0 marks a diameter not chosen).
+std::optional<FalhaEntrada> ValidarBitolas(const TabelaFerragem& tabela, double ferro1, double ferro2,
+                                           double estribo, double porta);
+
 // Materials, factors and cover that the design divides by, and the stirrup a beam needs.
 std::optional<FalhaEntrada> ValidarMateriais(const Materiais& m, double alturaSecao,
                                              std::int16_t tipoPeca, double estribo);

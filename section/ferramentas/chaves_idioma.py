@@ -180,6 +180,9 @@ CHAVES = {
         ("756", "Gravar relatório", "Save report"),
         ("758", "A seção não pode ser dimensionada com estes dados:/013%v", "The section cannot be designed with these data:/013%v"),
         ("760", "Dimensionamento", "Design"),
+        ("762", "A bitola de %v mm não consta da tabela de ferros./013Escolha uma bitola da tabela.",
+         "The diameter of %v mm is not in the bar table./013Choose a diameter from the table."),
+        ("764", "Bitolas", "Bar diameters"),
     ],
 }
 

@@ -295,6 +295,64 @@ TEST_F(Armada, CamadasDivididas) {
     Esperar({{3, 3, -1}});
 }
 
+TEST_F(Armada, CamadasPorForma) {
+    // Three layers of 2 bars (4 in the middle of the inverted trough), c = 3, the depths of the
+    // distributed layout δ + (1 − 2δ)·(3 − i)/2; every position worked out by hand from the
+    // part of the outline each layer lies in.
+    struct Caso {
+        const char* nome;
+        std::int16_t tipo;
+        DimensoesSecao d;
+        double H;
+        std::int16_t outras;
+        std::vector<Bar> barras;
+    };
+    const Caso casos[] = {
+        // Both flanges (b4 > b1): first across b1 + b2 + b3 from b4 − b1 = 10, middle across the
+        // web from 20, last across b4 + b2 + b5 from 0.
+        {"I com mesas", 3, D(10, 15, 10, 20, 20, 10, 30, 10, 0, 0), 50, 2,
+         {{42, 3, -1}, {13, 3, -1}, {32, 25, -1}, {23, 25, -1}, {52, 47, -1}, {3, 47, -1}}},
+        // L = 60; first across b1 = 20; the others across the top trapezoid at their depth,
+        // b2 + (b3 − b2)·(h2 − d)/h2: 15 at d = 30 (the line continued below h1), 55.5 at d = 3.
+        {"bloco com trapezio", 4, D(20, 30, 60, 0, 0, 40, 20, 0, 0, 0), 60, 2,
+         {{37, 3, -1}, {23, 3, -1}, {34.5, 30, -1}, {25.5, 30, -1}, {54.75, 57, -1}, {5.25, 57, -1}}},
+        // L = 40; the lower trapezoid's width at Y: 23 at Y = 3, 45 at Y = 25 (continued above
+        // h1); the last layer across b3 = 30.
+        {"trapezios e bloco", 5, D(20, 40, 30, 0, 0, 20, 10, 20, 0, 0), 50, 2,
+         {{28.5, 3, -1}, {11.5, 3, -1}, {39.5, 25, -1}, {0.5, 25, -1}, {32, 47, -1}, {8, 47, -1}}},
+        // H = 60: flanges across b1 from 0, the web across b2 from (b1 − b2)/2 = 10.
+        {"I com misulas", 6, D(40, 20, 0, 0, 0, 10, 5, 30, 0, 0), 60, 2,
+         {{37, 3, -1}, {3, 3, -1}, {27, 30, -1}, {13, 30, -1}, {37, 57, -1}, {3, 57, -1}}},
+        // L = 60, each layer centred: b1 = 40, the web b2 = 20, b3 = 60.
+        {"I com mesas desiguais", 7, D(40, 20, 60, 0, 0, 10, 10, 10, 10, 10), 50, 2,
+         {{47, 3, -1}, {13, 3, -1}, {37, 25, -1}, {23, 25, -1}, {57, 47, -1}, {3, 47, -1}}},
+        // L = 40; the width at Y from 20 at the bottom to 40 at the top: 21.2, 30, 38.8.
+        {"trapezio", 8, D(20, 40, 0, 0, 0, 50, 0, 0, 0, 0), 50, 2,
+         {{27.6, 3, -1}, {12.4, 3, -1}, {32, 25, -1}, {8, 25, -1}, {36.4, 47, -1}, {3.6, 47, -1}}},
+        // L = 40, outer width 40 − 20·(50 − Y)/50. The middle pair (one bar in the middle of
+        // each wall, Y = 25 below the right wall's top less the cover, 37): 10 and 30. The last
+        // pair: the left bar at Y = 47 in the middle of the wall, 5.6; the right one at the
+        // cover below the lower right wall's top, y′ = 37, where the wall spans 27.4 to 37.4.
+        {"calha", 9, D(20, 10, 20, 0, 0, 30, 10, 10, 0, 0), 50, 2,
+         {{27.6, 3, -1}, {12.4, 3, -1}, {10, 25, -1}, {30, 25, -1}, {5.6, 47, -1}, {32.4, 37, -1}}},
+        // L = 40, outer width 30 + 10·(40 − Y)/40. First: a bar in the middle of each leg;
+        // middle: 4 bars, r = 0.3, p = 0.7 and 0.3 from the outer face 2.5; last: across 30.75.
+        {"calha invertida", 10, D(10, 20, 30, 0, 0, 30, 10, 0, 0, 0), 40, 4,
+         {{5.375, 3, -1}, {34.625, 3, -1}, {9.5, 20, -1}, {30.5, 20, -1}, {5.5, 20, -1}, {34.5, 20, -1},
+          {32.375, 37, -1}, {7.625, 37, -1}}},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        CadPurge(dwg, 0);
+        auto e = Entrada(2, k.tipo, k.d, 3, k.H);
+        e.DiametroBarra = 1;
+        const double delta = 3 / k.H;
+        e.Barras = Layout({2, k.outras, 2}, {1 - delta, 0.5, delta}, 2, 2, k.outras);
+        Desenhar(e);
+        Esperar(k.barras);
+    }
+}
+
 TEST_F(Armada, AnelDeDozeBarras) {
     auto e = Entrada(2, 11, D(40, 20, 0, 0, 0, 0, 0, 0, 0, 0), 3, 40);
     e.DiametroBarra = 1.6;

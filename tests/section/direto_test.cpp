@@ -5,6 +5,8 @@
 #include "foundation/configuracao.h"
 #include "foundation/desenho/desenho.h"
 #include "foundation/idioma.h"
+#include "foundation/imagens/ftpicture.h"
+#include "foundation/imagens/pictureclip.h"
 #include "foundation/numeros.h"
 #include "platform/cad/documento.h"
 #include "platform/cad/motor.h"
@@ -68,12 +70,14 @@ private slots:
     void propriedadesDaGeometria();
     void caixaVaziaContaZero();
     void dimensionamentoDoRetangulo();
+    void relatorioDoRetanguloConferido();
     void taxas_data();
     void taxas();
     void semSolucao();
     void cortanteNaViga();
     void materiaisAntesDoCalculo_data();
     void materiaisAntesDoCalculo();
+    void bitolaForaDaTabela();
     void camadas();
     void validacaoDoArranjo_data();
     void validacaoDoArranjo();
@@ -136,12 +140,30 @@ void DiretoTest::cargaComOsPadroes() {
     QCOMPARE(W<QListWidget>("Lista(0)")->count(), 10);
     QCOMPARE(W<QTabWidget>("Pasta")->tabText(0), LerIdioma("Forms", "040"));
     QVERIFY(amb->mensagens.mostradas.empty());
+    // The picture strips: 12 shapes of 120 pixels, 36 arrangement pictures of 72; the shape
+    // picture and the three arrangement pictures show the cells of the shape on show.
+    auto* secoes = form->findChild<PictureClip*>("FiguraSecao");
+    auto* arranjos = form->findChild<PictureClip*>("FiguraArranjo");
+    QCOMPARE(secoes->Picture().size(), QSize(12 * 120, 120));
+    QCOMPARE(arranjos->Picture().size(), QSize(36 * 72, 72));
+    QCOMPARE(form->findChild<FTPicture*>("ImagemSecao")->Picture(), secoes->graphiccell(7));
+    for (int k = 0; k < 3; ++k)
+        QCOMPARE(form->findChild<FTPicture*>(QStringLiteral("Figura(%1)").arg(k))->Picture(),
+                 arranjos->graphiccell(std::int16_t(3 * 7 + k)));
 }
 
 void DiretoTest::mascaras() {
+    // The boxes each shape needs, written out here on their own: b1..b5, h1..h5, then the
+    // arrangements 0..2 (the circle takes b1, b2 and arrangement 2 only).
+    const char* tabela[12] = {
+        "1000010000111", "1100011100111", "1100011100111", "1111111100111", "1110011000111", "1110011100111",
+        "1100011100111", "1110011111111", "1100010000111", "1110011100111", "1110011000111", "1100000000001",
+    };
     for (int tipo = 0; tipo < 12; ++tipo) {
         W<QComboBox>("ComboImagem")->setCurrentIndex(tipo);
-        const QString m = QString::fromLatin1(MascarasSecao[size_t(tipo)]);
+        const QString m = QString::fromLatin1(tabela[tipo]);
+        QCOMPARE(QString::fromLatin1(MascarasSecao[size_t(tipo)]), m);
+        QCOMPARE(W<QComboBox>("ComboImagem")->itemData(tipo).toString(), m);
         for (int i = 0; i < 5; ++i) {
             const bool b = m[i] == u'1', h = m[5 + i] == u'1';
             QCOMPARE(!W(QStringLiteral("TextoB(%1)").arg(i))->isHidden(), b);
@@ -152,8 +174,6 @@ void DiretoTest::mascaras() {
         for (int k = 0; k < 3; ++k)
             QCOMPARE(!W<QRadioButton>(QStringLiteral("ArranjoFerro(%1)").arg(k))->isHidden(), m[10 + k] == u'1');
     }
-    // The table of the shapes: shape 7 shows b1..b3 and h1..h5.
-    QCOMPARE(QString::fromLatin1(MascarasSecao[7]), QStringLiteral("1110011111111"));
 }
 
 void DiretoTest::circuloSoArranjoDistribuido() {
@@ -309,6 +329,56 @@ void DiretoTest::dimensionamentoDoRetangulo() {
     QVERIFY(QFile::exists(Caminho(Pasta::Imagens, QStringLiteral("secao_grande.bmp"))));
 }
 
+void DiretoTest::relatorioDoRetanguloConferido() {
+    // The rectangle 20 x 50 of C25 and CA-50 with the bars 5 cm from the faces, Mk = 100 kN·m,
+    // worked out by hand: Md = 14000 kN·cm, d = 45 cm, 0.85·fcd = 1.5179 kN/cm², fyd = 43.478
+    // kN/cm²; 0.85·fcd·20·0.8x·(45 − 0.4x) = 14000 gives x = 14.74 cm (block 0.8x = 11.79 cm)
+    // and As = 14000 / (fyd·(45 − 0.4x)) = 8.23 cm². Minimum steel 0.15 % of 1000 cm²; stirrups
+    // of two legs of 5 mm (0.2 cm² each) at the minimum ratio 0.2·fctm/fywk = 0.2·2.565/500:
+    // s = 0.4 / (0.001026·20) = 19.5 cm; I = 20·50³/12 = 208333.3 cm⁴.
+    Secao(0, {20}, {50});
+    Geometria();
+    Arranjo(0);
+    W("TextoD(20)")->setText("5");
+    W("TextoE(0)")->setText("100");
+    Calcular();
+    QVERIFY(form->Estado().RelatorioPronto);
+    const ResultadoSecao& r = form->Estado().Resultado;
+    QVERIFY(std::fabs(r.Flexao.AreaAco1 - 8.234) < 0.005);
+    QCOMPARE(r.Flexao.AreaAco2, 0.0);
+    QVERIFY(std::fabs(r.Flexao.ProfundidadeBloco - 11.79) < 0.01);
+    QVERIFY(std::fabs(r.Limites.EspacamentoEstribos - 19.49) < 0.01);
+    const QString data = form->Estado().v.DataObra.toString(QStringLiteral("dd/MM/yyyy"));
+    const QStringList esperado = {
+        QStringLiteral("Relatório de Cálculo - Trelvanto - ") + data,
+        QStringLiteral("Nome do Cliente: "),
+        QStringLiteral("Nome do Projeto: "),
+        QStringLiteral("Autor do Projeto: "),
+        QStringLiteral("Nome da Peça: "),
+        QStringLiteral("Arranjo da armadura: Um borda"),
+        QStringLiteral("Características dos materiais e Coeficientes"),
+        QStringLiteral("Fck = 25 MPa. Fyk = 500 MPa."),
+        QStringLiteral("Es = 210 GPa. GamaS = 1,15"),
+        QStringLiteral("GamaC = 1,4 GamaE = 1,4"),
+        QStringLiteral("Distância eixo do aço até face concreto = 5 cm."),
+        QStringLiteral("Esforços solicitantes característicos"),
+        QStringLiteral("Momento Fletor Mk = 100 kN.m"),
+        QStringLiteral("Força Cortante Vk = 0 kN"),
+        QStringLiteral("Força Normal Nk = 0 kN"),
+        QStringLiteral("Seção ") + LerIdioma("Sections", "000") + QStringLiteral(" utilizada em uma viga"),
+        QStringLiteral("Área de Concreto Ac = 1.000,0 cm2"),
+        QStringLiteral("Momento de Inércia Ix = 208.333,3 cm4"),
+        QStringLiteral("Estribo a cada 19,5 cm  - Diâmetro 5 mm."),
+        QStringLiteral("Taxa mínima 0,15% - Taxa de Armadura 0,82%"),
+        QStringLiteral("Área mínima 1,5 cm2 - Área de Cálculo 8,2 cm2"),
+        QStringLiteral("As1 = 8,23 cm2"),
+        QStringLiteral("As2 = 0,00 cm2"),
+        QStringLiteral("Controle e Verificação do Cálculo"),
+        QStringLiteral("Zona = ") + QChar::fromLatin1(r.Flexao.Zona) + QStringLiteral(" - Linha neutra = 11,79 cm."),
+    };
+    QCOMPARE(TextoRelatorio().split(u'\n'), esperado);
+}
+
 namespace {
 // A solver stand-in with a chosen ratio on the rectangle 20 x 50 (Ac = 1000 cm²).
 Direto::Motor MotorComTaxa(double taxa) {
@@ -409,6 +479,38 @@ void DiretoTest::materiaisAntesDoCalculo() {
     QCOMPARE(Foco(), caixa);
     QCOMPARE(W<QTabWidget>("Pasta")->currentIndex(), 0);
     QVERIFY(!form->Estado().RelatorioPronto);
+}
+
+void DiretoTest::bitolaForaDaTabela() {
+    // A stored design whose stirrup the bar table no longer lists: the design says which
+    // diameter and where it is, in the program's own words, and makes no report.
+    ValoresDireto v = form->ValoresAtuais();
+    v.TipoSecao = 0;
+    v.Secao = {20, 0, 0, 0, 0, 50, 0, 0, 0, 0};
+    v.Arranjo = 1;
+    v.Momento = 100;
+    v.Estribo = 7;
+    form->MostrarValores(v);
+    Geometria();
+    amb->mensagens.mostradas.clear();
+    Calcular();
+    QCOMPARE(amb->mensagens.mostradas.size(), size_t(1));
+    QCOMPARE(UltimoTitulo(), Msg("764"));
+    QCOMPARE(amb->mensagens.mostradas[0].texto, SubstituirValores(AplicarQuebras(Msg("762")), QStringLiteral("7")));
+    QCOMPARE(Foco(), QStringLiteral("Combo(0)"));
+    QVERIFY(!form->Estado().RelatorioPronto);
+    // A diameter of the table designs.
+    W<QComboBox>("Combo(0)")->setCurrentIndex(W<QComboBox>("Combo(0)")->findText("5"));
+    Calcular();
+    QVERIFY(form->Estado().RelatorioPronto);
+    // A damaged row's arrangement beyond the three buttons is shown as the nearest one.
+    v.Estribo = 5;
+    for (auto [guardado, mostrado] : {std::pair{7, 2}, {-1, 0}}) {
+        v.Arranjo = std::int16_t(guardado);
+        form->MostrarValores(v);
+        QCOMPARE(int(form->Estado().v.Arranjo), mostrado);
+        QVERIFY(W<QRadioButton>(QStringLiteral("ArranjoFerro(%1)").arg(mostrado))->isChecked());
+    }
 }
 
 void DiretoTest::camadas() {
@@ -696,6 +798,12 @@ void DiretoTest::pdfGravadoELido() {
                              QStringLiteral("As1 = ") + FormatarNumero(r.Flexao.AreaAco1, QStringLiteral("0.00")) + " cm2",
                              QStringLiteral("Estribo a cada ") + FormatarNumero(r.Limites.EspacamentoEstribos, QStringLiteral("0.0"))})
         QVERIFY2(lido.contains(e), qPrintable(e + "\n--\n" + lido));
+    // Every line of the report, fixed texts and numbers alike, is in the file as text (the
+    // columns of the layout read as single blanks).
+    QStringList linhasPdf;
+    for (const QString& l : lido.split(u'\n')) linhasPdf << l.simplified();
+    for (const QString& l : TextoRelatorio().split(u'\n'))
+        QVERIFY2(linhasPdf.contains(l.simplified()), qPrintable(l + "\n--\n" + lido));
     QProcess f;
     f.start(QStringLiteral("pdffonts"), {arquivo});
     QVERIFY(f.waitForFinished(20000));

@@ -70,6 +70,7 @@ private slots:
     void linhaNeutraSoDentroDaSecao();
     void sobreposicaoSemQuebraDeLinha();
     void figurasNasPosicoesDaPagina();
+    void textoNaoInvadeAsFiguras();
     void pdfLidoDeVolta();
     void pdfEmPastaInexistenteFalhaComMotivo();
 };
@@ -191,6 +192,21 @@ void RelatorioTest::figurasNasPosicoesDaPagina() {
     QCOMPARE(f[1].area, QRectF(Relatorio::Cm(13), Relatorio::Cm(15), 2400, 1800));
 }
 
+void RelatorioTest::textoNaoInvadeAsFiguras() {
+    // Names of 50 characters, the longest a header takes: the text column wraps them before
+    // the pictures at 13 cm, and nothing of them is lost.
+    DadosRelatorio d = Exemplo();
+    d.NomeCliente = QStringLiteral("Construtora e Incorporadora Horizonte Azul Limitada");
+    d.NomeProjeto = QString(50, QChar(u'W'));
+    Relatorio r;
+    const QString t = Montar(d, &r);
+    for (int p = 0; p < r.Paginas(); ++p)
+        for (const auto& i : r.PaginaN(p).textos)
+            QVERIFY2(i.base.x() + i.largura <= Relatorio::Cm(13), qPrintable(i.texto));
+    QVERIFY(QString(t).replace(u'\n', u' ').contains(QStringLiteral("Nome do Cliente: ") + d.NomeCliente));
+    QVERIFY(QString(t).remove(u'\n').contains(d.NomeProjeto));
+}
+
 void RelatorioTest::pdfLidoDeVolta() {
     DadosRelatorio d = Exemplo();
     Relatorio r;
@@ -207,7 +223,9 @@ void RelatorioTest::pdfLidoDeVolta() {
     for (const char* e : {"Relatório de Cálculo - Trelvanto - 17/12/2026", "Nome do Cliente: Construtora Alfa",
                           "Ac = 1.000,0 cm2", "Ix = 208.333,3 cm4", "Astotal = 9,12 cm2 - Nº Barras = 4",
                           "Diâmetro da barra = 1,70 cm", "Zona = C - Linha neutra = 16,80 cm.",
-                          "Impresso em: 18/12/2026 10:11:12"})
+                          "Impresso em: 18/12/2026 10:11:12",
+                          // "fi" stays two letters in the file, not a ligature glyph.
+                          "Características dos materiais e Coeficientes", "Controle e Verificação do Cálculo"})
         QVERIFY2(lido.contains(QString::fromUtf8(e)), qPrintable(QString::fromUtf8(e) + "\n--\n" + lido));
 
     QProcess fontes;

@@ -97,3 +97,23 @@ TEST(ValidarMateriais, OQueOCalculoDivide) {
     m.Cobrimento = 24.99;
     EXPECT_FALSE(ValidarMateriais(m, 50, 0, 5));
 }
+
+TEST(ValidarBitolas, SoAsDaTabela) {
+    const TabelaFerragem t = FerragemPadrao();
+    EXPECT_FALSE(ValidarBitolas(t, 10, 12.5, 5, 6.3));
+    EXPECT_FALSE(ValidarBitolas(t, 0, 0, 5, 0));  // nothing chosen is nothing to look up
+    const struct { const char* caso; double f1, f2, e, p; const char* foco; const char* valor; } casos[] = {
+        {"primeira barra", 11, 12.5, 5, 6.3, "Lista(1)", "11"},
+        {"segunda barra", 10, 14, 5, 6.3, "Lista(1)", "14"},
+        {"estribo", 10, 0, 7, 6.3, "Combo(0)", "7"},
+        {"porta-estribo", 10, 0, 5, 9, "Combo(1)", "9"},
+    };
+    for (const auto& k : casos) {
+        const auto f = ValidarBitolas(t, k.f1, k.f2, k.e, k.p);
+        ASSERT_TRUE(f) << k.caso;
+        EXPECT_EQ(f->Texto.toStdString(), "762") << k.caso;
+        EXPECT_EQ(f->Titulo.toStdString(), "764") << k.caso;
+        EXPECT_EQ(f->Foco.toStdString(), k.foco) << k.caso;
+        EXPECT_EQ(f->Valor.toStdString(), k.valor) << k.caso;
+    }
+}
