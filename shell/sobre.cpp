@@ -39,7 +39,9 @@ protected:
         f.setBold(false);
         f.setPixelSize(height() / 26);
         p.setFont(f);
-        p.drawText(QRect(0, height() * 3 / 8, width(), height() / 10), Qt::AlignCenter,
+        // The subtitle sits between the name and the version label (`Verso`, 2745 twips down):
+        // lower down it would print under the version.
+        p.drawText(QRect(0, height() * 5 / 18, width(), height() / 10), Qt::AlignCenter,
                    QStringLiteral("Concreto armado - NBR 6118 e NBR 9062"));
     }
 };

@@ -4,6 +4,7 @@
 #include "shell/sobre.h"
 #include "shell/twips.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
@@ -34,6 +35,7 @@ private slots:
     void versaoETamanho();
     void arrastaPelosRotulos();
     void elosESaida();
+    void versaoNaoCobreOSubtitulo();
 };
 
 void TesteSobre::versaoETamanho() {
@@ -96,6 +98,24 @@ void TesteSobre::elosESaida() {
     QCOMPARE(amb.som.tocados, std::vector<int>{8});
     QVERIFY(!s.isVisible());
     QCOMPARE(s.result(), int(QDialog::Accepted));
+}
+
+// The picture's own lettering must leave the version label's place free: white text painted
+// there would show through the transparent label and print the two texts over each other.
+void TesteSobre::versaoNaoCobreOSubtitulo() {
+    AmbienteDeTeste amb;
+    Sobre s;
+    for (QLabel* l : s.Selo()->findChildren<QLabel*>()) l->hide();
+    const QImage figura = s.Selo()->grab().toImage();
+    const QRect lugar = s.Verso()->geometry().intersected(figura.rect());
+    QVERIFY(!lugar.isEmpty());
+    int brancos = 0;
+    for (int y = lugar.top(); y <= lugar.bottom(); ++y)
+        for (int x = lugar.left(); x <= lugar.right(); ++x) {
+            const QColor c = figura.pixelColor(x, y);
+            if (c.red() > 200 && c.green() > 200 && c.blue() > 200) ++brancos;
+        }
+    QCOMPARE(brancos, 0);
 }
 
 QTEST_MAIN(TesteSobre)
