@@ -298,6 +298,8 @@ void RegistrosDireto::Gravando(Flag grava) {
         }
     }
     ModoBarras(2);
+    // Back to browsing: the status line no longer says a design is being inserted or altered.
+    MensagemStatus(QString());
     MostrarMovimento(&form_, true);
     Modo(QStringLiteral("Visualizar"));
     OrdenarSecao();

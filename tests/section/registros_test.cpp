@@ -213,6 +213,8 @@ void RegistrosTest::inserirNavegarAlterarCancelarExcluir() {
     t.Digitar(P("Beta Engenharia"));
     t.j->Gravando(Verdadeiro);
     QVERIFY(!t.M().EmInsercao);
+    // Browsing again: the status line drops the insert message for the idle text.
+    QCOMPARE(t.status.paineis[0], LerIdioma("Messages", "146"));
     QCOMPARE(t.Contar("SELECT COUNT(*) FROM Direto"), 1L);
     QCOMPARE(t.Contador(), QStringLiteral("Registro 1/1"));
     QCOMPARE(t.Botoes(), (QList<bool>{false, false, false, false}));
@@ -270,6 +272,7 @@ void RegistrosTest::inserirNavegarAlterarCancelarExcluir() {
     QCOMPARE(t.W("TextoE(0)")->text(), QStringLiteral("75"));
     QCOMPARE(t.j->ComboA(2)->currentText(), QStringLiteral("Ana"));
     QVERIFY(!t.M().EmAlteracao);
+    QCOMPARE(t.status.paineis[0], LerIdioma("Messages", "146"));
 
     // Cancel an insert: the design named by the defaults row (the last saved) is shown.
     t.j->Inserindo();
