@@ -187,6 +187,9 @@ void Principal::ComandoFecharModulo() {
     }
     ModoBarras(1);
     setWindowTitle(QStringLiteral("Trelvanto"));
+    // No list is open any more: the closed module's record counter would name rows that
+    // are not on screen (and stay on under the next module until it writes its own).
+    TextoStatus(QString());
 }
 
 void Principal::ComandoEtapa(int id) {

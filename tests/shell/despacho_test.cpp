@@ -8,6 +8,7 @@
 #include "foundation/desenho/desenho.h"
 #include "shell/estado.h"
 
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -255,6 +256,7 @@ void TesteDespacho::fecharModulo() {
     Disparar(*p, abrir);
     if (modulo == 3) Disparar(*p, cmd::EditarViga);
     p->setWindowTitle(QStringLiteral("Trelvanto - módulo"));
+    trelvanto::TextoStatus(QStringLiteral("Registro 1/2"));
     contexto().fluxo.BitolasAlteradas = ParaFlag(bitolas);
     chamadas().clear();
     Disparar(*p, cmd::FecharModulo);
@@ -264,6 +266,7 @@ void TesteDespacho::fecharModulo() {
         QVERIFY(p->JanelaCarregada(Janela::Capa));
         QVERIFY(p->JanelaCarregada(Janela::Tramo));
         QCOMPARE(p->windowTitle(), QStringLiteral("Trelvanto - módulo"));
+        QCOMPARE(p->Painel(1)->text(), QStringLiteral("Registro 1/2"));
         QCOMPARE(p->ModoAtual(), 3);
         QCOMPARE(contexto().modulos.ModuloAtual, std::int16_t(3));
         return;
@@ -271,6 +274,7 @@ void TesteDespacho::fecharModulo() {
     for (Janela j : {Janela::Capa, Janela::Tramo, Janela::Direto, Janela::Ferragem}) QVERIFY(!p->JanelaCarregada(j));
     QCOMPARE(p->ModoAtual(), 1);
     QCOMPARE(p->windowTitle(), QStringLiteral("Trelvanto"));
+    QVERIFY(p->Painel(1)->text().isEmpty());  // no stale record counter once no module is open
     QVERIFY(!p->acao(187)->isVisible() || modulo != 0);
     QCOMPARE(int(contexto().modulos.ModuloAtual), modulo);  // kept after a close
 }
