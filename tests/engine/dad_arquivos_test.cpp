@@ -1,5 +1,6 @@
 // The scratch files byte for byte: expected bytes written out by hand from the IEEE 754
 // encodings (1.5 = 3FF8 0000 0000 0000, 12.5 = 4029 0..., 500 = 407F 4000 0..., −1 = BFF0 0...).
+#include "apoio_teste.h"
 #include "engine/dad_arquivos.h"
 
 #include <gtest/gtest.h>
@@ -14,23 +15,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct PastaTemporaria {
-    fs::path p;
-    PastaTemporaria() {
-        std::random_device rd;
-        p = fs::temp_directory_path() / ("trelvanto_dad_" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(p);
-    }
-    ~PastaTemporaria() {
-        std::error_code ec;
-        fs::remove_all(p, ec);
-    }
-};
-
-std::vector<std::uint8_t> Bytes(const fs::path& f) {
-    std::ifstream in(f, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using apoio::Bytes;
+using apoio::PastaTemporaria;
 
 }  // namespace
 

@@ -1,15 +1,12 @@
 // engine-probe section on the JSON cases of tests/engine/casos_secao, checked against the hand
 // calculations of the unit tests (secao_flexao_test.cpp, secao_camadas_test.cpp,
 // secao_limites_test.cpp), written out again here as formulas.
+#include "apoio_teste.h"
 #include "secao_poligonos.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -25,72 +22,16 @@
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-extern char** environ;
 
 namespace {
 
-struct Saida {
-    int status = -1;
-    json resultado;
-    std::string erro;
-};
+using Saida = apoio::SaidaProbe;
+using apoio::RodaProbe;
 
-fs::path Probe() {
-    const char* app = std::getenv("TRELVANTO_APP_DIR");
-    if (!app) return {};
-    return fs::path(app).parent_path() / "tests" / "tools" / "engine-probe" / "engine-probe";
-}
+fs::path Caso(const std::string& nome) { return apoio::CasoDe("casos_secao", nome); }
+std::string Le(const fs::path& p) { return apoio::Texto(p); }
 
-fs::path Caso(const std::string& nome) {
-    const char* fonte = std::getenv("TRELVANTO_SOURCE_DIR");
-    return fs::path(fonte ? fonte : ".") / "tests" / "engine" / "casos_secao" / nome;
-}
-
-std::string Le(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Runs the probe with the case file on standard input, without a shell.
-Saida Roda(const std::vector<std::string>& argumentos, const fs::path& entrada) {
-    Saida s;
-    const fs::path probe = Probe();
-    if (probe.empty() || !fs::exists(probe)) {
-        ADD_FAILURE() << "engine-probe not found at " << probe;
-        return s;
-    }
-    std::random_device rd;
-    const std::string base = "trelvanto_secao_" + std::to_string(rd());
-    const fs::path saida = fs::temp_directory_path() / (base + ".out");
-    const fs::path erro = fs::temp_directory_path() / (base + ".err");
-    posix_spawn_file_actions_t acoes;
-    posix_spawn_file_actions_init(&acoes);
-    posix_spawn_file_actions_addopen(&acoes, 0, entrada.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&acoes, 1, saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&acoes, 2, erro.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    std::vector<std::string> args = {probe.string()};
-    args.insert(args.end(), argumentos.begin(), argumentos.end());
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, args[0].c_str(), &acoes, nullptr, argv.data(), environ) == 0) {
-        int st = 0;
-        waitpid(pid, &st, 0);
-        s.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    }
-    posix_spawn_file_actions_destroy(&acoes);
-    if (s.status == 0) s.resultado = json::parse(Le(saida));
-    s.erro = Le(erro);
-    std::error_code ec;
-    fs::remove(saida, ec);
-    fs::remove(erro, ec);
-    return s;
-}
-
-Saida Secao(const std::string& caso) { return Roda({"section"}, Caso(caso)); }
+Saida Secao(const std::string& caso) { return apoio::RodaProbe({"section"}, Caso(caso)); }
 
 // Reference rectangle 20 × 50, cover 5, C25, CA-50, γ 1.4/1.4/1.15 (kgf, cm).
 const double sigmaCd = 0.85 * 250 / 1.4;
@@ -258,8 +199,8 @@ TEST(SecaoProbe, CasosRecusadosSaemComStatus2) {
         EXPECT_EQ(s.status, 2);
         EXPECT_NE(s.erro.find("engine-probe"), std::string::npos) << s.erro;
     }
-    EXPECT_EQ(Roda({"column"}, Caso("retangulo_mk100.json")).status, 2);
-    EXPECT_EQ(Roda({}, Caso("retangulo_mk100.json")).status, 2);
+    EXPECT_EQ(RodaProbe({"column"}, Caso("retangulo_mk100.json")).status, 2);
+    EXPECT_EQ(RodaProbe({}, Caso("retangulo_mk100.json")).status, 2);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Beam design run: stations worked by hand for a 20 × 50 rectangle (cover 5 cm, d = 45 cm),
 // C25, CA-50, γ 1.4/1.4/1.15: σcd = 0.85·25/1.4 = 15.179 MPa, fyd = 434.78 MPa.
+#include "apoio_teste.h"
 #include "engine/viga_dimensiona.h"
 
 #include <gtest/gtest.h>
@@ -14,23 +15,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct PastaTemporaria {
-    fs::path p;
-    PastaTemporaria() {
-        std::random_device rd;
-        p = fs::temp_directory_path() / ("trelvanto_viga_" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(p);
-    }
-    ~PastaTemporaria() {
-        std::error_code ec;
-        fs::remove_all(p, ec);
-    }
-};
-
-std::vector<std::uint8_t> Bytes(const fs::path& f) {
-    std::ifstream in(f, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using apoio::Bytes;
+using apoio::PastaTemporaria;
 
 // Simply supported, 400 cm, 50 kN/m in all: M = 25·x·(4 − x), 100 kN·m at midspan, R = 100 kN.
 Viga Retangulo() {

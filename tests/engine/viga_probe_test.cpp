@@ -1,12 +1,10 @@
 // engine-probe beam on the JSON cases of tests/engine/casos_viga, checked against values
 // worked out by hand (the same derivations as the unit tests of each step).
+#include "apoio_teste.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,57 +16,12 @@
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-extern char** environ;
 
 namespace {
 
-struct Saida {
-    int status = -1;
-    json resultado;
-};
-
-fs::path Probe() {
-    const char* app = std::getenv("TRELVANTO_APP_DIR");
-    if (!app) return {};
-    return fs::path(app).parent_path() / "tests" / "tools" / "engine-probe" / "engine-probe";
-}
-
-fs::path Caso(const std::string& nome) {
-    const char* fonte = std::getenv("TRELVANTO_SOURCE_DIR");
-    return fs::path(fonte ? fonte : ".") / "tests" / "engine" / "casos_viga" / nome;
-}
-
-// Runs the probe with the case file as standard input, without a shell.
-Saida Roda(const std::string& nome) {
-    Saida s;
-    const fs::path probe = Probe();
-    if (probe.empty() || !fs::exists(probe)) {
-        ADD_FAILURE() << "engine-probe not found at " << probe;
-        return s;
-    }
-    std::random_device rd;
-    const fs::path saida = fs::temp_directory_path() / ("trelvanto_probe_" + std::to_string(rd()) + ".json");
-    posix_spawn_file_actions_t acoes;
-    posix_spawn_file_actions_init(&acoes);
-    posix_spawn_file_actions_addopen(&acoes, 0, Caso(nome).c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&acoes, 1, saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&acoes, 2, "/dev/null", O_WRONLY, 0);
-    std::string programa = probe.string(), sub = "beam";
-    char* argv[] = {programa.data(), sub.data(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawn(&pid, programa.c_str(), &acoes, nullptr, argv, environ) == 0) {
-        int st = 0;
-        waitpid(pid, &st, 0);
-        s.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    }
-    posix_spawn_file_actions_destroy(&acoes);
-    if (s.status == 0) {
-        std::ifstream in(saida);
-        s.resultado = json::parse(in);
-    }
-    std::error_code ec;
-    fs::remove(saida, ec);
-    return s;
+// Runs the probe with the case file as standard input.
+apoio::SaidaProbe Roda(const std::string& nome) {
+    return apoio::RodaProbe({"beam"}, apoio::CasoDe("casos_viga", nome));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 // A malformed or refused case prints a message on standard error and exits with status 2.
 #include "engine/materiais.h"
 
+#include "leitura.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -18,41 +20,8 @@
 
 namespace {
 
-using nlohmann::json;
 using namespace trelvanto;
-
-struct CasoInvalido : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-double Numero(const json& j, const std::string& chave) {
-    const json& v = j.at(chave);
-    if (!v.is_number()) throw CasoInvalido("\"" + chave + "\" must be a number");
-    const double x = v.get<double>();
-    if (!std::isfinite(x)) throw CasoInvalido("\"" + chave + "\" must be a finite number");
-    return x;
-}
-
-double Numero(const json& j, const std::string& chave, double padrao) {
-    return j.contains(chave) ? Numero(j, chave) : padrao;
-}
-
-std::int16_t Inteiro16(const json& j, const std::string& chave, std::int16_t padrao) {
-    if (!j.contains(chave)) return padrao;
-    const json& v = j.at(chave);
-    if (!v.is_number_integer())
-        throw CasoInvalido("\"" + chave + "\" must be a whole number");
-    const long long x = v.get<long long>();
-    if (x < std::numeric_limits<std::int16_t>::min() || x > std::numeric_limits<std::int16_t>::max())
-        throw CasoInvalido("\"" + chave + "\" is out of the 16-bit range");
-    return static_cast<std::int16_t>(x);
-}
-
-void ChavesConhecidas(const json& j, const std::set<std::string>& conhecidas, const std::string& onde) {
-    for (auto it = j.begin(); it != j.end(); ++it)
-        if (!conhecidas.count(it.key()))
-            throw CasoInvalido("unknown key \"" + it.key() + "\"" + onde);
-}
+using namespace probe;
 
 EntradaSecao LerCasoSecao(const json& j, TabelaFerragem& tabela) {
     if (!j.is_object()) throw CasoInvalido("the case must be a JSON object");
@@ -109,24 +78,7 @@ EntradaSecao LerCasoSecao(const json& j, TabelaFerragem& tabela) {
     e.Estribo = Numero(j, "Estribo", 5);
     e.Porta = Numero(j, "Porta", 6.3);
 
-    tabela = FerragemPadrao();
-    if (j.contains("Ferragem")) {
-        const json& f = j.at("Ferragem");
-        if (!f.is_array()) throw CasoInvalido("\"Ferragem\" must be an array of [Bitola, Area, Peso]");
-        tabela.clear();
-        for (const json& linha : f) {
-            if (!linha.is_array() || linha.size() != 3)
-                throw CasoInvalido("every \"Ferragem\" row must be [Bitola, Area, Peso]");
-            LinhaFerragem l;
-            double* campos[] = {&l.Bitola, &l.Area, &l.Peso};
-            for (std::size_t i = 0; i < 3; ++i) {
-                if (!linha[i].is_number() || !std::isfinite(linha[i].get<double>()))
-                    throw CasoInvalido("every \"Ferragem\" value must be a finite number");
-                *campos[i] = linha[i].get<double>();
-            }
-            tabela.push_back(l);
-        }
-    }
+    tabela = LerFerragem(j);
     return e;
 }
 
@@ -163,24 +115,10 @@ json ResultadoJson(const EntradaSecao& e, const ResultadoSecao& r) {
 }
 
 int ComandoSecao() {
-    json caso;
-    try {
-        caso = json::parse(std::cin);
-    } catch (const json::exception& ex) {
-        std::cerr << "engine-probe section: the case is not valid JSON: " << ex.what() << "\n";
-        return 2;
-    }
     EntradaSecao entrada;
     TabelaFerragem tabela;
-    try {
-        entrada = LerCasoSecao(caso, tabela);
-    } catch (const CasoInvalido& ex) {
-        std::cerr << "engine-probe section: " << ex.what() << "\n";
-        return 2;
-    } catch (const json::exception& ex) {
-        std::cerr << "engine-probe section: malformed case: " << ex.what() << "\n";
-        return 2;
-    }
+    if (const int erro = LerCaso("section", [&](const json& caso) { entrada = LerCasoSecao(caso, tabela); }))
+        return erro;
     ResultadoSecao resultado;
     DimensionaSecao(entrada, tabela, resultado);
     if (resultado.Situacao == SituacaoSecao::NaoDimensionavel) {

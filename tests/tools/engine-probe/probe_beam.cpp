@@ -10,6 +10,8 @@
 #include "engine/viga_dimensiona.h"
 #include "engine/viga_esforcos.h"
 
+#include "leitura.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -22,48 +24,8 @@
 
 namespace {
 
-using nlohmann::json;
 using namespace trelvanto;
-
-struct CasoInvalido : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-double Numero(const json& j, const std::string& chave) {
-    if (!j.contains(chave)) throw CasoInvalido("missing key \"" + chave + "\"");
-    const json& v = j.at(chave);
-    if (!v.is_number()) throw CasoInvalido("\"" + chave + "\" must be a number");
-    const double x = v.get<double>();
-    if (!std::isfinite(x)) throw CasoInvalido("\"" + chave + "\" must be a finite number");
-    return x;
-}
-
-double Numero(const json& j, const std::string& chave, double padrao) {
-    return j.contains(chave) ? Numero(j, chave) : padrao;
-}
-
-std::int16_t Inteiro16(const json& j, const std::string& chave, std::int16_t padrao) {
-    if (!j.contains(chave)) return padrao;
-    const json& v = j.at(chave);
-    if (!v.is_number_integer()) throw CasoInvalido("\"" + chave + "\" must be a whole number");
-    const long long x = v.get<long long>();
-    if (x < std::numeric_limits<std::int16_t>::min() || x > std::numeric_limits<std::int16_t>::max())
-        throw CasoInvalido("\"" + chave + "\" is out of the 16-bit range");
-    return static_cast<std::int16_t>(x);
-}
-
-bool Logico(const json& j, const std::string& chave, bool padrao) {
-    if (!j.contains(chave)) return padrao;
-    const json& v = j.at(chave);
-    if (v.is_boolean()) return v.get<bool>();
-    if (v.is_number_integer()) return v.get<long long>() != 0;  // the stored flags: -1 / 0
-    throw CasoInvalido("\"" + chave + "\" must be true or false");
-}
-
-void ChavesConhecidas(const json& j, const std::set<std::string>& conhecidas, const std::string& onde) {
-    for (auto it = j.begin(); it != j.end(); ++it)
-        if (!conhecidas.count(it.key())) throw CasoInvalido("unknown key \"" + it.key() + "\"" + onde);
-}
+using namespace probe;
 
 const std::set<std::string> kChaves = {
     "Comprimento", "CargaViga", "EngasteEsq", "EngasteDir", "Cargas", "TipoSecao", "SecaoConfirmada",
@@ -142,24 +104,7 @@ Viga LerViga(const json& j, TabelaFerragem& tabela) {
     v.ADb = Numero(j, "ADb", 15), v.ADc = Numero(j, "ADc", 20), v.ADh = Numero(j, "ADh", 20);
     v.ADa = Numero(j, "ADa", 20);
 
-    tabela = FerragemPadrao();
-    if (j.contains("Ferragem")) {
-        const json& f = j.at("Ferragem");
-        if (!f.is_array()) throw CasoInvalido("\"Ferragem\" must be an array of [Bitola, Area, Peso]");
-        tabela.clear();
-        for (const json& linha : f) {
-            if (!linha.is_array() || linha.size() != 3)
-                throw CasoInvalido("every \"Ferragem\" row must be [Bitola, Area, Peso]");
-            LinhaFerragem l;
-            double* campos[] = {&l.Bitola, &l.Area, &l.Peso};
-            for (std::size_t i = 0; i < 3; ++i) {
-                if (!linha[i].is_number() || !std::isfinite(linha[i].get<double>()))
-                    throw CasoInvalido("every \"Ferragem\" value must be a finite number");
-                *campos[i] = linha[i].get<double>();
-            }
-            tabela.push_back(l);
-        }
-    }
+    tabela = LerFerragem(j);
     return v;
 }
 
@@ -220,24 +165,10 @@ json JsonConsolo(const ResultadoConsolo& c) {
 }  // namespace
 
 int ComandoViga() {
-    json caso;
-    try {
-        caso = json::parse(std::cin);
-    } catch (const json::exception& ex) {
-        std::cerr << "engine-probe beam: the case is not valid JSON: " << ex.what() << "\n";
-        return 2;
-    }
     Viga viga;
     TabelaFerragem tabela;
-    try {
-        viga = LerViga(caso, tabela);
-    } catch (const CasoInvalido& ex) {
-        std::cerr << "engine-probe beam: " << ex.what() << "\n";
-        return 2;
-    } catch (const json::exception& ex) {
-        std::cerr << "engine-probe beam: malformed case: " << ex.what() << "\n";
-        return 2;
-    }
+    if (const int erro = LerCaso("beam", [&](const json& caso) { viga = LerViga(caso, tabela); }))
+        return erro;
 
     const EsforcosViga esforcos = CalculoEsforcos(viga);
     if (esforcos.Veredito != VereditoEsforcos::Calculado) {
