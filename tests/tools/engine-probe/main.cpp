@@ -2,6 +2,7 @@
 // prints the results as JSON on standard output.
 //
 //   engine-probe section < case.json
+//   engine-probe beam < case.json
 //
 // A malformed or refused case prints a message on standard error and exits with status 2.
 #include "engine/materiais.h"
@@ -133,7 +134,7 @@ int ComandoSecao() {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::cerr << "usage: engine-probe section < case.json\n";
+        std::cerr << "usage: engine-probe section|beam < case.json\n";
         return 2;
     }
     const std::string comando = argv[1];
