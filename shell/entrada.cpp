@@ -172,6 +172,9 @@ int Programa::Iniciar() {
         try {
             if (pecas_.modulos.VerificarAtualizacao) pecas_.modulos.VerificarAtualizacao();
         } catch (...) {
+            // Start-up goes on, but a check that broke off is a failed check: the user is told
+            // so instead of being left to think the program is up to date.
+            c.atualizacao.ErroInternet = Verdadeiro;
         }
         const EstadoAtualizacao& a = c.atualizacao;
         if (ComoBool(a.ErroInternet)) {

@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <stdexcept>
+
 using namespace teste;
 using trelvanto::contexto;
 
@@ -124,10 +126,13 @@ void TesteEntrada::verificacaoNaEntrada_data() {
     QTest::addColumn<bool>("aceitar");
     QTest::addColumn<bool>("dialogo");
     QTest::addColumn<bool>("mensagemDeFalha");
-    QTest::newRow("mais nova aceita") << false << "2.0.10" << true << true << false;
-    QTest::newRow("mais nova recusada") << false << "2.0.10" << false << true << false;
-    QTest::newRow("igual") << false << "2.0.7" << false << false << false;
-    QTest::newRow("falha") << true << "" << false << false << true;
+    QTest::addColumn<bool>("lanca");
+    QTest::newRow("mais nova aceita") << false << "2.0.10" << true << true << false << false;
+    QTest::newRow("mais nova recusada") << false << "2.0.10" << false << true << false << false;
+    QTest::newRow("igual") << false << "2.0.7" << false << false << false << false;
+    QTest::newRow("falha") << true << "" << false << false << true << false;
+    // A check that fails by an exception is a failed check, not "up to date".
+    QTest::newRow("falha que lanca") << false << "" << false << false << true << true;
 }
 
 void TesteEntrada::verificacaoNaEntrada() {
@@ -136,12 +141,19 @@ void TesteEntrada::verificacaoNaEntrada() {
     QFETCH(bool, aceitar);
     QFETCH(bool, dialogo);
     QFETCH(bool, mensagemDeFalha);
+    QFETCH(bool, lanca);
     AmbienteDeTeste amb;
     trelvanto::GravarConfiguracao("Usuario", "Atualizacao", "-1");
     atualizacao().erro = erro;
     atualizacao().versaoNova = nova;
     atualizacao().aceitar = aceitar;
     Montagem m = Montar();
+    if (lanca) {
+        m.pecas.modulos.VerificarAtualizacao = [] {
+            chamadas() << "VerificarAtualizacao";
+            throw std::runtime_error("no route to the update server");
+        };
+    }
     Programa* programa = nullptr;
     bool carregadaNoDialogo = false, visivelNoDialogo = true;
     const QCursor* cursorNoDialogo = reinterpret_cast<const QCursor*>(1);
