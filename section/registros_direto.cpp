@@ -10,11 +10,10 @@
 #include "platform/db/error.h"
 #include "section/direto.h"
 #include "section/fonte_banco_direto.h"
-#include "section/folha.h"
-#include "section/painel_cad.h"
+#include "foundation/relatorio/folha.h"
+#include "foundation/desenho/painel_cad.h"
 #include "shell/banco_programa.h"
 #include "shell/estado.h"
-#include "shell/principal.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -34,7 +33,7 @@ QString Indexado(const char* base, int i) { return QStringLiteral("%1(%2)").arg(
 EstadoModulos& Registros() { return contexto().modulos; }
 
 void ModoBarras(int modo) {
-    if (Principal* p = principal()) p->ModoBarras(modo);
+    if (Hospedeiro* p = hospedeiro()) p->ModoBarras(modo);
 }
 
 QString TituloDoModulo() {
@@ -68,7 +67,7 @@ QWidget* RegistrosDireto::widget() { return &form_; }
 QComboBox* RegistrosDireto::ComboA(int i) const { return form_.findChild<QComboBox*>(Indexado("ComboA", i)); }
 
 void RegistrosDireto::EscreverTitulo(const QString& titulo) {
-    if (Principal* p = principal()) p->setWindowTitle(titulo);
+    if (Hospedeiro* p = hospedeiro()) p->DefinirTitulo(titulo);
     else form_.window()->setWindowTitle(titulo);
 }
 
