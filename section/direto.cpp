@@ -225,6 +225,19 @@ void Direto::Gravando(Flag grava) {
     if (Hospedeiro* p = hospedeiro()) p->ModoBarras(2);
 }
 
+void Direto::EsvaziarCaixas() {
+    for (int i : {6, 7, 16, 17, 18, 19, 20})
+        if (textoD_[static_cast<std::size_t>(i)]) textoD_[static_cast<std::size_t>(i)]->clear();
+    for (QLineEdit* c : textoB_) if (c) c->clear();
+    for (QLineEdit* c : textoH_) if (c) c->clear();
+    for (QLineEdit* c : textoP_) if (c) c->clear();
+    for (QLineEdit* c : textoE_) if (c) c->clear();
+    for (int k = 0; k < 2; ++k) {
+        if (combo_[static_cast<std::size_t>(k)]) combo_[static_cast<std::size_t>(k)]->setCurrentIndex(-1);
+        if (lista_[static_cast<std::size_t>(k)]) lista_[static_cast<std::size_t>(k)]->clear();
+    }
+}
+
 void Direto::MostrarNumero() {
     if (registros_) registros_->MostrarNumero();
 }
