@@ -10,11 +10,16 @@
 #include "shell/principal.h"
 #include "shell/procura_dialogo.h"
 
+#include <memory>
+
 namespace trelvanto {
+
+std::unique_ptr<FormularioTramo> TramoDoPrograma();  // programa_tramo.cpp
 
 Modulos ModulosDoPrograma() {
     Modulos m = ModulosProvisorios();
     m.Direto = [] { return CriarDireto(); };
+    m.Tramo = [] { return TramoDoPrograma(); };
     // The search shows each hit in the open module's form: the section form in module 1, the
     // works of the beam editor otherwise.
     m.Procurar = [] {
