@@ -264,6 +264,9 @@ public:
     CadHandle CadDiagramas = 0, JanelaDiagramas = 0, CadSecao = 0, JanelaSecao = 0;
 };
 
+// Every language key the window reads, by section.
+const std::vector<std::pair<const char*, std::vector<const char*>>>& ChavesTramo();
+
 // The factory the program registers for `Modulos::Tramo`.
 std::unique_ptr<FormularioTramo> CriarTramo(ServicosTramo servicos);
 

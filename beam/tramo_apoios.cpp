@@ -95,19 +95,19 @@ void Tramo::MontarPaginaApoios(QWidget* pagina) {
     }
 
     // Gap and bearing (mm), and the corbel's joint with the column.
-    QGroupBox* fo = grupo(7, 120, 5560, 5200, 2200);
+    QGroupBox* fo = grupo(7, 120, 5560, 4600, 2200);
     for (int i = 0; i < 2; ++i) {
         RotVigaDir[4 + i] = new QLabel(fo);
         RotVigaDir[4 + i]->setObjectName(QStringLiteral("RotVigaDir(%1)").arg(4 + i));
-        Colocar(RotVigaDir[4 + i], 200, 400 + 500 * i, 2600, 300);
+        Colocar(RotVigaDir[4 + i], 200, 400 + 500 * i, 2100, 300);
         auto* c = new QLineEdit(fo);
         c->setObjectName(i == 0 ? QStringLiteral("FolgaMax") : QStringLiteral("ApoioMax"));
-        Colocar(c, 2900, 380 + 500 * i, 1000, 315);
+        Colocar(c, 2400, 380 + 500 * i, 1000, 315);
         ConfigurarCaixaNumero(c, false, 2);
         (i == 0 ? FolgaMax : ApoioMax) = c;
         auto* mm = new QLabel(QStringLiteral("mm"), fo);
         mm->setObjectName(i == 0 ? QStringLiteral("Label2") : QStringLiteral("label10"));
-        Colocar(mm, 4000, 400 + 500 * i, 400, 300);
+        Colocar(mm, 3500, 400 + 500 * i, 400, 300);
     }
     for (int i = 0; i < 4; ++i) {
         Duvida[i] = new QPushButton(QStringLiteral("?"));
@@ -118,12 +118,12 @@ void Tramo::MontarPaginaApoios(QWidget* pagina) {
         });
     }
     Duvida[0]->setParent(fo);
-    Colocar(Duvida[0], 4600, 400, 400, 360);
-    QGroupBox* li = grupo(8, 5480, 5560, 5280, 2200);
+    Colocar(Duvida[0], 4000, 400, 400, 360);
+    QGroupBox* li = grupo(8, 4800, 5560, 5960, 2200);
     for (int i = 0; i < 3; ++i) {
         LigaConsole[i] = new QRadioButton(li);
         LigaConsole[i]->setObjectName(QStringLiteral("LigaConsole(%1)").arg(i));
-        Colocar(LigaConsole[i], 200, 400 + 500 * i, 4900, 330);
+        Colocar(LigaConsole[i], 200, 400 + 500 * i, 5700, 330);
         connect(LigaConsole[i], &QRadioButton::clicked, this, [this, i] { doc_.DefinirLigacao(i); });
     }
     LigaConsole[0]->setChecked(true);

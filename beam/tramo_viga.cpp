@@ -42,6 +42,14 @@ QImage DesenhoSeta(QSize tamanho) {
     g.drawPolygon(ponta, 3);
     return img;
 }
+QIcon SinalIcone(bool mais) {
+    QPixmap p(12, 12);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.fillRect(1, 5, 10, 2, mais ? QColor(0, 120, 0) : QColor(170, 0, 0));
+    if (mais) g.fillRect(5, 1, 2, 10, QColor(0, 120, 0));
+    return QIcon(p);
+}
 QString TextoDistancia(double cm) { return FormatarNumero(cm, QStringLiteral("####0.0")); }
 }  // namespace
 
@@ -147,10 +155,10 @@ void Tramo::MontarPaginaViga(QWidget* pagina) {
     AconsoleD->setAlignment(Qt::AlignCenter);
     CheckEsq = new QCheckBox(QStringLiteral("Consoles simétricos"), g);
     CheckEsq->setObjectName(QStringLiteral("CheckEsq"));
-    Colocar(CheckEsq, 120, 6600, 2000, 300);
+    Colocar(CheckEsq, 120, 6600, 2600, 300);
     CheckDir = new QCheckBox(QStringLiteral("Consoles simétricos"), g);
     CheckDir->setObjectName(QStringLiteral("CheckDir"));
-    Colocar(CheckDir, 8700, 6600, 2000, 300);
+    Colocar(CheckDir, 8300, 6600, 2600, 300);
 
     // The add and delete buttons (a slab, the wall, a point load) and the two step buttons.
     for (int i = 0; i < 8; ++i) {
@@ -161,8 +169,10 @@ void Tramo::MontarPaginaViga(QWidget* pagina) {
     for (int i = 0; i < 3; ++i) {
         Colocar(Comando[i], 9000, 1900 + 450 * i, 1800, 360);
         Colocar(Comando[i + 3], 9000, 3400 + 450 * i, 1800, 360);
-        Comando[i]->setText(QStringLiteral("+"));
-        Comando[i + 3]->setText(QStringLiteral("-"));
+        // The add and the delete button of a kind share a caption: a plus and a minus tell
+        // them apart.
+        Comando[i]->setIcon(SinalIcone(true));
+        Comando[i + 3]->setIcon(SinalIcone(false));
     }
     Colocar(Comando[6], 1920, 6250 + 700, 1400, 360);
     Colocar(Comando[7], 7620, 6250 + 700, 1400, 360);
@@ -170,13 +180,16 @@ void Tramo::MontarPaginaViga(QWidget* pagina) {
     // One input row per load kind, hidden until its load exists.
     const char* unidades[5] = {"kN/m", "kN/m", "kN/m", "kN a", "kN a"};
     for (int k = 0; k < 5; ++k) {
-        RotuloCarga[k] = rotulo(QStringLiteral("RotuloCarga(%1)").arg(k), {}, lugar::ColRotulo, 0, 1150);
+        // The caption ends where the design's caption column ends, growing to the left so
+        // that a longer language text stays whole.
+        RotuloCarga[k] = rotulo(QStringLiteral("RotuloCarga(%1)").arg(k), {}, lugar::ColRotulo - 900, 0, 2050);
+        RotuloCarga[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         TextoC[k] = caixa(QStringLiteral("TextoC(%1)").arg(k), lugar::ColValor, 0, lugar::CaixaL, 2);
         UnidadeX[k] = rotulo(QStringLiteral("UnidadeX(%1)").arg(k), QLatin1String(unidades[k]), lugar::ColUnidade, 0, 470);
         connect(TextoC[k], &QLineEdit::textEdited, this, [this, k] { ValorEditado(k); });
         if (k >= 3) {
             TextoCd[k] = caixa(QStringLiteral("TextoCd(%1)").arg(k), lugar::ColDistancia, 0, lugar::CaixaL, 2);
-            DistanteA[k] = rotulo(QStringLiteral("DistanteA(%1)").arg(k), {}, lugar::ColRotuloDist, 0, 1150);
+            DistanteA[k] = rotulo(QStringLiteral("DistanteA(%1)").arg(k), {}, lugar::ColRotuloDist, 0, 1900);
             connect(TextoCd[k], &QLineEdit::textEdited, this, [this, k] { DistanciaEditada(k); });
             connect(TextoCd[k], &QLineEdit::editingFinished, this, [this, k] { DistanciaConcluida(k); });
         }

@@ -35,6 +35,7 @@ class Imagem:
     def __init__(self, w, h, fundo=MAGENTA):
         self.w, self.h = w, h
         self.px = [[fundo] * w for _ in range(h)]
+        self.letras = []  # (letter, x, y), drawn last so that a mirrored figure reads right
 
     def ponto(self, x, y, cor):
         if 0 <= x < self.w and 0 <= y < self.h:
@@ -78,7 +79,14 @@ class Imagem:
     def espelhada(self):
         m = Imagem(self.w, self.h)
         m.px = [list(reversed(l)) for l in self.px]
+        m.letras = [(ch, self.w - x - 10, y) for ch, x, y in self.letras]
         return m
+
+    def com_letras(self):
+        for ch, x, y in self.letras:
+            desenhar_letra(self, ch, x, y)
+        self.letras = []
+        return self
 
     def colar(self, outra, x0, y0=0):
         for y in range(outra.h):
@@ -97,7 +105,11 @@ FONTE = {
 }
 
 
-def letra(img, ch, x, y, cor=TEXTO, escala=2):
+def letra(img, ch, x, y):
+    img.letras.append((ch, x, y))
+
+
+def desenhar_letra(img, ch, x, y, cor=TEXTO, escala=2):
     for j, linha in enumerate(FONTE[ch]):
         for i, c in enumerate(linha):
             if c == "1":
@@ -256,11 +268,11 @@ def console_figura(celula):
         img.retangulo(10, 5, 50, 145, PILAR)
         if celula == 1:
             img.poligono([(49, 60), (120, 60), (120, 85), (49, 110)], CONSOLO)
-            cota_v(img, 126, 85, 110, "e")
+            cota_v(img, 110, 87, 108, "e")
         else:
             img.retangulo(49, 60, 120, 100, CONSOLO)
         cota_h(img, 50, 120, 50, "b")
-        cota_v(img, 140, 60, 100 if celula == 0 else 110, "h")
+        cota_v(img, 132, 60, 100 if celula == 0 else 110, "h")
         cota_h(img, 10, 50, 20, "B")
         letra(img, "H", 22, 120)
         letra(img, "c", 82, 72)
@@ -389,9 +401,7 @@ if __name__ == "__main__":
     gravar_gif(tira([ponta_console(a).espelhada() for a in range(11)], 20, 82), d + "ConsolePontaDir.gif")
     gravar_gif(lajes(), d + "Laje.gif")
     gravar_gif(paredes(), d + "Parede.gif")
-    esq = [console_figura(c) for c in range(5)]
-    gravar_gif(tira(esq, 150, 150), d + "ConsoleEsquerdo.gif")
-    gravar_gif(tira([c.espelhada() for c in esq], 150, 150), d + "ConsoleDireito.gif")
-    vig = [viga_figura(f) for f in range(3)]
-    gravar_gif(tira(vig, 150, 150), d + "VigaEsquerda.gif")
-    gravar_gif(tira([v.espelhada() for v in vig], 150, 150), d + "VigaDireita.gif")
+    gravar_gif(tira([console_figura(c).com_letras() for c in range(5)], 150, 150), d + "ConsoleEsquerdo.gif")
+    gravar_gif(tira([console_figura(c).espelhada().com_letras() for c in range(5)], 150, 150), d + "ConsoleDireito.gif")
+    gravar_gif(tira([viga_figura(f).com_letras() for f in range(3)], 150, 150), d + "VigaEsquerda.gif")
+    gravar_gif(tira([viga_figura(f).espelhada().com_letras() for f in range(3)], 150, 150), d + "VigaDireita.gif")
