@@ -149,8 +149,9 @@ void Tramo::MontarPaginaViga(QWidget* pagina) {
     });
 
     // Under the supports: the arrangement numbers and the step buttons.
-    AconsoleE = rotulo(QStringLiteral("AconsoleE"), QStringLiteral("0"), 2520, 6250, 400);
-    AconsoleD = rotulo(QStringLiteral("AconsoleD"), QStringLiteral("0"), 7920, 6250, 400);
+    // Under each support's column, clear of the load rows between the supports.
+    AconsoleE = rotulo(QStringLiteral("AconsoleE"), QStringLiteral("0"), 2220, 6170, 380);
+    AconsoleD = rotulo(QStringLiteral("AconsoleD"), QStringLiteral("0"), 8140, 6170, 380);
     AconsoleE->setAlignment(Qt::AlignCenter);
     AconsoleD->setAlignment(Qt::AlignCenter);
     CheckEsq = new QCheckBox(QStringLiteral("Consoles simétricos"), g);
@@ -174,22 +175,22 @@ void Tramo::MontarPaginaViga(QWidget* pagina) {
         Comando[i]->setIcon(SinalIcone(true));
         Comando[i + 3]->setIcon(SinalIcone(false));
     }
-    Colocar(Comando[6], 1920, 6250 + 700, 1400, 360);
-    Colocar(Comando[7], 7620, 6250 + 700, 1400, 360);
+    Colocar(Comando[6], 1500, 6950, 1400, 360);
+    Colocar(Comando[7], 8300, 6950, 1400, 360);
 
     // One input row per load kind, hidden until its load exists.
     const char* unidades[5] = {"kN/m", "kN/m", "kN/m", "kN a", "kN a"};
     for (int k = 0; k < 5; ++k) {
         // The caption ends where the design's caption column ends, growing to the left so
         // that a longer language text stays whole.
-        RotuloCarga[k] = rotulo(QStringLiteral("RotuloCarga(%1)").arg(k), {}, lugar::ColRotulo - 900, 0, 2050);
+        RotuloCarga[k] = rotulo(QStringLiteral("RotuloCarga(%1)").arg(k), {}, lugar::ColRotulo - 275, 0, 1430);
         RotuloCarga[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         TextoC[k] = caixa(QStringLiteral("TextoC(%1)").arg(k), lugar::ColValor, 0, lugar::CaixaL, 2);
         UnidadeX[k] = rotulo(QStringLiteral("UnidadeX(%1)").arg(k), QLatin1String(unidades[k]), lugar::ColUnidade, 0, 470);
         connect(TextoC[k], &QLineEdit::textEdited, this, [this, k] { ValorEditado(k); });
         if (k >= 3) {
             TextoCd[k] = caixa(QStringLiteral("TextoCd(%1)").arg(k), lugar::ColDistancia, 0, lugar::CaixaL, 2);
-            DistanteA[k] = rotulo(QStringLiteral("DistanteA(%1)").arg(k), {}, lugar::ColRotuloDist, 0, 1900);
+            DistanteA[k] = rotulo(QStringLiteral("DistanteA(%1)").arg(k), {}, lugar::ColRotuloDist, 0, 1260);
             connect(TextoCd[k], &QLineEdit::textEdited, this, [this, k] { DistanciaEditada(k); });
             connect(TextoCd[k], &QLineEdit::editingFinished, this, [this, k] { DistanciaConcluida(k); });
         }
