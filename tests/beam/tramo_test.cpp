@@ -190,12 +190,27 @@ private slots:
             t_->Comando[6 + lado]->click();  // 10 wraps to 0
             QCOMPARE(t_->documento().Arranjo(static_cast<Lado>(lado)), 0);
         }
-        // Both ends column-like: slab cell 0; the slab picture is that cell of the strip.
-        for (int i = 0; i < 6; ++i) t_->Comando[6]->click();
-        for (int i = 0; i < 6; ++i) t_->Comando[7]->click();
-        QCOMPARE(t_->cena().CelulaLaje, 0);
-        QVERIFY(t_->Laje[0]->Picture() == Celula("Laje.gif", 1, 5, 0));
-        QVERIFY(t_->Parede->Picture() == Celula("Parede.gif", 1, 4, 0));
+    }
+
+    // The slab and wall pictures of every pair of ends: corbel/column-like 1, corbel/corbel 2,
+    // column-like/column-like 0, column-like/corbel 3.
+    void lajeEParedeDeCadaPar() {
+        t_->Comando[0]->click();
+        t_->Comando[1]->click();
+        QImage lajes[4], paredes[4];
+        for (int c = 0; c < 4; ++c) {
+            lajes[c] = Celula("Laje.gif", 1, 5, c);
+            paredes[c] = Celula("Parede.gif", 1, 4, c);
+        }
+        for (int esq = 0; esq < 11; ++esq)
+            for (int dir = 0; dir < 11; ++dir) {
+                t_->documento().DefinirArranjo(Lado::Esq, esq);
+                t_->documento().DefinirArranjo(Lado::Dir, dir);
+                t_->MudaApoios();
+                const int cel = esq <= 5 ? (dir >= 6 ? 1 : 2) : (dir >= 6 ? 0 : 3);
+                QVERIFY2(t_->Laje[0]->Picture() == lajes[cel] && t_->Parede->Picture() == paredes[cel],
+                         qPrintable(QStringLiteral("%1/%2").arg(esq).arg(dir)));
+            }
     }
 
     // The wheel steps the armed end only, and a change clears the results.
@@ -228,6 +243,11 @@ private slots:
         Mover(t_->PilarD);
         Mover(g, QPoint(5, 5));  // the bare frame disarms too
         QCOMPARE(t_->RodaArmada(), -1);
+        // A disabled beam page arms nothing.
+        g->setEnabled(false);
+        Mover(t_->PilarE);
+        QCOMPARE(t_->RodaArmada(), -1);
+        g->setEnabled(true);
         // A double click on a support steps it and clears the results as well.
         reg_.esforcos = reg_.dimensionada = Verdadeiro;
         emit t_->PilarD->DblClick();
