@@ -2,6 +2,7 @@
 
 #include "beam/arranjos.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -76,7 +77,10 @@ void CenaViga::ArranjoCargas(const DocumentoViga& doc) {
 double CenaViga::XSetaPara(int tipo, double cm) const {
     // Without a span there is no scale: the arrow waits where a new one would stand.
     if (!(EscalaVao > 0)) return XSetaNova(tipo);
-    return tipo == carga::PontualEsq ? XVigaEsq + cm * EscalaVao : XVigaDir - cm * EscalaVao;
+    // A distance beyond a span shortened since it was entered is drawn at the beam's end,
+    // never off the beam.
+    const double x = tipo == carga::PontualEsq ? XVigaEsq + cm * EscalaVao : XVigaDir - cm * EscalaVao;
+    return std::clamp(x, XVigaEsq, XVigaDir);
 }
 
 double CenaViga::DistanciaDaSeta(int tipo, double x, double comprimento) const {

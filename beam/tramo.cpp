@@ -83,7 +83,16 @@ Tramo::Tramo(ServicosTramo servicos, QWidget* pai)
     });
 }
 
-Tramo::~Tramo() { DescartarDesenhos(); }
+Tramo::~Tramo() {
+    // The controls outlive this class's members: QWidget deletes them after they are gone,
+    // and a box losing the focus on the way out would still reach a handler here. Cut every
+    // link from the controls back to this window first.
+    for (QObject* o : findChildren<QObject*>()) {
+        o->disconnect(this);
+        o->removeEventFilter(this);
+    }
+    DescartarDesenhos();
+}
 
 int Tramo::Pixels(double twips) const { return static_cast<int>(std::lround(twips / cena_.TwipsPorPixel())); }
 

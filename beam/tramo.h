@@ -144,6 +144,7 @@ private:
     void MostrarCargas();  // pictures and rows from the scene
     void MostrarDistancia(int tipo, double cm);
     void ComprimentoEditado();
+    void ComprimentoConcluido();
     void EngasteEditado(int lado);
     void AplicarTabulacao();
 

@@ -208,6 +208,7 @@ void Tramo::MontarPaginaViga(QWidget* pagina) {
         if (auto n = LerNumero(t)) doc_.DefinirQuantidade(static_cast<std::int16_t>(std::clamp(*n, 0.0, 32767.0)));
     });
     connect(TextoCompr, &QLineEdit::textEdited, this, [this] { ComprimentoEditado(); });
+    connect(TextoCompr, &QLineEdit::editingFinished, this, [this] { ComprimentoConcluido(); });
     for (int l = 0; l < 2; ++l)
         connect(EngasteTexto[l], &QLineEdit::textEdited, this, [this, l] { EngasteEditado(l); });
 
@@ -373,6 +374,17 @@ void Tramo::DistanciaConcluida(int tipo) {
 void Tramo::ComprimentoEditado() {
     if (lendoDados_) return;
     if (auto n = LerNumero(TextoCompr->text())) doc_.DefinirComprimento(*n);
+    MudarElementos();
+}
+
+void Tramo::ComprimentoConcluido() {
+    // Once the span is entered, a point load that a shorter span left beyond the beam is
+    // held at its end, as a typed or dragged distance is. (Not while typing: on the way to
+    // 450 the span is 4 and 45 for a moment.)
+    for (int tipo : {carga::PontualEsq, carga::PontualDir}) {
+        if (!doc_.CargaAtiva(tipo) || doc_.Distancia(tipo) <= doc_.viga().Comprimento) continue;
+        MostrarDistancia(tipo, doc_.DefinirDistancia(tipo, doc_.Distancia(tipo)));
+    }
     MudarElementos();
 }
 

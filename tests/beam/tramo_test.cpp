@@ -339,6 +339,17 @@ private slots:
         QCOMPARE(t_->CargaPontual[0]->x(), qRound(7980 / 15.0));
         QTest::keyClick(t_->TextoCd[3], Qt::Key_Tab);
         QCOMPARE(t_->TextoCd[3]->text(), QStringLiteral("450,0"));
+        // A span shortened below a distance: the arrow stays on the beam while the user
+        // types, and the load is held at the new end once the span is entered.
+        Digitar(t_->TextoCompr, QStringLiteral("20"));
+        QCOMPARE(t_->CargaPontual[0]->x(), qRound(7980 / 15.0));
+        QCOMPARE(t_->CargaPontual[1]->x(), qRound(2670 / 15.0));
+        QCOMPARE(t_->documento().Distancia(carga::PontualEsq), 450.0);
+        QTest::keyClick(t_->TextoCompr, Qt::Key_Tab);
+        QCOMPARE(t_->documento().Distancia(carga::PontualEsq), 20.0);
+        QCOMPARE(t_->documento().Distancia(carga::PontualDir), 20.0);
+        QCOMPARE(t_->TextoCd[3]->text(), QStringLiteral("20,0"));
+        QCOMPARE(t_->documento().viga().Cargas[2].Distancia, 20.0);
         // Values with either decimal key; an empty box changes nothing; a paste that is not
         // one number is refused.
         Digitar(t_->TextoC[3], QStringLiteral("12.5"));
