@@ -436,10 +436,15 @@ void Tramo::MenuDaCarga(int id, std::int16_t tipo) {
         servicos_.MenuCarga(id, QCursor::pos());
         return;
     }
-    // On its own (no main window) the window offers the one delete item itself.
-    QMenu menu(this);
-    QAction* excluir = menu.addAction(QStringLiteral("Excluir"));
-    if (menu.exec(QCursor::pos()) == excluir) ExcluirElemento(tipo);
+    // On its own (no main window) the window offers the one delete item itself. The menu
+    // pops up without a loop of its own; its item acts when chosen.
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    connect(menu->addAction(QStringLiteral("Excluir")), &QAction::triggered, this, [this, tipo] {
+        cargaSelecionada_ = tipo;
+        ExcluirElemento(tipo);
+    });
+    menu->popup(QCursor::pos());
 }
 
 // --- layout of the whole beam picture -------------------------------------------------------

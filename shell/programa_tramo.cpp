@@ -34,7 +34,7 @@ std::unique_ptr<FormularioTramo> TramoDoPrograma() {
         if (!p || !p->MenuContexto()) return;
         // The menu offers the picture's own delete item alone.
         for (QAction* a : p->MenuContexto()->actions()) a->setVisible(a->property("id").toInt() == id);
-        p->MenuContexto()->exec(onde);
+        p->MenuContexto()->popup(onde);  // no loop of its own: the chosen item is dispatched
     };
     s.Ferragem = [] {
         std::vector<LinhaBitola> t;
