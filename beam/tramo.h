@@ -16,7 +16,6 @@
 #include "platform/cad/cad.h"
 #include "shell/modulos.h"
 
-#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -55,7 +54,6 @@ struct ServicosTramo {
     // The record-editor state the stubs of the works module keep up to date.
     Flag* EmInsercao = nullptr;
     Flag* EmAlteracao = nullptr;
-    Flag* EditandoViga = nullptr;
     std::int16_t* ModuloAtual = nullptr;
     std::int32_t* TotalRegistros = nullptr;
     std::function<void(int modo)> ModoBarras;
@@ -117,7 +115,6 @@ protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override;
 
 private:
-    friend class TramoTeste;
     // Building the pages (tramo_paginas.cpp, tramo_viga.cpp, tramo_apoios.cpp).
     void MontarPaginaObras(QWidget* pagina);
     void MontarPaginaViga(QWidget* pagina);

@@ -19,7 +19,6 @@ std::unique_ptr<FormularioTramo> TramoDoPrograma() {
     s.VigaDimensionada = &c.fluxo.VigaDimensionada;
     s.EmInsercao = &c.modulos.EmInsercao;
     s.EmAlteracao = &c.modulos.EmAlteracao;
-    s.EditandoViga = &c.modulos.EditandoViga;
     s.ModuloAtual = &c.modulos.ModuloAtual;
     s.TotalRegistros = &c.modulos.TotalRegistros;
     s.ModoBarras = [](int m) {
