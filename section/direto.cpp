@@ -1130,7 +1130,6 @@ void Direto::PassoGeometria() {
     }
     estado_.TipoSecaoCalculo = tipo;
     estado_.SecaoConfirmada = estado_.v.Secao;
-    estado_.v.Secao = secao.SecaoEntrada;
     estado_.Propriedades = props;
     textoB_[5]->setText(FormatarNumero(props.AreaSecao, QStringLiteral("0.0")));
     textoB_[6]->setText(FormatarNumero(props.InerciaSecao, QStringLiteral("0.00")));
