@@ -491,6 +491,12 @@ QWidget* Direto::CriarPagina2() {
         figura_[i]->setStretchMode(0);
         g6->addWidget(figura_[i], 0, i, Qt::AlignCenter);
         g6->addWidget(arranjoFerro_[i], 1, i);
+        // An arrangement a shape cannot use is hidden without giving its room away.
+        for (QWidget* w : {static_cast<QWidget*>(figura_[i]), static_cast<QWidget*>(arranjoFerro_[i])}) {
+            QSizePolicy politica = w->sizePolicy();
+            politica.setRetainSizeWhenHidden(true);
+            w->setSizePolicy(politica);
+        }
     }
     painelRetangular_ = new QWidget(grupo_[6]);
     painelRetangular_->setObjectName(QStringLiteral("PainelRetangular"));
@@ -512,8 +518,14 @@ QWidget* Direto::CriarPagina2() {
     pc->addWidget(textoP_[0], 0, 1);
     pc->setRowStretch(1, 1);
     duvida_[1] = new QToolButton(grupo_[6]);
-    g6->addWidget(painelRetangular_, 2, 0, 1, 3);
-    g6->addWidget(painelCircular_, 3, 0, 1, 3);
+    // The two layer panels share one place that stays reserved while they are hidden, so the
+    // groups below never move under the user's pointer when the arrangement changes.
+    for (QWidget* painel : {painelRetangular_, painelCircular_}) {
+        QSizePolicy politica = painel->sizePolicy();
+        politica.setRetainSizeWhenHidden(true);
+        painel->setSizePolicy(politica);
+        g6->addWidget(painel, 2, 0, 1, 3);
+    }
     g6->addWidget(duvida_[1], 4, 2, Qt::AlignRight);
 
     // Forces.

@@ -69,6 +69,7 @@ private slots:
     void validacaoDaGeometria();
     void propriedadesDaGeometria();
     void caixaVaziaContaZero();
+    void painelDeCamadasNaoMoveOsGrupos();
     void larguraDerivadaNaoVazaParaAsCaixas();
     void dimensionamentoDoRetangulo();
     void relatorioDoRetanguloConferido();
@@ -314,6 +315,24 @@ void DiretoTest::larguraDerivadaNaoVazaParaAsCaixas() {
     Secao(9, {20, 10, 20, 5}, {30, 10, 10});
     Geometria();
     QCOMPARE(form->Estado().v.Secao.b4, 5.0);
+}
+
+void DiretoTest::painelDeCamadasNaoMoveOsGrupos() {
+    // The forces group stays where it is whichever layer panel the arrangement shows.
+    W<QTabWidget>("Pasta")->setCurrentIndex(2);
+    QWidget* forcas = W<QLineEdit>("TextoE(0)");
+    QList<QPoint> posicoes;
+    for (int tipo : {0, 11}) {
+        W<QComboBox>("ComboImagem")->setCurrentIndex(tipo);
+        for (int arranjo : {2, 0, 1}) {
+            if (tipo == 11 && arranjo != 2) continue;
+            Arranjo(arranjo);
+            QApplication::processEvents();
+            posicoes << forcas->mapTo(form.get(), QPoint(0, 0));
+        }
+    }
+    QVERIFY(posicoes.size() == 4);
+    for (const QPoint& p : posicoes) QCOMPARE(p, posicoes.front());
 }
 
 void DiretoTest::caixaVaziaContaZero() {
