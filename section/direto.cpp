@@ -828,7 +828,10 @@ void Direto::Limpeza() {
 }
 
 void Direto::Desatualizar() {
-    if (estado_.RelatorioPronto) estado_.RelatorioDesatualizado = true;
+    if (!estado_.RelatorioPronto) return;
+    estado_.RelatorioDesatualizado = true;
+    // The preview says so plainly, so an old Mk is never read beside the new one.
+    folha_->DefinirAviso(L("Messages", "752"));
 }
 
 // ---- Boxes -------------------------------------------------------------------------------------
@@ -1303,6 +1306,7 @@ void Direto::PassoDimensionamento() {
     Relatorio& doc = folha_->Documento();
     DefinirEstilos(doc);
     CriarRelatorio(doc, d);
+    folha_->DefinirAviso(QString());
     folha_->Atualizar();
     estado_.AreaAcoTotal = d.AreaAcoTotal;
     estado_.BarrasSobrepostas = d.BarrasSobrepostas ? Verdadeiro : Falso;

@@ -1,6 +1,7 @@
 #include "foundation/relatorio/folha.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <QPaintEvent>
 
 namespace trelvanto {
@@ -30,6 +31,19 @@ public:
         folha_->documento_.Desenhar(p, n);
         p.restore();
     }
+    // A veil over the page and a red band across its top with the warning.
+    void DesenharAviso(QPainter& p, const QSize& t) const {
+        p.fillRect(QRect(QPoint(0, 0), t), QColor(255, 255, 255, 150));
+        const int altura = std::max(24, t.height() / 18);
+        const QRect faixa(0, altura, t.width(), altura);
+        p.fillRect(faixa, QColor(176, 0, 32, 215));
+        QFont fonte = p.font();
+        fonte.setBold(true);
+        fonte.setPixelSize(std::max(10, altura / 2));
+        p.setFont(fonte);
+        p.setPen(Qt::white);
+        p.drawText(faixa, Qt::AlignCenter, folha_->aviso_);
+    }
 
 protected:
     void paintEvent(QPaintEvent* e) override {
@@ -42,9 +56,11 @@ protected:
             p.save();
             p.translate(origem);
             DesenharPagina(p, i);
+            if (!folha_->aviso_.isEmpty()) DesenharAviso(p, t);
             p.restore();
         }
     }
+
 
 private:
     Folha* folha_;
@@ -58,8 +74,15 @@ Folha::Folha(QWidget* pai) : QScrollArea(pai), paginas_(new Paginas(this)) {
     paginas_->Redimensionar();
 }
 
+void Folha::DefinirAviso(const QString& aviso) {
+    if (aviso == aviso_) return;
+    aviso_ = aviso;
+    paginas_->update();
+}
+
 void Folha::Limpar() {
     documento_.Limpar();
+    aviso_.clear();
     paginas_->Redimensionar();
 }
 
@@ -75,6 +98,7 @@ QImage Folha::ImagemPagina(int n) const {
     img.fill(Qt::white);
     QPainter p(&img);
     paginas_->DesenharPagina(p, n);
+    if (!aviso_.isEmpty()) paginas_->DesenharAviso(p, img.size());
     return img;
 }
 

@@ -18,6 +18,11 @@ public:
     // Shows the document as it now stands.
     void Atualizar();
 
+    // A warning written across every page (a report whose data changed since it was made);
+    // empty takes it away. The pages stay readable under it.
+    void DefinirAviso(const QString& aviso);
+    const QString& Aviso() const { return aviso_; }
+
     int Zoom() const { return zoom_; }  // percent
     void setZoom(int percentual);
     int PassoZoom() const { return 10; }
@@ -30,6 +35,7 @@ private:
     Relatorio documento_;
     Paginas* paginas_;
     int zoom_ = 100;
+    QString aviso_;
 };
 
 }  // namespace trelvanto

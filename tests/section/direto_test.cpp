@@ -799,8 +799,13 @@ void DiretoTest::relatorioDesatualizado() {
              [&] { W("TextoE(1)")->setText("5"); }}) {
         Calcular();
         QVERIFY(!form->Estado().RelatorioDesatualizado);
+        QVERIFY(form->FolhaRelatorio()->Aviso().isEmpty());
+        const QImage limpa = form->FolhaRelatorio()->ImagemPagina(0);
         mudar();
         QVERIFY(form->Estado().RelatorioDesatualizado);
+        // The preview says it plainly across the page.
+        QCOMPARE(form->FolhaRelatorio()->Aviso(), LerIdioma("Messages", "752"));
+        QVERIFY(form->FolhaRelatorio()->ImagemPagina(0) != limpa);
     }
     // Designing again makes the report current.
     Calcular();
