@@ -245,7 +245,8 @@ struct ObjetoDoArquivo {
 std::vector<ObjetoDoArquivo> ObjetosDoArquivo(db::Database& banco) {
     std::vector<ObjetoDoArquivo> v;
     db::Recordset rs = banco.OpenRecordset(
-        "SELECT type, name, sql FROM sqlite_master WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid",
+        "SELECT type, name, sql FROM sqlite_master WHERE NOT (type = 'table' AND name LIKE 'sqlite\\_%' ESCAPE '\\') "
+        "ORDER BY rowid",
         db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext()) v.push_back({rs["type"].AsText(), rs["name"].AsText(), rs["sql"].AsText()});
     rs.Close();

@@ -462,9 +462,22 @@ private:
         const int rc = sqlite3_step(w);
         sqlite3_reset(w);
         sqlite3_clear_bindings(w);
-        if (rc == SQLITE_DONE && sqlite3_changes(dst_) == 1) ++report_.kept;
-        else if (rc == SQLITE_DONE || (rc & 0xFF) == SQLITE_CONSTRAINT) report_.lostRows = true;
-        else ThrowSqlite(dst_, rc, "cópia de " + table_);
+        if (rc == SQLITE_DONE && sqlite3_changes(dst_) == 1) {
+            ++report_.kept;
+            return;
+        }
+        switch (rc & 0xFF) {
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_NOMEM:
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+            // The new file cannot be written: the repair stops, the damaged file stays as it is.
+            ThrowSqlite(dst_, rc, "cópia de " + table_);
+        default:
+            // This one row does not fit the table (a repeated code, a text where a code belongs).
+            report_.lostRows = true;
+        }
     }
 
     sqlite3* src_;
@@ -498,8 +511,9 @@ void Salvage(sqlite3* src, sqlite3* dst, bool plainForeignTables, RepairReport& 
     {
         sqlite3_stmt* raw = nullptr;
         int rc = sqlite3_prepare_v2(src,
-                                    "SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL AND "
-                                    "name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY type <> 'table', rowid",
+                                    "SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL AND NOT "
+                                    "(type = 'table' AND name LIKE 'sqlite\\_%' ESCAPE '\\') "
+                                    "ORDER BY type <> 'table', rowid",
                                     -1, &raw, nullptr);
         Stmt s(raw);
         if (rc != SQLITE_OK) ThrowSqlite(src, rc, "leitura do esquema");

@@ -212,6 +212,36 @@ TEST_F(BancoTest, PlantedViewsTriggersIndexesAndWrongValuesAreRepaired) {
     }
 }
 
+// One of the program's tables made anew by a stranger, with a constraint and codes held as text:
+// the repair puts back the program's own definition, keeps every row that fits it and the
+// column it does not know, and loses only the row whose code is no number.
+TEST_F(BancoTest, ATableRedefinedByAStrangerGetsTheProgramsDefinitionBack) {
+    CriarBanco();
+    Plantar(Arquivo(), "DROP TABLE Direto; CREATE TABLE Direto (CodigoSecao TEXT CHECK (CodigoSecao <> 'z'), "
+                       "CodigoCliente, Momento, Anotacao TEXT); "
+                       "INSERT INTO Direto VALUES ('abc', 1, 2.5, 'a'); INSERT INTO Direto VALUES ('7', 2, 3.5, 'b')");
+    EXPECT_EQ(VerificarBancoDados(arquivo), 0);
+    Database d = DBEngine::OpenDatabase(Arquivo());
+    EXPECT_TRUE(ProblemasDoBanco(d).empty());
+    const std::string sql =
+        d.OpenRecordset("SELECT sql FROM sqlite_master WHERE name = 'Direto'", db::dbOpenSnapshot)["sql"].AsText();
+    // The program's statement, with the stranger's column added at its end.
+    const std::string proprio = ComandoCriarTabela(TabelasDoBanco()[8]);
+    EXPECT_EQ(sql.rfind(proprio.substr(0, proprio.size() - 1), 0), 0u) << sql;
+    EXPECT_EQ(sql.find("CHECK"), std::string::npos) << sql;
+    Recordset rs = d.OpenRecordset("SELECT Direto.* FROM Direto", db::dbOpenSnapshot);
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(rs["CodigoSecao"].AsLong(), 7);
+    EXPECT_EQ(rs["Momento"].AsDouble(), 3.5);
+    EXPECT_EQ(rs["Anotacao"].AsText(), "b");
+    rs.MoveNext();
+    EXPECT_TRUE(rs.Eof());
+    rs.Close();
+    d.Close();
+    ASSERT_EQ(caixas.mostradas.size(), 1u);
+    EXPECT_TRUE(caixas.mostradas[0].texto.contains(SubstituirValores(LerIdioma("Messages", "904"), "Direto", "1")));
+}
+
 // A trigger that appears while the program runs (another program writing the file) never runs
 // on the program's saves.
 TEST_F(BancoTest, ATriggerOfTheFileNeverRunsOnASave) {
