@@ -365,24 +365,30 @@ private:
             if (!f) continue;
             const std::optional<Id> g = Scan(down_.get(), hi, *f, false);
             if (!g) continue;
-            // Neither end of [f, g] can be read. A narrow stretch is tried one id at a time.
-            const Id last = top && *top >= *f && *top < *g ? *top : *g;
-            if (Width(*f, last) < kOneByOne) {
-                OneByOne(*f, last);
+            // Neither end of [f, g] can be read. The program's codes start at 1, and an
+            // AUTOINCREMENT table never gave an id above its counter: no row is looked for
+            // outside that.
+            const Id first = *f < 1 && *g >= 1 ? 1 : *f;
+            const Id last = top && *top >= first && *top < *g ? *top : *g;
+            if (Width(first, last) < kOneByOne) {
+                OneByOne(first, last);
                 continue;
             }
-            // A wide one: find the next id above f from which a reading starts, in doubling steps
-            // and then by halves, and go on reading from there.
-            Id failing = *f;
+            // A wide one: find the next id above `first` from which a reading starts, in
+            // doubling steps and then by halves, and go on reading from there.
+            Id failing = first;
             std::optional<Id> readable;
-            for (std::uint64_t step = 1;; step *= 2) {
-                const Id at = Width(*f, last) <= step ? last : static_cast<Id>(static_cast<std::uint64_t>(*f) + step);
+            for (std::uint64_t step = 1;;) {
+                const bool end = Width(first, last) <= step;
+                const Id at = end ? last : static_cast<Id>(static_cast<std::uint64_t>(first) + step);
                 if (Starts(at, *g)) {
                     readable = at;
                     break;
                 }
                 failing = at;
-                if (at == last || budget_ <= 0) break;
+                if (end || budget_ <= 0) break;
+                step = step > std::numeric_limits<std::uint64_t>::max() / 2 ? std::numeric_limits<std::uint64_t>::max()
+                                                                              : step * 2;
             }
             if (!readable) continue;
             while (Width(failing, *readable) > 1 && budget_ > 0) {
@@ -390,7 +396,7 @@ private:
                 if (Starts(mid, *g)) readable = mid;
                 else failing = mid;
             }
-            if (Width(*f, failing) < kOneByOne) OneByOne(*f, failing);
+            if (Width(first, failing) < kOneByOne) OneByOne(first, failing);
             pending.push_back({*readable, *g});
         }
         if (!pending.empty()) report_.lostRows = true;

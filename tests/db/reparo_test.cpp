@@ -94,8 +94,8 @@ TEST_F(BancoTest, ARepairKeepsEveryRowOfThePagesThatCanBeRead) {
     GravarSecoes(Arquivo(), kSecoes);
     const auto folhas = FolhasDe(Arquivo(), "Direto");
     ASSERT_GT(folhas.size(), 40u);
-    // A quarter, half and three quarters of the way through the table.
-    std::vector<std::pair<int, int>> estragadas = {folhas[folhas.size() / 4], folhas[folhas.size() / 2],
+    // The first page of the table (no row before the damage), half and three quarters of the way.
+    std::vector<std::pair<int, int>> estragadas = {folhas.front(), folhas[folhas.size() / 2],
                                                    folhas[folhas.size() * 3 / 4]};
     int perdidas = 0;
     std::string bytes = ReadAll(Arquivo());
@@ -139,6 +139,45 @@ TEST_F(BancoTest, ARepairKeepsEveryRowOfThePagesThatCanBeRead) {
     EXPECT_TRUE(cx.texto.contains(QString::fromStdString(Dados(backups[0])))) << cx.texto.toStdString();
     // Only the table that lost rows is named.
     EXPECT_FALSE(cx.texto.contains("Ferragem")) << cx.texto.toStdString();
+}
+
+// Sparse codes (a thousand apart) and two damaged pages far apart: the stretch between them is
+// far too wide to try code by code, and the rows of the pages in between are still found.
+TEST(Reparo, RowsBetweenTwoDamagedPagesAreFoundAcrossAWideStretch) {
+    TempFolder dir;
+    const std::string arquivo = dir / "t.db";
+    {
+        Database d = DBEngine::CreateDatabase(arquivo);
+        d.Execute("CREATE TABLE T (Codigo INTEGER PRIMARY KEY, Valor DOUBLE, Nome TEXT)");
+        db::Transaction t(d);
+        for (int i = 1; i <= 3000; ++i)
+            d.Execute("INSERT INTO T (Codigo, Valor, Nome) VALUES (?, ?, ?)", {i * 1000, i, "nome " + std::to_string(i)});
+        t.Commit();
+        d.Close();
+    }
+    const auto folhas = FolhasDe(arquivo, "T");
+    ASSERT_GT(folhas.size(), 8u);
+    std::string bytes = ReadAll(arquivo);
+    int perdidas = 0;
+    for (const auto& [pagina, linhas] : {folhas[folhas.size() / 4], folhas[folhas.size() * 3 / 4]}) {
+        perdidas += linhas;
+        std::fill_n(bytes.begin() + (pagina - 1) * 4096, 4096, '\x5A');
+    }
+    WriteAll(arquivo, bytes);
+
+    const db::RepairReport r = DBEngine::Repair(arquivo, {});
+    EXPECT_EQ(ReadAll(r.backup), bytes);
+    ASSERT_EQ(r.tables.size(), 1u);
+    EXPECT_TRUE(r.tables[0].lostRows);
+    EXPECT_EQ(r.tables[0].kept, 3000 - perdidas);
+    Database d = DBEngine::OpenDatabase(arquivo);
+    EXPECT_EQ(Contar(d, "T"), 3000 - perdidas);
+    Recordset rs = d.OpenRecordset("SELECT Codigo, Valor, Nome FROM T", db::dbOpenSnapshot);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        ASSERT_EQ(rs["Codigo"].AsLong(), rs["Valor"].AsLong() * 1000);
+        ASSERT_EQ(rs["Nome"].AsText(), "nome " + std::to_string(rs["Valor"].AsLong()));
+    }
+    d.Close();
 }
 
 // Objects planted by a stranger. Each file passes for the program's by its names; the check
