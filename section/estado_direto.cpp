@@ -4,30 +4,8 @@ namespace trelvanto {
 
 ValoresDireto ValoresIniciais() {
     ValoresDireto v;
+    static_cast<EntradasDireto&>(v) = EntradasIniciaisDireto();
     v.DataObra = QDate::currentDate();
-    v.TipoPeca = 0;
-    v.TipoSecao = 7;
-    v.Secao = {30, 10, 30, 0, 0, 10, 10, 10, 10, 10};
-    v.Mat.Fck = 25;
-    v.Mat.Fyk = 500;
-    v.Mat.GamaE = 1.4;
-    v.Mat.GamaC = 1.4;
-    v.Mat.GamaS = 1.15;
-    v.Mat.ModuloEc = 25000;
-    v.Mat.ModuloEs = 210000;
-    v.Mat.Cobrimento = 3;
-    v.Ferro1 = 10;
-    v.Ferro2 = 12.5;
-    v.Estribo = 5;
-    v.Porta = 6.3;
-    v.Momento = 60;
-    v.Arranjo = 2;
-    v.NPrimeira = 4;
-    v.NUltima = 4;
-    v.NCamadas = 4;
-    v.NFerros = 2;
-    v.TotBarras = 12;
-    v.TotBarrasC = 0;
     return v;
 }
 

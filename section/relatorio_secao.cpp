@@ -1,7 +1,7 @@
 #include "section/relatorio_secao.h"
 
 #include "foundation/numeros.h"
-#include "section/formato.h"
+#include "foundation/formato.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "section/validacao_secao.h"
 
-#include "section/formato.h"
+#include "foundation/formato.h"
 
 #include <cmath>
 
