@@ -1,9 +1,22 @@
 #include "foundation/idioma.h"
 
 #include "foundation/ambiente.h"
+#include "foundation/mensagens.h"
 #include "foundation/texto1252.h"
 
+#include <QDir>
 #include <QFile>
+#include <QHash>
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+
+namespace trelvanto::embutido {
+extern const unsigned char IdiomaPadrao[];
+extern const std::size_t IdiomaPadraoTamanho;
+}  // namespace trelvanto::embutido
 
 namespace trelvanto {
 
@@ -21,16 +34,17 @@ QString tirarAspas(QStringView v) {
     }
     return v.toString();
 }
-}  // namespace
 
-QString LerIdioma(const QString& secao, const QString& chave, const QString& arquivo) {
-    // Read afresh at every call: the options dialog may have copied another language over
-    // the file, and a translator edits it while the program runs.
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const QString texto = DeWindows1252(f.readAll());
-    const QStringView alvoSecao = QStringView(secao).trimmed();
-    const QStringView alvoChave = QStringView(chave).trimmed();
+QString Chave(QStringView s) { return s.trimmed().toString().toCaseFolded(); }
+
+// Section -> key -> value, names folded. The first value of a key counts, and a section that
+// appears twice (two branches adding a block) is read as one.
+using Secoes = QHash<QString, QHash<QString, QString>>;
+
+Secoes Analisar(const QByteArray& bytes) {
+    const QString texto = DeWindows1252(bytes);
+    Secoes r;
+    QString secao;
     bool naSecao = false;
     for (QStringView linha : QStringView(texto).split(u'\n')) {
         if (linha.endsWith(u'\r')) linha.chop(1);
@@ -38,21 +52,115 @@ QString LerIdioma(const QString& secao, const QString& chave, const QString& arq
         if (t.startsWith(u'[')) {
             qsizetype fim = t.indexOf(u']');
             if (fim < 0) fim = t.size();
-            naSecao = t.mid(1, fim - 1).trimmed().compare(alvoSecao, Qt::CaseInsensitive) == 0;
+            secao = Chave(t.mid(1, fim - 1));
+            naSecao = true;
+            r[secao];
             continue;
         }
         if (!naSecao) continue;
         const qsizetype eq = t.indexOf(u'=');
         if (eq <= 0) continue;
-        if (t.left(eq).trimmed().compare(alvoChave, Qt::CaseInsensitive) != 0) continue;
+        QHash<QString, QString>& chaves = r[secao];
+        const QString k = Chave(t.left(eq));
         // ',' '%' and ';' are plain characters of the value here (QSettings would split or cut).
-        return tirarAspas(t.mid(eq + 1)).left(kMaxValor);
+        if (!chaves.contains(k)) chaves.insert(k, tirarAspas(t.mid(eq + 1)).left(kMaxValor));
     }
+    return r;
+}
+
+const QString* Procurar(const Secoes& s, const QString& secao, const QString& chave) {
+    const auto is = s.constFind(Chave(secao));
+    if (is == s.cend()) return nullptr;
+    const auto ic = is->constFind(Chave(chave));
+    return ic == is->cend() ? nullptr : &*ic;
+}
+
+struct Lido {
+    bool existe = false;
+    qint64 tamanho = -1;
+    std::filesystem::file_time_type hora{};
+    Secoes secoes;
+};
+
+std::mutex g_trava;
+QHash<QString, std::shared_ptr<const Lido>>& Cache() {
+    static QHash<QString, std::shared_ptr<const Lido>> c;
+    return c;
+}
+
+// The parsed file, read again only when its size or time changed since it was last parsed.
+std::shared_ptr<const Lido> Ler(const QString& arquivo) {
+    namespace fs = std::filesystem;
+    const fs::path p(QFile::encodeName(arquivo).toStdString());
+    std::error_code ec;
+    auto lido = std::make_shared<Lido>();
+    lido->existe = fs::is_regular_file(p, ec) && !ec;
+    if (lido->existe) {
+        lido->tamanho = static_cast<qint64>(fs::file_size(p, ec));
+        if (!ec) lido->hora = fs::last_write_time(p, ec);
+        if (ec) lido->existe = false;
+    }
+    {
+        std::lock_guard<std::mutex> l(g_trava);
+        const auto it = Cache().constFind(arquivo);
+        if (it != Cache().cend() && (*it)->existe == lido->existe && (*it)->tamanho == lido->tamanho &&
+            (*it)->hora == lido->hora)
+            return *it;
+    }
+    if (lido->existe) {
+        QFile f(arquivo);
+        if (f.open(QIODevice::ReadOnly)) lido->secoes = Analisar(f.readAll());
+    }
+    std::lock_guard<std::mutex> l(g_trava);
+    Cache().insert(arquivo, lido);
+    return lido;
+}
+
+const Secoes& Embutido() {
+    static const Secoes s = Analisar(QByteArray::fromRawData(reinterpret_cast<const char*>(embutido::IdiomaPadrao),
+                                                             static_cast<qsizetype>(embutido::IdiomaPadraoTamanho)));
+    return s;
+}
+
+bool EmUso(const QString& arquivo) {
+    const QString& emUso = ambiente().ArquivoIdioma;
+    return !emUso.isEmpty() && QDir::cleanPath(arquivo) == QDir::cleanPath(emUso);
+}
+}  // namespace
+
+QString LerIdioma(const QString& secao, const QString& chave, const QString& arquivo) {
+    const std::shared_ptr<const Lido> lido = Ler(arquivo);
+    if (const QString* v = Procurar(lido->secoes, secao, chave)) return *v;
+    if (EmUso(arquivo))
+        if (const QString* v = Procurar(Embutido(), secao, chave)) return *v;
     return {};
 }
 
 QString LerIdioma(const QString& secao, const QString& chave) {
     return LerIdioma(secao, chave, ambiente().ArquivoIdioma);
+}
+
+QString TextoEmbutido(const QString& secao, const QString& chave) {
+    const QString* v = Procurar(Embutido(), secao, chave);
+    return v ? *v : QString();
+}
+
+bool IdiomaCompleto(const QString& arquivo) {
+    const std::shared_ptr<const Lido> lido = Ler(arquivo);
+    for (auto s = Embutido().cbegin(); s != Embutido().cend(); ++s) {
+        const auto arq = lido->secoes.constFind(s.key());
+        if (arq == lido->secoes.cend()) return false;
+        for (auto k = s->cbegin(); k != s->cend(); ++k)
+            if (!arq->contains(k.key())) return false;
+    }
+    return true;
+}
+
+bool VerificarIdioma() {
+    if (IdiomaCompleto(ambiente().ArquivoIdioma)) return true;
+    MostrarMensagem(AplicarQuebras(LerIdioma(QStringLiteral("Messages"), QStringLiteral("916"))),
+                    LerIdioma(QStringLiteral("Messages"), QStringLiteral("918")), Botoes::Ok, Icone::Exclamacao);
+    return false;
 }
 
 QString AplicarQuebras(const QString& texto) {

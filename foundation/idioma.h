@@ -1,15 +1,27 @@
 #pragma once
-// The language file: an INI file in Windows-1252, read afresh at every lookup.
+// The language file: an INI file in Windows-1252. Each file is parsed once and read again
+// whenever its size or modification time changes, so an edit shows at the next lookup.
 #include <QString>
 
 namespace trelvanto {
 
 // The value of `chave` in `secao` of `arquivo` (section and key matched without regard to
 // case; blanks around the value and one pair of enclosing quotes dropped; at most 1399
-// characters). Empty when the file, the section or the key is missing.
+// characters). Empty when the file, the section or the key is missing, except for the file in
+// use (ambiente().ArquivoIdioma): a text it lacks comes from the Portuguese file built into the
+// program, so a missing, empty or damaged file still leaves the program its menus and buttons.
 QString LerIdioma(const QString& secao, const QString& chave, const QString& arquivo);
 // The same from the language file in use (ambiente().ArquivoIdioma).
 QString LerIdioma(const QString& secao, const QString& chave);
+
+// The text of the Portuguese file built into the program (the shipped Default.lng).
+QString TextoEmbutido(const QString& secao, const QString& chave);
+// Whether `arquivo` holds every key of the built-in file (a missing, empty or garbage file
+// holds none).
+bool IdiomaCompleto(const QString& arquivo);
+// Start-up: when the file in use is not complete, tells the user once (Messages 916/918, read
+// with the fallback) and returns false.
+bool VerificarIdioma();
 
 // Applies the callers' conventions: "/013" becomes CR LF, "%v" and "%x" the given values.
 QString AplicarQuebras(const QString& texto);

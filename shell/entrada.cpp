@@ -136,6 +136,10 @@ int Programa::Iniciar() {
         return 0;
     }
 
+    // A missing or damaged language file leaves the texts to the built-in Portuguese ones; the
+    // user is told once, here.
+    VerificarIdioma();
+
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ampulheta_ = true;
 

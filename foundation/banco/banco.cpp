@@ -2,13 +2,16 @@
 
 #include "foundation/ambiente.h"
 #include "foundation/banco/esquema.h"
+#include "foundation/idioma.h"
 #include "foundation/mensagens.h"
 #include "platform/db/error.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <cstdlib>
+#include <optional>
 
 namespace trelvanto {
 
@@ -119,7 +122,47 @@ bool CriarBancoDados(const QString& caminho) {
 
 bool CriarBancoDados() { return CriarBancoDados(ambiente().ArquivoBanco); }
 
-std::int16_t VerificarBancoDados(const QString& caminho) {
+namespace {
+
+QString Texto(const std::string& s) { return QString::fromStdString(s); }
+
+QString Juntar(const std::vector<std::string>& nomes) {
+    QStringList l;
+    for (const std::string& n : nomes) l << Texto(n);
+    return l.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+QString TextoDoReparo(const ResultadoReparo& r) {
+    const auto msg = [](const char* chave) { return LerIdioma(QStringLiteral("Messages"), QString::fromLatin1(chave)); };
+    QStringList linhas{msg("900")};
+    bool perdas = false;
+    for (const db::RepairReport::Table& t : r.relatorio.tables) {
+        if (!t.lostRows) continue;
+        perdas = true;
+        linhas << SubstituirValores(msg("904"), Texto(t.name), QString::number(t.kept));
+    }
+    if (!perdas) linhas << msg("906");
+    if (!r.tabelasRefeitas.empty()) linhas << SubstituirValores(msg("912"), Juntar(r.tabelasRefeitas));
+    if (!r.padroesRefeitos.empty()) linhas << SubstituirValores(msg("910"), Juntar(r.padroesRefeitos));
+    if (!r.relatorio.dropped.empty()) {
+        std::vector<std::string> objetos;
+        for (const auto& o : r.relatorio.dropped) objetos.push_back(o.name + " (" + o.type + ")");
+        linhas << SubstituirValores(msg("908"), Juntar(objetos));
+    }
+    linhas << SubstituirValores(msg("914"), QDir::toNativeSeparators(Texto(r.relatorio.backup)));
+    return AplicarQuebras(linhas.join(QStringLiteral("/013")));
+}
+
+namespace {
+
+void AvisarReparo(const ResultadoReparo& r) {
+    MostrarMensagem(TextoDoReparo(r), LerIdioma(QStringLiteral("Messages"), QStringLiteral("902")), Botoes::Ok,
+                    Icone::Exclamacao);
+}
+
+std::int16_t Verificar(const QString& caminho, std::optional<ResultadoReparo>& resultado) {
     bool reparado = false;
     for (;;) {
         const int r = TestarAbertura(caminho);
@@ -141,7 +184,12 @@ std::int16_t VerificarBancoDados(const QString& caminho) {
         if (r == db::err::Damaged && !reparado) {
             // One repair per start-up; its own failure is passed over, the retry tells.
             try {
-                db::DBEngine::RepairDatabase(caminho.toStdString(), CompletarBanco);
+                ResultadoReparo feito;
+                db::RepairOptions opcoes;
+                opcoes.prepare = PrepararReparo;
+                opcoes.complete = [&feito](db::Database& d, const db::RepairReport& rel) { CompletarReparo(d, rel, feito); };
+                feito.relatorio = db::DBEngine::Repair(caminho.toStdString(), opcoes);
+                resultado = std::move(feito);
             } catch (...) {
             }
             reparado = true;
@@ -149,6 +197,18 @@ std::int16_t VerificarBancoDados(const QString& caminho) {
         }
         return static_cast<std::int16_t>(r);
     }
+}
+
+}  // namespace
+
+std::int16_t VerificarBancoDados(const QString& caminho) {
+    // A creation or a repair that was killed left its work file beside the database; nothing
+    // will ever finish it.
+    db::DBEngine::RemoveLeftovers(caminho.toStdString());
+    std::optional<ResultadoReparo> reparo;
+    const std::int16_t r = Verificar(caminho, reparo);
+    if (r == 0 && reparo) AvisarReparo(*reparo);
+    return r;
 }
 
 void AbrirBancoDados(const std::function<void(int)>& encerrar) {

@@ -1,6 +1,7 @@
 #pragma once
 // The database file of the program: its shared handle and recordsets, and the start-up's
 // creation, verification and repair of Dados/Vedad.mdb.
+#include "foundation/banco/esquema.h"
 #include "platform/db/database.h"
 
 #include <QString>
@@ -66,8 +67,12 @@ bool CriarBancoDados();  // at ambiente().ArquivoBanco
 // Tests that the file at `caminho` opens and holds the whole schema with its defaults rows,
 // offering a blank database when it is missing and repairing a damaged one once. Returns 0, or
 // the error number that stands (3024 missing, 3049 damaged, 3043 disk or network, ...). Leaves
-// no handle open.
+// no handle open. First removes the work files of a creation or repair that was killed. After a
+// repair the user is told what it kept and lost and where the untouched backup is; a file that
+// is refused is left as it was, without a backup copy.
 std::int16_t VerificarBancoDados(const QString& caminho);
+// The text of that message (language file, Messages 900-914), lines joined by CR LF.
+QString TextoDoReparo(const ResultadoReparo& reparo);
 
 // The start-up's step: sets ArquivoBanco, makes Dados the current folder and verifies the file.
 // Returns when the file is usable; otherwise shows the fixed message of the failure and calls

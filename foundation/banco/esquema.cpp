@@ -216,6 +216,70 @@ void GravarLinhasIniciais(db::Database& banco) {
     GravarLinhaPadraoDireto(banco);
 }
 
+namespace {
+
+bool EhPadrao(const TabelaDoBanco& t) {
+    return std::string(t.nome) == "PadraoViga" || std::string(t.nome) == "PadraoDireto";
+}
+
+// Rows of a defaults table in which a field the forms read as a number holds text or bytes
+// (a column of a number type keeps a text only when it does not read as a number).
+long LinhasComValoresNaoNumericos(db::Database& banco, const TabelaDoBanco& t) {
+    std::string onde;
+    for (const CampoDoBanco& c : t.campos) {
+        if (std::string(c.tipo).rfind("TEXT", 0) == 0) continue;
+        onde += std::string(onde.empty() ? "" : " OR ") + "typeof([" + c.nome + "]) IN ('text', 'blob')";
+    }
+    db::Recordset rs = banco.OpenRecordset(std::string("SELECT COUNT(*) AS N FROM [") + t.nome + "] WHERE " + onde,
+                                           db::dbOpenSnapshot);
+    const long n = static_cast<long>(rs["N"].AsLong());
+    rs.Close();
+    return n;
+}
+
+struct ObjetoDoArquivo {
+    std::string tipo, nome, sql;
+};
+
+std::vector<ObjetoDoArquivo> ObjetosDoArquivo(db::Database& banco) {
+    std::vector<ObjetoDoArquivo> v;
+    db::Recordset rs = banco.OpenRecordset(
+        "SELECT type, name, sql FROM sqlite_master WHERE NOT (type = 'table' AND name LIKE 'sqlite\\_%' ESCAPE '\\') "
+        "ORDER BY rowid",
+        db::dbOpenSnapshot);
+    for (; !rs.Eof(); rs.MoveNext()) v.push_back({rs["type"].AsText(), rs["name"].AsText(), rs["sql"].AsText()});
+    rs.Close();
+    return v;
+}
+
+bool ComecaCom(const std::string& texto, const char* prefixo) {
+    std::string t;
+    for (char c : texto) {
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            if (!t.empty() && t.back() != ' ') t += ' ';
+        } else {
+            t += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+    }
+    return t.rfind(prefixo, 0) == 0;
+}
+
+// A table the program can read by row: neither virtual (its reads would run a module's code)
+// nor WITHOUT ROWID.
+bool TabelaComum(db::Database& banco, const ObjetoDoArquivo& o) {
+    if (ComecaCom(o.sql, "CREATE VIRTUAL")) return false;
+    try {
+        db::Recordset rs = banco.OpenRecordset("SELECT wr FROM pragma_table_list(?)", db::dbOpenSnapshot, {o.nome});
+        const bool semRowid = !rs.Eof() && rs["wr"].AsLong() != 0;
+        rs.Close();
+        return !semRowid;
+    } catch (const db::Error&) {
+        return false;
+    }
+}
+
+}  // namespace
+
 std::vector<std::string> ProblemasDoBanco(db::Database& banco) {
     std::vector<std::string> problemas;
     {
@@ -224,42 +288,67 @@ std::vector<std::string> ProblemasDoBanco(db::Database& banco) {
         check.Close();
         if (r != "ok") problemas.push_back("verificação de integridade: " + r);
     }
+    // The kind of every object first: a view under a table's name must never be read (a
+    // recursive one never ends), and the program makes no view, trigger or index of its own.
+    const std::vector<ObjetoDoArquivo> objetos = ObjetosDoArquivo(banco);
+    for (const ObjetoDoArquivo& o : objetos)
+        if (o.tipo == "view" || o.tipo == "trigger" || (o.tipo == "index" && !o.sql.empty()))
+            problemas.push_back("objeto que o programa não cria: " + o.tipo + " " + o.nome);
+    std::vector<const TabelaDoBanco*> legiveis;
     for (const TabelaDoBanco& t : TabelasDoBanco()) {
-        const std::vector<std::string> existentes = banco.TableFields(t.nome);
-        if (existentes.empty()) {
+        const auto o = std::find_if(objetos.begin(), objetos.end(), [&](const ObjetoDoArquivo& x) { return MesmoNome(x.nome, t.nome); });
+        if (o == objetos.end()) {
             problemas.push_back(std::string("falta a tabela ") + t.nome);
             continue;
         }
+        if (o->tipo != "table" || !TabelaComum(banco, *o)) {
+            problemas.push_back(std::string(t.nome) + " não é uma tabela (" + o->tipo + ")");
+            continue;
+        }
+        const std::vector<std::string> existentes = banco.TableFields(t.nome);
+        bool completa = true;
         for (const CampoDoBanco& c : t.campos)
-            if (std::none_of(existentes.begin(), existentes.end(), [&](const std::string& e) { return MesmoNome(e, c.nome); }))
+            if (std::none_of(existentes.begin(), existentes.end(), [&](const std::string& e) { return MesmoNome(e, c.nome); })) {
                 problemas.push_back(std::string("falta o campo ") + t.nome + "." + c.nome);
+                completa = false;
+            }
+        if (completa) legiveis.push_back(&t);
     }
-    for (const char* padrao : {"PadraoViga", "PadraoDireto"})
-        if (banco.TableExists(padrao) && ContarLinhas(banco, padrao) == 0)
-            problemas.push_back(std::string("falta a linha de ") + padrao);
+    for (const TabelaDoBanco* t : legiveis) {
+        if (!EhPadrao(*t)) continue;
+        if (ContarLinhas(banco, t->nome) == 0) problemas.push_back(std::string("falta a linha de ") + t->nome);
+        else if (LinhasComValoresNaoNumericos(banco, *t) > 0)
+            problemas.push_back(std::string("a linha de ") + t->nome + " tem valores que não são números");
+    }
     return problemas;
 }
 
-void CompletarBanco(db::Database& banco) {
+void PrepararReparo(db::Database& banco) { CriarTabelas(banco); }
+
+void CompletarReparo(db::Database& banco, const db::RepairReport& relatorio, ResultadoReparo& resultado) {
+    const auto copiada = [&](const char* nome) {
+        return std::any_of(relatorio.tables.begin(), relatorio.tables.end(),
+                           [&](const db::RepairReport::Table& t) { return MesmoNome(t.name, nome); });
+    };
     const auto& tabelas = TabelasDoBanco();
-    if (std::none_of(tabelas.begin(), tabelas.end(), [&](const TabelaDoBanco& t) { return banco.TableExists(t.nome); }))
+    if (std::none_of(tabelas.begin(), tabelas.end(), [&](const TabelaDoBanco& t) { return copiada(t.nome); }))
         throw db::Error(db::err::Damaged, "O arquivo não tem nenhuma das tabelas do programa; ele não foi alterado.");
     for (const TabelaDoBanco& t : tabelas) {
-        const std::vector<std::string> existentes = banco.TableFields(t.nome);
-        if (existentes.empty()) {
-            banco.Execute(ComandoCriarTabela(t));
-            if (std::string(t.nome) == "Ferragem") GravarFerragem(banco);
-            continue;
-        }
-        for (const CampoDoBanco& c : t.campos)
-            if (std::none_of(existentes.begin(), existentes.end(), [&](const std::string& e) { return MesmoNome(e, c.nome); })) {
-                // A counter cannot be added to a table that exists; a plain whole number keeps the codes.
-                const std::string tipo = std::string(c.tipo) == "COUNTER" ? "LONG" : TipoSql(c.tipo);
-                banco.Execute(std::string("ALTER TABLE [") + t.nome + "] ADD COLUMN [" + c.nome + "] " + tipo);
-            }
+        if (copiada(t.nome)) continue;
+        resultado.tabelasRefeitas.push_back(t.nome);
+        if (std::string(t.nome) == "Ferragem") GravarFerragem(banco);
     }
-    if (ContarLinhas(banco, "PadraoViga") == 0) GravarLinhaPadraoViga(banco);
-    if (ContarLinhas(banco, "PadraoDireto") == 0) GravarLinhaPadraoDireto(banco);
+    for (const TabelaDoBanco& t : tabelas) {
+        if (!EhPadrao(t)) continue;
+        const long linhas = ContarLinhas(banco, t.nome);
+        if (linhas > 0 && LinhasComValoresNaoNumericos(banco, t) == 0) continue;
+        // A row that cannot be read as numbers would stop the form with a conversion error at
+        // every start; the seed values are the program's own defaults.
+        if (linhas > 0) banco.Execute(std::string("DELETE FROM [") + t.nome + "]");
+        if (std::string(t.nome) == "PadraoViga") GravarLinhaPadraoViga(banco);
+        else GravarLinhaPadraoDireto(banco);
+        if (copiada(t.nome)) resultado.padroesRefeitos.push_back(t.nome);
+    }
 }
 
 }  // namespace trelvanto

@@ -36,14 +36,26 @@ void GravarLinhasIniciais(db::Database& banco);
 void GravarLinhaPadraoViga(db::Database& banco);
 void GravarLinhaPadraoDireto(db::Database& banco);
 
-// What keeps a file from serving the program: a failed integrity check, a missing table or
-// field, a missing defaults row. One line per problem; empty when the file is sound.
+// What keeps a file from serving the program: a failed integrity check; one of the eleven tables
+// missing, or standing there as a view or a virtual table; a missing field; a view, trigger or
+// index that the program never makes; a missing defaults row, or one whose values are not
+// numbers. One line per problem; empty when the file is sound.
 std::vector<std::string> ProblemasDoBanco(db::Database& banco);
 
-// The schema part of a repair: adds the tables and fields a salvaged file lacks, the defaults
-// rows when missing, and the bar table's seed when the whole table was missing. Refuses (throws
-// error 3049) a file that holds none of the eleven tables: that is some other database, and it
-// is left alone.
-void CompletarBanco(db::Database& banco);
+// What a repair of the program's file did beyond copying rows, for the message that tells the user.
+struct ResultadoReparo {
+    db::RepairReport relatorio;               // tables with their rows kept, objects dropped, backup
+    std::vector<std::string> tabelasRefeitas;  // tables the damaged file did not hold as tables
+    std::vector<std::string> padroesRefeitos;  // defaults rows put back to the seed values
+};
+
+// The schema part of a repair. `PrepararReparo` makes the eleven tables in the new file from the
+// program's own statements, so the rows go into the program's definitions and nothing of the
+// damaged file's schema text is kept. `CompletarReparo` seeds the bar table when the file held
+// no bar table, and writes a defaults row anew when it is missing or its values are not
+// numbers. It refuses (throws error 3049) a file that holds none of the eleven tables: that is
+// some other database, and it is left alone.
+void PrepararReparo(db::Database& banco);
+void CompletarReparo(db::Database& banco, const db::RepairReport& relatorio, ResultadoReparo& resultado);
 
 }  // namespace trelvanto

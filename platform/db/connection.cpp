@@ -154,6 +154,14 @@ void LikeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 void ConfigureConnection(sqlite3* db) {
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 3000);
+    // The program makes no trigger or view: one found in a file was put there by someone else,
+    // and must neither run on the user's saves nor be read in place of a table (a recursive view
+    // named like a table hangs every read of it). Schema text may call no function with side
+    // effects, and ordinary statements cannot corrupt the file on purpose.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     // The schema's text fields are declared COLLATE NOCASE, so the sqlite3 tool still reads and
     // sorts them (ASCII folding); every connection of the program replaces NOCASE with the
     // database's order, which also folds accents.

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace trelvanto::db {
 
@@ -94,6 +95,34 @@ private:
     bool active_ = false;
 };
 
+// What a repair did, for the caller to tell the user.
+struct RepairReport {
+    std::string backup;  // the untouched copy of the file as it was before the repair
+    struct Table {
+        std::string name;
+        long long kept = 0;     // rows that are in the repaired file
+        bool lostRows = false;  // some rows could not be read (or written back) and are gone
+    };
+    std::vector<Table> tables;  // every table that was copied, in the damaged file's order
+    struct Object {
+        std::string type;  // "view", "trigger", "index" or "virtual table"
+        std::string name;
+    };
+    std::vector<Object> dropped;  // what the damaged file held and the repaired one does not
+};
+
+struct RepairOptions {
+    // Runs on the new, empty file before anything is copied: creates the tables the caller
+    // owns, from its own definitions; the rows of the damaged file's tables of the same names
+    // (matched without regard to case) go into them, and columns the caller does not know are
+    // added as plain columns. With `prepare` set, the other tables are made as plain tables
+    // (their columns and type affinity, no constraint), so nothing of the damaged file's schema
+    // text reaches the new file; without it they are made from that text (its first CREATE only).
+    std::function<void(Database&)> prepare;
+    // Finishes the new file once the rows are in; it may throw to refuse the repair.
+    std::function<void(Database&, const RepairReport&)> complete;
+};
+
 class DBEngine {
 public:
     // Opens an existing file for reading and writing. 3024 when the file does not exist,
@@ -115,11 +144,22 @@ public:
     // Mends a damaged, closed file in place. It never touches a file that is not a SQLite
     // database (3049, the file stays byte-for-byte as it was). Otherwise it first copies the file
     // (and its journal, if one is left) to a dated backup beside it, copies every readable table,
-    // row, counter and index into a new file, lets `complete` finish that new file (it may
-    // throw to refuse the repair), and only then puts the new file in the old one's place.
+    // row and counter into a new file, lets `complete` finish that new file (it may throw to
+    // refuse the repair), and only then puts the new file in the old one's place.
     // Returns the backup's path.
     static std::string RepairDatabase(std::string_view path,
                                       const std::function<void(Database&)>& complete = {});
+    // The same with the caller's own tables and a report of what was kept. Every table is
+    // copied by ranges of row ids around the pages that cannot be read, so a damaged page costs
+    // only the rows it held. Views, triggers and indexes are never carried over (they are
+    // listed in `dropped`). When the repair fails or is refused, the file is as it was and
+    // no backup is left behind.
+    static RepairReport Repair(std::string_view path, const RepairOptions& options);
+
+    // Removes what a creation or a repair that was killed left beside `path`: the files
+    // "<path>.novo-*" and "<path>.reparo-*" with their journals. Never the file itself or its
+    // own journal, which may hold a save to roll back.
+    static void RemoveLeftovers(std::string_view path);
 };
 
 }  // namespace trelvanto::db

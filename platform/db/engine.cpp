@@ -2,7 +2,11 @@
 #include "platform/db/internal.h"
 #include "platform/db/sqltext.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
+#include <limits>
+#include <optional>
 #include <atomic>
 #include <cstring>
 #include <ctime>
@@ -162,17 +166,360 @@ bool CreateFromSchemaText(sqlite3* dst, const std::string& sql) {
     return s && sqlite3_step(s.get()) == SQLITE_DONE;
 }
 
-// Copies what can be read of `src` into the empty `dst`: tables with their rows, the counters,
-// then indexes, triggers and views. A table whose rows stop being readable keeps the rows read
-// before the damage.
-void Salvage(sqlite3* src, sqlite3* dst) {
+struct ColumnDef {
+    std::string name;
+    std::string type;
+    bool notNull = false;
+    std::string defaultValue;
+    int pk = 0;
+};
+
+std::vector<ColumnDef> ColumnsOf(sqlite3* db, const std::string& table) {
+    std::vector<ColumnDef> cols;
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?) ORDER BY cid",
+                           -1, &raw, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(raw);
+        return cols;
+    }
+    Stmt s(raw);
+    sqlite3_bind_text(s.get(), 1, table.c_str(), -1, SQLITE_TRANSIENT);
+    while (sqlite3_step(s.get()) == SQLITE_ROW)
+        cols.push_back({ColumnValue(s.get(), 0).AsText(), ColumnValue(s.get(), 1).AsText(),
+                        sqlite3_column_int(s.get(), 2) != 0, ColumnValue(s.get(), 3).AsText(),
+                        sqlite3_column_int(s.get(), 4)});
+    return cols;
+}
+
+const ColumnDef* FindColumnDef(const std::vector<ColumnDef>& cols, std::string_view name) {
+    for (const ColumnDef& c : cols)
+        if (EqualsNoCase(c.name, name)) return &c;
+    return nullptr;
+}
+
+// A name for the row id that no column of the table hides; empty when all three are taken.
+std::string FreeRowidName(const std::vector<ColumnDef>& cols) {
+    for (const char* n : {"_rowid_", "rowid", "oid"})
+        if (!FindColumnDef(cols, n)) return n;
+    return {};
+}
+
+// The column type a plain copy of a column gets: only its affinity, by SQLite's own rules.
+std::string AffinityOf(const std::string& declared) {
+    const std::string t = Lower(declared);
+    if (t.find("int") != std::string::npos) return "INTEGER";
+    if (t.find("char") != std::string::npos || t.find("clob") != std::string::npos || t.find("text") != std::string::npos)
+        return "TEXT";
+    if (t.empty() || t.find("blob") != std::string::npos) return {};
+    if (t.find("real") != std::string::npos || t.find("floa") != std::string::npos || t.find("doub") != std::string::npos)
+        return "REAL";
+    return "NUMERIC";
+}
+
+bool IsPlainNumber(const std::string& s) {
+    if (s.empty()) return false;
+    std::size_t i = (s[0] == '-' || s[0] == '+') ? 1 : 0;
+    bool digits = false, dot = false;
+    for (; i < s.size(); ++i) {
+        if (std::isdigit(static_cast<unsigned char>(s[i]))) digits = true;
+        else if (s[i] == '.' && !dot) dot = true;
+        else return false;
+    }
+    return digits;
+}
+
+std::optional<std::string> TableIn(sqlite3* db, const std::string& name) {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &raw, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(raw);
+        return std::nullopt;
+    }
+    Stmt s(raw);
+    while (sqlite3_step(s.get()) == SQLITE_ROW) {
+        std::string n = ColumnValue(s.get(), 0).AsText();
+        if (EqualsNoCase(n, name)) return n;
+    }
+    return std::nullopt;
+}
+
+bool Run(sqlite3* db, const std::string& sql) {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &raw, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(raw);
+        return false;
+    }
+    Stmt s(raw);
+    return sqlite3_step(s.get()) == SQLITE_DONE;
+}
+
+Stmt PrepareOrNull(sqlite3* db, const std::string& sql) {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &raw, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(raw);
+        return Stmt();
+    }
+    return Stmt(raw);
+}
+
+// Copies the rows of one table. A damaged page makes SQLite refuse any read that has to pass
+// through it, but a seek by row id only touches the pages on its way: so the table is read
+// upward and downward by ranges of row ids, and what lies between two unreadable spots is
+// searched again in halves and, once the stretch is small, one row id at a time.
+class TableCopy {
+public:
+    TableCopy(sqlite3* src, sqlite3* dst, std::string table, RepairReport::Table& report)
+        : src_(src), dst_(dst), table_(std::move(table)), report_(report) {}
+
+    // `dstTable` exists in dst; the source columns it also has are copied, in the source's order.
+    void Run(const std::string& dstTable, const std::vector<ColumnDef>& srcCols, const std::vector<ColumnDef>& dstCols) {
+        std::vector<std::string> names;
+        for (const ColumnDef& c : srcCols)
+            if (FindColumnDef(dstCols, c.name)) names.push_back(c.name);
+        if (names.empty()) return;
+
+        // The new file's own row id: given explicitly unless a copied column is its alias.
+        const ColumnDef* alias = nullptr;
+        int keys = 0;
+        for (const ColumnDef& c : dstCols)
+            if (c.pk > 0) {
+                ++keys;
+                alias = &c;
+            }
+        const bool aliasCopied = keys == 1 && Lower(alias->type) == "integer" &&
+                                 std::any_of(names.begin(), names.end(),
+                                             [&](const std::string& n) { return EqualsNoCase(n, alias->name); });
+        const std::string dstRowid = aliasCopied ? std::string() : FreeRowidName(dstCols);
+        srcRowid_ = FreeRowidName(srcCols);
+
+        std::string list, marks;
+        int param = 1;
+        if (!dstRowid.empty()) {
+            list = QuoteId(dstRowid);
+            marks = "?1";
+            ++param;
+        }
+        for (const std::string& n : names) {
+            const ColumnDef* d = FindColumnDef(dstCols, n);
+            list += (list.empty() ? "" : ", ") + QuoteId(d->name);
+            const std::string mark = "?" + std::to_string(param++);
+            // A yes/no field that must not be empty takes its default when the old row left it Null.
+            const std::string value =
+                d->notNull && IsPlainNumber(d->defaultValue) ? "coalesce(" + mark + ", " + d->defaultValue + ")" : mark;
+            marks += (marks.empty() ? "" : ", ") + value;
+        }
+        write_ = PrepareOrNull(dst_, "INSERT OR IGNORE INTO " + QuoteId(dstTable) + " (" + list + ") VALUES (" + marks + ")");
+        if (!write_) {
+            report_.lostRows = true;
+            return;
+        }
+        explicitRowid_ = !dstRowid.empty();
+        columns_ = static_cast<int>(names.size());
+
+        std::string select;
+        for (const std::string& n : names) select += (select.empty() ? "" : ", ") + QuoteId(n);
+        const std::string from = " FROM " + QuoteId(table_);
+        if (!srcRowid_.empty()) {
+            const std::string r = QuoteId(srcRowid_);
+            up_ = PrepareOrNull(src_, "SELECT " + r + ", " + select + from + " WHERE " + r + " >= ?1 AND " + r +
+                                          " <= ?2 ORDER BY " + r);
+            down_ = PrepareOrNull(src_, "SELECT " + r + ", " + select + from + " WHERE " + r + " <= ?1 AND " + r +
+                                            " >= ?2 ORDER BY " + r + " DESC");
+            point_ = PrepareOrNull(src_, "SELECT " + r + ", " + select + from + " WHERE " + r + " = ?1");
+        }
+        if (up_ && down_ && point_) {
+            ByRanges();
+        } else {
+            // A table without row ids: read it straight through, keeping what comes before the damage.
+            Stmt all = PrepareOrNull(src_, "SELECT NULL, " + select + from);
+            if (!all) {
+                report_.lostRows = true;
+                return;
+            }
+            int rc;
+            while ((rc = sqlite3_step(all.get())) == SQLITE_ROW) Write(all.get(), false);
+            if (rc != SQLITE_DONE) report_.lostRows = true;
+        }
+    }
+
+private:
+    using Id = std::int64_t;
+    static constexpr Id kMin = std::numeric_limits<Id>::min();
+    static constexpr Id kMax = std::numeric_limits<Id>::max();
+    // Stretches of row ids narrower than this are tried one id at a time.
+    static constexpr std::uint64_t kOneByOne = 65536;
+
+    void ByRanges() {
+        // An AUTOINCREMENT table never gave a row id above its counter.
+        std::optional<Id> top;
+        if (Stmt q = PrepareOrNull(src_, "SELECT seq FROM sqlite_sequence WHERE name = ?1")) {
+            sqlite3_bind_text(q.get(), 1, table_.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(q.get()) == SQLITE_ROW && sqlite3_column_type(q.get(), 0) == SQLITE_INTEGER)
+                top = sqlite3_column_int64(q.get(), 0);
+        }
+        std::vector<std::pair<Id, Id>> pending{{kMin, kMax}};
+        while (!pending.empty() && budget_ > 0) {
+            const auto [lo, hi] = pending.back();
+            pending.pop_back();
+            if (lo > hi) continue;
+            const std::optional<Id> f = Scan(up_.get(), lo, hi, true);
+            if (!f) continue;
+            const std::optional<Id> g = Scan(down_.get(), hi, *f, false);
+            if (!g) continue;
+            // Neither end of [f, g] can be read. The program's codes start at 1, and an
+            // AUTOINCREMENT table never gave an id above its counter: no row is looked for
+            // outside that.
+            const Id first = *f < 1 && *g >= 1 ? 1 : *f;
+            const Id last = top && *top >= first && *top < *g ? *top : *g;
+            if (Width(first, last) < kOneByOne) {
+                OneByOne(first, last);
+                continue;
+            }
+            // A wide one: find the next id above `first` from which a reading starts, in
+            // doubling steps and then by halves, and go on reading from there.
+            Id failing = first;
+            std::optional<Id> readable;
+            for (std::uint64_t step = 1;;) {
+                const bool end = Width(first, last) <= step;
+                const Id at = end ? last : static_cast<Id>(static_cast<std::uint64_t>(first) + step);
+                if (Starts(at, *g)) {
+                    readable = at;
+                    break;
+                }
+                failing = at;
+                if (end || budget_ <= 0) break;
+                step = step > std::numeric_limits<std::uint64_t>::max() / 2 ? std::numeric_limits<std::uint64_t>::max()
+                                                                              : step * 2;
+            }
+            if (!readable) continue;
+            while (Width(failing, *readable) > 1 && budget_ > 0) {
+                const Id mid = static_cast<Id>(static_cast<std::uint64_t>(failing) + Width(failing, *readable) / 2);
+                if (Starts(mid, *g)) readable = mid;
+                else failing = mid;
+            }
+            if (Width(first, failing) < kOneByOne) OneByOne(first, failing);
+            pending.push_back({*readable, *g});
+        }
+        if (!pending.empty()) report_.lostRows = true;
+    }
+
+    static std::uint64_t Width(Id from, Id to) { return static_cast<std::uint64_t>(to) - static_cast<std::uint64_t>(from); }
+
+    void OneByOne(Id from, Id to) {
+        for (Id r = from;; ++r) {
+            Point(r);
+            if (r == to || budget_ <= 0) break;
+        }
+    }
+
+    // Whether a reading upward from `at` gets past its first step.
+    bool Starts(Id at, Id to) {
+        --budget_;
+        sqlite3_stmt* s = up_.get();
+        sqlite3_reset(s);
+        sqlite3_bind_int64(s, 1, at);
+        sqlite3_bind_int64(s, 2, to);
+        const int rc = sqlite3_step(s);
+        sqlite3_reset(s);
+        return rc == SQLITE_ROW || rc == SQLITE_DONE;
+    }
+
+    // Reads from `from` toward `to` (upward or downward), writing each row. Returns nothing when
+    // the range was read to its end; otherwise the first id not yet read in the direction of
+    // the reading, where it broke off.
+    std::optional<Id> Scan(sqlite3_stmt* s, Id from, Id to, bool upward) {
+        --budget_;
+        sqlite3_reset(s);
+        sqlite3_bind_int64(s, 1, from);
+        sqlite3_bind_int64(s, 2, to);
+        std::optional<Id> last;
+        int rc;
+        while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+            last = sqlite3_column_int64(s, 0);
+            Write(s, true);
+        }
+        sqlite3_reset(s);
+        if (rc == SQLITE_DONE) return std::nullopt;
+        report_.lostRows = true;
+        if (!last) return from;
+        if (*last == to) return std::nullopt;
+        return upward ? *last + 1 : *last - 1;
+    }
+
+    void Point(Id id) {
+        --budget_;
+        sqlite3_reset(point_.get());
+        sqlite3_bind_int64(point_.get(), 1, id);
+        const int rc = sqlite3_step(point_.get());
+        if (rc == SQLITE_ROW) Write(point_.get(), true);
+        else if (rc != SQLITE_DONE) report_.lostRows = true;
+        sqlite3_reset(point_.get());
+    }
+
+    // Writes the current row of `s` (its row id in column 0, then the copied columns).
+    void Write(sqlite3_stmt* s, bool hasRowid) {
+        sqlite3_stmt* w = write_.get();
+        int p = 1;
+        if (explicitRowid_) {
+            if (hasRowid) sqlite3_bind_value(w, p, sqlite3_column_value(s, 0));
+            else sqlite3_bind_null(w, p);
+            ++p;
+        }
+        for (int i = 0; i < columns_; ++i) sqlite3_bind_value(w, p++, sqlite3_column_value(s, i + 1));
+        const int rc = sqlite3_step(w);
+        sqlite3_reset(w);
+        sqlite3_clear_bindings(w);
+        if (rc == SQLITE_DONE && sqlite3_changes(dst_) == 1) {
+            ++report_.kept;
+            return;
+        }
+        switch (rc & 0xFF) {
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_NOMEM:
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+            // The new file cannot be written: the repair stops, the damaged file stays as it is.
+            ThrowSqlite(dst_, rc, "cópia de " + table_);
+        default:
+            // This one row does not fit the table (a repeated code, a text where a code belongs).
+            report_.lostRows = true;
+        }
+    }
+
+    sqlite3* src_;
+    sqlite3* dst_;
+    std::string table_;
+    RepairReport::Table& report_;
+    std::string srcRowid_;
+    Stmt up_, down_, point_, write_;
+    bool explicitRowid_ = false;
+    int columns_ = 0;
+    // Reads allowed per table: a hostile file whose row ids jump across the whole range must
+    // not keep the repair searching for ever.
+    long long budget_ = 500'000;
+};
+
+bool IsVirtual(const std::string& sql) {
+    std::vector<sqltext::Token> toks;
+    try {
+        toks = sqltext::Tokenize(sql);
+    } catch (const Error&) {
+        return false;
+    }
+    return toks.size() > 1 && sqltext::IsKeyword(toks[1], "VIRTUAL");
+}
+
+// Copies what can be read of `src` into `dst`: the tables with every row that can be read, and
+// the counters. Views, triggers and indexes are left behind and listed in the report.
+void Salvage(sqlite3* src, sqlite3* dst, bool plainForeignTables, RepairReport& report) {
     struct Object { std::string type, name, sql; };
     std::vector<Object> objects;
     {
         sqlite3_stmt* raw = nullptr;
         int rc = sqlite3_prepare_v2(src,
-                                    "SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL AND "
-                                    "name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY type <> 'table', rowid",
+                                    "SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL AND NOT "
+                                    "(type = 'table' AND name LIKE 'sqlite\\_%' ESCAPE '\\') "
+                                    "ORDER BY type <> 'table', rowid",
                                     -1, &raw, nullptr);
         Stmt s(raw);
         if (rc != SQLITE_OK) ThrowSqlite(src, rc, "leitura do esquema");
@@ -182,53 +529,54 @@ void Salvage(sqlite3* src, sqlite3* dst) {
         if (rc != SQLITE_DONE) ThrowSqlite(src, rc, "leitura do esquema");
     }
     for (const Object& o : objects) {
-        if (o.type != "table") continue;
-        if (!CreateFromSchemaText(dst, o.sql)) continue;
-        std::vector<std::string> cols;
-        {
-            sqlite3_stmt* raw = nullptr;
-            if (sqlite3_prepare_v2(src, "SELECT name FROM pragma_table_info(?) ORDER BY cid", -1, &raw, nullptr) != SQLITE_OK) {
-                sqlite3_finalize(raw);
-                continue;
+        if (o.type != "table") {
+            report.dropped.push_back({o.type, o.name});
+            continue;
+        }
+        if (IsVirtual(o.sql)) {
+            // Reading it would run the module's code; its rows are not the program's.
+            report.dropped.push_back({"virtual table", o.name});
+            continue;
+        }
+        const std::vector<ColumnDef> srcCols = ColumnsOf(src, o.name);
+        if (srcCols.empty()) continue;
+        std::optional<std::string> dstName = TableIn(dst, o.name);
+        if (dstName) {
+            // One of the caller's tables: columns it does not know keep their data as plain columns.
+            for (const ColumnDef& c : srcCols)
+                if (!FindColumnDef(ColumnsOf(dst, *dstName), c.name)) {
+                    const std::string aff = AffinityOf(c.type);
+                    ::trelvanto::db::Run(dst, "ALTER TABLE " + QuoteId(*dstName) + " ADD COLUMN " + QuoteId(c.name) +
+                                                  (aff.empty() ? "" : " " + aff));
+                }
+        } else if (plainForeignTables) {
+            std::string cols;
+            for (const ColumnDef& c : srcCols) {
+                const std::string aff = AffinityOf(c.type);
+                cols += (cols.empty() ? "" : ", ") + QuoteId(c.name) + (aff.empty() ? "" : " " + aff);
             }
-            Stmt s(raw);
-            sqlite3_bind_text(s.get(), 1, o.name.c_str(), -1, SQLITE_TRANSIENT);
-            while (sqlite3_step(s.get()) == SQLITE_ROW) cols.push_back(ColumnValue(s.get(), 0).AsText());
+            if (!::trelvanto::db::Run(dst, "CREATE TABLE " + QuoteId(o.name) + " (" + cols + ")")) continue;
+            dstName = o.name;
+        } else {
+            if (!CreateFromSchemaText(dst, o.sql)) continue;
+            dstName = TableIn(dst, o.name);
+            if (!dstName) continue;
         }
-        if (cols.empty()) continue;
-        std::string list, marks;
-        for (std::size_t i = 0; i < cols.size(); ++i) {
-            list += (i ? ", " : "") + QuoteId(cols[i]);
-            marks += i ? ", ?" : "?";
-        }
-        sqlite3_stmt* rawRead = nullptr;
-        sqlite3_stmt* rawWrite = nullptr;
-        sqlite3_prepare_v2(src, ("SELECT " + list + " FROM " + QuoteId(o.name)).c_str(), -1, &rawRead, nullptr);
-        sqlite3_prepare_v2(dst, ("INSERT INTO " + QuoteId(o.name) + " (" + list + ") VALUES (" + marks + ")").c_str(),
-                           -1, &rawWrite, nullptr);
-        Stmt read(rawRead), write(rawWrite);
-        if (!read || !write) continue;
-        while (sqlite3_step(read.get()) == SQLITE_ROW) {
-            for (int i = 0; i < static_cast<int>(cols.size()); ++i)
-                sqlite3_bind_value(write.get(), i + 1, sqlite3_column_value(read.get(), i));
-            const int rc = sqlite3_step(write.get());
-            sqlite3_reset(write.get());
-            if (rc != SQLITE_DONE && (rc & 0xFF) != SQLITE_CONSTRAINT) ThrowSqlite(dst, rc, "cópia de " + o.name);
-        }
+        report.tables.push_back({o.name, 0, false});
+        TableCopy(src, dst, o.name, report.tables.back()).Run(*dstName, srcCols, ColumnsOf(dst, *dstName));
     }
     // Counters: a code once given is never given again, so keep the highest of both files.
     {
         sqlite3_stmt* raw = nullptr;
         if (sqlite3_prepare_v2(src, "SELECT name, seq FROM sqlite_sequence", -1, &raw, nullptr) == SQLITE_OK) {
             Stmt s(raw);
-            sqlite3_stmt* rawUp = nullptr;
-            sqlite3_stmt* rawIns = nullptr;
-            sqlite3_prepare_v2(dst, "UPDATE sqlite_sequence SET seq = max(seq, ?1) WHERE name = ?2", -1, &rawUp, nullptr);
-            sqlite3_prepare_v2(dst, "INSERT INTO sqlite_sequence (name, seq) SELECT ?2, ?1 WHERE NOT EXISTS "
-                                    "(SELECT 1 FROM sqlite_sequence WHERE name = ?2)",
-                               -1, &rawIns, nullptr);
-            Stmt up(rawUp), ins(rawIns);
+            Stmt up = PrepareOrNull(dst, "UPDATE sqlite_sequence SET seq = max(seq, ?1) WHERE name = ?2 COLLATE NOCASE");
+            Stmt ins = PrepareOrNull(dst,
+                                     "INSERT INTO sqlite_sequence (name, seq) SELECT ?2, ?1 WHERE NOT EXISTS "
+                                     "(SELECT 1 FROM sqlite_sequence WHERE name = ?2 COLLATE NOCASE)");
             while (up && ins && sqlite3_step(s.get()) == SQLITE_ROW) {
+                const std::string name = ColumnValue(s.get(), 0).AsText();
+                if (!TableIn(dst, name)) continue;
                 for (sqlite3_stmt* w : {up.get(), ins.get()}) {
                     sqlite3_bind_value(w, 1, sqlite3_column_value(s.get(), 1));
                     sqlite3_bind_value(w, 2, sqlite3_column_value(s.get(), 0));
@@ -240,8 +588,6 @@ void Salvage(sqlite3* src, sqlite3* dst) {
             sqlite3_finalize(raw);
         }
     }
-    for (const Object& o : objects)
-        if (o.type != "table") CreateFromSchemaText(dst, o.sql);
 }
 
 }  // namespace
@@ -293,34 +639,43 @@ void DBEngine::CreateDatabaseAtomically(std::string_view path, const std::functi
 }
 
 std::string DBEngine::RepairDatabase(std::string_view path, const std::function<void(Database&)>& complete) {
+    RepairOptions options;
+    if (complete) options.complete = [&complete](Database& d, const RepairReport&) { complete(d); };
+    return Repair(path, options).backup;
+}
+
+RepairReport DBEngine::Repair(std::string_view path, const RepairOptions& options) {
     const std::string p(path);
     CheckReachable(p);
     if (!HasSqliteHeader(p))
         throw Error(err::Damaged, "O arquivo '" + p + "' não é um banco de dados; ele não foi alterado.");
 
-    const std::string backup = DatedBackupName(p);
+    RepairReport report;
+    report.backup = DatedBackupName(p);
     try {
-        CopyFile(p, backup);
+        CopyFile(p, report.backup);
         for (const char* suffix : {"-journal", "-wal"}) {
             std::error_code ec;
-            if (fs::exists(p + suffix, ec)) CopyFile(p + suffix, backup + suffix);
+            if (fs::exists(p + suffix, ec)) CopyFile(p + suffix, report.backup + suffix);
         }
     } catch (...) {
         // A backup cut short (a full disk) would later pass for the file as it was: none is kept,
         // and the file is not touched.
-        RemoveQuietly(backup);
+        RemoveQuietly(report.backup);
         throw;
     }
 
     const std::string tmp = UniqueSibling(p, "reparo");
+    bool replaced = false;
     try {
         {
             Database source = Connect(p, SQLITE_OPEN_READWRITE);
             Database dest = CreateDatabase(tmp);
             {
                 Transaction t(dest);
-                Salvage(source.connection()->db, dest.connection()->db);
-                if (complete) complete(dest);
+                if (options.prepare) options.prepare(dest);
+                Salvage(source.connection()->db, dest.connection()->db, static_cast<bool>(options.prepare), report);
+                if (options.complete) options.complete(dest, report);
                 t.Commit();
             }
             dest.Close();
@@ -332,11 +687,46 @@ std::string DBEngine::RepairDatabase(std::string_view path, const std::function<
         fs::remove(p + "-wal", ec);
         fs::remove(p + "-shm", ec);
         ReplaceFile(tmp, p);
+        replaced = true;
     } catch (...) {
         RemoveQuietly(tmp);
+        // The file was not replaced, so it is still the original: a copy of it is no backup, and
+        // a file refused at every start must not gather one copy per start.
+        if (!replaced) RemoveQuietly(report.backup);
         throw;
     }
-    return backup;
+    return report;
+}
+
+void DBEngine::RemoveLeftovers(std::string_view path) {
+    const fs::path p{std::string(path)};
+    const std::string base = p.filename().string();
+    const fs::path folder = p.parent_path().empty() ? fs::path(".") : p.parent_path();
+    std::error_code ec;
+    std::vector<fs::path> doomed;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        for (const char* tag : {".novo-", ".reparo-"}) {
+            const std::string prefix = base + tag;
+            if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+            std::string rest = name.substr(prefix.size());
+            for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+                const std::string sfx(suffix);
+                if (rest.size() > sfx.size() && rest.compare(rest.size() - sfx.size(), sfx.size(), sfx) == 0) {
+                    rest.resize(rest.size() - sfx.size());
+                    break;
+                }
+            }
+            // What UniqueSibling makes: "<pid>-<n>".
+            const std::size_t dash = rest.find('-');
+            const auto digits = [](const std::string& d) {
+                return !d.empty() && std::all_of(d.begin(), d.end(), [](char c) { return c >= '0' && c <= '9'; });
+            };
+            if (dash != std::string::npos && digits(rest.substr(0, dash)) && digits(rest.substr(dash + 1)))
+                doomed.push_back(it->path());
+        }
+    }
+    for (const fs::path& f : doomed) fs::remove(f, ec);
 }
 
 }  // namespace trelvanto::db

@@ -182,7 +182,7 @@ TEST_F(BancoTest, VerificationMatrix) {
          {"Banco de Dados Inexistente", "Criar um novo Banco de Dados"}},
         {"missing, Yes and Yes", [](BancoTest&) {}, {Resposta::Sim, Resposta::Sim}, 0,
          {"Banco de Dados Inexistente", "Criar um novo Banco de Dados", "Banco de Dados criado"}},
-        {"damaged once: a table and a defaults row missing", semTabelaEPadrao, {}, 0, {}},
+        {"damaged once: a table and a defaults row missing", semTabelaEPadrao, {}, 0, {"Banco de dados reparado"}},
         {"damaged twice: some other SQLite file", outroBanco, {}, 3049, {}},
         {"not a database at all", [&](BancoTest& t) { WriteAll(t.Arquivo(), lixo); }, {}, 3049, {}},
         {"empty file", [&](BancoTest& t) { WriteAll(t.Arquivo(), ""); }, {}, 3049, {}},
@@ -202,18 +202,16 @@ TEST_F(BancoTest, VerificationMatrix) {
         for (const auto& cx : t.caixas.mostradas) {
             titulos.push_back(cx.titulo.toStdString());
             // Creating a blank database is never what a stray Enter should choose.
-            if (cx.titulo == "Banco de Dados Inexistente") EXPECT_EQ(cx.padrao, Resposta::Nao);
+            if (cx.titulo == "Banco de Dados Inexistente") {
+                EXPECT_EQ(cx.padrao, Resposta::Nao);
+            }
         }
         EXPECT_EQ(titulos, c.titulos);
         EXPECT_EQ(DescritoresPara(t.Arquivo()), 0);  // the test open leaves no handle behind
         if (c.esperado == 3049) {
-            // Never rewritten; a SQLite file gets at most one backup (one repair per start-up).
+            // Never rewritten, and no backup of a file that was left as it was.
             EXPECT_EQ(ReadAll(t.Arquivo()), antes);
-            const auto depois = t.ArquivosEmDados();
-            const long backups = std::count_if(depois.begin(), depois.end(),
-                                               [](const std::string& n) { return n.ends_with(".bak"); });
-            EXPECT_EQ(backups, antes.rfind("SQLite format 3", 0) == 0 ? 1 : 0);
-            EXPECT_EQ(depois.size(), arquivosAntes.size() + static_cast<std::size_t>(backups));
+            EXPECT_EQ(t.ArquivosEmDados(), arquivosAntes);
         }
         if (c.esperado == 3024) {
             EXPECT_FALSE(std::filesystem::exists(t.Arquivo()));
@@ -245,7 +243,7 @@ TEST_F(BancoTest, VerificationMatrix) {
 }
 
 // A page of the beams scribbled over: the start-up's one repair keeps what can be read, the
-// backup holds the file as it was, and no message is shown.
+// backup holds the file as it was, and the user is told.
 TEST_F(BancoTest, ADamagedPageIsMendedByTheOneRepair) {
     CriarBanco();
     {
@@ -270,7 +268,8 @@ TEST_F(BancoTest, ADamagedPageIsMendedByTheOneRepair) {
     WriteAll(Arquivo(), bytes);
 
     EXPECT_EQ(VerificarBancoDados(arquivo), 0);
-    EXPECT_TRUE(caixas.mostradas.empty());
+    ASSERT_EQ(caixas.mostradas.size(), 1u);
+    EXPECT_TRUE(caixas.mostradas[0].texto.contains("Viga")) << caixas.mostradas[0].texto.toStdString();
     const auto arquivos = ArquivosEmDados();
     ASSERT_EQ(arquivos.size(), 2u);
     EXPECT_TRUE(arquivos[1].ends_with(".bak")) << arquivos[1];

@@ -1,9 +1,15 @@
 #include "foundation/ambiente.h"
 #include "foundation/idioma.h"
+#include "foundation/mensagens.h"
+#include "foundation/texto1252.h"
 
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace trelvanto;
 
@@ -74,12 +80,121 @@ TEST(LerIdioma, CommaPercentAndSemicolonStayInTheValue) {
     EXPECT_EQ(AplicarQuebras(SubstituirValores(v, "4,5%")), QString("Taxa de 4,5%, acima de 4%; confirme\r\nSim?"));
 }
 
-TEST(LerIdioma, NothingIsCached) {
+// Parsed once, read again when the file's size or time changes: an edit shows at once.
+TEST(LerIdioma, AnEditShowsAtTheNextLookup) {
     QTemporaryDir dir;
     const QString f = gravar(dir, "[Messages]\r\n146=Pronto\r\n");
     EXPECT_EQ(LerIdioma("Messages", "146", f), QString("Pronto"));
     gravar(dir, "[Messages]\r\n146=Ready\r\n");
     EXPECT_EQ(LerIdioma("Messages", "146", f), QString("Ready"));
+    // The same size: the time tells.
+    gravar(dir, "[Messages]\r\n146=Livre\r\n");
+    QFile arquivo(f);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(arquivo.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+    arquivo.close();
+    EXPECT_EQ(LerIdioma("Messages", "146", f), QString("Livre"));
+    QFile::remove(f);
+    EXPECT_EQ(LerIdioma("Messages", "146", f), QString());
+}
+
+// A very long line is cut like any value, and costs one parse, not one per lookup (a 10 MB
+// line made every lookup decode the whole file again: over a minute of start-up).
+TEST(LerIdioma, LongLinesDoNotSlowTheLookups) {
+    QTemporaryDir dir;
+    QFile fonte(qEnvironmentVariable("TRELVANTO_SOURCE_DIR") + "/resources/Default.lng");
+    ASSERT_TRUE(fonte.open(QIODevice::ReadOnly));
+    QByteArray bytes = fonte.readAll();
+    bytes += "[Notas]\r\n900=" + QByteArray(1 << 20, 'm') + "\r\n901=" + QByteArray(10 << 20, 'd') + "\r\n";
+    const QString f = gravar(dir, bytes, "Default.lng");
+    QElapsedTimer relogio;
+    relogio.start();
+    for (int i = 0; i < 1000; ++i) {
+        EXPECT_EQ(LerIdioma("Menu", QString("%1").arg((i % 40) * 2, 3, 10, QChar('0')), f).isEmpty(), false);
+        if (i % 100 == 0) EXPECT_EQ(LerIdioma("Notas", "901", f), QString(1399, u'd'));
+    }
+    EXPECT_EQ(LerIdioma("Notas", "900", f), QString(1399, u'm'));
+    EXPECT_LT(relogio.elapsed(), 3000);
+}
+
+namespace {
+QString fonteDefault() { return qEnvironmentVariable("TRELVANTO_SOURCE_DIR") + "/resources/Default.lng"; }
+
+// section -> keys of a language file, in file order
+std::vector<std::pair<QString, QString>> chavesDe(const QString& arquivo) {
+    QFile in(arquivo);
+    EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+    std::vector<std::pair<QString, QString>> r;
+    QString secao;
+    for (const QString& linha : DeWindows1252(in.readAll()).split("\r\n")) {
+        if (linha.startsWith('[')) secao = linha.mid(1, linha.indexOf(']') - 1);
+        else if (linha.contains('=')) r.push_back({secao, linha.left(linha.indexOf('='))});
+    }
+    return r;
+}
+}  // namespace
+
+// The program's own Portuguese texts are the shipped file's, key for key.
+TEST(LerIdioma, TheBuiltInTextsAreTheShippedFile) {
+    const auto chaves = chavesDe(fonteDefault());
+    ASSERT_GT(chaves.size(), 300u);
+    for (const auto& [secao, chave] : chaves)
+        EXPECT_EQ(TextoEmbutido(secao, chave), LerIdioma(secao, chave, fonteDefault()))
+            << secao.toStdString() << "/" << chave.toStdString();
+    EXPECT_TRUE(IdiomaCompleto(fonteDefault()));
+    EXPECT_TRUE(IdiomaCompleto(qEnvironmentVariable("TRELVANTO_SOURCE_DIR") + "/resources/Language/English.lng"));
+}
+
+// The file in use missing, empty, garbage or short of keys: every text it lacks comes from the
+// built-in Portuguese file, what it has still wins, and the user is told once at start-up. A
+// file that is not in use (a choice of the options dialog) still answers only for itself.
+TEST(LerIdioma, ADamagedFileInUseFallsBackToTheBuiltInTexts) {
+    std::string lixo(5000, '\0');
+    for (std::size_t i = 0; i < lixo.size(); ++i) lixo[i] = static_cast<char>((i * 7919 + 13) % 256);
+    struct Caso {
+        const char* nome;
+        std::optional<QByteArray> conteudo;  // none: no file
+    };
+    const Caso casos[] = {
+        {"missing", std::nullopt},
+        {"empty", QByteArray()},
+        {"garbage", QByteArray::fromStdString(lixo)},
+        {"short of keys", QByteArray("[Messages]\r\n146=Livre\r\n[Menu]\r\n000=&Arquivo\r\n")},
+    };
+    MensagensDeTeste caixas;
+    DefinirMensagens(&caixas);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QTemporaryDir dir;
+        if (c.conteudo) gravar(dir, *c.conteudo, "Default.lng");
+        DefinirPasta(dir.path());
+        for (const auto& [secao, chave] : {std::pair{"Menu", "002"}, {"Forms", "184"}, {"Buttons", "016"}, {"Messages", "024"}}) {
+            const QString esperado = LerIdioma(secao, chave, fonteDefault());
+            EXPECT_FALSE(esperado.isEmpty());
+            EXPECT_EQ(LerIdioma(secao, chave), esperado) << secao << "/" << chave;
+        }
+        if (std::string(c.nome) == "short of keys") {
+            EXPECT_EQ(LerIdioma("Messages", "146"), QString("Livre"));
+            EXPECT_EQ(LerIdioma("Menu", "000"), QString("&Arquivo"));
+        }
+        EXPECT_FALSE(IdiomaCompleto(ambiente().ArquivoIdioma));
+        // Another file answers for itself only.
+        const QString outro = gravar(dir, "[Language]\r\nLangName=Outro\r\n", "Outro.lng");
+        EXPECT_EQ(LerIdioma("Forms", "184", outro), QString());
+        caixas.mostradas.clear();
+        EXPECT_FALSE(VerificarIdioma());
+        ASSERT_EQ(caixas.mostradas.size(), 1u);
+        EXPECT_EQ(caixas.mostradas[0].texto, AplicarQuebras(LerIdioma("Messages", "916", fonteDefault())));
+        EXPECT_EQ(caixas.mostradas[0].titulo, LerIdioma("Messages", "918", fonteDefault()));
+    }
+    // A sound file: nothing to tell.
+    QTemporaryDir dir;
+    QFile::copy(fonteDefault(), dir.filePath("Default.lng"));
+    DefinirPasta(dir.path());
+    caixas.mostradas.clear();
+    EXPECT_TRUE(VerificarIdioma());
+    EXPECT_TRUE(caixas.mostradas.empty());
+    DefinirMensagens(nullptr);
 }
 
 TEST(LerIdioma, KeysOfOtherSectionsAndLinesWithoutEqualsAreIgnored) {

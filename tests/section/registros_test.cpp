@@ -384,8 +384,9 @@ void RegistrosTest::gravacaoQueFalhaNaoMudaNada() {
     Bancada t;
     t.Abrir();
     t.Inserir(P("Alfa", "Casa", "Ana", "V1"));
-    // The defaults row refuses every change from now on: the last step of a save fails.
-    t.b.BancoDados.Execute("CREATE TRIGGER recusa BEFORE UPDATE ON PadraoDireto BEGIN SELECT RAISE(ABORT, 'disco cheio'); END");
+    // The defaults row refuses every change from now on: the last step of a save fails. (A
+    // trigger of the file would never run; one of this connection does.)
+    t.b.BancoDados.Execute("CREATE TEMP TRIGGER recusa BEFORE UPDATE ON PadraoDireto BEGIN SELECT RAISE(ABORT, 'disco cheio'); END");
     const QString antes = t.Fotografia();
     const QStringList listaAntes = t.Lista(0);
 
@@ -413,7 +414,7 @@ void RegistrosTest::gravacaoQueFalhaNaoMudaNada() {
 
     // A delete that fails keeps the design and its names.
     t.j->Gravando(Falso);
-    t.b.BancoDados.Execute("CREATE TRIGGER recusaExclusao BEFORE DELETE ON Direto BEGIN SELECT RAISE(ABORT, 'bloqueado'); END");
+    t.b.BancoDados.Execute("CREATE TEMP TRIGGER recusaExclusao BEFORE DELETE ON Direto BEGIN SELECT RAISE(ABORT, 'bloqueado'); END");
     t.j->Excluindo();
     QCOMPARE(t.Fotografia(), antes);
     QVERIFY(t.Lista(0).contains("Alfa"));

@@ -215,20 +215,24 @@ void TesteComandos::textosEstilosECategorias() {
 }
 
 void TesteComandos::semSecaoMenu() {
+    // A language file without the Menu section: the menus take the program's own Portuguese
+    // texts, and what the file does hold still counts.
     AmbienteDeTeste amb("[Messages]\r\n146=Livre\r\n");
     PrincipalDeTeste p;
     QCOMPARE(amb.mensagens.mostradas.size(), size_t(0));
     int controles = 0;
     for (QAction* popup : p->menuBar()->actions()) {
-        QVERIFY(popup->menu()->title().isEmpty());
+        QVERIFY(!popup->menu()->title().isEmpty());
         for (const Item& i : Itens(popup->menu())) {
-            QVERIFY(Legenda(i.acao).isEmpty());
-            QVERIFY(i.acao->statusTip().isEmpty());
-            QVERIFY(i.acao->property("categoria").toString().isEmpty());
+            QVERIFY(!Legenda(i.acao).isEmpty());
             ++controles;
         }
     }
     QCOMPARE(controles, 26);
+    for (const Item& i : Itens(p->MenuContexto()))
+        if (i.id == 375) QCOMPARE(Legenda(i.acao), TextoEmbutido("Menu", "162"));
+    for (const Item& i : Itens(Popup(*p, 507)))
+        if (i.id == 165) QCOMPARE(Legenda(i.acao), TextoEmbutido("Menu", "056"));
     QCOMPARE(Ids(p->Barras(4)), (std::vector<int>{125, 302, 305, 310, 315, 120, 115}));
     QCOMPARE(p->acao(100)->shortcuts().value(0), QKeySequence(QStringLiteral("Ctrl+S")));
     QCOMPARE(p->Painel(0)->text(), QStringLiteral("Livre"));

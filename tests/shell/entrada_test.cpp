@@ -55,6 +55,7 @@ class TesteEntrada : public QObject {
 private slots:
     void primeiraExecucao();
     void segundaInstancia();
+    void idiomaDanificado();
     void verificacaoNaEntrada_data();
     void verificacaoNaEntrada();
     void configuracoesIlegiveis();
@@ -101,6 +102,22 @@ void TesteEntrada::primeiraExecucao() {
     QCOMPARE(trelvanto::ambiente().ArquivoIdioma, amb.pasta() + "Default.lng");
     QCOMPARE(trelvanto::ambiente().ArquivoBanco, amb.pasta() + "Dados/Vedad.mdb");
     QCOMPARE(amb.mensagens.mostradas.size(), size_t(0));
+}
+
+void TesteEntrada::idiomaDanificado() {
+    // An empty language file: start-up goes on with the program's own Portuguese texts and says
+    // so once, after the hand-over check and before the database.
+    AmbienteDeTeste amb(QByteArray(""));
+    Montagem m = Montar();
+    Programa p(std::move(m.pecas));
+    QCOMPARE(p.Iniciar(), -1);
+    QCOMPARE(amb.mensagens.mostradas.size(), size_t(1));
+    QCOMPARE(amb.mensagens.mostradas[0].titulo, trelvanto::TextoEmbutido("Messages", "918"));
+    QCOMPARE(amb.mensagens.mostradas[0].texto, AplicarQuebras(trelvanto::TextoEmbutido("Messages", "916")));
+    QVERIFY(!amb.mensagens.mostradas[0].titulo.isEmpty());
+    QCOMPARE(contexto().entrada.TituloDireto, trelvanto::TextoEmbutido("Forms", "180"));
+    QVERIFY(!contexto().entrada.TituloDireto.isEmpty());
+    QVERIFY(p.JanelaPrincipal()->isVisible());
 }
 
 void TesteEntrada::segundaInstancia() {
