@@ -388,6 +388,7 @@ Direto::Motor MotorComTaxa(double taxa) {
         r.Flexao.SemSolucao = taxa < 0;
         r.Flexao.TaxaArmadura = taxa;
         r.Flexao.AreaAcoTotal = taxa < 0 ? 0 : taxa * 1000;
+        ConcluiVeredicto(r);
     };
 }
 }  // namespace
