@@ -1144,8 +1144,9 @@ void Direto::PassoDimensionamento() {
     }
     const ResultadoSecao& r = estado_.Resultado;
     if (!passo_.Dimensionar(estado_, fonte_->Ferragem())) {
-        MostrarMensagem(SubstituirValores(AplicarQuebras(L("Messages", "758")), L("Messages", ChaveRecusa(r.Recusa))),
-                        L("Messages", "760"), Botoes::Ok, Icone::Informacao);
+        const QString motivo = AplicarQuebras(L("Messages", ChaveRecusa(r.Recusa)));
+        MostrarMensagem(SubstituirValores(AplicarQuebras(L("Messages", "758")), motivo), L("Messages", "760"),
+                        Botoes::Ok, Icone::Informacao);
         CaudaDeFalha();
         return;
     }
