@@ -1147,6 +1147,8 @@ void Direto::PassoDimensionamento() {
         const QString motivo = AplicarQuebras(L("Messages", ChaveRecusa(r.Recusa)));
         MostrarMensagem(SubstituirValores(AplicarQuebras(L("Messages", "758")), motivo), L("Messages", "760"),
                         Botoes::Ok, Icone::Informacao);
+        const QString caixa = CaixaDaRecusa(r.Recusa);
+        if (!caixa.isEmpty()) Focar(caixa);
         CaudaDeFalha();
         return;
     }

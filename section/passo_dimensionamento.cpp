@@ -29,6 +29,18 @@ QString ChaveRecusa(RecusaSecao recusa) {
     return QStringLiteral("816");
 }
 
+QString CaixaDaRecusa(RecusaSecao recusa) {
+    switch (recusa) {
+    case RecusaSecao::CobrimentoNegativo:
+    case RecusaSecao::CobrimentoExcessivo: return QStringLiteral("TextoD(20)");
+    case RecusaSecao::EstriboSemArea: return QStringLiteral("Combo(0)");
+    case RecusaSecao::CirculoPoucasBarras: return QStringLiteral("TextoP(0)");
+    case RecusaSecao::SemCamadas:
+    case RecusaSecao::CamadaNegativa: return QStringLiteral("TextoP(1)");
+    default: return {};
+    }
+}
+
 PassoDimensionamentoSecao::PassoDimensionamentoSecao()
     : motor_([](const EntradaSecao& e, const TabelaFerragem& t, ResultadoSecao& r) { DimensionaSecao(e, t, r); }) {}
 

@@ -18,6 +18,9 @@ namespace trelvanto {
 // The language key (section Messages) of the text that tells the user why the solver refused
 // a section.
 QString ChaveRecusa(RecusaSecao recusa);
+// The box that holds what the solver refused (object name, as FalhaEntrada::Foco), or empty
+// when no single box does.
+QString CaixaDaRecusa(RecusaSecao recusa);
 
 class PassoDimensionamentoSecao {
 public:

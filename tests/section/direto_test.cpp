@@ -544,6 +544,7 @@ void DiretoTest::recusaDoMotorNaLinguaDoUsuario() {
     QCOMPARE(texto, SubstituirValores(AplicarQuebras(Msg("758")), AplicarQuebras(Msg("824"))));
     QVERIFY(!texto.contains(QString::fromLatin1(TextoRecusa(RecusaSecao::EstriboSemArea))));
     QVERIFY(!texto.contains(QStringLiteral("/013")));
+    QCOMPARE(Foco(), QStringLiteral("Combo(0)"));
     QVERIFY(!form->Estado().RelatorioPronto);
 }
 

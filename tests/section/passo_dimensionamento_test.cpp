@@ -189,6 +189,7 @@ TEST(PassoDimensionamento, RecusaDoMotorTemChaveNosDoisIdiomas) {
     EXPECT_FALSE(passo.Dimensionar(e, FerragemPadrao()));
     EXPECT_EQ(e.Resultado.Recusa, RecusaSecao::CirculoPoucasBarras);
     EXPECT_EQ(e.TotalBarras, 1);  // the typed count was taken over before the solver ran
+    EXPECT_EQ(CaixaDaRecusa(e.Resultado.Recusa), "TextoP(0)");
 
     // Every refusal has a key of its own, with a text in Portuguese and in English.
     const QString raiz = qEnvironmentVariable("TRELVANTO_SOURCE_DIR") + "/resources/";
