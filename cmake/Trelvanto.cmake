@@ -33,3 +33,18 @@ function(trelvanto_benchmark name)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TRELVANTO_APP_DIR=${TRELVANTO_APP_DIR};TRELVANTO_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
     TIMEOUT 300)
 endfunction()
+
+# A library that must not see the rest of the tree compiles against an include root that holds
+# only its own folders (as links): an include of anything else fails to compile. Its users
+# still reach its headers through the source root.
+function(trelvanto_raiz_restrita alvo)
+  set(raiz ${CMAKE_BINARY_DIR}/raizes/${alvo})
+  foreach(pasta ${ARGN})
+    get_filename_component(pai ${raiz}/${pasta} DIRECTORY)
+    file(MAKE_DIRECTORY ${pai})
+    if(NOT EXISTS ${raiz}/${pasta})
+      file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${pasta} ${raiz}/${pasta} SYMBOLIC)
+    endif()
+  endforeach()
+  target_include_directories(${alvo} PRIVATE ${raiz} INTERFACE ${CMAKE_SOURCE_DIR})
+endfunction()

@@ -11,15 +11,13 @@
 #include "foundation/mensagens.h"
 #include "foundation/movimento.h"
 #include "foundation/numeros.h"
-#include "section/folha.h"
-#include "section/formato.h"
-#include "section/painel_cad.h"
+#include "foundation/relatorio/folha.h"
+#include "foundation/formato.h"
+#include "foundation/desenho/painel_cad.h"
 #include "section/relatorio_secao.h"
 #include "shell/dialogo.h"
 #include "shell/estado.h"
-#include "shell/principal.h"
 #include "foundation/desenho/desenho.h"
-#include "platform/cad/motor.h"
 #include "platform/cad/qt/cad_qt.h"
 
 #include <QApplication>
@@ -154,7 +152,7 @@ Direto::~Direto() {
     visual_->Descartar();
     EstadoDesenho& e = desenho();
     e.CadSecao = e.JanelaSecao = e.CadDiagramas = e.JanelaDiagramas = 0;
-    if (e.CadAtual != 0 && cad::Motor::instancia().documento(e.CadAtual) == nullptr) e.CadAtual = 0;
+    if (e.CadAtual != 0 && !DesenhoAberto(e.CadAtual)) e.CadAtual = 0;
 }
 
 void Direto::CriaCAD() {
@@ -178,7 +176,7 @@ void Direto::CriaCAD() {
     // The main window's mouse-down procedure does it when it is registered with the engine;
     // without one (the form on its own) the pane does it.
     connect(visual_, &PainelCad::CliqueEsquerdo, this, [this] {
-        if (cad::Motor::instancia().aoPressionarMouse) return;
+        if (ProcedimentoMouseRegistrado()) return;
         AlternarMarcaCruz(desenho(), visual_->Documento());
         CadUpdate(visual_->Documento());
         CadWndRedraw(visual_->Janela());
@@ -195,7 +193,7 @@ void Direto::AoCarregar() {
     // sets it back.
     const QString extra = QStringLiteral(" - [") + L("Labels", "116") + u']';
     if (lerTitulo_ && escreverTitulo_) escreverTitulo_(lerTitulo_() + extra);
-    else if (Principal* p = principal()) p->setWindowTitle(p->windowTitle() + extra);
+    else if (Hospedeiro* p = hospedeiro()) p->DefinirTitulo(p->Titulo() + extra);
     if (registros_) return registros_->AoCarregar();
     contexto().modulos.EmInsercao = Falso;
     contexto().modulos.EmAlteracao = Falso;
@@ -206,14 +204,14 @@ void Direto::Inserindo() {
     if (registros_) return registros_->Inserindo();
     contexto().modulos.EmInsercao = Verdadeiro;
     contexto().modulos.EmAlteracao = Falso;
-    if (Principal* p = principal()) p->ModoBarras(3);
+    if (Hospedeiro* p = hospedeiro()) p->ModoBarras(3);
 }
 
 void Direto::Alterando() {
     if (registros_) return registros_->Alterando();
     contexto().modulos.EmAlteracao = Verdadeiro;
     contexto().modulos.EmInsercao = Falso;
-    if (Principal* p = principal()) p->ModoBarras(3);
+    if (Hospedeiro* p = hospedeiro()) p->ModoBarras(3);
 }
 
 void Direto::Excluindo() {
@@ -224,7 +222,20 @@ void Direto::Gravando(Flag grava) {
     if (registros_) return registros_->Gravando(grava);
     contexto().modulos.EmInsercao = Falso;
     contexto().modulos.EmAlteracao = Falso;
-    if (Principal* p = principal()) p->ModoBarras(2);
+    if (Hospedeiro* p = hospedeiro()) p->ModoBarras(2);
+}
+
+void Direto::EsvaziarCaixas() {
+    for (int i : {6, 7, 16, 17, 18, 19, 20})
+        if (textoD_[static_cast<std::size_t>(i)]) textoD_[static_cast<std::size_t>(i)]->clear();
+    for (QLineEdit* c : textoB_) if (c) c->clear();
+    for (QLineEdit* c : textoH_) if (c) c->clear();
+    for (QLineEdit* c : textoP_) if (c) c->clear();
+    for (QLineEdit* c : textoE_) if (c) c->clear();
+    for (int k = 0; k < 2; ++k) {
+        if (combo_[static_cast<std::size_t>(k)]) combo_[static_cast<std::size_t>(k)]->setCurrentIndex(-1);
+        if (lista_[static_cast<std::size_t>(k)]) lista_[static_cast<std::size_t>(k)]->clear();
+    }
 }
 
 void Direto::MostrarNumero() {
@@ -1267,7 +1278,7 @@ void Direto::GravandoDoc(const QString& tipo) {
     // The main window's one file dialog, shared with the drawing export; on its own the form
     // keeps a dialog of its own for the program's life.
     static DialogoArquivo proprio;
-    DialogoArquivo& dialogo = principal() ? principal()->Dialogo() : proprio;
+    DialogoArquivo& dialogo = hospedeiro() ? hospedeiro()->Dialogo() : proprio;
     dialogo.CancelError = true;
     dialogo.Flags = 6;  // ask before overwriting; no read-only box
     const QString ultimo = LerConfiguracao(QStringLiteral("Usuario"), tipo);

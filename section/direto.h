@@ -87,6 +87,19 @@ public:
     // The main window's caption, which the form's load extends; empty: the top-level window's.
     void DefinirTitulo(std::function<QString()> ler, std::function<void(const QString&)> escrever);
 
+    // What the records of the stored designs work on, by type (never by a control's name).
+    // The two steps run as their buttons run them, whatever the mode did to the buttons.
+    void ExecutarPassoGeometria() { PassoGeometria(); }
+    void ExecutarPassoDimensionamento() { PassoDimensionamento(); }
+    QTabWidget* Pasta() const { return pasta_; }
+    QComboBox* ComboCabecalho(int i) const { return i >= 0 && i < 4 ? comboA_[static_cast<std::size_t>(i)] : nullptr; }
+    QDateEdit* DataCalculo() const { return dataCal_; }
+    // The form's groups 0-8 (8: the report's).
+    QGroupBox* Grupo(int i) const { return i >= 0 && i < 9 ? grupo_[static_cast<std::size_t>(i)] : nullptr; }
+    Movimento* Navegacao() const { return movimento_; }
+    // Empties every input box and the two bar lists (a new design starts from nothing typed).
+    void EsvaziarCaixas();
+
     // The two drawing panes (for the drawings' tests and the main window's callbacks).
     PainelCad* PainelSecao() const { return visual_; }
     PainelCad* PainelArmada() const { return desenhoCross_; }

@@ -2,6 +2,7 @@
 // The section form's shared values: what its boxes write and its steps read and write. One
 // instance lives in the form; the drawings, the engine run and the report take what they
 // need of it as parameters.
+#include "engine/campos_registro.h"
 #include "engine/materiais.h"
 #include "foundation/ambiente.h"
 
@@ -11,23 +12,16 @@
 
 namespace trelvanto {
 
-// The values a design is made of: what a stored design row and the defaults row hold, and
-// what the form shows. The records of the section designs read and write the form through
-// this (MostrarValores / ValoresAtuais).
-struct ValoresDireto {
+// The values a design is made of: the stored inputs (the field lists of
+// engine/campos_registro.h read and write them) with the header names and the date; what the
+// form shows. The records of the section designs read and write the form through this
+// (MostrarValores / ValoresAtuais).
+struct ValoresDireto : EntradasDireto {
     QString NomeCliente, NomeProjeto, NomeAutor, NomePeca;
     QDate DataObra;
-    std::int16_t TipoPeca = 0;   // 0 beam, 1 column
-    std::int16_t TipoSecao = 0;  // shape 0-11
-    DimensoesSecao Secao;        // cm
-    Materiais Mat;
-    double Ferro1 = 0, Ferro2 = 0, Estribo = 0, Porta = 0;  // mm
-    double Momento = 0, Cortante = 0, Normal = 0;           // kN·m, kN, kN
-    std::int16_t Arranjo = 0;
-    std::int16_t NCamadas = 0, NPrimeira = 0, NUltima = 0, NFerros = 0, TotBarras = 0, TotBarrasC = 0;
 };
 
-// The starting values of a new database's defaults row.
+// The starting values of a new database's defaults row, dated today.
 ValoresDireto ValoresIniciais();
 
 struct EstadoDireto {

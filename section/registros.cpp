@@ -8,6 +8,9 @@
 #include "platform/db/error.h"
 #include "section/validacao_secao.h"
 
+#include <type_traits>
+#include <utility>
+
 namespace trelvanto {
 
 const std::array<const char*, 4> TabelasCabecalho = {"Cliente", "Projeto", "Autor", "Campo"};
@@ -16,80 +19,21 @@ namespace {
 
 const char* const kCamposCodigo[4] = {"CodigoCliente", "CodigoProjeto", "CodigoAutor", "CodigoCampo"};
 
-std::int16_t Curto(const db::Recordset& r, const char* campo) {
-    return static_cast<std::int16_t>(r[campo].AsLong());
-}
-double Real(const db::Recordset& r, const char* campo) { return r[campo].AsDouble(); }
-
 // The inputs a design row and the defaults row have in common, by the fields' own names.
 void LerEntradas(const db::Recordset& r, ValoresDireto& v) {
-    v.TipoPeca = Curto(r, "TipoPeca");
-    v.TipoSecao = Curto(r, "TipoSecao");
-    DimensoesSecao& s = v.Secao;
-    s.b1 = Real(r, "b1");
-    s.b2 = Real(r, "b2");
-    s.b3 = Real(r, "b3");
-    s.b4 = Real(r, "b4");
-    s.b5 = Real(r, "b5");
-    s.h1 = Real(r, "h1");
-    s.h2 = Real(r, "h2");
-    s.h3 = Real(r, "h3");
-    s.h4 = Real(r, "h4");
-    s.h5 = Real(r, "h5");
-    v.Mat.Fck = Real(r, "Fck");
-    v.Mat.Fyk = Real(r, "Fyk");
-    v.Ferro1 = Real(r, "Ferro1");
-    v.Ferro2 = Real(r, "Ferro2");
-    v.Estribo = Real(r, "Estribo");
-    v.Porta = Real(r, "Porta");
-    v.Mat.GamaE = Real(r, "GamaE");
-    v.Mat.GamaC = Real(r, "GamaC");
-    v.Mat.GamaS = Real(r, "GamaS");
-    v.Mat.ModuloEc = Real(r, "ModuloEc");
-    v.Mat.ModuloEs = Real(r, "ModuloEs");
-    v.Mat.Cobrimento = Real(r, "Cobrimento");
-    v.Momento = Real(r, "Momento");
-    v.Cortante = Real(r, "Cortante");
-    v.Normal = Real(r, "Normal");
-    v.Arranjo = Curto(r, "Arranjo");
-    v.NPrimeira = Curto(r, "NPrimeira");
-    v.NUltima = Curto(r, "NUltima");
-    v.NCamadas = Curto(r, "NCamadas");
-    v.NFerros = Curto(r, "NFerros");
-    v.TotBarras = Curto(r, "TotBarras");
-    v.TotBarrasC = Curto(r, "TotBarrasC");
+    CamposDireto(static_cast<EntradasDireto&>(v), [&r](const char* campo, auto& membro) {
+        using T = std::remove_reference_t<decltype(membro)>;
+        if constexpr (std::is_same_v<T, double>) membro = r[campo].AsDouble();
+        else membro = static_cast<T>(r[campo].AsLong());
+    });
 }
 
-// Writes the inputs of a design row or of the defaults row; the counts are the caller's.
+// Writes the inputs of a design row or of the defaults row, with `s` as the dimensions; the
+// caller then writes the layer counts it keeps.
 void EscreverEntradas(db::Recordset& r, const ValoresDireto& v, const DimensoesSecao& s) {
-    r["TipoPeca"] = v.TipoPeca;
-    r["TipoSecao"] = v.TipoSecao;
-    r["b1"] = s.b1;
-    r["b2"] = s.b2;
-    r["b3"] = s.b3;
-    r["b4"] = s.b4;
-    r["b5"] = s.b5;
-    r["h1"] = s.h1;
-    r["h2"] = s.h2;
-    r["h3"] = s.h3;
-    r["h4"] = s.h4;
-    r["h5"] = s.h5;
-    r["Fck"] = v.Mat.Fck;
-    r["Fyk"] = v.Mat.Fyk;
-    r["Ferro1"] = v.Ferro1;
-    r["Ferro2"] = v.Ferro2;
-    r["Estribo"] = v.Estribo;
-    r["Porta"] = v.Porta;
-    r["GamaE"] = v.Mat.GamaE;
-    r["GamaC"] = v.Mat.GamaC;
-    r["GamaS"] = v.Mat.GamaS;
-    r["ModuloEc"] = v.Mat.ModuloEc;
-    r["ModuloEs"] = v.Mat.ModuloEs;
-    r["Cobrimento"] = v.Mat.Cobrimento;
-    r["Momento"] = v.Momento;
-    r["Cortante"] = v.Cortante;
-    r["Normal"] = v.Normal;
-    r["Arranjo"] = v.Arranjo;
+    EntradasDireto e = v;
+    e.Secao = s;
+    CamposDireto(std::as_const(e), [&r](const char* campo, const auto& membro) { r[campo] = membro; });
 }
 
 bool MantemRegra(const CamadasPadrao& c) {

@@ -10,11 +10,10 @@
 #include "platform/db/error.h"
 #include "section/direto.h"
 #include "section/fonte_banco_direto.h"
-#include "section/folha.h"
-#include "section/painel_cad.h"
+#include "foundation/relatorio/folha.h"
+#include "foundation/desenho/painel_cad.h"
 #include "shell/banco_programa.h"
 #include "shell/estado.h"
-#include "shell/principal.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -29,12 +28,11 @@ namespace trelvanto {
 namespace {
 
 QString L(const char* secao, const char* chave) { return LerIdioma(QString::fromLatin1(secao), QString::fromLatin1(chave)); }
-QString Indexado(const char* base, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(i); }
 
 EstadoModulos& Registros() { return contexto().modulos; }
 
 void ModoBarras(int modo) {
-    if (Principal* p = principal()) p->ModoBarras(modo);
+    if (Hospedeiro* p = hospedeiro()) p->ModoBarras(modo);
 }
 
 QString TituloDoModulo() {
@@ -48,7 +46,7 @@ RegistrosDireto::RegistrosDireto(Direto& form, Banco* banco)
     : QObject(&form), form_(form), b_(banco ? *banco : trelvanto::banco()) {
     setObjectName(QStringLiteral("RegistrosDireto"));
     form_.DefinirRegistros(this);
-    if (auto* mov = form_.findChild<Movimento*>())
+    if (Movimento* mov = form_.Navegacao())
         connect(mov, &Movimento::Clicado, this, &RegistrosDireto::AoClicarMovimento);
     // ExcluirSemUso drops a name from this form's header list once its row is gone for good.
     b_.RemoverDaListaDireto = [this](int lista) { RemoverDaLista(lista); };
@@ -65,10 +63,10 @@ std::unique_ptr<Direto> CriarDireto() {
 
 QWidget* RegistrosDireto::widget() { return &form_; }
 
-QComboBox* RegistrosDireto::ComboA(int i) const { return form_.findChild<QComboBox*>(Indexado("ComboA", i)); }
+QComboBox* RegistrosDireto::ComboA(int i) const { return form_.ComboCabecalho(i); }
 
 void RegistrosDireto::EscreverTitulo(const QString& titulo) {
-    if (Principal* p = principal()) p->setWindowTitle(titulo);
+    if (Hospedeiro* p = hospedeiro()) p->DefinirTitulo(titulo);
     else form_.window()->setWindowTitle(titulo);
 }
 
@@ -84,24 +82,20 @@ void RegistrosDireto::RemoverDaLista(int lista) {
 }
 
 void RegistrosDireto::Focar(QWidget* alvo) {
-    if (auto* pasta = form_.findChild<QTabWidget*>(QStringLiteral("Pasta"))) pasta->setCurrentIndex(0);
+    if (QTabWidget* pasta = form_.Pasta()) pasta->setCurrentIndex(0);
     if (alvo) alvo->setFocus();
 }
 
 // The geometry and design steps, as their buttons would run them: pressed from code, they run
 // whatever the mode has done to the buttons' enabled state.
-void RegistrosDireto::PassoGeometria() {
-    if (auto* b = form_.findChild<QPushButton*>(QStringLiteral("Comanda"))) emit b->clicked();
-}
+void RegistrosDireto::PassoGeometria() { form_.ExecutarPassoGeometria(); }
 
-void RegistrosDireto::PassoDimensionamento() {
-    if (auto* b = form_.findChild<QPushButton*>(QStringLiteral("BotaoCalcular"))) emit b->clicked();
-}
+void RegistrosDireto::PassoDimensionamento() { form_.ExecutarPassoDimensionamento(); }
 
 // ---- Load ------------------------------------------------------------------------------------
 
 void RegistrosDireto::AoCarregar() {
-    if (auto* pasta = form_.findChild<QWidget*>(QStringLiteral("Pasta"))) PosicionaMovimento(&form_, pasta, true);
+    if (QWidget* pasta = form_.Pasta()) PosicionaMovimento(&form_, pasta, true);
     try {
         ultimaSecao_ = LerPadrao(b_).UltimaSecao;
     } catch (const db::Error& e) {
@@ -118,7 +112,7 @@ void RegistrosDireto::Modo(const QString& modo) {
     if (!ver && modo != QLatin1String("Inserir") && modo != QLatin1String("Alterar")) return;
     // The report's group stays usable while a design is browsed.
     for (int i = 0; i < (ver ? 8 : 9); ++i)
-        if (auto* g = form_.findChild<QGroupBox*>(Indexado("Grupo", i))) g->setEnabled(!ver);
+        if (QGroupBox* g = form_.Grupo(i)) g->setEnabled(!ver);
 }
 
 void RegistrosDireto::LimparCampos() {
@@ -142,18 +136,7 @@ void RegistrosDireto::LimparCampos() {
     // Then the boxes and lists are emptied.
     for (int i = 0; i < 4; ++i)
         if (QComboBox* c = ComboA(i)) c->setEditText(QString());
-    auto vazia = [this](const QString& nome) {
-        if (auto* c = form_.findChild<QLineEdit*>(nome)) c->clear();
-    };
-    for (int i : {6, 7, 16, 17, 18, 19, 20}) vazia(Indexado("TextoD", i));
-    for (int i = 0; i < 9; ++i) vazia(Indexado("TextoB", i));
-    for (int i = 0; i < 5; ++i) vazia(Indexado("TextoH", i));
-    for (int i = 0; i < 6; ++i) vazia(Indexado("TextoP", i));
-    for (int i = 0; i < 3; ++i) vazia(Indexado("TextoE", i));
-    for (int k = 0; k < 2; ++k) {
-        if (auto* c = form_.findChild<QComboBox*>(Indexado("Combo", k))) c->setCurrentIndex(-1);
-        if (auto* l = form_.findChild<QListWidget*>(Indexado("Lista", k))) l->clear();
-    }
+    form_.EsvaziarCaixas();
     // The report and both drawings: the section first, then the section with its bars.
     form_.Limpeza();
     form_.PainelSecao()->Limpar();
@@ -197,11 +180,11 @@ void RegistrosDireto::Inserindo() {
     MensagemStatus(QStringLiteral("Inserindo novo registro"));
     TextoStatus(QStringLiteral("Registro %1/%1").arg(m.TotalRegistros + 1));
     Modo(QStringLiteral("Inserir"));
-    if (auto* pasta = form_.findChild<QWidget*>(QStringLiteral("Pasta"))) PosicionaMovimento(&form_, pasta, false);
+    if (QWidget* pasta = form_.Pasta()) PosicionaMovimento(&form_, pasta, false);
     m.EmInsercao = Verdadeiro;
     m.EmAlteracao = Falso;
     LimparCampos();
-    if (auto* data = form_.findChild<QDateEdit*>(QStringLiteral("DataCal"))) data->setDate(QDate::currentDate());
+    if (QDateEdit* data = form_.DataCalculo()) data->setDate(QDate::currentDate());
     try {
         DadosLer();
     } catch (const db::Error& e) {
@@ -249,7 +232,7 @@ void RegistrosDireto::Gravando(Flag grava) {
         if (auto f = ValidarCabecalho(nomes, v.DataObra)) {
             MostrarMensagem(f->Texto, f->Titulo, Botoes::Ok, Icone::Informacao);
             Focar(f->Campo < 4 ? static_cast<QWidget*>(ComboA(f->Campo))
-                               : form_.findChild<QWidget*>(QStringLiteral("DataCal")));
+                               : static_cast<QWidget*>(form_.DataCalculo()));
             return;
         }
         const bool insercao = ComoBool(m.EmInsercao);
@@ -362,7 +345,7 @@ void RegistrosDireto::OrdenarSecao() {
     }
     m.EmInsercao = Falso;
     m.EmAlteracao = Falso;
-    if (auto* pasta = form_.findChild<QWidget*>(QStringLiteral("Pasta"))) PosicionaMovimento(&form_, pasta, true);
+    if (QWidget* pasta = form_.Pasta()) PosicionaMovimento(&form_, pasta, true);
     Modo(QStringLiteral("Visualizar"));
     MostrarNumero();
 }
@@ -421,7 +404,7 @@ void RegistrosDireto::HabilitarMovimento() {
         antes = depois = true;
     }
     for (int i = 0; i < 4; ++i)
-        if (auto* b = form_.findChild<QWidget*>(NomeMovimento(i))) b->setEnabled(i < 2 ? antes : depois);
+        if (Movimento* mov = form_.Navegacao()) mov->Botao(i)->setEnabled(i < 2 ? antes : depois);
 }
 
 void RegistrosDireto::MostrarNumero() {

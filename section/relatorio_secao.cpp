@@ -2,7 +2,7 @@
 
 #include "engine/regras.h"
 #include "foundation/numeros.h"
-#include "section/formato.h"
+#include "foundation/formato.h"
 
 #include <algorithm>
 

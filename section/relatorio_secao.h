@@ -3,7 +3,7 @@
 // it into a report document. Its texts and number patterns are the program's own fixed
 // Portuguese literals.
 #include "engine/materiais.h"
-#include "section/relatorio.h"
+#include "foundation/relatorio/relatorio.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #include "section/validacao_secao.h"
 
 #include "engine/regras.h"
-#include "section/formato.h"
+#include "foundation/formato.h"
 
 #include <cmath>
 

@@ -4,9 +4,9 @@
 // Every window the main window hosts is a QWidget that implements one of the interfaces
 // below. The shell creates it on first use through the factory in `Modulos` (each window
 // exists once), places it as a frameless MDI sub-window unless the workflow panel has taken
-// it into its splitter, and deletes it when it unloads it. A window reaches the shell back
-// through `principal()` (UI modes, actions by id, caption, status bar, skin) and the shared
-// state through `contexto()`.
+// it into its splitter, and deletes it when it unloads it. A window reaches the main window
+// back only through `hospedeiro()` (UI modes, caption, the shared file dialog, the other
+// windows) and the shared state through `contexto()`; modules never include the main window.
 #include "foundation/ambiente.h"
 
 #include <QPoint>
@@ -17,6 +17,8 @@
 class QWidget;
 
 namespace trelvanto {
+
+class DialogoArquivo;
 
 // The windows of the main window, by the names its resize rules use.
 enum class Janela { Capa, Tramo, Direto, Ferragem, Desenho, SaidaTabela };
@@ -88,6 +90,30 @@ public:
     virtual void ImprimirTabela(const OpcoesImpressaoTabela& opcoes) = 0;
 };
 
+// What a module window may ask of the main window that hosts it.
+class Hospedeiro {
+public:
+    virtual ~Hospedeiro() = default;
+    // UI modes: 1 no module, 2 browsing, 3 editing, 4 beam workflow beyond its first step.
+    virtual void ModoBarras(int modo) = 0;
+    virtual QString Titulo() const = 0;
+    virtual void DefinirTitulo(const QString& titulo) = 0;
+    // The file dialog of export and report save, shared so that it remembers its folder.
+    virtual DialogoArquivo& Dialogo() = 0;
+    // Another module window, loaded on first use; nullptr when it cannot be made.
+    virtual JanelaModulo* CarregarJanela(Janela j) = 0;
+    virtual JanelaModulo* JanelaCarregada(Janela j) const = 0;
+    virtual void Mostrar(Janela j) = 0;
+    virtual void Esconder(Janela j) = 0;
+    virtual void Descarregar(Janela j) = 0;
+    // The parent of the module's modal dialogs.
+    virtual QWidget* JanelaPrincipal() = 0;
+};
+
+// The main window as its modules see it; nullptr before it exists and after it is gone (a
+// form on its own, as in a test).
+Hospedeiro* hospedeiro();
+
 // What the main window reaches of the other subsystems. Each entry has a stand-in until
 // its subsystem lands; `ModulosDoPrograma()` wires the program's real ones.
 struct Modulos {
@@ -124,7 +150,7 @@ struct Modulos {
 // Placeholders for every window and service whose subsystem has not landed.
 Modulos ModulosProvisorios();
 // The program's own: the real ones where they exist, the placeholders elsewhere. Defined
-// with the program (shell/programa.cpp), not in the shell library, so that the module
+// with the program (app/programa.cpp), not in the shell library, so that the module
 // libraries can build on the shell without a cycle.
 Modulos ModulosDoPrograma();
 

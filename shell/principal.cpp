@@ -32,6 +32,7 @@ QString TextoMenu(const char* chave) {
 }  // namespace
 
 Principal* principal() { return g_principal; }
+Hospedeiro* hospedeiro() { return g_principal; }
 
 QString NomeJanela(Janela j) {
     switch (j) {

@@ -24,7 +24,7 @@ namespace trelvanto {
 class BancoPrograma;
 class CadPrograma;
 
-class Principal : public QMainWindow, public BarraStatus {
+class Principal : public QMainWindow, public BarraStatus, public Hospedeiro {
     Q_OBJECT
 public:
     Principal(Modulos modulos, BancoPrograma& banco, CadPrograma& cad, QWidget* parent = nullptr);
@@ -42,14 +42,14 @@ public:
     QMenu* MenuContexto() const { return menuContexto_; }
     QLabel* Painel(int indice) const;    // status panes 0, 1, 2
     Mascara& mascara() { return mascara_; }
-    DialogoArquivo& Dialogo() { return dialogo_; }  // the file dialog of export and report save
+    DialogoArquivo& Dialogo() override { return dialogo_; }  // the file dialog of export and report save
     QMdiArea* area() const { return area_; }
     // Adds one control (1 button, 2 popup) to a menu bar, menu, toolbar or context menu.
     QAction* AdicionarControle(QWidget* controles, cmd::Tipo tipo, int id, const QString& legenda,
                                bool inicioGrupo, const QString& dica, const QString& descricao,
                                int estilo, const QString& categoria);
     // UI modes: 1 no module, 2 browsing, 3 editing, 4 beam workflow beyond its first step.
-    void ModoBarras(int modo);
+    void ModoBarras(int modo) override;
     int ModoAtual() const;  // the mode whose toolbar is visible, 0 before the first switch
 
     // --- dispatch ---
@@ -58,16 +58,21 @@ public:
     void AoExecutar(int id, const QString& legenda = {});
 
     // --- module windows ---
-    JanelaModulo* CarregarJanela(Janela j);  // loaded (not shown) on first use
-    JanelaModulo* JanelaCarregada(Janela j) const;  // nullptr when not loaded
-    void Mostrar(Janela j);
-    void Esconder(Janela j);
-    void Descarregar(Janela j);
+    JanelaModulo* CarregarJanela(Janela j) override;  // loaded (not shown) on first use
+    JanelaModulo* JanelaCarregada(Janela j) const override;  // nullptr when not loaded
+    void Mostrar(Janela j) override;
+    void Esconder(Janela j) override;
+    void Descarregar(Janela j) override;
     // Unloads every module window but the one named `exceto` (the workflow panel first
     // lets go of the window in its second pane).
     void FecharFormularios(const QString& exceto = {});
     QSize AreaCliente() const;
     void PosicionarJanelas();  // the placement rules of the resize
+
+    // Hospedeiro: the caption and the dialogs' parent.
+    QString Titulo() const override { return windowTitle(); }
+    void DefinirTitulo(const QString& titulo) override { setWindowTitle(titulo); }
+    QWidget* JanelaPrincipal() override { return this; }
 
     // BarraStatus: panes 0, 1 and 2.
     void escrever(int painel, const QString& texto) override;

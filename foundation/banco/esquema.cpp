@@ -1,5 +1,6 @@
 #include "foundation/banco/esquema.h"
 
+#include "engine/campos_registro.h"
 #include "platform/db/error.h"
 
 #include <algorithm>
@@ -63,32 +64,31 @@ TabelaDoBanco PadraoViga() {
     return t;
 }
 
-const std::vector<CampoDoBanco>& CamposDeCalculoDireto() {
-    static const std::vector<CampoDoBanco> c = [] {
-        auto v = Campos({"b1", "b2", "b3", "b4", "b5", "h1", "h2", "h3", "h4", "h5", "Fck", "Fyk", "Ferro1",
-                         "Ferro2", "Estribo", "Porta", "GamaE", "GamaC", "GamaS", "ModuloEc", "ModuloEs",
-                         "Cobrimento", "Momento", "Cortante", "Normal"}, "DOUBLE");
-        Juntar(v, Campos({"Arranjo", "NPrimeira", "NUltima", "NCamadas", "NFerros", "TotBarras", "TotBarrasC"},
-                         "INTEGER"));
-        return v;
-    }();
-    return c;
+// The design fields of Direto and PadraoDireto, from the one list of the stored inputs.
+std::vector<CampoDoBanco> CamposDeCalculoDireto() {
+    std::vector<CampoDoBanco> v;
+    const EntradasDireto modelo;
+    CamposCalculoDireto(modelo, [&v](const char* nome, const auto& membro) { v.push_back({nome, TipoBanco(membro)}); });
+    return v;
 }
 
 TabelaDoBanco Direto() {
+    // The file keeps the date between the piece type and the shape.
+    const EntradasDireto modelo;
     TabelaDoBanco t{"Direto", {{"CodigoSecao", "COUNTER"}}};
     Juntar(t.campos, Campos({"CodigoCliente", "CodigoProjeto", "CodigoAutor", "CodigoCampo"}, "LONG"));
-    t.campos.push_back({"TipoPeca", "INTEGER"});
+    t.campos.push_back({"TipoPeca", TipoBanco(modelo.TipoPeca)});
     t.campos.push_back({"DataCalculo", "DATETIME"});
-    t.campos.push_back({"TipoSecao", "INTEGER"});
+    t.campos.push_back({"TipoSecao", TipoBanco(modelo.TipoSecao)});
     Juntar(t.campos, CamposDeCalculoDireto());
     t.campos.push_back({"Marca", "BIT"});
     return t;
 }
 
 TabelaDoBanco PadraoDireto() {
-    TabelaDoBanco t{"PadraoDireto", {{"TipoPeca", "INTEGER"}, {"TipoSecao", "INTEGER"}}};
-    Juntar(t.campos, CamposDeCalculoDireto());
+    TabelaDoBanco t{"PadraoDireto", {}};
+    const EntradasDireto modelo;
+    CamposDireto(modelo, [&t](const char* nome, const auto& membro) { t.campos.push_back({nome, TipoBanco(membro)}); });
     t.campos.push_back({"UltimaSecao", "LONG"});
     t.campos.push_back({"Marca", "BIT"});
     return t;
@@ -182,15 +182,14 @@ void GravarLinhaPadraoViga(db::Database& banco) {
 }
 
 void GravarLinhaPadraoDireto(db::Database& banco) {
-    GravarLinha(banco, "PadraoDireto",
-                {{"TipoPeca", 0}, {"TipoSecao", 7},
-                 {"b1", 30}, {"b2", 10}, {"b3", 30}, {"b4", 0}, {"b5", 0},
-                 {"h1", 10}, {"h2", 10}, {"h3", 10}, {"h4", 10}, {"h5", 10},
-                 {"Fck", 25}, {"Fyk", 500}, {"Ferro1", 10}, {"Ferro2", 12.5}, {"Estribo", 5}, {"Porta", 6.3},
-                 {"GamaE", 1.4}, {"GamaC", 1.4}, {"GamaS", 1.15}, {"ModuloEc", 25000}, {"ModuloEs", 210000},
-                 {"Cobrimento", 3}, {"Momento", 60}, {"Cortante", 0}, {"Normal", 0},
-                 {"Arranjo", 2}, {"NPrimeira", 4}, {"NUltima", 4}, {"NCamadas", 4}, {"NFerros", 2},
-                 {"TotBarras", 12}, {"TotBarrasC", 0}, {"UltimaSecao", 0}, {"Marca", false}});
+    db::Recordset rs = banco.OpenRecordset("PadraoDireto");
+    rs.AddNew();
+    const EntradasDireto iniciais = EntradasIniciaisDireto();
+    CamposDireto(iniciais, [&rs](const char* campo, const auto& valor) { rs[campo] = valor; });
+    rs["UltimaSecao"] = 0;
+    rs["Marca"] = false;
+    rs.Update();
+    rs.Close();
 }
 
 namespace {

@@ -84,15 +84,36 @@ void RegistrarEventosCad();
 void AoMoverMouse(EstadoDesenho& e, CadHandle dwg, int botao, int, int, int, double x, double y, double z);
 int AoPressionarTecla(CadHandle dwg, int, int, int, int);  // returns 112
 void AoMudarVista(CadHandle dwg, CadHandle janela);
-// The mouse-down procedure: a replaceable handler (the detailing sheets install theirs).
-// Until one is installed, the default labels picked diagram ordinates (diagrams pane, and
-// the force-diagram sheet), toggles the centroid cross in the section drawing, and hands a
-// press on a sheet whose bars can be clicked (modes 2, 3, 5) to TrocaDeBitola when set.
+// The mouse-down procedure: a replaceable handler (a test or a module may install its own).
+// The default labels picked diagram ordinates (the diagrams pane), toggles the centroid cross
+// in the section drawing, and hands a press in any other drawing to the module that
+// registered it (`RegistrarDesenhoModulo`); the foundation knows nothing of the modules'
+// sheets.
 using ManipuladorMouse = std::function<void(EstadoDesenho&, CadHandle dwg, int botao, double x, double y)>;
 void DefinirAoPressionarMouse(ManipuladorMouse m);  // nullptr restores the default
-void DefinirTrocaDeBitola(std::function<void(EstadoDesenho&)> f);
 void AoPressionarMouse(EstadoDesenho& e, CadHandle dwg, int botao, int, int, int, double x, double y, double z);
 void AoPressionarMousePadrao(EstadoDesenho& e, CadHandle dwg, int botao, double x, double y);
+
+// What a module does with the drawings it owns.
+struct DesenhoModulo {
+    // True for a drawing of the module (read at every press: handles change as sheets open).
+    std::function<bool(const EstadoDesenho&, CadHandle dwg)> possui;
+    std::function<void(EstadoDesenho&, CadHandle dwg, int botao, double x, double y)> pressionar;
+    // True while a press in the module's drawing changes a bar: the status bar says so
+    // (Messages 148 instead of 146) as the cursor moves.
+    std::function<bool(const EstadoDesenho&)> barraClicavel;
+};
+// Registers a module's drawings; returns a number for `RemoverDesenhoModulo`.
+int RegistrarDesenhoModulo(DesenhoModulo m);
+void RemoverDesenhoModulo(int numero);
+// True when the program's mouse-down procedure is registered with the CAD engine (a form on
+// its own, as in a test, handles its panes' clicks itself).
+bool ProcedimentoMouseRegistrado();
+// False for a handle that names no open drawing (0, or one already destroyed).
+bool DesenhoAberto(CadHandle dwg);
+// Labels the ordinate under the cursor of drawing d (shown in window `janela`) with its value,
+// and takes the previous label away.
+void RotularOrdenada(EstadoDesenho& e, CadHandle d, CadHandle janela);
 
 // Pane 2 of the main window's status bar (the cursor's coordinates).
 void DefinirBarraCursor(BarraStatus* barra);

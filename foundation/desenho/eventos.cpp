@@ -1,12 +1,13 @@
 // The engine's event procedures: the cursor's coordinates and the hint in the status bar,
-// keys, view changes, and the mouse press (replaceable by the detailing sheets).
-#include <QCoreApplication>
+// keys, view changes, and the mouse press (the modules register their own drawings).
+#include <algorithm>
 #include <QLocale>
 #include <cmath>
 #include <charconv>
 #include <cstdio>
 
 #include "foundation/desenho/desenho.h"
+#include "platform/cad/motor.h"
 #include "platform/cad/qt/cad_qt.h"
 
 namespace trelvanto {
@@ -23,16 +24,34 @@ ManipuladorMouse& Manipulador() {
     return m;
 }
 
-std::function<void(EstadoDesenho&)>& TrocaDeBitola() {
-    static std::function<void(EstadoDesenho&)> f;
-    return f;
+struct Registro {
+    int numero;
+    DesenhoModulo modulo;
+};
+std::vector<Registro>& DesenhosModulos() {
+    static std::vector<Registro> r;
+    return r;
 }
 
 }  // namespace
 
 void DefinirBarraCursor(BarraStatus* barra) { BarraCursor() = barra; }
 void DefinirAoPressionarMouse(ManipuladorMouse m) { Manipulador() = std::move(m); }
-void DefinirTrocaDeBitola(std::function<void(EstadoDesenho&)> f) { TrocaDeBitola() = std::move(f); }
+
+int RegistrarDesenhoModulo(DesenhoModulo m) {
+    static int proximo = 0;
+    DesenhosModulos().push_back({++proximo, std::move(m)});
+    return proximo;
+}
+
+void RemoverDesenhoModulo(int numero) {
+    auto& r = DesenhosModulos();
+    r.erase(std::remove_if(r.begin(), r.end(), [numero](const Registro& x) { return x.numero == numero; }), r.end());
+}
+
+bool ProcedimentoMouseRegistrado() { return static_cast<bool>(cad::Motor::instancia().aoPressionarMouse); }
+
+bool DesenhoAberto(CadHandle dwg) { return dwg != 0 && cad::Motor::instancia().documento(dwg) != nullptr; }
 
 QString FormatarCoordenada(double x) {
     if (!std::isfinite(x)) x = 0;
@@ -67,7 +86,9 @@ void AoMoverMouse(EstadoDesenho& e, CadHandle, int, int, int, int, double x, dou
     e.TextoCursor = QStringLiteral("X = ") + FormatarCoordenada(x) + QStringLiteral("    ") + QStringLiteral("Y = ") +
                     FormatarCoordenada(y);
     if (BarraCursor()) BarraCursor()->escrever(2, e.TextoCursor);
-    const bool barraClicavel = e.ModoDesenho == 2 || e.ModoDesenho == 3 || e.ModoDesenho == 5;
+    bool barraClicavel = false;
+    for (const Registro& r : DesenhosModulos())
+        if (r.modulo.barraClicavel && r.modulo.barraClicavel(e)) barraClicavel = true;
     MensagemStatus(LerIdioma(QStringLiteral("Messages"), barraClicavel ? QStringLiteral("148") : QStringLiteral("146")));
 }
 
@@ -88,9 +109,6 @@ void AoPressionarMouse(EstadoDesenho& e, CadHandle dwg, int botao, int, int, int
     else AoPressionarMousePadrao(e, dwg, botao, x, y);
 }
 
-namespace {
-
-// Labels the ordinate under the cursor of drawing d (a left press in a diagram drawing).
 void RotularOrdenada(EstadoDesenho& e, CadHandle d, CadHandle janela) {
     CadSelClear(d);
     CadUpdate(d);
@@ -112,9 +130,7 @@ void RotularOrdenada(EstadoDesenho& e, CadHandle d, CadHandle janela) {
     CadUpdate(e.CadAtual);
 }
 
-}  // namespace
-
-void AoPressionarMousePadrao(EstadoDesenho& e, CadHandle dwg, int botao, double, double) {
+void AoPressionarMousePadrao(EstadoDesenho& e, CadHandle dwg, int botao, double x, double y) {
     if (dwg == 0) return;
     if (dwg == e.CadDiagramas) {
         e.EscalaMomento[0] = e.EscalaMomento[2];
@@ -128,19 +144,14 @@ void AoPressionarMousePadrao(EstadoDesenho& e, CadHandle dwg, int botao, double,
     } else if (dwg == e.CadSecao) {
         e.CadAtual = e.CadSecao;
         if (botao == 1) AlternarMarcaCruz(e, e.CadSecao);
-    } else if (dwg == e.CadDesenho) {
-        QCoreApplication::processEvents();  // let waiting window messages through once
-        if (e.ModoDesenho == 4) {
-            e.EscalaMomento[0] = e.EscalaMomento[1];
-            e.EscalaCortante[0] = e.EscalaCortante[1];
-            e.AlturaTextoValor[0] = e.AlturaTextoValor[1];
-            e.CadAtual = e.CadDesenho;
-            if (botao == 1) {
-                RotularOrdenada(e, dwg, e.JanelaDesenho);
+    } else {
+        // A copy: a handler may register or remove drawings while it runs.
+        const std::vector<Registro> registros = DesenhosModulos();
+        for (const Registro& r : registros) {
+            if (r.modulo.possui && r.modulo.possui(e, dwg)) {
+                if (r.modulo.pressionar) r.modulo.pressionar(e, dwg, botao, x, y);
                 return;
             }
-        } else if ((e.ModoDesenho == 2 || e.ModoDesenho == 3 || e.ModoDesenho == 5) && botao == 1) {
-            if (TrocaDeBitola()) TrocaDeBitola()(e);
         }
     }
     CadUpdate(e.CadAtual);

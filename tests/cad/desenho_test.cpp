@@ -229,14 +229,21 @@ TEST_F(Desenho, TheCursorCoordinatesUseThePatternAndTheLocaleSeparator) {
     Sink barra;
     DefinirBarraStatus(&barra);
     DefinirBarraCursor(&barra);
-    e.ModoDesenho = 4;
     AoMoverMouse(e, d, 0, 0, 0, 0, 12.5, 3, 0);
     EXPECT_EQ(barra.paineis[2].toStdString(), "X = 12,5    Y = 3,");
     EXPECT_EQ(barra.paineis[0], LerIdioma("Messages", "146"));
-    e.ModoDesenho = 3;
+    // A module whose drawing changes a bar on a click says so while the cursor moves.
+    bool clicavel = true;
+    DesenhoModulo m;
+    m.barraClicavel = [&](const EstadoDesenho&) { return clicavel; };
+    const int numero = RegistrarDesenhoModulo(m);
     AoMoverMouse(e, d, 0, 0, 0, 0, 0.25, 3, 0);
     EXPECT_EQ(barra.paineis[2].toStdString(), "X = ,25    Y = 3,");
     EXPECT_EQ(barra.paineis[0], LerIdioma("Messages", "148"));
+    clicavel = false;
+    AoMoverMouse(e, d, 0, 0, 0, 0, 0.25, 3, 0);
+    EXPECT_EQ(barra.paineis[0], LerIdioma("Messages", "146"));
+    RemoverDesenhoModulo(numero);
     EXPECT_FALSE(barra.paineis[0].isEmpty());
     DefinirBarraStatus(nullptr);
     DefinirBarraCursor(nullptr);
@@ -468,17 +475,20 @@ TEST_F(Desenho, APressInTheDiagramsLabelsOneOrdinateAtATime) {
     AoPressionarMousePadrao(e, secao, 2, 0, 0);
     EXPECT_EQ(CadCount(secao), 0);
 
-    // A sheet whose bars can be clicked hands the press over; other sheets only refresh.
-    int trocas = 0;
-    DefinirTrocaDeBitola([&](EstadoDesenho&) { ++trocas; });
+    // Any other drawing goes to the module that registered it, and only to it.
     const CadHandle folha = CadCreate();
-    e.CadDesenho = folha;
-    for (std::int16_t modo : {1, 2, 3, 5, 6}) {
-        e.ModoDesenho = modo;
-        AoPressionarMousePadrao(e, folha, 1, 0, 0);
-    }
-    EXPECT_EQ(trocas, 3);
-    DefinirTrocaDeBitola(nullptr);
+    int pressoes = 0, botaoVisto = 0;
+    DesenhoModulo m;
+    m.possui = [folha](const EstadoDesenho&, CadHandle dwg) { return dwg == folha; };
+    m.pressionar = [&](EstadoDesenho&, CadHandle, int botao, double, double) { ++pressoes; botaoVisto = botao; };
+    const int numero = RegistrarDesenhoModulo(m);
+    AoPressionarMousePadrao(e, folha, 2, 0, 0);
+    AoPressionarMousePadrao(e, CadCreate(), 1, 0, 0);  // nobody's drawing: only a refresh
+    EXPECT_EQ(pressoes, 1);
+    EXPECT_EQ(botaoVisto, 2);
+    RemoverDesenhoModulo(numero);
+    AoPressionarMousePadrao(e, folha, 1, 0, 0);
+    EXPECT_EQ(pressoes, 1);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "platform/cad/documento.h"
 #include "platform/cad/motor.h"
 #include "section/direto.h"
-#include "section/folha.h"
+#include "foundation/relatorio/folha.h"
 #include "shell/dialogo.h"
 
 #include <QComboBox>

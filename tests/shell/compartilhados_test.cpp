@@ -142,9 +142,13 @@ void TesteCompartilhados::padroesEEventosDoCad() {
     QVERIFY(m.aoMoverMouse && m.aoPressionarMouse && m.aoPressionarTecla && m.aoMudarVista);
     // The interface texts were set during the load.
     QCOMPARE(QString::fromStdString(CadGetString(3)), QStringLiteral("Desenho"));
-    // The mouse-move procedure reaches the main window's panes 2 and 0.
-    desenho().ModoDesenho = 2;
+    // The mouse-move procedure reaches the main window's panes 2 and 0 (with the hint of a
+    // module whose drawing has clickable bars).
+    DesenhoModulo folhas;
+    folhas.barraClicavel = [](const EstadoDesenho&) { return true; };
+    const int numero = RegistrarDesenhoModulo(folhas);
     m.aoMoverMouse(0, 0, 0, 0, 0, 12.5, 3, 0);
+    RemoverDesenhoModulo(numero);
     QVERIFY(p.janela->Painel(2)->text().startsWith(QStringLiteral("X = ")));
     QVERIFY(p.janela->Painel(2)->text().contains(QStringLiteral("Y = ")));
     QCOMPARE(p.janela->Painel(0)->text(), LerIdioma("Messages", "148"));

@@ -28,6 +28,13 @@ std::int16_t Inteiro16(const json& j, const std::string& chave, std::int16_t pad
 bool Logico(const json& j, const std::string& chave, bool padrao);
 // Refuses a key that is not in `conhecidas` (a misspelt key must not pass unseen).
 void ChavesConhecidas(const json& j, const std::set<std::string>& conhecidas, const std::string& onde);
+// The names a field list walks (engine/campos_registro.h), for the keys a case may hold.
+template <class Lista>
+std::set<std::string> NomesCampos(Lista lista) {
+    std::set<std::string> nomes;
+    lista([&nomes](const char* nome, auto&) { nomes.insert(nome); });
+    return nomes;
+}
 // The optional "Ferragem" rows [Bitola, Area, Peso]; the twelve seed rows when absent.
 trelvanto::TabelaFerragem LerFerragem(const json& caso);
 

@@ -10,6 +10,7 @@
 #include "engine/viga_dimensiona.h"
 #include "engine/viga_esforcos.h"
 
+#include "engine/campos_registro.h"
 #include "leitura.h"
 
 #include <nlohmann/json.hpp>
@@ -21,6 +22,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -67,22 +69,15 @@ Viga LerViga(const json& j, TabelaFerragem& tabela) {
     if (!j.contains("SecaoConfirmada")) throw CasoInvalido("missing key \"SecaoConfirmada\"");
     const json& s = j.at("SecaoConfirmada");
     if (!s.is_object()) throw CasoInvalido("\"SecaoConfirmada\" must be an object of b1..b5, h1..h5");
-    ChavesConhecidas(s, {"b1", "b2", "b3", "b4", "b5", "h1", "h2", "h3", "h4", "h5"}, " in \"SecaoConfirmada\"");
+    ChavesConhecidas(s, NomesCampos([](auto f) { DimensoesSecao d; CamposDimensoes(d, f); }), " in \"SecaoConfirmada\"");
     auto& d = v.SecaoConfirmada;
-    d.b1 = Numero(s, "b1", 0), d.b2 = Numero(s, "b2", 0), d.b3 = Numero(s, "b3", 0);
-    d.b4 = Numero(s, "b4", 0), d.b5 = Numero(s, "b5", 0);
-    d.h1 = Numero(s, "h1", 0), d.h2 = Numero(s, "h2", 0), d.h3 = Numero(s, "h3", 0);
-    d.h4 = Numero(s, "h4", 0), d.h5 = Numero(s, "h5", 0);
+    CamposDimensoes(d, [&s](const char* nome, double& x) { x = Numero(s, nome, 0); });
 
     auto& m = v.Materiais;
-    m.Fck = Numero(j, "Fck");
-    m.Fyk = Numero(j, "Fyk");
-    m.GamaE = Numero(j, "GamaE");
-    m.GamaC = Numero(j, "GamaC");
-    m.GamaS = Numero(j, "GamaS");
-    m.ModuloEs = Numero(j, "ModuloEs");
-    m.ModuloEc = Numero(j, "ModuloEc", 0);
-    m.Cobrimento = Numero(j, "Cobrimento");
+    // Every material is required but the concrete modulus, which no calculation reads.
+    CamposMateriais(m, [&j](const char* nome, double& x) {
+        x = std::string_view(nome) == "ModuloEc" ? Numero(j, nome, 0) : Numero(j, nome);
+    });
 
     // Bar roles, ends and corbels default to the beam defaults of a new database.
     auto& b = v.Bitolas;

@@ -1,6 +1,6 @@
 #pragma once
 // Folha: the print preview of the calculation report, one page below the other at a zoom.
-#include "section/relatorio.h"
+#include "foundation/relatorio/relatorio.h"
 
 #include <QScrollArea>
 

@@ -1,4 +1,4 @@
-#include "section/relatorio.h"
+#include "foundation/relatorio/relatorio.h"
 
 #include <QFileInfo>
 #include <QFontMetricsF>

@@ -1,7 +1,7 @@
-// The number patterns and default texts the section report prints, in the Brazilian locale
+// The number patterns and default texts the reports print, in the Brazilian locale
 // (comma decimals, point thousands), against values written out by hand.
 #include "foundation/numeros.h"
-#include "section/formato.h"
+#include "foundation/formato.h"
 
 #include <QtTest>
 
@@ -73,4 +73,4 @@ void FormatoTest::datas() {
 }
 
 QTEST_MAIN(FormatoTest)
-#include "formato_test.moc"
+#include "formato_qtest.moc"

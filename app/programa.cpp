@@ -1,8 +1,10 @@
 // The module windows and services of the program as built: each subsystem's own where it
 // has landed, the shell's placeholders for the rest. A subsystem plugs in by replacing its
-// entries here (and linking its library into the program in shell/CMakeLists.txt).
+// entries here (and linking its library into the program in app/CMakeLists.txt).
 #include "shell/modulos.h"
 
+#include "drawings/cliques_folhas.h"
+#include "foundation/desenho/desenho.h"
 #include "section/direto.h"
 #include "section/registros_direto.h"
 #include "shell/banco_programa.h"
@@ -14,6 +16,10 @@ namespace trelvanto {
 
 Modulos ModulosDoPrograma() {
     Modulos m = ModulosProvisorios();
+    // The drawing window's sheets: a press labels a force-diagram ordinate; the bar-diameter
+    // change is not wired yet.
+    static const int folhas = RegistrarDesenhoModulo(CliquesFolhas(nullptr));
+    (void)folhas;
     m.Direto = [] { return CriarDireto(); };
     // The search shows each hit in the open module's form: the section form in module 1, the
     // works of the beam editor otherwise.

@@ -1,4 +1,4 @@
-#include "section/painel_cad.h"
+#include "foundation/desenho/painel_cad.h"
 
 #include "platform/cad/motor.h"
 #include "platform/cad/qt/cad_qt.h"

@@ -1,4 +1,4 @@
-#include "section/formato.h"
+#include "foundation/formato.h"
 
 #include <cmath>
 #include <cstdio>

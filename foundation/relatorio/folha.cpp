@@ -1,4 +1,4 @@
-#include "section/folha.h"
+#include "foundation/relatorio/folha.h"
 
 #include <QPainter>
 #include <QPaintEvent>
