@@ -12,7 +12,11 @@
 #include "shell/principal.h"
 #include "shell/procura_dialogo.h"
 
+#include <memory>
+
 namespace trelvanto {
+
+std::unique_ptr<FormularioTramo> TramoDoPrograma();  // programa_tramo.cpp
 
 Modulos ModulosDoPrograma() {
     Modulos m = ModulosProvisorios();
@@ -21,6 +25,7 @@ Modulos ModulosDoPrograma() {
     static const int folhas = RegistrarDesenhoModulo(CliquesFolhas(nullptr));
     (void)folhas;
     m.Direto = [] { return CriarDireto(); };
+    m.Tramo = [] { return TramoDoPrograma(); };
     // The search shows each hit in the open module's form: the section form in module 1, the
     // works of the beam editor otherwise.
     m.Procurar = [] {

@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDateEdit>
 #include <QDesktopServices>
 #include <QDir>
@@ -292,6 +293,9 @@ QWidget* Direto::CriarPagina0() {
         comboA_[i]->setObjectName(Indexado("ComboA", i));
         comboA_[i]->setEditable(true);
         comboA_[i]->setInsertPolicy(QComboBox::NoInsert);
+        // A name typed in another case or with other accents stays as typed: completion and
+        // the match on Enter only take a listed name spelt exactly alike.
+        comboA_[i]->completer()->setCaseSensitivity(Qt::CaseSensitive);
         comboA_[i]->setMinimumWidth(200);
         g0->addWidget(labCadastro_[i], (i / 2) * 2, i % 2);
         g0->addWidget(comboA_[i], (i / 2) * 2 + 1, i % 2);
@@ -1126,7 +1130,6 @@ void Direto::PassoGeometria() {
     }
     estado_.TipoSecaoCalculo = tipo;
     estado_.SecaoConfirmada = estado_.v.Secao;
-    estado_.v.Secao = secao.SecaoEntrada;
     estado_.Propriedades = props;
     textoB_[5]->setText(FormatarNumero(props.AreaSecao, QStringLiteral("0.0")));
     textoB_[6]->setText(FormatarNumero(props.InerciaSecao, QStringLiteral("0.00")));

@@ -174,6 +174,7 @@ ResultadoGravacao GravarDireto(Banco& b, const Gravacao& g) {
         const CodigoDoNome c = TrocarNome(b, tabela, nome, antigo, true);
         codigos[i] = c.codigo;
         res.NomeNovo[i] = c.novo;
+        res.GrafiaAnterior[i] = c.grafiaAnterior;
     }
     // The lookup upkeep may have moved TabDireto's clones; find the design again by its key.
     db::Recordset& r = TabDireto(b);

@@ -85,6 +85,7 @@ struct Gravacao {
 struct ResultadoGravacao {
     std::int32_t CodigoSecao = 0;       // the key of the row saved (for an insert, its new key)
     std::array<bool, 4> NomeNovo{};     // a lookup row was added for name i
+    std::array<QString, 4> GrafiaAnterior;  // name i's row was respelled: its old spelling
     std::array<QString, 4> Nomes;       // the names stored (trimmed)
 };
 // Saves the design, its lookup upkeep and the defaults row in one transaction. A new name gets

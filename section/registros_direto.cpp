@@ -272,10 +272,15 @@ void RegistrosDireto::Gravando(Flag grava) {
             }
             ultimaSecao_ = r.CodigoSecao;
             for (int i = 0; i < 4; ++i) {
-                if (!r.NomeNovo[static_cast<std::size_t>(i)]) continue;
+                const auto k = static_cast<std::size_t>(i);
                 QComboBox* c = ComboA(i);
                 const QString texto = c->currentText();
-                c->addItem(r.Nomes[static_cast<std::size_t>(i)]);
+                if (r.NomeNovo[k]) {
+                    c->addItem(r.Nomes[k]);
+                } else if (!r.GrafiaAnterior[k].isEmpty()) {
+                    const int j = c->findText(r.GrafiaAnterior[k], Qt::MatchExactly | Qt::MatchCaseSensitive);
+                    if (j >= 0) c->setItemText(j, r.Nomes[k]);
+                }
                 c->setEditText(texto);
             }
         }

@@ -136,8 +136,21 @@ CodigoDoNome ObterCodigoDoNome(Banco& b, const QString& tabela, const QString& n
 
 CodigoDoNome TrocarNome(Banco& b, const QString& tabela, const QString& nome, std::int64_t codigoAntigo,
                         bool doDireto) {
-    const CodigoDoNome novo = ObterCodigoDoNome(b, tabela, nome);
-    if (novo.codigo != codigoAntigo) ExcluirSemUso(b, codigoAntigo, tabela, doDireto);
+    CodigoDoNome novo = ObterCodigoDoNome(b, tabela, nome);
+    if (novo.codigo != codigoAntigo) {
+        ExcluirSemUso(b, codigoAntigo, tabela, doDireto);
+    } else if (!novo.novo) {
+        // The same row under another case or accents: the user meant the new spelling, and
+        // every work and design that names the row shows it from now on.
+        db::Recordset& rs = RecordsetDoTipo(b, TipoOuErro(tabela, false));
+        const QString antiga = QString::fromStdString(rs["Nome"].AsText());
+        if (antiga != nome) {
+            rs.Edit();
+            rs["Nome"] = nome;
+            rs.Update();
+            novo.grafiaAnterior = antiga;
+        }
+    }
     return novo;
 }
 

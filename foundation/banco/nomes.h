@@ -32,6 +32,9 @@ void ExcluirSemUso(Banco& b, std::int64_t codigo, const QString& tabela, bool do
 struct CodigoDoNome {
     std::int64_t codigo = 0;
     bool novo = false;  // a row was added; the form appends the name to its header list
+    // A rename by case or accents only gave the row the new spelling: the one it had (the
+    // form renames that entry of its header list); empty otherwise.
+    QString grafiaAnterior;
 };
 
 // The code of the lookup row named `nome` (compared as ExisteNome does), adding the row (the
@@ -40,7 +43,8 @@ CodigoDoNome ObterCodigoDoNome(Banco& b, const QString& tabela, const QString& n
 
 // A header name of the record in hand changed from the row `codigoAntigo` to `nome`: finds or
 // adds the row of the new name and runs ExcluirSemUso on the old one, unless the new name leads
-// to the same row (a change of letter case or accents only), which the record still uses.
+// to the same row (a change of letter case or accents only), which the record still uses and
+// which takes the new spelling.
 CodigoDoNome TrocarNome(Banco& b, const QString& tabela, const QString& nome, std::int64_t codigoAntigo,
                         bool doDireto);
 

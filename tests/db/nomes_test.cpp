@@ -113,12 +113,21 @@ TEST_F(NomesTest, RenamingANameKeepsWhatOthersStillUse) {
     b.TabDireto["CodigoAutor"] = bia.codigo;
     b.TabDireto.Update();
 
-    // Only the letter case changes: the same row, which the design still uses, stays.
+    // Only the letter case changes: the same row, which the design still uses, stays and takes
+    // the new spelling.
     const CodigoDoNome mesma = TrocarNome(b, "Autor", "BIA", bia.codigo, true);
     EXPECT_EQ(mesma.codigo, bia.codigo);
     EXPECT_FALSE(mesma.novo);
+    EXPECT_EQ(mesma.grafiaAnterior, QStringLiteral("Bia"));
     EXPECT_TRUE(ExisteNome(b, "bia", "Autor"));
     EXPECT_EQ(removidosDireto.size(), 1u);
+    {
+        db::Recordset r = b.BancoDados.OpenRecordset("SELECT Nome FROM Autor WHERE CodigoAutor = ?", db::dbOpenSnapshot,
+                                                     {mesma.codigo});
+        EXPECT_EQ(r["Nome"].AsText(), "BIA");
+    }
+    // The very same spelling again changes nothing.
+    EXPECT_TRUE(TrocarNome(b, "Autor", "BIA", bia.codigo, true).grafiaAnterior.isEmpty());
 
     // An author a work also uses stays when the design moves to another name.
     NovaObra(0, bia.codigo);

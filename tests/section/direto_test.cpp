@@ -69,6 +69,7 @@ private slots:
     void validacaoDaGeometria();
     void propriedadesDaGeometria();
     void caixaVaziaContaZero();
+    void larguraDerivadaNaoVazaParaAsCaixas();
     void dimensionamentoDoRetangulo();
     void relatorioDoRetanguloConferido();
     void taxas_data();
@@ -285,6 +286,35 @@ void DiretoTest::propriedadesDaGeometria() {
     QCOMPARE(hachuras, 1);
     QCOMPARE(form->Estado().SecaoPequena.width(), 200);
     QVERIFY(QFile::exists(Caminho(Pasta::Imagens, QStringLiteral("secao_pequena.bmp"))));
+}
+
+void DiretoTest::larguraDerivadaNaoVazaParaAsCaixas() {
+    // Shape 9 derives its own b4 (12 here) and hides the box, which still shows 5.
+    Secao(9, {20, 10, 20, 5}, {30, 10, 10});
+    Geometria();
+    QVERIFY(form->Estado().SecaoCalculada);
+    QCOMPARE(W("TextoB(3)")->text(), QStringLiteral("5"));
+    // Shape 3 uses b4: without retyping it, the step takes the 5 on screen. By hand: bottom
+    // flange (10 + 15 + 10) x 10 = 350, web 15 x 30 = 450, top flange (5 + 15 + 20) x 8 = 320,
+    // 1120 cm² (with the leaked b4 = 12 it was 1176).
+    W<QComboBox>("ComboImagem")->setCurrentIndex(3);
+    W("TextoB(4)")->setText("20");
+    const char* b[3] = {"10", "15", "10"};
+    const char* h[3] = {"10", "30", "8"};
+    for (int i = 0; i < 3; ++i) {
+        W(QStringLiteral("TextoB(%1)").arg(i))->setText(QString::fromLatin1(b[i]));
+        W(QStringLiteral("TextoH(%1)").arg(i))->setText(QString::fromLatin1(h[i]));
+    }
+    Geometria();
+    QVERIFY(form->Estado().SecaoCalculada);
+    QCOMPARE(form->Estado().SecaoConfirmada.b4, 5.0);
+    QCOMPARE(form->Estado().v.Secao.b4, 5.0);
+    QCOMPARE(W("TextoB(5)")->text(), QStringLiteral("1120,0"));
+    // And back: shape 9 still derives its width, the box keeps what was typed.
+    W<QComboBox>("ComboImagem")->setCurrentIndex(9);
+    Secao(9, {20, 10, 20, 5}, {30, 10, 10});
+    Geometria();
+    QCOMPARE(form->Estado().v.Secao.b4, 5.0);
 }
 
 void DiretoTest::caixaVaziaContaZero() {

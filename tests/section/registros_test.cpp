@@ -360,15 +360,24 @@ void RegistrosTest::trocaSoDeCaixaNaoApagaONome() {
     Bancada t;
     t.Abrir();
     t.Inserir(P("Acme Ltda", "Torre", "Ana", "V1"));
+    t.Inserir(P("Beta SA", "Torre", "Ana", "V2"));
     t.j->Alterando();
-    t.j->ComboA(0)->setEditText("ACME LTDA");
+    // Typed by hand and confirmed with Enter: the box keeps the new spelling rather than
+    // completing to the listed one.
+    QLineEdit* cliente = t.j->ComboA(0)->lineEdit();
+    cliente->selectAll();
+    QTest::keyClicks(cliente, "BETA sa");
+    QTest::keyClick(cliente, Qt::Key_Return);
+    QCOMPARE(t.Cliente(), QStringLiteral("BETA sa"));
     t.j->ComboA(1)->setEditText("TÓRRE");  // accents fold too
     t.j->Gravando(Verdadeiro);
-    QCOMPARE(t.Nomes("Cliente"), QStringList{"Acme Ltda"});
-    QCOMPARE(t.Nomes("Projeto"), QStringList{"Torre"});
-    QCOMPARE(t.Contar("SELECT CodigoCliente FROM Direto"), 1L);
-    QCOMPARE(t.Cliente(), QStringLiteral("Acme Ltda"));
-    QCOMPARE(t.Lista(0), QStringList{"Acme Ltda"});
+    // The same rows, which both designs still use, now spelt as typed.
+    QCOMPARE(t.Nomes("Cliente"), (QStringList{"Acme Ltda", "BETA sa"}));
+    QCOMPARE(t.Nomes("Projeto"), QStringList{"TÓRRE"});
+    QCOMPARE(t.Contar("SELECT COUNT(DISTINCT CodigoProjeto) FROM Direto"), 1L);
+    QCOMPARE(t.Cliente(), QStringLiteral("BETA sa"));
+    QCOMPARE(t.Lista(0), (QStringList{"Acme Ltda", "BETA sa"}));
+    QCOMPARE(t.Lista(1), QStringList{"TÓRRE"});
 }
 
 void RegistrosTest::gravacaoQueFalhaNaoMudaNada() {

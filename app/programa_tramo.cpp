@@ -1,0 +1,55 @@
+// The beam editor wired into the program: its result flags and record state are the
+// shared ones, its caption and load menu the main window's, its bar table the shared
+// recordset. Part of the program (with programa.cpp), not of the shell library.
+#include "beam/tramo.h"
+#include "foundation/banco/banco.h"
+#include "shell/banco_programa.h"
+#include "shell/estado.h"
+#include "shell/principal.h"
+
+#include <QMenu>
+#include <exception>
+
+namespace trelvanto {
+
+std::unique_ptr<FormularioTramo> TramoDoPrograma() {
+    ContextoShell& c = contexto();
+    ServicosTramo s;
+    s.EsforcosCalculados = &c.fluxo.EsforcosCalculados;
+    s.VigaDimensionada = &c.fluxo.VigaDimensionada;
+    s.EmInsercao = &c.modulos.EmInsercao;
+    s.EmAlteracao = &c.modulos.EmAlteracao;
+    s.ModuloAtual = &c.modulos.ModuloAtual;
+    s.TotalRegistros = &c.modulos.TotalRegistros;
+    s.ModoBarras = [](int m) {
+        if (Principal* p = principal()) p->ModoBarras(m);
+    };
+    s.Titulo = [](const QString&) {
+        if (Principal* p = principal()) p->setWindowTitle(QStringLiteral("Trelvanto - ") + contexto().entrada.TituloTramo);
+    };
+    s.SelecionarCarga = [](std::int16_t tipo) { contexto().modulos.CargaSelecionada = tipo; };
+    s.MenuCarga = [](int id, const QPoint& onde) {
+        Principal* p = principal();
+        if (!p || !p->MenuContexto()) return;
+        // The menu offers the picture's own delete item alone.
+        for (QAction* a : p->MenuContexto()->actions()) a->setVisible(a->property("id").toInt() == id);
+        p->MenuContexto()->popup(onde);  // no loop of its own: the chosen item is dispatched
+    };
+    s.Ferragem = [] {
+        std::vector<LinhaBitola> t;
+        try {
+            const db::Recordset& tab = banco().TabFerragem;
+            if (!tab.IsOpen()) return t;
+            db::Recordset r = tab.Clone();
+            if (r.Bof() && r.Eof()) return t;
+            for (r.MoveFirst(); !r.Eof(); r.MoveNext())
+                if (!r["Bitola"].IsNull()) t.push_back({r["Bitola"].AsDouble(), r["Peso"].AsDouble(), 0.0});
+        } catch (const std::exception&) {
+            // A bar table that cannot be read leaves the lists as far as they got.
+        }
+        return t;
+    };
+    return CriarTramo(std::move(s));
+}
+
+}  // namespace trelvanto

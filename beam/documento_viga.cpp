@@ -1,0 +1,249 @@
+#include "beam/documento_viga.h"
+
+#include "beam/arranjos.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace trelvanto {
+
+namespace {
+double* CampoConsoloDe(Viga& v, Lado lado, int campo) {
+    double* esq[6] = {&v.CEb, &v.CEc, &v.CEh, &v.CEe, &v.CElar, &v.CEalt};
+    double* dir[6] = {&v.CDb, &v.CDc, &v.CDh, &v.CDe, &v.CDlar, &v.CDalt};
+    if (campo < 0 || campo > 5) return nullptr;
+    return lado == Lado::Esq ? esq[campo] : dir[campo];
+}
+double* CampoVigaDe(Viga& v, Lado lado, int campo) {
+    double* esq[4] = {&v.AEb, &v.AEc, &v.AEh, &v.AEa};
+    double* dir[4] = {&v.ADb, &v.ADc, &v.ADh, &v.ADa};
+    if (campo < 0 || campo > 3) return nullptr;
+    return lado == Lado::Esq ? esq[campo] : dir[campo];
+}
+// Sets `alvo` and reports whether it changed (a NaN never equals itself, so it would
+// count as a change every time: callers never pass one).
+template <typename T>
+bool Trocar(T& alvo, T valor) {
+    if (alvo == valor) return false;
+    alvo = valor;
+    return true;
+}
+}  // namespace
+
+DocumentoViga::DocumentoViga(QObject* pai) : QObject(pai) { viga_.Cargas.resize(1); }
+
+void DocumentoViga::LigarResultados(Flag* esforcosCalculados, Flag* vigaDimensionada) {
+    esforcos_ = esforcosCalculados ? esforcosCalculados : &proprios_[0];
+    dimensionada_ = vigaDimensionada ? vigaDimensionada : &proprios_[1];
+}
+
+void DocumentoViga::DefinirVigaDimensionada(bool feita) {
+    *dimensionada_ = ParaFlag(feita);
+    emit resultadosMudaram();
+}
+
+void DocumentoViga::Alterou() {
+    *esforcos_ = Falso;
+    *dimensionada_ = Falso;
+    emit mudou();
+    emit resultadosMudaram();
+}
+
+void DocumentoViga::Carregar(const Viga& viga, const Editor& editor) {
+    viga_ = viga;
+    if (viga_.Cargas.empty()) viga_.Cargas.resize(1);
+    editor_ = editor;
+    for (int l = 0; l < 2; ++l) {
+        const int a = editor_.ArranjoApoio[l];
+        (l == 0 ? viga_.ConsoleEsq : viga_.ConsoleDir) = static_cast<std::int16_t>(a);
+        if (arranjo::Valido(a)) (l == 0 ? viga_.ApoioEsq : viga_.ApoioDir) = arranjo::FiguraViga(a);
+    }
+    esforcos_dados_ = {};
+    Alterou();
+}
+
+// --- beam and ends ---------------------------------------------------------------------
+
+void DocumentoViga::DefinirNome(const QString& nome) {
+    if (Trocar(editor_.NomePeca, nome)) Alterou();
+}
+
+void DocumentoViga::DefinirQuantidade(std::int16_t qde) {
+    if (Trocar(editor_.QuantidadePeca, qde)) Alterou();
+}
+
+void DocumentoViga::DefinirComprimento(double cm) {
+    if (std::isfinite(cm) && Trocar(viga_.Comprimento, cm)) Alterou();
+}
+
+void DocumentoViga::DefinirCargaViga(double kNm) {
+    if (std::isfinite(kNm) && Trocar(viga_.CargaViga, kNm)) Alterou();
+}
+
+double DocumentoViga::DefinirEngaste(Lado lado, double porcento) {
+    double& alvo = lado == Lado::Esq ? viga_.EngasteEsq : viga_.EngasteDir;
+    if (!std::isfinite(porcento)) return alvo;
+    if (Trocar(alvo, std::clamp(porcento, 0.0, 100.0))) Alterou();
+    return alvo;
+}
+
+void DocumentoViga::DefinirArranjo(Lado lado, int a) {
+    const int l = static_cast<int>(lado);
+    bool mudou = Trocar(editor_.ArranjoApoio[l], static_cast<std::int16_t>(a));
+    mudou |= Trocar(l == 0 ? viga_.ConsoleEsq : viga_.ConsoleDir, static_cast<std::int16_t>(a));
+    if (arranjo::Valido(a)) mudou |= Trocar(l == 0 ? viga_.ApoioEsq : viga_.ApoioDir, arranjo::FiguraViga(a));
+    if (mudou) Alterou();
+}
+
+void DocumentoViga::DefinirCampoConsolo(Lado lado, int campo, double cm) {
+    double* alvo = CampoConsoloDe(viga_, lado, campo);
+    if (alvo && std::isfinite(cm) && Trocar(*alvo, cm)) Alterou();
+}
+
+double DocumentoViga::CampoConsolo(Lado lado, int campo) const {
+    const double* v = CampoConsoloDe(const_cast<Viga&>(viga_), lado, campo);
+    return v ? *v : 0.0;
+}
+
+void DocumentoViga::DefinirCampoViga(Lado lado, int campo, double cm) {
+    double* alvo = CampoVigaDe(viga_, lado, campo);
+    if (alvo && std::isfinite(cm) && Trocar(*alvo, cm)) Alterou();
+}
+
+double DocumentoViga::CampoViga(Lado lado, int campo) const {
+    const double* v = CampoVigaDe(const_cast<Viga&>(viga_), lado, campo);
+    return v ? *v : 0.0;
+}
+
+void DocumentoViga::DefinirFolga(double mm) {
+    if (std::isfinite(mm) && Trocar(editor_.Folga, mm)) Alterou();
+}
+
+void DocumentoViga::DefinirApoio(double mm) {
+    if (std::isfinite(mm) && Trocar(editor_.Apoio, mm)) Alterou();
+}
+
+void DocumentoViga::DefinirConsoleSimetrico(Lado lado, bool tem) {
+    if (Trocar(editor_.TemConsole[static_cast<int>(lado)], tem)) Alterou();
+}
+
+void DocumentoViga::DefinirLigacao(int ligacao) {
+    if (ligacao < 0 || ligacao > 2) return;
+    if (Trocar(viga_.LigaConsole, static_cast<std::int16_t>(ligacao))) Alterou();
+}
+
+// --- loads -------------------------------------------------------------------------------
+
+bool DocumentoViga::CargaAtiva(int tipo) const {
+    for (std::size_t i = 1; i < viga_.Cargas.size(); ++i)
+        if (viga_.Cargas[i].Ativa && viga_.Cargas[i].Tipo == tipo) return true;
+    return false;
+}
+
+double DocumentoViga::NoVao(double cm) const {
+    if (!std::isfinite(cm) || cm < 0.0) return 0.0;
+    // Without a span yet there is no far end to hold the load to; the validation before
+    // saving refuses a load beyond the span entered later.
+    return viga_.Comprimento > 0.0 ? std::min(cm, viga_.Comprimento) : cm;
+}
+
+int DocumentoViga::InserirCarga(int grupo, double valor, double distancia) {
+    int tipo = -1;
+    switch (grupo) {
+    case carga::GrupoLaje:
+        tipo = !CargaAtiva(carga::Laje0) ? carga::Laje0 : !CargaAtiva(carga::Laje1) ? carga::Laje1 : -1;
+        break;
+    case carga::GrupoParede: tipo = CargaAtiva(carga::Parede) ? -1 : carga::Parede; break;
+    case carga::GrupoPontual:
+        tipo = !CargaAtiva(carga::PontualEsq) ? carga::PontualEsq
+             : !CargaAtiva(carga::PontualDir) ? carga::PontualDir : -1;
+        break;
+    default: break;
+    }
+    if (tipo < 0) return -1;
+    Carga c;
+    c.Tipo = static_cast<std::int16_t>(tipo);
+    c.Ativa = true;
+    c.Valor = std::isfinite(valor) ? valor : 0.0;
+    if (carga::EhPontual(tipo)) {
+        c.Distancia = NoVao(distancia);
+        editor_.DistanciaDigitada[tipo - carga::PontualEsq] = c.Distancia;
+    }
+    editor_.ValorDigitado[tipo] = c.Valor;
+    viga_.Cargas.push_back(c);
+    Alterou();
+    return tipo;
+}
+
+bool DocumentoViga::ExcluirTipo(int tipo) {
+    bool algum = false;
+    for (std::size_t i = 1; i < viga_.Cargas.size(); ++i) {
+        Carga& c = viga_.Cargas[i];
+        if (!c.Ativa || c.Tipo != tipo) continue;
+        c.Ativa = false;
+        c.Valor = 0.0;
+        c.Distancia = 0.0;
+        algum = true;
+    }
+    if (algum) Alterou();
+    return algum;
+}
+
+bool DocumentoViga::ExcluirPorBotao(int indice) {
+    switch (indice) {
+    case 3: return ExcluirTipo(carga::Laje1) || ExcluirTipo(carga::Laje0);
+    case 4: return ExcluirTipo(carga::Parede);
+    case 5: return ExcluirTipo(carga::PontualDir) || ExcluirTipo(carga::PontualEsq);
+    default: return false;
+    }
+}
+
+void DocumentoViga::LimparCargas() {
+    if (viga_.Cargas.size() == 1 && !viga_.Cargas[0].Ativa) return;
+    viga_.Cargas.assign(1, Carga{});
+    Alterou();
+}
+
+void DocumentoViga::DefinirValorCarga(int tipo, double valor) {
+    if (tipo < 0 || tipo > 4 || !std::isfinite(valor)) return;
+    bool mudou = Trocar(editor_.ValorDigitado[tipo], valor);
+    for (std::size_t i = 1; i < viga_.Cargas.size(); ++i) {
+        Carga& c = viga_.Cargas[i];
+        if (c.Ativa && c.Tipo == tipo) mudou |= Trocar(c.Valor, valor);
+    }
+    if (mudou) Alterou();
+}
+
+double DocumentoViga::ValorCarga(int tipo) const {
+    return tipo >= 0 && tipo <= 4 ? editor_.ValorDigitado[tipo] : 0.0;
+}
+
+double DocumentoViga::DefinirDistancia(int tipo, double cm) {
+    if (!carga::EhPontual(tipo)) return 0.0;
+    const int k = tipo - carga::PontualEsq;
+    if (!std::isfinite(cm)) return editor_.DistanciaDigitada[k];
+    const double d = NoVao(cm);
+    bool mudou = Trocar(editor_.DistanciaDigitada[k], d);
+    for (std::size_t i = 1; i < viga_.Cargas.size(); ++i) {
+        Carga& c = viga_.Cargas[i];
+        if (c.Ativa && c.Tipo == tipo) mudou |= Trocar(c.Distancia, d);
+    }
+    if (mudou) Alterou();
+    return d;
+}
+
+double DocumentoViga::Distancia(int tipo) const {
+    return carga::EhPontual(tipo) ? editor_.DistanciaDigitada[tipo - carga::PontualEsq] : 0.0;
+}
+
+// --- results -----------------------------------------------------------------------------
+
+bool DocumentoViga::CalcularEsforcos() {
+    esforcos_dados_ = trelvanto::CalculoEsforcos(viga_);
+    const bool ok = esforcos_dados_.Veredito == VereditoEsforcos::Calculado;
+    *esforcos_ = ParaFlag(ok);
+    emit resultadosMudaram();
+    return ok;
+}
+
+}  // namespace trelvanto

@@ -1,0 +1,265 @@
+#include "beam/tramo.h"
+
+#include "foundation/ambiente.h"
+#include "foundation/imagens/ftpicture.h"
+#include "foundation/mensagens.h"
+#include "foundation/numeros.h"
+#include "platform/cad/qt/cad_qt.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QGuiApplication>
+#include <cmath>
+
+namespace trelvanto {
+
+namespace {
+// The window's design sizes (twips).
+constexpr double kPastaL = 11175, kPastaA = 8415, kMovimentoA = 300;
+constexpr double kJanelaL = 16020, kJanelaA = 11070;
+
+double TwipsDaTela(const QWidget* w) {
+    const QScreen* tela = w && w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    const double dpi = tela ? tela->logicalDotsPerInchX() : 96.0;
+    return dpi > 0 ? 1440.0 / dpi : 15.0;
+}
+}  // namespace
+
+const char* const MascarasTramo[12] = {
+    "1000010000111", "1100011100111", "1100011100111", "1111111100110", "1110011000110", "1110011100110",
+    "1100011100110", "1110011111110", "1100010000111", "1110011100110", "1110011000110", "1100000000001",
+};
+
+Tramo::Tramo(ServicosTramo servicos, QWidget* pai)
+    : QWidget(pai),
+      servicos_(std::move(servicos)),
+      cena_(servicos_.TwipsPorPixel > 0 ? servicos_.TwipsPorPixel : TwipsDaTela(nullptr)) {
+    setObjectName(QStringLiteral("Tramo"));
+    setWindowTitle(QStringLiteral("Tramo"));
+    setAutoFillBackground(true);
+    doc_.LigarResultados(servicos_.EsforcosCalculados, servicos_.VigaDimensionada);
+
+    Pasta = new QTabWidget(this);
+    Pasta->setObjectName(QStringLiteral("Pasta"));
+    for (int k = 0; k < 6; ++k) {
+        TabFundo[k] = new QWidget;
+        TabFundo[k]->setObjectName(QStringLiteral("TabFundo(%1)").arg(k));
+        Pasta->addTab(TabFundo[k], QString());
+    }
+    Colocar(Pasta, 0, 0, kPastaL, kPastaA);
+    const char* nomesMovimento[4] = {"|<", "<", ">", ">|"};
+    for (int i = 0; i < 4; ++i) {
+        Movimento[i] = new QPushButton(QLatin1String(nomesMovimento[i]), this);
+        Movimento[i]->setObjectName(QStringLiteral("Movimento(%1)").arg(i));
+        Movimento[i]->setFixedHeight(Pixels(kMovimentoA));
+    }
+    MontarPaginaObras(TabFundo[0]);
+    MontarPaginaViga(TabFundo[1]);
+    MontarPaginaApoios(TabFundo[2]);
+    MontarPaginaSecao(TabFundo[3]);
+    MontarPaginaMateriais(TabFundo[4]);
+    MontarPaginaDiagramas(TabFundo[5]);
+    for (QGroupBox* g : Grupo) {
+        g->setMouseTracking(true);
+        g->installEventFilter(this);
+    }
+    resize(Pixels(kJanelaL), Pixels(kJanelaA));
+
+    connect(Pasta, &QTabWidget::currentChanged, this, [this](int pagina) {
+        // The diagrams page shows the forces of the inputs on show: computed once per change.
+        if (pagina == 5 && !ComoBool(doc_.EsforcosCalculados())) CalculoEsforcos();
+    });
+    connect(&doc_, &DocumentoViga::mudou, this, [this] {
+        if (!lendoDados_ && JanelaDiagramas) CadPurge(CadDiagramas, 0);
+    });
+}
+
+Tramo::~Tramo() {
+    // The controls outlive this class's members: QWidget deletes them after they are gone,
+    // and a box losing the focus on the way out would still reach a handler here. Cut every
+    // link from the controls back to this window first.
+    for (QObject* o : findChildren<QObject*>()) {
+        o->disconnect(this);
+        o->removeEventFilter(this);
+    }
+    DescartarDesenhos();
+}
+
+int Tramo::Pixels(double twips) const { return static_cast<int>(std::lround(twips / cena_.TwipsPorPixel())); }
+
+void Tramo::Colocar(QWidget* w, double x, double y, double largura, double altura) const {
+    w->setGeometry(Pixels(x), Pixels(y), std::max(1, Pixels(largura)), std::max(1, Pixels(altura)));
+}
+
+// Loading: everything the window needs before it is first shown, in the order the
+// controls depend on each other (captions before the shape list, strips before pictures).
+void Tramo::AoCarregar() {
+    if (carregado_) return;
+    carregado_ = true;
+    Traduzindo();
+    imagens_.Carregar(Caminho(Pasta::Imagens));
+    for (FTPicture* p : {PilarE, PilarD, ConSimEsq, ConSimDir}) p->setMaskColor(0xFF00FF);
+    PilarE->setPicture(imagens_.Celula(ImagensTramo::ApoioE, 0));
+    PilarD->setPicture(imagens_.Celula(ImagensTramo::ApoioD, 0));
+    Parede->setPicture(imagens_.Celula(ImagensTramo::Fechamento, 0));
+    ImagemSecao->setPicture(imagens_.Celula(ImagensTramo::FiguraSecao, 0));
+    ConsoleEsquerdo->setPicture(imagens_.Celula(ImagensTramo::ConsEsq, 0));
+    ConsoleDireito->setPicture(imagens_.Celula(ImagensTramo::ConsDir, 0));
+    VigaEsquerda->setPicture(imagens_.Celula(ImagensTramo::VigaEsq, 0));
+    VigaDireita->setPicture(imagens_.Celula(ImagensTramo::VigaDir, 0));
+    ConSimEsq->setPicture(imagens_.Celula(ImagensTramo::DepEsq, 0));
+    ConSimDir->setPicture(imagens_.Celula(ImagensTramo::DepDir, 0));
+    for (FTPicture* p : {PilarE, PilarD, ConSimEsq, ConSimDir, Parede, Laje[0], Laje[1]})
+        p->resize(std::max(1, p->PictureWidth()), std::max(1, p->PictureHeight()));
+    LerBitolas();
+
+    // Shape chooser: twelve entries in shape order, each with its mask.
+    RolaImagem->setRange(0, 11);
+    ComboImagem->clear();
+    for (int k = 0; k < 12; ++k) ComboImagem->addItem(nomesSecao_.value(k), QLatin1String(MascarasTramo[k]));
+    MostraImagem(0);
+
+    CriarDesenhos();
+    MostrarDocumento();
+    Pasta->setCurrentIndex(0);
+    if (servicos_.Titulo) servicos_.Titulo(windowTitle());
+    if (servicos_.TotalRegistros) *servicos_.TotalRegistros = 0;
+}
+
+void Tramo::LerBitolas() {
+    tabelaBitolas_.assign(1, LinhaBitola{});
+    Lista[0]->clear();
+    Lista[1]->clear();
+    for (QComboBox* c : Combo) c->clear();
+    if (!servicos_.Ferragem) return;
+    for (const LinhaBitola& l : servicos_.Ferragem()) {
+        const QString texto = TextoNumero(l.Bitola);
+        Lista[0]->addItem(texto);
+        for (QComboBox* c : Combo) c->addItem(texto);
+        tabelaBitolas_.push_back({l.Bitola, l.Peso, 0.0});
+    }
+}
+
+void Tramo::CriarDesenhos() {
+    CadSetShowCross(0);
+    CadDiagramas = CadCreate();
+    JanelaDiagramas = CadWndCreate(CadDiagramas, FrameDesenho, 3, 0, 0, FrameDesenho->width(), FrameDesenho->height());
+    CadSecao = CadCreate();
+    JanelaSecao = CadWndCreate(CadSecao, Visual, 3, 0, 0, Visual->width(), Visual->height());
+    CadPutPaintMark(CadDiagramas, 0);
+    CadPutPaintMark(CadSecao, 0);
+    CadPutReadOnly(CadDiagramas, 1);
+    for (CadHandle d : {CadDiagramas, CadSecao}) {
+        CadUpdate(d);
+        CadSnapPutMode(d, 99);
+        CadSnapPutOn(d, 1);
+    }
+}
+
+void Tramo::DescartarDesenhos() {
+    // Unloading ignores a drawing that was never made or is gone already.
+    for (auto [doc, janela] : {std::pair<CadHandle*, CadHandle*>{&CadDiagramas, &JanelaDiagramas},
+                               std::pair<CadHandle*, CadHandle*>{&CadSecao, &JanelaSecao}}) {
+        if (*janela) CadWndDelete(*janela);
+        if (*doc) {
+            CadPurge(*doc, 0);
+            CadDelete(*doc);
+        }
+        *doc = 0;
+        *janela = 0;
+    }
+}
+
+void Tramo::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    // The tab control and the navigation row below it are centred together; the four
+    // buttons share the tab control's width in quarters, edge to edge.
+    const int l = Pasta->width(), a = Pasta->height();
+    const int h = Movimento[0]->height();
+    const int x = (width() - l) / 2, y = std::max(0, (height() - a - h) / 2);
+    Pasta->move(std::max(0, x), y);
+    for (int i = 0; i < 4; ++i)
+        Movimento[i]->setGeometry(Pasta->x() + l * i / 4, y + a, l / 4, h);
+    if (JanelaDiagramas) CadWndResize(JanelaDiagramas, 0, 0, FrameDesenho->width(), FrameDesenho->height());
+    if (JanelaSecao) CadWndResize(JanelaSecao, 0, 0, Visual->width(), Visual->height());
+}
+
+// --- what the shell calls --------------------------------------------------------------
+
+void Tramo::CalculoEsforcos() {
+    doc_.CalcularEsforcos();
+    DesenhoEsforcos();
+}
+
+void Tramo::DesenhoEsforcos() {
+    // The moment and shear diagrams are drawn by the drawings subsystem; until it draws
+    // them here the pane is emptied, so that it never shows diagrams of other inputs.
+    if (CadDiagramas) {
+        CadPurge(CadDiagramas, 0);
+        CadUpdate(CadDiagramas);
+    }
+}
+
+void Tramo::ExcluirElemento(std::int16_t Index) {
+    // The context menu passes the kind it was opened on (0..4); the delete buttons pass
+    // their own index with the selection set to -1.
+    const bool excluiu = cargaSelecionada_ >= 0 && cargaSelecionada_ <= 4 ? doc_.ExcluirTipo(cargaSelecionada_)
+                                                                           : doc_.ExcluirPorBotao(Index);
+    if (excluiu) ArranjoCargas();
+}
+
+void Tramo::LimparDadosViga() {
+    doc_.LimparCargas();
+    ArranjoCargas();
+}
+
+// The works, the beam records and the design mode are the next steps of the beam module;
+// until they land these keep the shell's modes consistent the way the placeholder did.
+void Tramo::Inserindo() {
+    if (servicos_.EmInsercao) *servicos_.EmInsercao = Verdadeiro;
+    if (servicos_.ModoBarras) servicos_.ModoBarras(3);
+}
+
+void Tramo::Alterando() {
+    if (servicos_.EmAlteracao) *servicos_.EmAlteracao = Verdadeiro;
+    if (servicos_.ModoBarras) servicos_.ModoBarras(3);
+}
+
+void Tramo::Excluindo() {}
+
+void Tramo::Gravando(Flag) {
+    if (servicos_.EmInsercao) *servicos_.EmInsercao = Falso;
+    if (servicos_.EmAlteracao) *servicos_.EmAlteracao = Falso;
+    if (servicos_.ModoBarras) servicos_.ModoBarras(2);
+}
+
+void Tramo::MostrarNumero() {}
+
+bool Tramo::GravandoViga(Flag) {
+    if (servicos_.ModuloAtual) *servicos_.ModuloAtual = 0;
+    TravaCampos(true);
+    if (servicos_.ModoBarras) servicos_.ModoBarras(2);
+    return true;
+}
+
+bool Tramo::EditaViga() { return false; }
+
+void Tramo::TravaCampos(bool TaTravado) {
+    // Browsing stops the wheel; the pages stay enabled until the design mode exists.
+    if (TaTravado) rodaArmada_ = -1;
+}
+
+std::unique_ptr<FormularioTramo> CriarTramo(ServicosTramo servicos) {
+    return std::make_unique<Tramo>(std::move(servicos));
+}
+
+}  // namespace trelvanto

@@ -1,0 +1,275 @@
+#pragma once
+// The beam editor window `Tramo`: six pages on the tab control `Pasta` (works and beams,
+// the beam with its loads and supports, corbels and beam ends, cross-section, materials,
+// force diagrams) over one `DocumentoViga`. The window binds widgets to the document and
+// back; the rules live in the document (inputs and stale results), in `CenaViga` (the
+// beam page's geometry) and in `arranjo` (the end arrangements).
+//
+// The class is split by page and concern over several files: tramo.cpp (loading, resize,
+// unload, page change, the interface the shell calls), tramo_viga.cpp (the beam page's
+// pictures and loads), tramo_apoios.cpp (ends, arrangements, wheel, dimension boxes),
+// tramo_paginas.cpp (works, section, materials and diagram pages) and
+// tramo_traduzindo.cpp (captions and tooltips).
+#include "beam/cena_viga.h"
+#include "beam/documento_viga.h"
+#include "beam/imagens_tramo.h"
+#include "platform/cad/cad.h"
+#include "shell/modulos.h"
+
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QTabWidget;
+class QTableWidget;
+
+namespace trelvanto {
+
+class FTPicture;
+
+// One row of the bar-diameter table the detailing sheets read.
+struct LinhaBitola {
+    double Bitola = 0;   // mm
+    double Peso = 0;     // kg per metre
+    double Consumo = 0;  // cm of bars of this diameter in the sheet being drawn
+};
+
+// What the window needs of the program around it. The program wires these to its shared
+// state and main window; a test gives its own, and any entry left empty does nothing.
+struct ServicosTramo {
+    // The shared result flags; the document keeps its own pair when these are null.
+    Flag* EsforcosCalculados = nullptr;
+    Flag* VigaDimensionada = nullptr;
+    // The record-editor state the stubs of the works module keep up to date.
+    Flag* EmInsercao = nullptr;
+    Flag* EmAlteracao = nullptr;
+    std::int16_t* ModuloAtual = nullptr;
+    std::int32_t* TotalRegistros = nullptr;
+    std::function<void(int modo)> ModoBarras;
+    std::function<void(const QString&)> Titulo;  // the main window's caption
+    // The kind of the load picture right-clicked (the shared `CargaSelecionada`).
+    std::function<void(std::int16_t)> SelecionarCarga;
+    // Pops the main window's load menu up at `global`, offering item `id` (370, 375 or
+    // 380) alone.
+    std::function<void(int id, const QPoint& global)> MenuCarga;
+    // The bar table in diameter order, rows without a diameter left out.
+    std::function<std::vector<LinhaBitola>()> Ferragem;
+    // Screen twips per pixel (15 at 96 dpi); 0 reads the screen.
+    double TwipsPorPixel = 0;
+};
+
+class Tramo : public QWidget, public FormularioTramo {
+    Q_OBJECT
+public:
+    explicit Tramo(ServicosTramo servicos = {}, QWidget* pai = nullptr);
+    ~Tramo() override;
+
+    // JanelaModulo / FormularioRegistro / FormularioTramo
+    QWidget* widget() override { return this; }
+    void AoCarregar() override;
+    void Inserindo() override;
+    void Alterando() override;
+    void Excluindo() override;
+    void Gravando(Flag grava) override;
+    void MostrarNumero() override;
+    bool GravandoViga(Flag grava) override;
+    bool EditaViga() override;
+    void ExcluirElemento(std::int16_t Index) override;
+    void CalculoEsforcos() override;
+    void LimparDadosViga() override;
+
+    // The window's own public methods, in the order the rest of the program knows them.
+    void MudaApoios();
+    void MudarElementos();
+    void MostraImagem(int Index);
+    void MostraTexto(const QString& Texto);
+    void InserirElemento(std::int16_t Index);
+    void ArranjoCargas();
+    void DesenhoEsforcos();
+    void Traduzindo();
+    void TravaCampos(bool TaTravado);
+
+    DocumentoViga& documento() { return doc_; }
+    const CenaViga& cena() const { return cena_; }
+    const std::vector<LinhaBitola>& TabelaBitolas() const { return tabelaBitolas_; }
+    const QStringList& NomesSecao() const { return nomesSecao_; }
+    // Puts the document on the controls of the beam and ends pages the way a reader of
+    // a stored beam does: no box copies into another and no flag is touched.
+    void MostrarDocumento();
+    // The end whose arrangement the wheel steps: -1 none, 0 left, 1 right.
+    int RodaArmada() const { return rodaArmada_; }
+
+protected:
+    void resizeEvent(QResizeEvent*) override;
+    bool eventFilter(QObject* alvo, QEvent* evento) override;
+
+private:
+    // Building the pages (tramo_paginas.cpp, tramo_viga.cpp, tramo_apoios.cpp).
+    void MontarPaginaObras(QWidget* pagina);
+    void MontarPaginaViga(QWidget* pagina);
+    void MontarPaginaApoios(QWidget* pagina);
+    void MontarPaginaSecao(QWidget* pagina);
+    void MontarPaginaMateriais(QWidget* pagina);
+    void MontarPaginaDiagramas(QWidget* pagina);
+    void CriarDesenhos();
+    void DescartarDesenhos();
+    void LerBitolas();
+    void Colocar(QWidget* w, double x, double y, double largura, double altura) const;
+    int Pixels(double twips) const;
+
+    // Beam page handlers (tramo_viga.cpp).
+    void ComandoClick(int indice);
+    void ValorEditado(int tipo);
+    void DistanciaEditada(int tipo);
+    void DistanciaConcluida(int tipo);
+    void SetaPressionada(int i, std::int16_t botao, float x);
+    void SetaMovida(int i, std::int16_t botao, float x);
+    void SetaSolta(int i, std::int16_t botao);
+    void SetaDuploClique(int i);
+    void MenuDaCarga(int id, std::int16_t tipo);
+    void MostrarCargas();  // pictures and rows from the scene
+    void MostrarDistancia(int tipo, double cm);
+    void ComprimentoEditado();
+    void ComprimentoConcluido();
+    void EngasteEditado(int lado);
+    void AplicarTabulacao();
+
+    // End handlers (tramo_apoios.cpp).
+    void PassoArranjo(Lado lado);
+    void RodarArranjo(int lado, int passo);
+    void AtualizarLado(Lado lado);
+    void ConsoloEditado(Lado lado, int campo);
+    void VigaEditada(Lado lado, int campo);
+    void ConsoleSimetrico(Lado lado);
+    bool ArmaRoda(QObject* alvo, int& lado) const;
+    bool ParaRoda(QObject* alvo) const;
+
+    ServicosTramo servicos_;
+    DocumentoViga doc_;
+    CenaViga cena_;
+    ImagensTramo imagens_;
+    std::vector<LinhaBitola> tabelaBitolas_;
+    QStringList nomesSecao_;
+    bool lendoDados_ = false;   // the document is being put on the controls
+    bool carregado_ = false;
+    int rodaArmada_ = -1;
+    // The pointer's x inside an arrow when its drag began (pixels), -1 without a drag.
+    float xArrasto_[2] = {-1, -1};
+    std::int16_t cargaSelecionada_ = 0;
+
+public:
+    // The controls, by the names the program uses for them. Public for the tests, which
+    // drive the window as a user would.
+    QTabWidget* Pasta = nullptr;
+    std::array<QWidget*, 6> TabFundo{};
+    std::array<QPushButton*, 4> Movimento{};
+    std::array<QGroupBox*, 7> Grupo{};
+    std::array<QGroupBox*, 9> GrupoI{};
+    std::array<QGroupBox*, 5> GrupoE{};
+
+    // Page 0.
+    std::array<QComboBox*, 4> ComboA{};
+    QDateEdit* DataCal = nullptr;
+    std::array<QLabel*, 9> LabCadastro{};
+    std::array<QPushButton*, 5> BotaoViga{};
+    std::array<QLineEdit*, 3> TextoV{};
+    QTableWidget* TabelaViga = nullptr;
+    QLabel* MensUso = nullptr;
+
+    // Page 1.
+    QLabel* VaoViga = nullptr;
+    FTPicture* PilarE = nullptr;
+    FTPicture* PilarD = nullptr;
+    FTPicture* ConSimEsq = nullptr;
+    FTPicture* ConSimDir = nullptr;
+    QCheckBox* CheckEsq = nullptr;
+    QCheckBox* CheckDir = nullptr;
+    std::array<FTPicture*, 2> Laje{};
+    FTPicture* Parede = nullptr;
+    std::array<FTPicture*, 2> CargaPontual{};
+    std::array<QPushButton*, 8> Comando{};
+    QLabel* RotuloNome = nullptr;
+    QLabel* RotuloQde = nullptr;
+    QLabel* ComprimentoViga = nullptr;
+    QLabel* UnidViga = nullptr;
+    QLineEdit* TextoNome = nullptr;
+    QLineEdit* TextoQde = nullptr;
+    QLineEdit* TextoCompr = nullptr;
+    QLabel* EngEsq = nullptr;
+    QLabel* EngDir = nullptr;
+    std::array<QLineEdit*, 2> EngasteTexto{};
+    std::array<QLabel*, 5> RotuloCarga{};
+    std::array<QLineEdit*, 5> TextoC{};
+    std::array<QLabel*, 5> UnidadeX{};
+    std::array<QLineEdit*, 5> TextoCd{};   // 3 and 4 only
+    std::array<QLabel*, 5> DistanteA{};    // 3 and 4 only
+    QLabel* AconsoleE = nullptr;
+    QLabel* AconsoleD = nullptr;
+
+    // Page 2.
+    FTPicture* ConsoleEsquerdo = nullptr;
+    FTPicture* ConsoleDireito = nullptr;
+    FTPicture* VigaEsquerda = nullptr;
+    FTPicture* VigaDireita = nullptr;
+    std::array<QLineEdit*, 6> TextoConsEsq{};
+    std::array<QLineEdit*, 6> TextoConsDir{};
+    std::array<QLineEdit*, 4> TextoVigaEsq{};
+    std::array<QLineEdit*, 4> TextoVigaDir{};
+    std::array<QLabel*, 6> RotEsq{};
+    std::array<QLabel*, 6> RotDir{};
+    std::array<QLabel*, 4> RotVigaEsq{};
+    std::array<QLabel*, 6> RotVigaDir{};  // 4 and 5 caption the gap and the bearing
+    QLineEdit* FolgaMax = nullptr;
+    QLineEdit* ApoioMax = nullptr;
+    std::array<QPushButton*, 4> Duvida{};
+    std::array<QRadioButton*, 3> LigaConsole{};
+
+    // Page 3.
+    FTPicture* ImagemSecao = nullptr;
+    QScrollBar* RolaImagem = nullptr;
+    QComboBox* ComboImagem = nullptr;
+    std::array<QLineEdit*, 9> TextoB{};
+    std::array<QLineEdit*, 5> TextoH{};
+    std::array<QLabel*, 5> LabelB{};
+    std::array<QLabel*, 5> LabelH{};
+    QPushButton* Comanda = nullptr;
+    QWidget* Visual = nullptr;
+
+    // Page 4.
+    std::array<QLineEdit*, 21> TextoD{};  // 6, 7 and 16..20
+    std::array<QListWidget*, 2> Lista{};
+    std::array<QPushButton*, 4> Botao{};
+    std::array<QComboBox*, 6> Combo{};
+    std::array<QPushButton*, 2> BotaoReferencia{};
+    std::array<QLabel*, 16> Rotulo{};
+    std::array<QLabel*, 4> RotuloCons{};
+
+    // Page 5.
+    QWidget* FrameDesenho = nullptr;
+
+    // The two drawings and their windows (0 when the window is not loaded).
+    CadHandle CadDiagramas = 0, JanelaDiagramas = 0, CadSecao = 0, JanelaSecao = 0;
+};
+
+// Every language key the window reads, by section.
+const std::vector<std::pair<const char*, std::vector<const char*>>>& ChavesTramo();
+
+// The factory the program registers for `Modulos::Tramo`.
+std::unique_ptr<FormularioTramo> CriarTramo(ServicosTramo servicos);
+
+// The twelve section-shape masks (13 digits: b1..b5, h1..h5, then the section form's
+// three bar arrangements, which this window carries and never reads).
+extern const char* const MascarasTramo[12];
+
+}  // namespace trelvanto
