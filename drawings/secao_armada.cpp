@@ -1,5 +1,6 @@
 #include "drawings/secao_armada.h"
 
+#include "engine/regras.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +8,6 @@
 namespace trelvanto {
 
 namespace {
-
-constexpr double Pi = 3.1415926535897;
 
 // Halves go to the even neighbour, as a 16-bit conversion does.
 int MetadePar(double h) { return int(std::nearbyint(h)); }
@@ -201,8 +200,9 @@ Armador::Face Armador::FaceCamada(int camada, double y, double dp, double& H, do
 }
 
 void Armador::ArmarDuasFaces() {
-    const double phi1 = std::sqrt((e_.AreaAco1 / 2) * 4 / Pi);
-    const double phi2 = std::sqrt((e_.AreaAco2 / 2) * 4 / Pi);
+    // Each row holds two bars of its own area.
+    const double phi1 = DiametroBarraCm(e_.AreaAco1, 2);
+    const double phi2 = DiametroBarraCm(e_.AreaAco2, 2);
     s_.DiametroBarra = phi1;
     diamVerificacao_ = phi1;
     s_.Camadas = e_.AreaAco2 == 0 ? 1 : 2;
@@ -238,7 +238,7 @@ void Armador::ArmarDuasFaces() {
         const double W2 = Interpolar(y2, H, d_.b1, 2 * d_.b2 + d_.b3);
         const double xw = (L - W2) / 2 + d_.b2 / 2;
         if (d_.h3 != 0) {
-            Barra(xw, y2, std::sqrt(e_.AreaAco2 * 4 / Pi));
+            Barra(xw, y2, DiametroBarraCm(e_.AreaAco2, 1));
         } else {
             Barra(xw, y2, phi2);
             Barra(L - xw, y2, phi2);

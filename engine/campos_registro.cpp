@@ -1,5 +1,7 @@
 #include "engine/campos_registro.h"
 
+#include "engine/regras.h"
+
 namespace trelvanto {
 
 EntradasDireto EntradasIniciaisDireto() {
@@ -9,12 +11,12 @@ EntradasDireto EntradasIniciaisDireto() {
     v.Secao = {30, 10, 30, 0, 0, 10, 10, 10, 10, 10};
     v.Mat.Fck = 25;
     v.Mat.Fyk = 500;
-    v.Mat.GamaE = 1.4;
-    v.Mat.GamaC = 1.4;
-    v.Mat.GamaS = 1.15;
-    v.Mat.ModuloEc = 25000;
-    v.Mat.ModuloEs = 210000;
-    v.Mat.Cobrimento = 3;
+    v.Mat.GamaE = GamaFReferencia;
+    v.Mat.GamaC = GamaCReferencia;
+    v.Mat.GamaS = GamaSReferencia;
+    v.Mat.ModuloEc = ModuloEcReferenciaMPa;
+    v.Mat.ModuloEs = ModuloEsReferenciaMPa;
+    v.Mat.Cobrimento = CobrimentoReferenciaCm;
     v.Ferro1 = 10;
     v.Ferro2 = 12.5;
     v.Estribo = 5;

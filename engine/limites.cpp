@@ -1,5 +1,6 @@
 // Minimum longitudinal steel and the spacing of stirrups (beams) or ties (columns).
 #include "engine/materiais.h"
+#include "engine/regras.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +19,7 @@ double AreaMinimaLongitudinal(double normalCalculo, double fyd, double areaSecao
 void LimitesViga(const EsforcosCalculo& e, const ResistenciasCalculo& rc,
                  PropriedadesGeometricas& g, double cobrimento, const Bitolas& bitolas,
                  LimitesArmaduraResultado& out) {
-    out.AreaMinima = AreaMinimaLongitudinal(e.NormalCalculo, rc.Fyd, g.AreaSecao, 0.0015);
+    out.AreaMinima = AreaMinimaLongitudinal(e.NormalCalculo, rc.Fyd, g.AreaSecao, TaxaMinimaViga);
     out.TaxaMinima = out.AreaMinima / g.AreaSecao;
 
     const double bw = g.LarguraAlma;
@@ -59,7 +60,7 @@ void LimitesViga(const EsforcosCalculo& e, const ResistenciasCalculo& rc,
 void LimitesPilar(const EsforcosCalculo& e, const ResistenciasCalculo& rc,
                   const PropriedadesGeometricas& g, const Bitolas& bitolas,
                   LimitesArmaduraResultado& out) {
-    out.AreaMinima = AreaMinimaLongitudinal(e.NormalCalculo, rc.Fyd, g.AreaSecao, 0.004);
+    out.AreaMinima = AreaMinimaLongitudinal(e.NormalCalculo, rc.Fyd, g.AreaSecao, TaxaMinimaPilar);
     out.TaxaMinima = out.AreaMinima / g.AreaSecao;
     // NBR 6118 18.4.3: ties at most 20 cm, the least dimension, and 12 bar diameters (CA-50).
     double s = std::min(g.AlturaCalculo, g.LarguraAlma);

@@ -292,13 +292,49 @@ void DimensionaDuasCamadas(const PerfilSecao& perfil, const ResistenciasCalculo&
 void PreparaCamadas(const ResultadoFlexao& flexao, double relCobrimento, DistribuicaoBarras& barras);
 
 // ---------------------------------------------------------------------------------------
+// Refusals of a section design
+// ---------------------------------------------------------------------------------------
+
+// Why the solver refuses a section. The engine names the refusal; the module that shows it
+// turns it into a message of the user's language.
+enum class RecusaSecao : std::int16_t {
+    Nenhuma,
+    FormaInvalida,          // the shape is not 0 to 11
+    DimensaoInvalida,       // a dimension is negative or not a number
+    MateriaisInvalidos,     // fck, fyk, a partial factor or Es not positive
+    CobrimentoNegativo,
+    EsforcosInvalidos,      // a force is not a number
+    ArranjoInvalido,        // the arrangement is not 0, 1 or 2
+    CirculoSemDiametro,
+    FuroMaiorQueCirculo,
+    FormaIncoerente,        // the dimensions do not describe the shape
+    SecaoSemArea,           // no height or no area
+    CobrimentoExcessivo,    // cover not under half the height
+    BitolaAusente,          // a chosen diameter has no row in the bar table
+    EstriboSemArea,         // a beam's stirrup has no bar area
+    CamadaNegativa,         // a layer holds a negative number of bars
+    BarrasDemais,           // more bars than a 16-bit count
+    SemBarras,              // the layout holds no bar
+    CirculoPoucasBarras,    // a circle needs 2 bars at least
+    CalhaNegativa,          // a negative height of the trough
+    SemCamadas,             // distributed bars without a layer
+};
+
+// The reason as plain English text, for test tools and logs; never shown to the user.
+const char* TextoRecusa(RecusaSecao recusa);
+
+// ---------------------------------------------------------------------------------------
 // Layered path (bars of one diameter in layers)
 // ---------------------------------------------------------------------------------------
 
 // Bar counts by arrangement (1 both faces, 2 distributed) and shape, and for the circle the
 // angles; sizes the arrays. Reads Camadas, BarrasPrimeira, BarrasUltima, BarrasOutras of
 // `barras` for arrangement 2, `totBarrasC` for the circle, and h1..h3 of the section as
-// entered for shape 9. Returns false (with `motivo`) when no usable layout results.
+// entered for shape 9. Returns false (with `recusa`) when no usable layout results.
+bool DistribuiCamadas(std::int16_t arranjo, std::int16_t tipo, const DimensoesSecao& secaoEntrada,
+                      std::int16_t totBarrasC, double relCobrimento, double cobrimento,
+                      DistribuicaoBarras& barras, RecusaSecao& recusa);
+// The same, with the refusal as text (TextoRecusa).
 bool DistribuiCamadas(std::int16_t arranjo, std::int16_t tipo, const DimensoesSecao& secaoEntrada,
                       std::int16_t totBarrasC, double relCobrimento, double cobrimento,
                       DistribuicaoBarras& barras, std::string& motivo);
@@ -346,12 +382,27 @@ struct EntradaSecao {
 enum class SituacaoSecao {
     Dimensionada,     // a design stands (TaxaArmadura ≥ 0)
     SemSolucao,       // no equilibrium: TaxaArmadura −1
-    NaoDimensionavel, // the input cannot be designed (see Motivo)
+    NaoDimensionavel, // the input cannot be designed (see Recusa)
+};
+
+// Where the designed ratio As/Ac stands (regras.h holds the limits).
+enum class ClasseTaxa : std::int16_t {
+    SemSolucao,        // no equilibrium found
+    AteQuatro,         // within the 4 % maximum
+    EntreQuatroESeis,  // above 4 % but under 6 %: the user decides
+    AcimaDeSeis,       // 6 % or more: refused
 };
 
 struct ResultadoSecao {
     SituacaoSecao Situacao = SituacaoSecao::Dimensionada;
-    std::string Motivo;              // why the section cannot be designed
+    RecusaSecao Recusa = RecusaSecao::Nenhuma; // why the section cannot be designed
+    std::string Motivo;              // TextoRecusa(Recusa), for test tools
+    // The verdict of a design (see ConcluiVeredicto).
+    ClasseTaxa Classe = ClasseTaxa::SemSolucao;
+    double Taxa = -1.0;              // As/Ac as classified; −1 without a design
+    double AreaAdotada = 0;          // cm², the designed area or the minimum when it governs
+    std::int16_t BarrasAdotadas = 0; // bars the adopted area is spread over
+    double DiametroBarra = 0;        // cm, of each of those bars (0 without bars)
     trelvanto::Secao Secao;          // as entered (SecaoEntrada after the properties)
     PropriedadesGeometricas Propriedades; // of the section as entered
     bool Invertida = false;          // negative moment: designed with the bottom face compressed
@@ -365,8 +416,15 @@ struct ResultadoSecao {
 };
 
 // Set-up (design strengths, forces, geometry ratios; NBR 6118 17.2.2), then the two-layer path
-// for arrangement 0 or the layered path for 1 and 2, then the minimum steel and stirrups.
+// for arrangement 0 or the layered path for 1 and 2, then the minimum steel and stirrups, then
+// the verdict (ConcluiVeredicto).
 void DimensionaSecao(const EntradaSecao& entrada, const TabelaFerragem& tabela,
                      ResultadoSecao& resultado);
+
+// The verdict of a design from its flexure result, minimum steel and bar layout: the ratio
+// class, the adopted area and the diameter of its bars. DimensionaSecao ends with it; a
+// stand-in solver that changes the flexure result calls it again. A refused section keeps
+// its refusal and gets no verdict.
+void ConcluiVeredicto(ResultadoSecao& resultado);
 
 }  // namespace trelvanto

@@ -16,22 +16,22 @@ std::int16_t Metade(std::int16_t n) {
     return static_cast<std::int16_t>(std::nearbyint(n / 2.0));
 }
 
-bool SomaBarras(DistribuicaoBarras& b, std::string& motivo) {
+bool SomaBarras(DistribuicaoBarras& b, RecusaSecao& recusa) {
     long total = 0;
     for (std::size_t i = 1; i < b.BarrasCamada.size(); ++i) {
         if (b.BarrasCamada[i] < 0) {
-            motivo = "a bar layer holds a negative number of bars";
+            recusa = RecusaSecao::CamadaNegativa;
             return false;
         }
         total += b.BarrasCamada[i];
     }
     if (total > std::numeric_limits<std::int16_t>::max()) {
-        motivo = "the section holds more bars than the program can count";
+        recusa = RecusaSecao::BarrasDemais;
         return false;
     }
     b.TotalBarras = static_cast<std::int16_t>(total);
     if (total <= 0) {
-        motivo = "the bar layout holds no bar";
+        recusa = RecusaSecao::SemBarras;
         return false;
     }
     return true;
@@ -41,7 +41,7 @@ bool SomaBarras(DistribuicaoBarras& b, std::string& motivo) {
 
 bool DistribuiCamadas(std::int16_t arranjo, std::int16_t tipo, const DimensoesSecao& e,
                       std::int16_t totBarrasC, double relCobrimento, double cobrimento,
-                      DistribuicaoBarras& b, std::string& motivo) {
+                      DistribuicaoBarras& b, RecusaSecao& recusa) {
     auto dimensiona = [&b](int n) {
         b.Camadas = static_cast<std::int16_t>(n);
         b.BarrasCamada.assign(static_cast<std::size_t>(n) + 1, 0);
@@ -50,7 +50,7 @@ bool DistribuiCamadas(std::int16_t arranjo, std::int16_t tipo, const DimensoesSe
     if (tipo == 11) {
         // The circle always has its bars spread round it (arrangement 2).
         if (totBarrasC < 2) {
-            motivo = "a circle needs at least 2 bars for its layout";
+            recusa = RecusaSecao::CirculoPoucasBarras;
             return false;
         }
         const int n = totBarrasC / 2 + 1;
@@ -63,7 +63,7 @@ bool DistribuiCamadas(std::int16_t arranjo, std::int16_t tipo, const DimensoesSe
         b.BarrasCamada[1] = totBarrasC % 2 == 0 ? 1 : 2;  // the single bar opposite, when even
     } else if (arranjo == 1) {
         if (tipo == 9 && (e.h2 < 0.0 || e.h3 < 0.0)) {
-            motivo = "a negative height of the trough leaves no bar layout";
+            recusa = RecusaSecao::CalhaNegativa;
             return false;
         }
         if (tipo == 9 && e.h3 != 0.0 && e.h2 > 0.0) {
@@ -81,11 +81,11 @@ bool DistribuiCamadas(std::int16_t arranjo, std::int16_t tipo, const DimensoesSe
         }
     } else if (arranjo == 2) {
         if (b.Camadas < 1) {
-            motivo = "the distributed bars need at least one layer";
+            recusa = RecusaSecao::SemCamadas;
             return false;
         }
         if (b.BarrasPrimeira < 0 || b.BarrasUltima < 0 || b.BarrasOutras < 0) {
-            motivo = "a bar layer holds a negative number of bars";
+            recusa = RecusaSecao::CamadaNegativa;
             return false;
         }
         if (b.Camadas == 1) {
@@ -109,23 +109,32 @@ bool DistribuiCamadas(std::int16_t arranjo, std::int16_t tipo, const DimensoesSe
                 else if (e.h2 == 0.0) barras = Metade(outras);
                 else if (e.h3 == 0.0) barras = outras;
                 else {
-                    motivo = "a negative height of the trough leaves no bar layout";
+                    recusa = RecusaSecao::CalhaNegativa;
                     return false;
                 }
             }
             b.BarrasCamada[static_cast<std::size_t>(i)] = barras;
         }
     } else {
-        motivo = "the bar arrangement must be 0, 1 or 2";
+        recusa = RecusaSecao::ArranjoInvalido;
         return false;
     }
-    if (!SomaBarras(b, motivo)) return false;
+    if (!SomaBarras(b, recusa)) return false;
     const std::size_t tamanho = static_cast<std::size_t>(b.Camadas) + 1;
     b.ProfundidadeCamada.assign(tamanho, 0.0);
     b.DeformacaoCamada.assign(tamanho, 0.0);
     b.TensaoCamada.assign(tamanho, 0.0);
     b.AreaCamada.assign(tamanho, 0.0);
     return true;
+}
+
+bool DistribuiCamadas(std::int16_t arranjo, std::int16_t tipo, const DimensoesSecao& e,
+                      std::int16_t totBarrasC, double relCobrimento, double cobrimento,
+                      DistribuicaoBarras& b, std::string& motivo) {
+    RecusaSecao recusa = RecusaSecao::Nenhuma;
+    const bool ok = DistribuiCamadas(arranjo, tipo, e, totBarrasC, relCobrimento, cobrimento, b, recusa);
+    if (!ok) motivo = TextoRecusa(recusa);
+    return ok;
 }
 
 void ProfundidadeCamadas(std::int16_t arranjo, std::int16_t tipo, const DimensoesSecao& e,

@@ -2,6 +2,7 @@
 // by strain compatibility with the pivots of NBR 6118 17.2.2: 3.5‰ at the compressed face,
 // 10‰ in the tensioned row, 2‰ at 3h/7 when the whole section is compressed.
 #include "engine/materiais.h"
+#include "engine/regras.h"
 
 #include <cmath>
 
@@ -40,7 +41,7 @@ void PreparaResistencias(const Materiais& m, const PerfilSecao& perfil, double t
     rc.ForcaConcretoLim = lim.ForcaConcreto;
     rc.MomentoConcretoLim = lim.MomentoConcreto;
     // NBR 6118 17.4.1.1.1: ρsw,min = 0.2·fctm/fywk with fctm = 0.3·fck^(2/3).
-    rc.RhoSwMin = 0.2 * (0.3 * std::pow(rc.FckKgf / 10.0, 2.0 / 3.0)) / (rc.FykKgf / 10.0);
+    rc.RhoSwMin = 0.2 * FctmMPa(rc.FckKgf / 10.0) / (rc.FykKgf / 10.0);
     // NBR 6118 17.4.2.2 (model I): VRd2 = 0.27·αv2·fcd·bw·d, αv2 = 1 − fck/250.
     rc.TauRd2 = 0.27 * (1.0 - rc.FckKgf / 2500.0) * rc.FckKgf / m.GamaC;
 }

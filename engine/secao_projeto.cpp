@@ -3,6 +3,7 @@
 // stirrups. A negative moment is designed on the section turned over, and the results are
 // reported on the faces of the section as entered.
 #include "engine/materiais.h"
+#include "engine/regras.h"
 
 #include <cmath>
 #include <utility>
@@ -19,9 +20,10 @@ bool DimensoesValidas(const DimensoesSecao& d) {
     return true;
 }
 
-bool Recusa(ResultadoSecao& r, std::string motivo) {
+bool Recusa(ResultadoSecao& r, RecusaSecao recusa) {
     r.Situacao = SituacaoSecao::NaoDimensionavel;
-    r.Motivo = std::move(motivo);
+    r.Recusa = recusa;
+    r.Motivo = TextoRecusa(recusa);
     r.Flexao = ResultadoFlexao{};
     r.Flexao.SemSolucao = true;
     r.Flexao.TaxaArmadura = -1.0;
@@ -30,37 +32,37 @@ bool Recusa(ResultadoSecao& r, std::string motivo) {
 
 bool ValidaEntrada(const EntradaSecao& e, ResultadoSecao& r) {
     if (e.TipoSecaoCalculo < 0 || e.TipoSecaoCalculo > 11)
-        return Recusa(r, "the section shape must be 0 to 11");
+        return Recusa(r, RecusaSecao::FormaInvalida);
     if (!DimensoesValidas(e.SecaoConfirmada))
-        return Recusa(r, "a section dimension is negative or not a number");
+        return Recusa(r, RecusaSecao::DimensaoInvalida);
     const Materiais& m = e.Materiais;
     for (double v : {m.Fck, m.Fyk, m.GamaE, m.GamaC, m.GamaS, m.ModuloEs})
         if (!Finito(v) || v <= 0.0)
-            return Recusa(r, "fck, fyk, the partial factors and the steel modulus must be positive");
+            return Recusa(r, RecusaSecao::MateriaisInvalidos);
     if (!Finito(m.Cobrimento) || m.Cobrimento < 0.0)
-        return Recusa(r, "the cover must not be negative");
+        return Recusa(r, RecusaSecao::CobrimentoNegativo);
     if (!Finito(e.Momento) || !Finito(e.Cortante) || !Finito(e.Normal))
-        return Recusa(r, "the forces must be numbers");
+        return Recusa(r, RecusaSecao::EsforcosInvalidos);
     if (e.TipoSecaoCalculo != 11 && (e.Arranjo < 0 || e.Arranjo > 2))
-        return Recusa(r, "the bar arrangement must be 0, 1 or 2");
+        return Recusa(r, RecusaSecao::ArranjoInvalido);
     return true;
 }
 
 bool ValidaPerfil(const EntradaSecao& e, const PerfilSecao& perfil, ResultadoSecao& r) {
     const auto& d = e.SecaoConfirmada;
     if (e.TipoSecaoCalculo == 11) {
-        if (!(d.b1 > 0.0)) return Recusa(r, "the circle needs a positive diameter");
-        if (!(d.b2 < d.b1)) return Recusa(r, "the hole must be smaller than the circle");
+        if (!(d.b1 > 0.0)) return Recusa(r, RecusaSecao::CirculoSemDiametro);
+        if (!(d.b2 < d.b1)) return Recusa(r, RecusaSecao::FuroMaiorQueCirculo);
     } else {
         for (const auto& c : perfil.Camadas)
             if (c.Espessura < 0.0 || c.LarguraTopo < 0.0 || c.LarguraBase < 0.0)
-                return Recusa(r, "the dimensions do not describe the shape");
+                return Recusa(r, RecusaSecao::FormaIncoerente);
     }
     if (!(perfil.AlturaSecao > 0.0) || !(perfil.AreaSecao > 0.0))
-        return Recusa(r, "the section has no height or no area");
+        return Recusa(r, RecusaSecao::SecaoSemArea);
     // Both bar rows must lie inside the section, the tensioned one below the compressed one.
-    if (!(2.0 * e.Materiais.Cobrimento < perfil.AlturaSecao))
-        return Recusa(r, "the cover must be less than half the section height");
+    if (!CobrimentoCabeNaAltura(e.Materiais.Cobrimento, perfil.AlturaSecao))
+        return Recusa(r, RecusaSecao::CobrimentoExcessivo);
     return true;
 }
 
@@ -75,9 +77,9 @@ bool ValidaBitolas(const EntradaSecao& e, const TabelaFerragem& tabela, Resultad
     auto ausente = [](double diametro, bool semLinha) { return diametro != 0.0 && semLinha; };
     if (ausente(e.Ferro1, falta.Ferro1) || ausente(e.Ferro2, falta.Ferro2) ||
         ausente(e.Estribo, falta.Estribo) || ausente(e.Porta, falta.Porta))
-        return Recusa(r, "a bar diameter is missing from the bar table");
+        return Recusa(r, RecusaSecao::BitolaAusente);
     if (e.TipoPeca == 0 && !(b.AreaEstribo > 0.0))
-        return Recusa(r, "the stirrup has no bar area, so no stirrup spacing can be found");
+        return Recusa(r, RecusaSecao::EstriboSemArea);
     return true;
 }
 
@@ -137,10 +139,10 @@ void DimensionaSecao(const EntradaSecao& e, const TabelaFerragem& tabela, Result
         b.BarrasPrimeira = e.BarrasPrimeira;
         b.BarrasUltima = e.BarrasUltima;
         b.BarrasOutras = e.BarrasOutras;
-        std::string motivo;
+        RecusaSecao recusa = RecusaSecao::Nenhuma;
         if (!DistribuiCamadas(arranjo, e.TipoSecaoCalculo, r.Secao.SecaoEntrada, e.TotBarrasC,
-                              rc.RelCobrimento, e.Materiais.Cobrimento, b, motivo)) {
-            Recusa(r, motivo);
+                              rc.RelCobrimento, e.Materiais.Cobrimento, b, recusa)) {
+            Recusa(r, recusa);
             return;
         }
         ProfundidadeCamadas(arranjo, e.TipoSecaoCalculo, r.Secao.SecaoEntrada, rc.RelCobrimento, b);
@@ -161,6 +163,46 @@ void DimensionaSecao(const EntradaSecao& e, const TabelaFerragem& tabela, Result
 
     LimitesArmadura(e.TipoPeca, r.Esforcos, rc, r.Propriedades, e.Materiais.Cobrimento,
                     r.Bitolas, r.Limites);
+    ConcluiVeredicto(r);
+}
+
+void ConcluiVeredicto(ResultadoSecao& r) {
+    if (r.Situacao == SituacaoSecao::NaoDimensionavel) return;
+    r.Taxa = r.Situacao == SituacaoSecao::SemSolucao ? -1.0 : r.Flexao.TaxaArmadura;
+    r.Classe = ClassificaTaxa(r.Taxa);
+    r.AreaAdotada = AreaAdotadaCm2(r.Flexao.AreaAcoTotal, r.Limites.AreaMinima);
+    // Arrangement 0 spreads its area over its two rows of two bars (the layout's count);
+    // the layered arrangements over every bar of the layout.
+    r.BarrasAdotadas = r.Barras.TotalBarras;
+    r.DiametroBarra = r.BarrasAdotadas > 0 ? DiametroBarraCm(r.AreaAdotada, r.BarrasAdotadas) : 0.0;
+}
+
+const char* TextoRecusa(RecusaSecao recusa) {
+    switch (recusa) {
+    case RecusaSecao::Nenhuma: return "";
+    case RecusaSecao::FormaInvalida: return "the section shape must be 0 to 11";
+    case RecusaSecao::DimensaoInvalida: return "a section dimension is negative or not a number";
+    case RecusaSecao::MateriaisInvalidos:
+        return "fck, fyk, the partial factors and the steel modulus must be positive";
+    case RecusaSecao::CobrimentoNegativo: return "the cover must not be negative";
+    case RecusaSecao::EsforcosInvalidos: return "the forces must be numbers";
+    case RecusaSecao::ArranjoInvalido: return "the bar arrangement must be 0, 1 or 2";
+    case RecusaSecao::CirculoSemDiametro: return "the circle needs a positive diameter";
+    case RecusaSecao::FuroMaiorQueCirculo: return "the hole must be smaller than the circle";
+    case RecusaSecao::FormaIncoerente: return "the dimensions do not describe the shape";
+    case RecusaSecao::SecaoSemArea: return "the section has no height or no area";
+    case RecusaSecao::CobrimentoExcessivo: return "the cover must be less than half the section height";
+    case RecusaSecao::BitolaAusente: return "a bar diameter is missing from the bar table";
+    case RecusaSecao::EstriboSemArea:
+        return "the stirrup has no bar area, so no stirrup spacing can be found";
+    case RecusaSecao::CamadaNegativa: return "a bar layer holds a negative number of bars";
+    case RecusaSecao::BarrasDemais: return "the section holds more bars than the program can count";
+    case RecusaSecao::SemBarras: return "the bar layout holds no bar";
+    case RecusaSecao::CirculoPoucasBarras: return "a circle needs at least 2 bars for its layout";
+    case RecusaSecao::CalhaNegativa: return "a negative height of the trough leaves no bar layout";
+    case RecusaSecao::SemCamadas: return "the distributed bars need at least one layer";
+    }
+    return "unknown refusal";
 }
 
 }  // namespace trelvanto

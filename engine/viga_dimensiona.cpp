@@ -1,4 +1,5 @@
 #include "engine/viga_dimensiona.h"
+#include "engine/regras.h"
 
 #include <cmath>
 #include <utility>
@@ -29,7 +30,7 @@ void DimensionaEstacoes(const Viga& viga, const EsforcosViga& esforcos, Dimensio
         EstacaoDimensionada est = DimensionaEstacao(e, viga.Materiais, r.Preparacao);
         if (est.Limites.ErroCortante) r.ErroCortante = true;
         if (est.Flexao.SemSolucao) ++r.EstacoesSemSolucao;
-        if (est.TaxaArmadura > 0.04 && est.TaxaArmadura > r.TaxaMaxima) r.TaxaMaxima = est.TaxaArmadura;
+        if (est.TaxaArmadura > TaxaMaximaArmadura && est.TaxaArmadura > r.TaxaMaxima) r.TaxaMaxima = est.TaxaArmadura;
         r.Tabela.push_back(est.Registro);
     }
 }

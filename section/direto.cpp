@@ -1,5 +1,6 @@
 #include "section/direto.h"
 
+#include "engine/regras.h"
 #include "foundation/ajuda.h"
 #include "foundation/ambiente.h"
 #include "foundation/configuracao.h"
@@ -116,7 +117,6 @@ Direto::Direto(std::unique_ptr<FonteDireto> fonte, QWidget* pai)
     : QWidget(pai), fonte_(fonte ? std::move(fonte) : FontePadraoDireto()) {
     setObjectName(QStringLiteral("Direto"));
     carregando_ = true;
-    motor_ = [](const EntradaSecao& e, const TabelaFerragem& t, ResultadoSecao& r) { DimensionaSecao(e, t, r); };
     CriarControles();
     CriaCAD();
     Traduzindo();
@@ -1012,12 +1012,12 @@ void Direto::AoSelecionarArranjo(int i) {
 
 void Direto::AoPressionarReferencia(int k) {
     if (k == 0) {
-        textoD_[16]->setText(TextoGeral(1.4));
-        textoD_[17]->setText(TextoGeral(1.4));
-        textoD_[18]->setText(TextoGeral(1.15));
+        textoD_[16]->setText(TextoGeral(GamaFReferencia));
+        textoD_[17]->setText(TextoGeral(GamaCReferencia));
+        textoD_[18]->setText(TextoGeral(GamaSReferencia));
     } else {
-        textoD_[19]->setText(QStringLiteral("210000"));
-        textoD_[20]->setText(QStringLiteral("3"));
+        textoD_[19]->setText(TextoGeral(ModuloEsReferenciaMPa));
+        textoD_[20]->setText(TextoGeral(CobrimentoReferenciaCm));
     }
 }
 
@@ -1150,178 +1150,86 @@ void Direto::PassoGeometria() {
     textoB_[6]->setText(FormatarNumero(props.InerciaSecao, QStringLiteral("0.00")));
     textoB_[7]->setText(FormatarNumero(props.CentroX, QStringLiteral("0.00")) + u':' +
                         FormatarNumero(props.CentroY, QStringLiteral("0.00")));
-    textoB_[8]->setText(FormatarNumero(props.AreaSecao * 0.0025, QStringLiteral("0.00")));
+    textoB_[8]->setText(FormatarNumero(PesoProprioKNm(props.AreaSecao), QStringLiteral("0.00")));
     DesenharGeometria();
     estado_.SecaoCalculada = Verdadeiro;
 }
 
 // ---- Design step ------------------------------------------------------------------------
 
-bool Direto::ValidarArranjoComMensagem() {
-    ContagemBarras c;
-    c.Arranjo = estado_.v.Arranjo;
-    c.TipoSecao = estado_.v.TipoSecao;
-    c.Secao = estado_.v.Secao;
-    c.Camadas = estado_.Camadas;
-    c.BarrasPrimeira = estado_.BarrasPrimeira;
-    c.BarrasUltima = estado_.BarrasUltima;
-    c.BarrasOutras = estado_.BarrasOutras;
-    c.TotBarrasC = estado_.v.TotBarrasC;
-    c.Cobrimento = estado_.v.Mat.Cobrimento;
-    if (auto f = ValidarArranjo(c)) {
-        Relatar(*f);
-        return true;
-    }
-    return false;
-}
-
 void Direto::PassoDimensionamento() {
-    if (!estado_.SecaoCalculada) {
+    std::optional<FalhaEntrada> falha;
+    switch (passo_.Verificar(estado_, [this] { return fonte_->Ferragem(); }, falha)) {
+    case PassoDimensionamentoSecao::Verificacao::GeometriaPendente:
         MostrarMensagem(L("Messages", "028"), L("Messages", "030"), Botoes::Ok, Icone::Informacao);
         pasta_->setCurrentIndex(1);
         comanda_->setFocus();
         return;
-    }
-    if (ValidarArranjoComMensagem()) return;
-    if (auto f = ValidarMateriais(estado_.v.Mat, estado_.Propriedades.AlturaSecao, estado_.v.TipoPeca,
-                                  estado_.v.Estribo)) {
-        Relatar(*f);
+    case PassoDimensionamentoSecao::Verificacao::EntradaRecusada:
+        Relatar(*falha);
         return;
+    case PassoDimensionamentoSecao::Verificacao::Aceita:
+        break;
     }
-    if (auto f = ValidarBitolas(fonte_->Ferragem(), estado_.v.Ferro1, estado_.v.Ferro2, estado_.v.Estribo,
-                                estado_.v.Porta)) {
-        Relatar(*f);
-        return;
-    }
-    const ValoresDireto& v = estado_.v;
-    if (v.TipoSecao == 11) estado_.TotalBarras = v.TotBarrasC;
-    if (v.Arranjo == 2 && v.TipoSecao != 11) {
-        estado_.TotalBarras = v.TotBarras;
-        estado_.Camadas = v.NCamadas;
-        estado_.BarrasPrimeira = v.NPrimeira;
-        estado_.BarrasOutras = v.NFerros;
-        estado_.BarrasUltima = v.NUltima;
-    }
-
-    EntradaSecao e;
-    e.TipoSecaoCalculo = estado_.TipoSecaoCalculo;
-    e.SecaoConfirmada = estado_.SecaoConfirmada;
-    e.Materiais = v.Mat;
-    e.TipoPeca = v.TipoPeca;
-    e.Momento = v.Momento;
-    e.Cortante = v.Cortante;
-    e.Normal = v.Normal;
-    e.Arranjo = v.Arranjo;
-    e.Camadas = estado_.Camadas;
-    e.BarrasPrimeira = estado_.BarrasPrimeira;
-    e.BarrasUltima = estado_.BarrasUltima;
-    e.BarrasOutras = estado_.BarrasOutras;
-    e.TotBarrasC = v.TotBarrasC;
-    e.Ferro1 = v.Ferro1;
-    e.Ferro2 = v.Ferro2;
-    e.Estribo = v.Estribo;
-    e.Porta = v.Porta;
-    ResultadoSecao& r = estado_.Resultado;
-    motor_(e, fonte_->Ferragem(), r);
-    if (r.Situacao == SituacaoSecao::NaoDimensionavel) {
-        MostrarMensagem(SubstituirValores(AplicarQuebras(L("Messages", "758")), QString::fromStdString(r.Motivo)),
-                        L("Messages", "760"), Botoes::Ok, Icone::Informacao);
+    const ResultadoSecao& r = estado_.Resultado;
+    if (!passo_.Dimensionar(estado_, fonte_->Ferragem())) {
+        const QString motivo = AplicarQuebras(L("Messages", ChaveRecusa(r.Recusa)));
+        MostrarMensagem(SubstituirValores(AplicarQuebras(L("Messages", "758")), motivo), L("Messages", "760"),
+                        Botoes::Ok, Icone::Informacao);
+        const QString caixa = CaixaDaRecusa(r.Recusa);
+        if (!caixa.isEmpty()) Focar(caixa);
         CaudaDeFalha();
         return;
     }
-    if (v.Arranjo == 1 || v.Arranjo == 2) textoP_[5]->setText(QString::number(r.Barras.TotalBarras));
+    if (const auto total = PassoDimensionamentoSecao::TotalBarrasMostrado(estado_))
+        textoP_[5]->setText(QString::number(*total));
 
-    // The reinforcement ratio.
-    const double t = r.Situacao == SituacaoSecao::SemSolucao ? -1.0 : r.Flexao.TaxaArmadura;
-    estado_.TaxaArmadura = t;
-    if (t < 0) {
-        const QString titulo = L("Messages", "070") + QStringLiteral(" - TN");
-        estado_.TaxaArmadura = 0;
-        MostrarMensagem(AplicarQuebras(L("Messages", "068")), titulo, Botoes::Ok, Icone::Informacao);
+    const ClasseTaxa classe = PassoDimensionamentoSecao::Classificar(estado_);
+    const QString taxa = FormatarNumero(r.Taxa, QStringLiteral("0.0%"));
+    switch (classe) {
+    case ClasseTaxa::SemSolucao:
+        MostrarMensagem(AplicarQuebras(L("Messages", "068")), L("Messages", "070") + QStringLiteral(" - TN"), Botoes::Ok,
+                        Icone::Informacao);
         CaudaDeFalha();
         return;
-    }
-    const QString taxa = FormatarNumero(t, QStringLiteral("0.0%"));
-    if (t >= 0.06) {
+    case ClasseTaxa::AcimaDeSeis:
         MostrarMensagem(SubstituirValores(AplicarQuebras(L("Messages", "072")), taxa), L("Messages", "074"),
                         Botoes::Ok, Icone::Informacao);
         CaudaDeFalha();
         return;
-    }
-    if (t > 0.04) {
-        const Resposta resposta = MostrarMensagem(SubstituirValores(AplicarQuebras(L("Messages", "016")), taxa),
-                                                  L("Messages", "018"), Botoes::SimNao, Icone::Pergunta);
-        if (resposta != Resposta::Sim) {
+    case ClasseTaxa::EntreQuatroESeis:
+        if (MostrarMensagem(SubstituirValores(AplicarQuebras(L("Messages", "016")), taxa), L("Messages", "018"),
+                            Botoes::SimNao, Icone::Pergunta) != Resposta::Sim) {
             CaudaDeFalha();
             return;
         }
+        break;
+    case ClasseTaxa::AteQuatro:
+        break;
     }
 
-    // Minimum steel, stirrups and the diameter of the drawn bars.
-    estado_.ErroCortante = r.Limites.ErroCortante ? Verdadeiro : Falso;
-    const std::int16_t barras = v.Arranjo == 0 && v.TipoSecao != 11 ? std::int16_t(2) : r.Barras.TotalBarras;
-    estado_.TotalBarras = barras;
-    const double area = r.Limites.AreaMinima > r.Flexao.AreaAcoTotal ? r.Limites.AreaMinima : r.Flexao.AreaAcoTotal;
-    estado_.DiametroBarra = barras > 0 ? std::sqrt(4.0 * area / barras / PiSecao) : 0.0;
-    estado_.AreaAcoTotal = r.Flexao.AreaAcoTotal;
-
-    if (estado_.ErroCortante) {
+    if (!PassoDimensionamentoSecao::Adotar(estado_)) {
         MostrarMensagem(AplicarQuebras(L("Messages", "020")), L("Messages", "022"), Botoes::Ok, Icone::Critico);
         CaudaDeFalha();
         return;
     }
     DesenharArmada();
 
-    DadosRelatorio d;
-    d.DataObra = v.DataObra;
-    d.NomeCliente = v.NomeCliente;
-    d.NomeProjeto = v.NomeProjeto;
-    d.NomeAutor = v.NomeAutor;
-    d.NomePeca = v.NomePeca;
-    d.Arranjo = v.TipoSecao == 11 ? std::int16_t(2) : v.Arranjo;
-    d.TipoPeca = v.TipoPeca;
-    d.NomeSecao = comboImagem_->currentText();
-    d.Mat = v.Mat;
-    d.Momento = v.Momento;
-    d.Cortante = v.Cortante;
-    d.Normal = v.Normal;
-    d.AreaSecao = estado_.Propriedades.AreaSecao;
-    d.InerciaSecao = estado_.Propriedades.InerciaSecao;
-    d.EspacamentoEstribos = r.Limites.EspacamentoEstribos;
-    d.Estribo = v.Estribo;
-    d.TaxaMinima = r.Limites.TaxaMinima;
-    d.AreaMinima = r.Limites.AreaMinima;
-    d.AreaAcoTotal = r.Flexao.AreaAcoTotal;
-    d.AreaAco1 = r.Flexao.AreaAco1;
-    d.AreaAco2 = r.Flexao.AreaAco2;
-    d.TotalBarras = estado_.TotalBarras;
-    d.DiametroBarra = estado_.DiametroBarra;
-    d.Zona = r.Flexao.Zona;
-    d.PosicaoLinhaNeutra = r.Flexao.PosicaoLinhaNeutra;
-    d.ProfundidadeBloco = r.Flexao.ProfundidadeBloco;
-    d.BarrasSobrepostas = estado_.BarrasSobrepostas != 0;
-    d.SecaoPequena = estado_.SecaoPequena;
-    d.SecaoGrande = estado_.SecaoGrande;
-    d.Agora = QDateTime::currentDateTime();
+    DadosRelatorio d = PassoDimensionamentoSecao::Relatorio(estado_, comboImagem_->currentText(),
+                                                            QDateTime::currentDateTime());
     Relatorio& doc = folha_->Documento();
     DefinirEstilos(doc);
     CriarRelatorio(doc, d);
     folha_->DefinirAviso(QString());
     folha_->Atualizar();
-    estado_.AreaAcoTotal = d.AreaAcoTotal;
-    estado_.BarrasSobrepostas = d.BarrasSobrepostas ? Verdadeiro : Falso;
-    estado_.RelatorioPronto = Verdadeiro;
-    estado_.RelatorioDesatualizado = false;
+    PassoDimensionamentoSecao::Concluir(estado_, d);
     emit RelatorioConcluido();
 }
 
 void Direto::CaudaDeFalha() {
     folha_->Limpar();
     desenhoCross_->Limpar();
-    if (estado_.v.TipoSecao == 11) estado_.TotalBarras = 0;
-    // A design that failed leaves no report standing, not even an older one.
-    estado_.RelatorioPronto = Falso;
-    estado_.RelatorioDesatualizado = false;
+    PassoDimensionamentoSecao::Falhar(estado_);
 }
 
 // ---- Drawings ------------------------------------------------------------------------------

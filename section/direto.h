@@ -8,6 +8,7 @@
 #include "drawings/secao_cotada.h"
 #include "engine/materiais.h"
 #include "section/estado_direto.h"
+#include "section/passo_dimensionamento.h"
 #include "section/validacao_secao.h"
 #include "shell/modulos.h"
 
@@ -119,8 +120,8 @@ public:
     void MostrarNumero() override;
 
     // The section solver the design step runs (tests put a stand-in with chosen results).
-    using Motor = std::function<void(const EntradaSecao&, const TabelaFerragem&, ResultadoSecao&)>;
-    void DefinirMotor(Motor m) { motor_ = std::move(m); }
+    using Motor = PassoDimensionamentoSecao::Motor;
+    void DefinirMotor(Motor m) { passo_.DefinirMotor(std::move(m)); }
 
     // What the two drawings last produced (entity handles, drawing unit, spacing check).
     const SecaoCotada& DesenhoCotado() const { return secaoCotada_; }
@@ -166,7 +167,6 @@ private:
     void PassoGeometria();
     void PassoDimensionamento();
     void CaudaDeFalha();
-    bool ValidarArranjoComMensagem();
 
     void Relatar(const FalhaEntrada& f);
     void Focar(const QString& nomeCaixa);
@@ -231,7 +231,7 @@ private:
 
     SecaoCotada secaoCotada_;
     SecaoArmada secaoArmada_;
-    Motor motor_;
+    PassoDimensionamentoSecao passo_;
     std::function<bool(const QString&)> abrirArquivo_;
     std::function<bool(QPrinter&)> dialogoImpressao_;
     std::function<QString()> lerTitulo_;

@@ -1,5 +1,6 @@
 #include "section/relatorio_secao.h"
 
+#include "engine/regras.h"
 #include "foundation/numeros.h"
 #include "foundation/formato.h"
 
@@ -125,7 +126,7 @@ void CriarRelatorio(Relatorio& f, DadosRelatorio& d) {
     f.Texto(QStringLiteral("Área mínima ") + F(d.AreaMinima, "0.0 cm2") + QStringLiteral(" - ") +
             QStringLiteral("Área de Cálculo ") + F(d.AreaAcoTotal, "0.0 cm2") + CRLF);
 
-    if (d.AreaMinima > d.AreaAcoTotal) {
+    if (MinimaGoverna(d.AreaAcoTotal, d.AreaMinima)) {
         const QColor antes = f.CorTexto();
         f.DefinirCorTexto(QColor(70, 147, 67));
         f.Texto(QStringLiteral("Deve-se utilizar a área mínima da aço ") + F(d.AreaMinima, "0.00 cm2") + CRLF);
@@ -142,7 +143,7 @@ void CriarRelatorio(Relatorio& f, DadosRelatorio& d) {
         f.Texto(QStringLiteral("As2 = ") + F(d.AreaAco2, "0.00 cm2") + CRLF);
     }
 
-    if (d.AreaAcoTotal > 0.04 * ac) {
+    if (AreaAcimaDaMaxima(d.AreaAcoTotal, ac)) {
         const QColor antes = f.CorTexto();
         f.DefinirCorTexto(QColor(153, 0, 51));
         f.Texto(QStringLiteral("Deve-se utilizar outra seção:") + CRLF);

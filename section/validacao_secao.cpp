@@ -1,5 +1,6 @@
 #include "section/validacao_secao.h"
 
+#include "engine/regras.h"
 #include "foundation/formato.h"
 
 #include <cmath>
@@ -184,7 +185,7 @@ std::optional<FalhaEntrada> ValidarMateriais(const Materiais& m, double alturaSe
     if (!positivo(m.GamaS)) return Falha("708", "710", QStringLiteral("TextoD(18)"));
     if (!positivo(m.ModuloEs)) return Falha("712", "714", QStringLiteral("TextoD(19)"));
     // Both bar rows lie inside the section only while the cover is under half the height.
-    if (!positivo(m.Cobrimento) || !(2 * m.Cobrimento < alturaSecao)) {
+    if (!positivo(m.Cobrimento) || !CobrimentoCabeNaAltura(m.Cobrimento, alturaSecao)) {
         auto f = Falha("716", "718", QStringLiteral("TextoD(20)"), true);
         f.Valor = TextoGeral(alturaSecao / 2);
         return f;

@@ -80,6 +80,7 @@ private slots:
     void materiaisAntesDoCalculo_data();
     void materiaisAntesDoCalculo();
     void bitolaForaDaTabela();
+    void recusaDoMotorNaLinguaDoUsuario();
     void camadas();
     void validacaoDoArranjo_data();
     void validacaoDoArranjo();
@@ -437,6 +438,7 @@ Direto::Motor MotorComTaxa(double taxa) {
         r.Flexao.SemSolucao = taxa < 0;
         r.Flexao.TaxaArmadura = taxa;
         r.Flexao.AreaAcoTotal = taxa < 0 ? 0 : taxa * 1000;
+        ConcluiVeredicto(r);
     };
 }
 }  // namespace
@@ -560,6 +562,39 @@ void DiretoTest::bitolaForaDaTabela() {
         QCOMPARE(int(form->Estado().v.Arranjo), mostrado);
         QVERIFY(W<QRadioButton>(QStringLiteral("ArranjoFerro(%1)").arg(mostrado))->isChecked());
     }
+}
+
+namespace {
+// A bar table whose 5 mm row lost its area (the table is the user's to edit).
+class FonteEstriboSemArea : public FonteDireto {
+public:
+    TabelaFerragem Ferragem() const override {
+        TabelaFerragem t = FerragemPadrao();
+        for (LinhaFerragem& l : t)
+            if (l.Bitola == 5) l.Area = 0;
+        return t;
+    }
+    QStringList Nomes(int) const override { return {}; }
+};
+}  // namespace
+
+void DiretoTest::recusaDoMotorNaLinguaDoUsuario() {
+    // The form's checks pass (the 5 mm row is there) but the solver cannot space a stirrup of
+    // no area: the user reads the refusal in the program's language, never the solver's text.
+    form = std::make_unique<Direto>(std::make_unique<FonteEstriboSemArea>());
+    form->show();
+    Retangulo(100, 1);
+    W<QComboBox>("Combo(0)")->setCurrentIndex(W<QComboBox>("Combo(0)")->findText("5"));
+    amb->mensagens.mostradas.clear();
+    Calcular();
+    QCOMPARE(amb->mensagens.mostradas.size(), size_t(1));
+    QCOMPARE(UltimoTitulo(), Msg("760"));
+    const QString texto = amb->mensagens.mostradas[0].texto;
+    QCOMPARE(texto, SubstituirValores(AplicarQuebras(Msg("758")), AplicarQuebras(Msg("824"))));
+    QVERIFY(!texto.contains(QString::fromLatin1(TextoRecusa(RecusaSecao::EstriboSemArea))));
+    QVERIFY(!texto.contains(QStringLiteral("/013")));
+    QCOMPARE(Foco(), QStringLiteral("Combo(0)"));
+    QVERIFY(!form->Estado().RelatorioPronto);
 }
 
 void DiretoTest::camadas() {
