@@ -487,8 +487,10 @@ private slots:
         Tramo t(Servicos());
         t.AoCarregar();
         QFile::rename(ambiente().ArquivoIdioma + QStringLiteral(".fora"), ambiente().ArquivoIdioma);
-        QVERIFY(t.Pasta->tabText(0).isEmpty());
-        QVERIFY(t.Comando[0]->text().isEmpty());
+        // Without a language file the program's built-in Portuguese texts stand in.
+        const QString padrao = Fonte() + QStringLiteral("/Default.lng");
+        QVERIFY(!t.Pasta->tabText(0).isEmpty());
+        QCOMPARE(t.Comando[0]->text(), LerIdioma(QStringLiteral("Buttons"), QStringLiteral("000"), padrao));
         QCOMPARE(t.UnidadeX[0]->text(), QStringLiteral("kN/m"));
         QCOMPARE(t.ComboImagem->count(), 12);
     }
