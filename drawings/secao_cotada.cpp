@@ -198,7 +198,7 @@ void DesenharSecaoCotada(EstadoDesenho& e, CadHandle dwg, CadHandle janela, std:
     const bool desenhou = DesenhaContornoSecao(dwg, tipo, confirmada, s.Contorno);
     if (desenhou) {
         CadAddHatchPath(dwg, s.Contorno.ContornoExterno);
-        if (tipo == 1 || (tipo == 11 && confirmada.b2 != 0)) CadAddHatchPath(dwg, s.Contorno.ContornoInterno);
+        if (s.Contorno.TemInterno) CadAddHatchPath(dwg, s.Contorno.ContornoInterno);
         e.UnidadeDesenho = std::sqrt(double(AreaDasExtensoes(dwg))) / 20.0;
         EstiloCotas(e.EstiloCotaAtual, e.UnidadeDesenho, e.IdEstiloTexto);
         Cotas(Cotador{dwg, e}, tipo, confirmada, s.Contorno, e.UnidadeDesenho);

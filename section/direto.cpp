@@ -1,4 +1,5 @@
 #include "section/direto.h"
+#include "engine/catalogo_secoes.h"
 
 #include "foundation/ajuda.h"
 #include "foundation/ambiente.h"
@@ -51,11 +52,12 @@
 
 namespace trelvanto {
 
-const std::array<const char*, 12> MascarasSecao = {
-    "1000010000111", "1100011100111", "1100011100111", "1111111100111",
-    "1110011000111", "1110011100111", "1100011100111", "1110011111111",
-    "1100010000111", "1110011100111", "1110011000111", "1100000000001",
-};
+// The boxes each shape shows come from the shape catalogue.
+const std::array<const char*, 12> MascarasSecao = [] {
+    std::array<const char*, 12> m{};
+    for (std::int16_t t = 0; t < 12; ++t) m[static_cast<std::size_t>(t)] = MascaraSecaoDireto(t);
+    return m;
+}();
 
 namespace {
 
