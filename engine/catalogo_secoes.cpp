@@ -18,6 +18,15 @@ namespace {
 using D = Dimensao;
 using V = VerificacaoForma;
 
+// The dimension lines of a shape, in the order they are drawn.
+constexpr bool Horizontal = true, Vertical = false;
+struct Cotador {
+    std::vector<CotaForma> Linhas;
+    void operator()(bool horizontal, double x0, double y0, double x1, double y1, double x2, double y2) {
+        Linhas.push_back({horizontal, {x0, y0}, {x1, y1}, {x2, y2}});
+    }
+};
+
 constexpr std::uint16_t Bits(std::initializer_list<Dimensao> lista) {
     std::uint16_t bits = 0;
     for (Dimensao k : lista) bits = std::uint16_t(bits | (1u << unsigned(k)));
@@ -120,8 +129,15 @@ std::vector<CamadaConcreto> Camadas(const DimensoesSecao& d) { return {{d.h1, d.
 ContornoForma Contorno(const DimensoesSecao& d) {
     return Desenhavel(RetanguloCentrado(d.b1 / 2, d.h1 / 2, d.b1, d.h1));
 }
+std::vector<CotaForma> Cotas(const DimensoesSecao& d, const ContornoForma&, double u) {
+    Cotador c;
+    const double b1 = d.b1, h1 = d.h1;
+    c(Horizontal, 0, 0, b1, 0, b1, -2 * u);
+    c(Vertical, b1, 0, b1, h1, b1 + 2 * u, h1);
+    return c.Linhas;
+}
 FormaSecao Forma() {
-    return {0, Bits({D::b1, D::h1}), false, false, {D::b1, D::h1}, Passa, nullptr, Larguras, Area, Camadas, Contorno};
+    return {0, Bits({D::b1, D::h1}), false, false, {D::b1, D::h1}, Passa, nullptr, Larguras, Area, Camadas, Contorno, Cotas};
 }
 }  // namespace retangulo
 
@@ -147,9 +163,20 @@ V Regras(const DimensoesSecao& d) {
     if (!(d.h2 + d.h3 < d.h1)) return {FalhaForma::MesasAltas, D::h2};
     return {};
 }
+std::vector<CotaForma> Cotas(const DimensoesSecao& d, const ContornoForma&, double u) {
+    Cotador c;
+    const double b1 = d.b1, b2 = d.b2, h1 = d.h1, h2 = d.h2, h3 = d.h3;
+    c(Horizontal, 0, 0, b1, 0, b1, -2 * u);
+    c(Vertical, b1, 0, b1, h1, b1 + 2 * u, h1);
+    c(Horizontal, 0, h1, b2, h1, b1, h1 + 2 * u);
+    c(Horizontal, b1 - b2, h1, b1, h1, b1, h1 + 2 * u);
+    c(Vertical, 0, h1, 0, h1 - h3, -2 * u, h1);
+    c(Vertical, 0, h2, 0, 0, -2 * u, h2);
+    return c.Linhas;
+}
 FormaSecao Forma() {
     return {1, Bits({D::b1, D::b2, D::h1, D::h2, D::h3}), false, false, {D::b1, D::b2, D::h1, D::h2, D::h3},
-            Regras, nullptr, Larguras, Area, Camadas, Contorno};
+            Regras, nullptr, Larguras, Area, Camadas, Contorno, Cotas};
 }
 }  // namespace caixao
 
@@ -176,9 +203,24 @@ V Regras(const DimensoesSecao& d) {
     if (d.h1 + d.h3 == 0) return {FalhaForma::SemPernas, D::h1};
     return {};
 }
+std::vector<CotaForma> Cotas(const DimensoesSecao& d, const ContornoForma&, double u) {
+    Cotador c;
+    const double b1 = d.b1, b2 = d.b2, h1 = d.h1, h2 = d.h2, h3 = d.h3;
+    const double B = 2 * b1 + b2, Ht = h1 + h2 + h3;
+    const bool pernas = h1 != 0 || h3 != 0;
+    if (pernas) {
+        c(Horizontal, 0, 0, b1, 0, b1, -2 * u);
+        c(Horizontal, b1, 0, b1 + b2, 0, b1 + b2, -2 * u);
+    }
+    c(Horizontal, pernas ? b1 + b2 : 0, 0, B, 0, B, -2 * u);
+    if (h1 != 0) c(Vertical, B, 0, B, h1, B + 2 * u, h1);
+    c(Vertical, B, h1, B, h1 + h2, B + 2 * u, h1 + h2);
+    if (h3 != 0) c(Vertical, B, h1 + h2, B, Ht, B + 2 * u, Ht);
+    return c.Linhas;
+}
 FormaSecao Forma() {
     return {2, Bits({D::b1, D::b2, D::h1, D::h2, D::h3}), false, false, {D::b1, D::b2, D::h2},
-            Regras, nullptr, Larguras, Area, Camadas, Contorno};
+            Regras, nullptr, Larguras, Area, Camadas, Contorno, Cotas};
 }
 }  // namespace portico
 
@@ -234,9 +276,45 @@ ContornoForma Contorno(const DimensoesSecao& s) {
                                 {b1 + b2, h1 + h2}, {b1 + b2 + b5, h1 + h2}, {b1 + b2 + b5, H}, {b1 + b2, H},
                                 {b1, H}, {b1 - b4, H}, {b1 - b4, h1 + h2}, {b1, h1 + h2}, {b1, h1}, {0, h1}}));
 }
+std::vector<CotaForma> Cotas(const DimensoesSecao& d, const ContornoForma&, double u) {
+    Cotador c;
+    const double b1 = d.b1, b2 = d.b2, b3 = d.b3, b4 = d.b4, b5 = d.b5, h1 = d.h1, h2 = d.h2, h3 = d.h3;
+    if (h1 == 0 && h3 == 0) {
+        c(Horizontal, 0, 0, b2, 0, b2, -2 * u);
+        c(Vertical, b2, 0, b2, h2, b2 + 2 * u, 0);
+    } else if (h1 == 0) {
+        const double T = h2 + h3, R = b4 + b2 + b5;
+        if (b4 != 0) c(Horizontal, 0, T, b4, T, b2, T + 2 * u);
+        c(Horizontal, b4, T, b4 + b2, T, b2, T + 2 * u);
+        if (b5 != 0) c(Horizontal, b4 + b2, T, R, T, R, T + 2 * u);
+        c(Vertical, b4 + b2, 0, R, h2, R + 2 * u, h2);
+        c(Vertical, R, h2, R, T, R + 2 * u, T);
+    } else if (h3 == 0) {
+        const double R = b1 + b2 + b3;
+        if (b1 != 0) c(Horizontal, 0, 0, b1, 0, b1, -2 * u);
+        c(Horizontal, b1, 0, b1 + b2, 0, b1 + b2, -2 * u);
+        if (b3 != 0) c(Horizontal, b1 + b2, 0, R, 0, R, -2 * u);
+        c(Vertical, R, 0, R, h1, R + 2 * u, h1);
+        c(Vertical, R, h1, b1 + b2, h1 + h2, R + 2 * u, h1 + h2);
+    } else {
+        const double Ht = h1 + h2 + h3;
+        const double e = b1 > b4 ? b1 : b4;
+        const double r = b3 > b5 ? e + b2 + b3 : e + b2 + b5;
+        const double f = b3 > b5 ? e + b2 + b3 : e + b2 + b5;
+        if (b1 != 0) c(Horizontal, e - b1, 0, e, 0, e, -2 * u);
+        c(Horizontal, e, 0, e + b2, 0, e + b2, -2 * u);
+        if (b3 != 0) c(Horizontal, e + b2, 0, e + b2 + b3, 0, e + b2 + b3, -2 * u);
+        c(Vertical, e + b2 + b3, 0, e + b2 + b3, h1, r + 2 * u, h1);
+        c(Vertical, f, h1, f, h1 + h2, r + 2 * u, h1 + h2);
+        c(Vertical, e + b2 + b5, h1 + h2, e + b2 + b5, Ht, r + 2 * u, h1 + h2);
+        if (b4 != 0) c(Horizontal, e - b4, Ht, e, Ht, e, Ht + 2 * u);
+        if (b5 != 0) c(Horizontal, e + b2, Ht, e + b2 + b5, Ht, e + b2 + b5, Ht + 2 * u);
+    }
+    return c.Linhas;
+}
 FormaSecao Forma() {
     return {3, Bits({D::b1, D::b2, D::b3, D::b4, D::b5, D::h1, D::h2, D::h3}), false, false, {D::b2, D::h2},
-            Passa, nullptr, Larguras, Area, Camadas, Contorno};
+            Passa, nullptr, Larguras, Area, Camadas, Contorno, Cotas};
 }
 }  // namespace duplo_t
 
@@ -260,9 +338,21 @@ ContornoForma Contorno(const DimensoesSecao& s) {
     c.LarguraContorno = W;
     return c;
 }
+std::vector<CotaForma> Cotas(const DimensoesSecao& d, const ContornoForma& k, double u) {
+    Cotador c;
+    const double b1 = d.b1, b2 = d.b2, b3 = d.b3, h1 = d.h1, h2 = d.h2;
+    const double W = *k.LarguraContorno;
+    const double m = b2 <= b1 ? b1 : b2;
+    c(Horizontal, (W - b1) / 2, 0, (W + b1) / 2, 0, (W + b1) / 2, -2 * u);
+    if (b2 != b3) c(Horizontal, (W - b2) / 2, h1, (W + b2) / 2, h1, (W + b2) / 2, h1 - 1.5 * u);
+    c(Horizontal, (W - b3) / 2, h1 + h2, (W + b3) / 2, h1 + h2, (W + b3) / 2, h1 + h2 + 2 * u);
+    c(Vertical, (W + b1) / 2, 0, (W + m) / 2, h1, W + 2 * u, h1);
+    c(Vertical, (W + m) / 2, h1, (W + b3) / 2, h1 + h2, W + 2 * u, h1 + h2);
+    return c.Linhas;
+}
 FormaSecao Forma() {
     return {4, Bits({D::b1, D::b2, D::b3, D::h1, D::h2}), false, false, {D::b1, D::b2, D::b3, D::h1, D::h2},
-            Passa, nullptr, Larguras, Area, Camadas, Contorno};
+            Passa, nullptr, Larguras, Area, Camadas, Contorno, Cotas};
 }
 }  // namespace base_trapezio
 
@@ -290,9 +380,22 @@ ContornoForma Contorno(const DimensoesSecao& s) {
     c.LarguraContorno = W;
     return c;
 }
+std::vector<CotaForma> Cotas(const DimensoesSecao& d, const ContornoForma& k, double u) {
+    Cotador c;
+    const double b1 = d.b1, b2 = d.b2, b3 = d.b3, h1 = d.h1, h2 = d.h2, h3 = d.h3;
+    const double W = *k.LarguraContorno;
+    const double Ht = h1 + h2 + h3;
+    c(Horizontal, (W - b1) / 2, 0, (W + b1) / 2, 0, (W + b1) / 2, -2 * u);
+    if (b2 != b1) c(Horizontal, (W - b2) / 2, h1, (W + b2) / 2, h1, (W + b2) / 2, h1 + 1.5 * u);
+    c(Horizontal, (W - b3) / 2, Ht, (W + b3) / 2, Ht, (W + b3) / 2, Ht + 2 * u);
+    c(Vertical, (W + b1) / 2, 0, h2 != 0 ? (W + b2) / 2 : (W + b3) / 2, h1, W + 2 * u, h1);
+    if (h2 != 0) c(Vertical, (W + b2) / 2, h1, (W + b3) / 2, h1 + h2, W + 2 * u, h1);
+    c(Vertical, (W + b3) / 2, h1 + h2, (W + b3) / 2, Ht, W + 2 * u, h1);
+    return c.Linhas;
+}
 FormaSecao Forma() {
     return {5, Bits({D::b1, D::b2, D::b3, D::h1, D::h2, D::h3}), false, false, {D::b1, D::b2, D::b3, D::h1, D::h3},
-            Passa, nullptr, Larguras, Area, Camadas, Contorno};
+            Passa, nullptr, Larguras, Area, Camadas, Contorno, Cotas};
 }
 }  // namespace trapezios
 
@@ -330,9 +433,24 @@ ContornoForma Contorno(const DimensoesSecao& s) {
     c.LarguraContorno = W;
     return c;
 }
+std::vector<CotaForma> Cotas(const DimensoesSecao& d, const ContornoForma& k, double u) {
+    Cotador c;
+    const double b1 = d.b1, b2 = d.b2, h1 = d.h1, h2 = d.h2, h3 = d.h3;
+    const double W = *k.LarguraContorno;
+    const double k6 = h1 + h2 + h3, Ht = 2 * h1 + 2 * h2 + h3;
+    const double x6 = h2 != 0 ? (W + b2) / 2 : (W + b1) / 2;
+    c(Horizontal, (W - b1) / 2, 0, (W + b1) / 2, 0, (W + b1) / 2, -2 * u);
+    if (b2 != b1) c(Horizontal, (W - b2) / 2, k6, (W + b2) / 2, k6, (W + b2) / 2, k6 + 1.5 * u);
+    c(Vertical, (W + b1) / 2, 0, (W + b1) / 2, h1, W + 2 * u, h1);
+    if (h2 != 0) c(Vertical, (W + b1) / 2, h1, (W + b2) / 2, h1 + h2, W + 2 * u, h1);
+    if (h2 != 0) c(Vertical, (W + b2) / 2, k6, (W + b1) / 2, k6 + h2, W + 2 * u, h1);
+    c(Vertical, x6, h1 + h2, x6, k6, W + 2 * u, k6);
+    c(Vertical, (W + b1) / 2, k6 + h2, (W + b1) / 2, Ht, W + 2 * u, k6 + h2);
+    return c.Linhas;
+}
 FormaSecao Forma() {
     return {6, Bits({D::b1, D::b2, D::h1, D::h2, D::h3}), false, false, {D::b1, D::b2, D::h1, D::h3},
-            Passa, nullptr, Larguras, Area, Camadas, Contorno};
+            Passa, nullptr, Larguras, Area, Camadas, Contorno, Cotas};
 }
 }  // namespace simetrica
 
@@ -363,9 +481,26 @@ ContornoForma Contorno(const DimensoesSecao& s) {
     c.LarguraContorno = W;
     return c;
 }
+std::vector<CotaForma> Cotas(const DimensoesSecao& d, const ContornoForma& k, double u) {
+    Cotador c;
+    const double b1 = d.b1, b2 = d.b2, b3 = d.b3, h1 = d.h1, h2 = d.h2, h3 = d.h3, h4 = d.h4, h5 = d.h5;
+    const double W = *k.LarguraContorno;
+    const double k7 = h1 + h2 + h3, Ht = k7 + h4 + h5;
+    const double xa = h2 != 0 ? (W + b2) / 2 : (W + b1) / 2;
+    const double xb = h4 != 0 ? (W + b2) / 2 : (W + b3) / 2;
+    c(Horizontal, (W - b1) / 2, 0, (W + b1) / 2, 0, (W + b1) / 2, -2 * u);
+    if (b2 != b1) c(Horizontal, (W - b2) / 2, k7, (W + b2) / 2, k7, (W + b2) / 2, k7 + 1.5 * u);
+    if (b2 != b1 || b3 != b1) c(Horizontal, (W - b3) / 2, Ht, (W + b3) / 2, Ht, (W + b3) / 2, Ht + 2 * u);
+    c(Vertical, (W + b1) / 2, 0, (W + b1) / 2, h1, W + 2 * u, h1);
+    if (h2 != 0) c(Vertical, (W + b1) / 2, h1, (W + b2) / 2, h1 + h2, W + 2 * u, h1);
+    if (h4 != 0) c(Vertical, (W + b2) / 2, k7, (W + b3) / 2, k7 + h4, W + 2 * u, k7);
+    c(Vertical, xa, h1 + h2, xb, k7, W + 2 * u, k7);
+    c(Vertical, (W + b3) / 2, k7 + h4, (W + b3) / 2, Ht, W + 2 * u, k7 + h4);
+    return c.Linhas;
+}
 FormaSecao Forma() {
     return {7, Bits({D::b1, D::b2, D::b3, D::h1, D::h2, D::h3, D::h4, D::h5}), false, false,
-            {D::b1, D::b2, D::b3, D::h1, D::h3, D::h5}, Passa, nullptr, Larguras, Area, Camadas, Contorno};
+            {D::b1, D::b2, D::b3, D::h1, D::h3, D::h5}, Passa, nullptr, Larguras, Area, Camadas, Contorno, Cotas};
 }
 }  // namespace cinco_niveis
 
@@ -389,8 +524,17 @@ V Regras(const DimensoesSecao& d) {
     if (d.b1 + d.b2 == 0) return {FalhaForma::SemLarguras, D::b1};
     return {};
 }
+std::vector<CotaForma> Cotas(const DimensoesSecao& d, const ContornoForma& k, double u) {
+    Cotador c;
+    const double b1 = d.b1, b2 = d.b2, h1 = d.h1;
+    const double W = *k.LarguraContorno;
+    if (b1 != 0) c(Horizontal, (W - b1) / 2, 0, (W + b1) / 2, 0, (W + b1) / 2, -2 * u);
+    c(Vertical, (W + b1) / 2, 0, (W + b2) / 2, h1, W + 2 * u, h1);
+    if (b2 != 0 && b2 != b1) c(Horizontal, (W - b2) / 2, h1, (W + b2) / 2, h1, (W + b2) / 2, h1 + 2 * u);
+    return c.Linhas;
+}
 FormaSecao Forma() {
-    return {8, Bits({D::b1, D::b2, D::h1}), false, false, {D::h1}, Regras, nullptr, Larguras, Area, Camadas, Contorno};
+    return {8, Bits({D::b1, D::b2, D::h1}), false, false, {D::h1}, Regras, nullptr, Larguras, Area, Camadas, Contorno, Cotas};
 }
 }  // namespace trapezio
 
@@ -450,9 +594,24 @@ V Regras(const DimensoesSecao& d) {
         return {FalhaForma::CalhaFechada, D::h1};
     return {};
 }
+std::vector<CotaForma> Cotas(const DimensoesSecao& d, const ContornoForma& k, double u) {
+    Cotador c;
+    const double b1 = d.b1, b2 = d.b2, b3 = d.b3, h1 = d.h1, h2 = d.h2, h3 = d.h3;
+    const double W = *k.LarguraContorno;
+    const double A = *k.AlturaContorno, Bi = *k.LarguraInternaBase, Bt = *k.LarguraInternaTopo;
+    if (b1 != 0) c(Horizontal, (W - b1) / 2, 0, (W + b1) / 2, 0, (W + b1) / 2, -2 * u);
+    if (b2 != 0) c(Horizontal, (W - b3) / 2 - b2, A, (W - b3) / 2, A, (W - b3) / 2, A + 2 * u);
+    if (b2 != 0) c(Horizontal, (W + b3) / 2 + b2, A, (W + b3) / 2, A, (W + b3) / 2, A + 2 * u);
+    if (b3 != 0) c(Horizontal, (W - b3) / 2, A, (W + b3) / 2, A, (W + b3) / 2, A + 2 * u);
+    if (Bi != 0 && Bi != b3) c(Horizontal, (W - Bi) / 2, h1, (W + Bi) / 2, h1, (W + Bi) / 2, h1 - 1.5 * u);
+    if (h1 != 0) c(Vertical, (W + b1) / 2, 0, (W + Bi) / 2 + b2, h1, W + 2 * u, h1);
+    if (h2 != 0) c(Vertical, (W + Bi) / 2 + b2, h1, (W + Bt) / 2 + b2, h1 + h2, W + 2 * u, h1 + h2);
+    if (h3 != 0) c(Vertical, (W + Bt) / 2 + b2, h1 + h2, (W + b3) / 2 + b2, A, W + 2 * u, A);
+    return c.Linhas;
+}
 FormaSecao Forma() {
     return {9, Bits({D::b1, D::b2, D::b3, D::h1, D::h2, D::h3}), false, false, {D::b1, D::b2, D::h1},
-            Regras, Deriva, Larguras, Area, Camadas, Contorno};
+            Regras, Deriva, Larguras, Area, Camadas, Contorno, Cotas};
 }
 }  // namespace calha
 
@@ -497,9 +656,22 @@ V Regras(const DimensoesSecao& d) {
     if (d.b1 == 0) return {FalhaForma::SemPernasCalha, D::b1};
     return {};
 }
+std::vector<CotaForma> Cotas(const DimensoesSecao& d, const ContornoForma& k, double u) {
+    Cotador c;
+    const double b1 = d.b1, b2 = d.b2, b3 = d.b3, h1 = d.h1, h2 = d.h2;
+    const double W = *k.LarguraContorno;
+    const double Ht = h1 + h2, Bi = *k.LarguraInternaBase;
+    if (b3 != 0) c(Horizontal, (W - b3) / 2, Ht, (W + b3) / 2, Ht, W, Ht + 2 * u);
+    if (b1 != 0) c(Horizontal, (W - 2 * b1 - b2) / 2, 0, (W - b2) / 2, 0, W, -2 * u);
+    if (b1 != 0) c(Horizontal, (W + 2 * b1 + b2) / 2, 0, (W + b2) / 2, 0, W, -2 * u);
+    if (b2 != 0) c(Horizontal, (W - b2) / 2, 0, (W + b2) / 2, 0, W, -2 * u);
+    if (h1 != 0) c(Vertical, (W + 2 * b1 + b2) / 2, 0, (W + 2 * b1 + Bi) / 2, h1, W + 2 * u, h1);
+    if (h2 != 0) c(Vertical, (W + 2 * b1 + Bi) / 2, h1, (W + b3) / 2, Ht, W + 2 * u, Ht);
+    return c.Linhas;
+}
 FormaSecao Forma() {
     return {10, Bits({D::b1, D::b2, D::b3, D::h1, D::h2}), false, false, {D::b3, D::h2},
-            Regras, Deriva, Larguras, Area, Camadas, Contorno};
+            Regras, Deriva, Larguras, Area, Camadas, Contorno, Cotas};
 }
 }  // namespace calha_invertida
 
@@ -524,8 +696,15 @@ V Regras(const DimensoesSecao& d) {
     if (!(d.b2 < d.b1)) return {FalhaForma::FuroMaior, D::b2};
     return {};
 }
+std::vector<CotaForma> Cotas(const DimensoesSecao& d, const ContornoForma&, double u) {
+    Cotador c;
+    const double b1 = d.b1, b2 = d.b2;
+    c(Horizontal, 0, b1 / 2, b1, b1 / 2, b1 / 2, -2 * u);
+    if (b2 != 0) c(Horizontal, (b1 - b2) / 2, b1 / 2, (b1 + b2) / 2, b1 / 2, (b1 + b2) / 2, b2 / 2 - 1.5 * u);
+    return c.Linhas;
+}
 FormaSecao Forma() {
-    return {11, Bits({D::b1, D::b2}), true, true, {D::b1}, Regras, nullptr, Larguras, Area, Camadas, Contorno};
+    return {11, Bits({D::b1, D::b2}), true, true, {D::b1}, Regras, nullptr, Larguras, Area, Camadas, Contorno, Cotas};
 }
 }  // namespace circulo
 
@@ -572,6 +751,14 @@ VerificacaoForma VerificaForma(std::int16_t tipo, const DimensoesSecao& d) {
 ContornoForma ContornoDaSecao(std::int16_t tipo, const DimensoesSecao& d) {
     const FormaSecao* forma = FormaDaSecao(tipo);
     return forma ? forma->Contorno(d) : ContornoForma{};
+}
+
+std::vector<CotaForma> CotasDaSecao(std::int16_t tipo, const DimensoesSecao& d, double u) {
+    const FormaSecao* forma = FormaDaSecao(tipo);
+    if (!forma) return {};
+    const ContornoForma contorno = forma->Contorno(d);
+    if (!contorno.Desenhavel) return {};
+    return forma->Cotas(d, contorno, u);
 }
 
 const char* MascaraSecaoDireto(std::int16_t tipo) {

@@ -105,6 +105,13 @@ struct ContornoForma {
     std::optional<double> AlturaContorno;      // shape 9: h1 + h2 + h3
 };
 
+// One dimension line of the dimensioned drawing: it measures from `Inicio` to `Fim` along x
+// (horizontal) or y (vertical), and its line passes through `Linha`.
+struct CotaForma {
+    bool Horizontal = true;
+    PontoSecao Inicio, Fim, Linha;
+};
+
 // One entry of the catalogue. Every function reads only the dimensions the shape takes.
 struct FormaSecao {
     std::int16_t Tipo = 0;
@@ -126,6 +133,9 @@ struct FormaSecao {
     // Layers from the top face down (empty for the circle).
     std::vector<CamadaConcreto> (*Camadas)(const DimensoesSecao& d) = nullptr;
     ContornoForma (*Contorno)(const DimensoesSecao& d) = nullptr;
+    // One dimension line for each width and height the shape shows (those that would measure 0
+    // or repeat another left out), placed `u` drawing units off the outline `k`.
+    std::vector<CotaForma> (*Cotas)(const DimensoesSecao& d, const ContornoForma& k, double u) = nullptr;
 };
 
 // The entry of a shape; nullptr outside 0..11.
@@ -138,6 +148,9 @@ inline bool FormaCircularSecao(std::int16_t tipo) {
 
 // The outline of a shape (Desenhavel false outside 0..11).
 ContornoForma ContornoDaSecao(std::int16_t tipo, const DimensoesSecao& d);
+
+// The dimension lines of a shape for the drawing unit u (none where it has no outline).
+std::vector<CotaForma> CotasDaSecao(std::int16_t tipo, const DimensoesSecao& d, double u);
 
 // The section form's 13-character visibility mask of a shape: b1..b5, h1..h5, then the bar
 // arrangements 0..2, "1" shown and "0" hidden. Empty outside 0..11.
