@@ -756,8 +756,8 @@ void Direto::MostraImagem(std::int16_t indice) {
     imagemSecao_->setPicture(figuraSecao_->graphiccell(indice));
     for (int k = 0; k < 3; ++k) figura_[k]->setPicture(figuraArranjo_->graphiccell(std::int16_t(3 * indice + k)));
     if (estado_.v.Arranjo == 2) {
-        painelRetangular_->setVisible(indice <= 10);
-        painelCircular_->setVisible(indice == 11);
+        painelRetangular_->setVisible(!FormaCircularSecao(indice));
+        painelCircular_->setVisible(FormaCircularSecao(indice));
     } else {
         painelRetangular_->hide();
         painelCircular_->hide();
@@ -802,7 +802,9 @@ void Direto::MostraTexto(const QString& mascara) {
         // A column never shows the picture of arrangement 0, which it cannot use.
         figura_[k]->setVisible(mostra(10 + k) && !(k == 0 && estado_.v.TipoPeca == 1));
     }
-    if (comboImagem_->currentIndex() == 11) estado_.v.Arranjo = 2;
+    // A shape that lays its bars by layers only offers arrangement 2 alone.
+    const FormaSecao* forma = FormaDaSecao(std::int16_t(comboImagem_->currentIndex()));
+    if (forma && forma->SoCamadas) estado_.v.Arranjo = 2;
     const int a = estado_.v.Arranjo;
     if (arranjoFerro_[a]->isChecked()) AoSelecionarArranjo(a);
     else arranjoFerro_[a]->setChecked(true);
