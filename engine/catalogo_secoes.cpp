@@ -115,8 +115,6 @@ ContornoForma Desenhavel(LacoContorno externo) {
     return c;
 }
 
-V Passa(const DimensoesSecao&) { return {}; }
-
 // ---- 0: rectangle b1 × h1 -------------------------------------------------------------------
 namespace retangulo {
 LargurasForma Larguras(const DimensoesSecao& d) { return {d.h1, d.b1, d.b1, std::nullopt}; }
@@ -137,7 +135,14 @@ std::vector<CotaForma> Cotas(const DimensoesSecao& d, const ContornoForma&, doub
     return c.Linhas;
 }
 FormaSecao Forma() {
-    return {0, Bits({D::b1, D::h1}), false, false, {D::b1, D::h1}, Passa, nullptr, Larguras, Area, Camadas, Contorno, Cotas};
+    return {.Tipo = 0,
+            .Usadas = Bits({D::b1, D::h1}),
+            .Necessarias = {D::b1, D::h1},
+            .Larguras = Larguras,
+            .Area = Area,
+            .Camadas = Camadas,
+            .Contorno = Contorno,
+            .Cotas = Cotas};
 }
 }  // namespace retangulo
 
@@ -175,8 +180,15 @@ std::vector<CotaForma> Cotas(const DimensoesSecao& d, const ContornoForma&, doub
     return c.Linhas;
 }
 FormaSecao Forma() {
-    return {1, Bits({D::b1, D::b2, D::h1, D::h2, D::h3}), false, false, {D::b1, D::b2, D::h1, D::h2, D::h3},
-            Regras, nullptr, Larguras, Area, Camadas, Contorno, Cotas};
+    return {.Tipo = 1,
+            .Usadas = Bits({D::b1, D::b2, D::h1, D::h2, D::h3}),
+            .Necessarias = {D::b1, D::b2, D::h1, D::h2, D::h3},
+            .Regras = Regras,
+            .Larguras = Larguras,
+            .Area = Area,
+            .Camadas = Camadas,
+            .Contorno = Contorno,
+            .Cotas = Cotas};
 }
 }  // namespace caixao
 
@@ -219,8 +231,15 @@ std::vector<CotaForma> Cotas(const DimensoesSecao& d, const ContornoForma&, doub
     return c.Linhas;
 }
 FormaSecao Forma() {
-    return {2, Bits({D::b1, D::b2, D::h1, D::h2, D::h3}), false, false, {D::b1, D::b2, D::h2},
-            Regras, nullptr, Larguras, Area, Camadas, Contorno, Cotas};
+    return {.Tipo = 2,
+            .Usadas = Bits({D::b1, D::b2, D::h1, D::h2, D::h3}),
+            .Necessarias = {D::b1, D::b2, D::h2},
+            .Regras = Regras,
+            .Larguras = Larguras,
+            .Area = Area,
+            .Camadas = Camadas,
+            .Contorno = Contorno,
+            .Cotas = Cotas};
 }
 }  // namespace portico
 
@@ -313,8 +332,14 @@ std::vector<CotaForma> Cotas(const DimensoesSecao& d, const ContornoForma&, doub
     return c.Linhas;
 }
 FormaSecao Forma() {
-    return {3, Bits({D::b1, D::b2, D::b3, D::b4, D::b5, D::h1, D::h2, D::h3}), false, false, {D::b2, D::h2},
-            Passa, nullptr, Larguras, Area, Camadas, Contorno, Cotas};
+    return {.Tipo = 3,
+            .Usadas = Bits({D::b1, D::b2, D::b3, D::b4, D::b5, D::h1, D::h2, D::h3}),
+            .Necessarias = {D::b2, D::h2},
+            .Larguras = Larguras,
+            .Area = Area,
+            .Camadas = Camadas,
+            .Contorno = Contorno,
+            .Cotas = Cotas};
 }
 }  // namespace duplo_t
 
@@ -351,8 +376,14 @@ std::vector<CotaForma> Cotas(const DimensoesSecao& d, const ContornoForma& k, do
     return c.Linhas;
 }
 FormaSecao Forma() {
-    return {4, Bits({D::b1, D::b2, D::b3, D::h1, D::h2}), false, false, {D::b1, D::b2, D::b3, D::h1, D::h2},
-            Passa, nullptr, Larguras, Area, Camadas, Contorno, Cotas};
+    return {.Tipo = 4,
+            .Usadas = Bits({D::b1, D::b2, D::b3, D::h1, D::h2}),
+            .Necessarias = {D::b1, D::b2, D::b3, D::h1, D::h2},
+            .Larguras = Larguras,
+            .Area = Area,
+            .Camadas = Camadas,
+            .Contorno = Contorno,
+            .Cotas = Cotas};
 }
 }  // namespace base_trapezio
 
@@ -394,8 +425,14 @@ std::vector<CotaForma> Cotas(const DimensoesSecao& d, const ContornoForma& k, do
     return c.Linhas;
 }
 FormaSecao Forma() {
-    return {5, Bits({D::b1, D::b2, D::b3, D::h1, D::h2, D::h3}), false, false, {D::b1, D::b2, D::b3, D::h1, D::h3},
-            Passa, nullptr, Larguras, Area, Camadas, Contorno, Cotas};
+    return {.Tipo = 5,
+            .Usadas = Bits({D::b1, D::b2, D::b3, D::h1, D::h2, D::h3}),
+            .Necessarias = {D::b1, D::b2, D::b3, D::h1, D::h3},
+            .Larguras = Larguras,
+            .Area = Area,
+            .Camadas = Camadas,
+            .Contorno = Contorno,
+            .Cotas = Cotas};
 }
 }  // namespace trapezios
 
@@ -449,8 +486,14 @@ std::vector<CotaForma> Cotas(const DimensoesSecao& d, const ContornoForma& k, do
     return c.Linhas;
 }
 FormaSecao Forma() {
-    return {6, Bits({D::b1, D::b2, D::h1, D::h2, D::h3}), false, false, {D::b1, D::b2, D::h1, D::h3},
-            Passa, nullptr, Larguras, Area, Camadas, Contorno, Cotas};
+    return {.Tipo = 6,
+            .Usadas = Bits({D::b1, D::b2, D::h1, D::h2, D::h3}),
+            .Necessarias = {D::b1, D::b2, D::h1, D::h3},
+            .Larguras = Larguras,
+            .Area = Area,
+            .Camadas = Camadas,
+            .Contorno = Contorno,
+            .Cotas = Cotas};
 }
 }  // namespace simetrica
 
@@ -499,8 +542,14 @@ std::vector<CotaForma> Cotas(const DimensoesSecao& d, const ContornoForma& k, do
     return c.Linhas;
 }
 FormaSecao Forma() {
-    return {7, Bits({D::b1, D::b2, D::b3, D::h1, D::h2, D::h3, D::h4, D::h5}), false, false,
-            {D::b1, D::b2, D::b3, D::h1, D::h3, D::h5}, Passa, nullptr, Larguras, Area, Camadas, Contorno, Cotas};
+    return {.Tipo = 7,
+            .Usadas = Bits({D::b1, D::b2, D::b3, D::h1, D::h2, D::h3, D::h4, D::h5}),
+            .Necessarias = {D::b1, D::b2, D::b3, D::h1, D::h3, D::h5},
+            .Larguras = Larguras,
+            .Area = Area,
+            .Camadas = Camadas,
+            .Contorno = Contorno,
+            .Cotas = Cotas};
 }
 }  // namespace cinco_niveis
 
@@ -534,7 +583,15 @@ std::vector<CotaForma> Cotas(const DimensoesSecao& d, const ContornoForma& k, do
     return c.Linhas;
 }
 FormaSecao Forma() {
-    return {8, Bits({D::b1, D::b2, D::h1}), false, false, {D::h1}, Regras, nullptr, Larguras, Area, Camadas, Contorno, Cotas};
+    return {.Tipo = 8,
+            .Usadas = Bits({D::b1, D::b2, D::h1}),
+            .Necessarias = {D::h1},
+            .Regras = Regras,
+            .Larguras = Larguras,
+            .Area = Area,
+            .Camadas = Camadas,
+            .Contorno = Contorno,
+            .Cotas = Cotas};
 }
 }  // namespace trapezio
 
@@ -610,8 +667,16 @@ std::vector<CotaForma> Cotas(const DimensoesSecao& d, const ContornoForma& k, do
     return c.Linhas;
 }
 FormaSecao Forma() {
-    return {9, Bits({D::b1, D::b2, D::b3, D::h1, D::h2, D::h3}), false, false, {D::b1, D::b2, D::h1},
-            Regras, Deriva, Larguras, Area, Camadas, Contorno, Cotas};
+    return {.Tipo = 9,
+            .Usadas = Bits({D::b1, D::b2, D::b3, D::h1, D::h2, D::h3}),
+            .Necessarias = {D::b1, D::b2, D::h1},
+            .Regras = Regras,
+            .Deriva = Deriva,
+            .Larguras = Larguras,
+            .Area = Area,
+            .Camadas = Camadas,
+            .Contorno = Contorno,
+            .Cotas = Cotas};
 }
 }  // namespace calha
 
@@ -670,8 +735,16 @@ std::vector<CotaForma> Cotas(const DimensoesSecao& d, const ContornoForma& k, do
     return c.Linhas;
 }
 FormaSecao Forma() {
-    return {10, Bits({D::b1, D::b2, D::b3, D::h1, D::h2}), false, false, {D::b3, D::h2},
-            Regras, Deriva, Larguras, Area, Camadas, Contorno, Cotas};
+    return {.Tipo = 10,
+            .Usadas = Bits({D::b1, D::b2, D::b3, D::h1, D::h2}),
+            .Necessarias = {D::b3, D::h2},
+            .Regras = Regras,
+            .Deriva = Deriva,
+            .Larguras = Larguras,
+            .Area = Area,
+            .Camadas = Camadas,
+            .Contorno = Contorno,
+            .Cotas = Cotas};
 }
 }  // namespace calha_invertida
 
@@ -704,7 +777,17 @@ std::vector<CotaForma> Cotas(const DimensoesSecao& d, const ContornoForma&, doub
     return c.Linhas;
 }
 FormaSecao Forma() {
-    return {11, Bits({D::b1, D::b2}), true, true, {D::b1}, Regras, nullptr, Larguras, Area, Camadas, Contorno, Cotas};
+    return {.Tipo = 11,
+            .Usadas = Bits({D::b1, D::b2}),
+            .SoCamadas = true,
+            .Circular = true,
+            .Necessarias = {D::b1},
+            .Regras = Regras,
+            .Larguras = Larguras,
+            .Area = Area,
+            .Camadas = Camadas,
+            .Contorno = Contorno,
+            .Cotas = Cotas};
 }
 }  // namespace circulo
 
@@ -745,7 +828,7 @@ VerificacaoForma VerificaForma(std::int16_t tipo, const DimensoesSecao& d) {
     if (!forma) return {};
     for (Dimensao k : forma->Necessarias)
         if (ValorDimensao(d, k) == 0) return {FalhaForma::DimensaoAusente, k};
-    return forma->Regras(d);
+    return forma->Regras ? forma->Regras(d) : VerificacaoForma{};
 }
 
 ContornoForma ContornoDaSecao(std::int16_t tipo, const DimensoesSecao& d) {

@@ -123,7 +123,7 @@ struct FormaSecao {
     bool Circular = false;
     // The dimensions that must not be 0, in the order they are tested.
     std::vector<Dimensao> Necessarias;
-    // The consistency rules, tested after `Necessarias`: the first one broken.
+    // The consistency rules, tested after `Necessarias`: the first one broken (none: nullptr).
     VerificacaoForma (*Regras)(const DimensoesSecao& d) = nullptr;
     // Sets the dimensions the shape derives from the others (b4 of shapes 9 and 10).
     void (*Deriva)(DimensoesSecao& d) = nullptr;
