@@ -5,7 +5,10 @@
 
 #include "section/direto.h"
 #include "section/registros_direto.h"
+#include "shell/atualiza.h"
+#include "shell/atualizacao.h"
 #include "shell/banco_programa.h"
+#include "shell/dicadia.h"
 #include "shell/estado.h"
 #include "shell/principal.h"
 #include "shell/procura_dialogo.h"
@@ -15,6 +18,9 @@ namespace trelvanto {
 Modulos ModulosDoPrograma() {
     Modulos m = ModulosProvisorios();
     m.Direto = [] { return CriarDireto(); };
+    m.VerificarAtualizacao = [] { VerificarAtualizacao(); };
+    m.Atualiza = &MostrarAtualiza;
+    m.DicaDia = &MostrarDicaDia;
     // The search shows each hit in the open module's form: the section form in module 1, the
     // works of the beam editor otherwise.
     m.Procurar = [] {
