@@ -9,6 +9,7 @@
 #include "shell/atualizacao.h"
 #include "shell/banco_programa.h"
 #include "shell/dicadia.h"
+#include "shell/ferragem.h"
 #include "shell/estado.h"
 #include "shell/principal.h"
 #include "shell/procura_dialogo.h"
@@ -21,6 +22,7 @@ Modulos ModulosDoPrograma() {
     m.VerificarAtualizacao = [] { VerificarAtualizacao(); };
     m.Atualiza = &MostrarAtualiza;
     m.DicaDia = &MostrarDicaDia;
+    m.Ferragem = &CriarFerragem;
     // The search shows each hit in the open module's form: the section form in module 1, the
     // works of the beam editor otherwise.
     m.Procurar = [] {
