@@ -78,7 +78,7 @@ DicaDia::DicaDia(QWidget* pai)
     : QDialog(pai), dicas_(ambiente().PastaApp + QStringLiteral("DicasDoDia.txt")) {
     setObjectName(QStringLiteral("DicaDia"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(TwipsParaPixels(7035), TwipsParaPixels(4440 - 400));
+    setFixedSize(TwipsParaPixels(7035), TwipsParaPixels(4440 - 240));
     auto* moldura = new QFrame(this);
     moldura->setObjectName(QStringLiteral("Picture1"));
     moldura->setFrameShape(QFrame::StyledPanel);
@@ -107,10 +107,8 @@ DicaDia::DicaDia(QWidget* pai)
     numero_->setFont(fn);
     auto* coisa = new QLabel(QStringLiteral("Você sabia?"), moldura);
     coisa->setObjectName(QStringLiteral("Coisa"));
-    QFont fc(QStringLiteral("Times New Roman"));
-    fc.setPointSizeF(15);
-    fc.setBold(true);
-    coisa->setFont(fc);
+    // Its own sheet: a skin's font size for every widget must not shrink the heading.
+    coisa->setStyleSheet(QStringLiteral("font-family: 'Times New Roman'; font-size: 15pt; font-weight: bold;"));
     coisa->setGeometry(Twips(1200, 120, 3855, 495));
     auto* linha = new QFrame(moldura);
     linha->setObjectName(QStringLiteral("Line1"));
@@ -127,12 +125,12 @@ DicaDia::DicaDia(QWidget* pai)
     caixa_->setGeometry(Twips(1260, 900, 5190, 2305));
     checar_ = new QCheckBox(this);
     checar_->setObjectName(QStringLiteral("Checar"));
-    checar_->setGeometry(Twips(120, 3600, 2615, 375));
-    const int xs[3] = {2760, 3540, 5160}, ws[3] = {735, 735, 1395};
+    checar_->setGeometry(Twips(120, 3640, 2880, 420));
+    const int xs[3] = {3060, 3840, 5400}, ws[3] = {735, 735, 1455};
     for (int i = 0; i < 3; ++i) {
         auto* b = new QPushButton(this);
         b->setObjectName(QStringLiteral("Comando(%1)").arg(i));
-        b->setGeometry(Twips(xs[i], 3540, ws[i], 375));
+        b->setGeometry(Twips(xs[i], 3620, ws[i], 420));
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, [this, i] {
             TocarSom(8);

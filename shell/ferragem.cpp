@@ -62,6 +62,9 @@ Ferragem::Ferragem(Banco* banco) : b_(banco ? *banco : trelvanto::banco()) {
             combo_->setObjectName(QStringLiteral("ComboB"));
             combo_->setEditable(true);
             combo_->setInsertPolicy(QComboBox::NoInsert);
+            // No inline completion: typing "1" must not turn into the listed "10" with its
+            // tail selected, which also made the key filter refuse the separator typed next.
+            combo_->setCompleter(nullptr);
             combo_->setGeometry(Twips(2000, y, 1650, 360));
             ConfigurarCaixaNumero(combo_, false, 4);
         } else {

@@ -10,6 +10,7 @@
 #include "shell/banco_programa.h"
 #include "shell/dicadia.h"
 #include "shell/ferragem.h"
+#include "shell/opcoes.h"
 #include "shell/estado.h"
 #include "shell/principal.h"
 #include "shell/procura_dialogo.h"
@@ -23,6 +24,7 @@ Modulos ModulosDoPrograma() {
     m.Atualiza = &MostrarAtualiza;
     m.DicaDia = &MostrarDicaDia;
     m.Ferragem = &CriarFerragem;
+    m.Opcoes = &MostrarOpcoes;
     // The search shows each hit in the open module's form: the section form in module 1, the
     // works of the beam editor otherwise.
     m.Procurar = [] {
