@@ -135,7 +135,9 @@ DicaDia::DicaDia(QWidget* pai)
         connect(b, &QPushButton::clicked, this, [this, i] {
             TocarSom(8);
             const int total = dicas_.Numero();
-            if (i == 0) {
+            if (i < 2 && total < 1) {
+                Leitura(1);  // no tips: stay on the first number instead of counting below it
+            } else if (i == 0) {
                 Leitura(n_ < 2 ? total : n_ - 1);
             } else if (i == 1) {
                 Leitura(n_ < total ? n_ + 1 : 1);

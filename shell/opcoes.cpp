@@ -220,6 +220,8 @@ void Opcoes::Traduzindo() {
 }
 
 void Opcoes::SetarMascara() {
+    // The stored scheme and size, before the list's selection puts its first entry in them.
+    const QString cor = cor_, fonte = fonte_;
     // The switches take every stored form of a flag ("True", "-1", "1" on; "False", "0" off),
     // so that opening the dialog and pressing OK keeps what each of them means.
     checar_[0]->setChecked(LerFlagConfiguracao(Usuario, QStringLiteral("DicaSetada"), true));
@@ -237,7 +239,6 @@ void Opcoes::SetarMascara() {
     fontes_->setEnabled(aplicar_[0]->isChecked());
     // The stored scheme and size are selected and that entry loaded, so the skin the dialog
     // would store is the one it shows.
-    const QString cor = cor_, fonte = fonte_;
     if (esquemas_->findText(cor) >= 0) esquemas_->setCurrentText(cor);
     if (fontes_->findText(fonte) >= 0) fontes_->setCurrentText(fonte);
 }
