@@ -21,9 +21,6 @@ namespace trelvanto {
 namespace {
 QString L(const char* secao, const char* chave) { return LerIdioma(QString::fromLatin1(secao), QString::fromLatin1(chave)); }
 
-QRect Twips(int x, int y, int w, int h) {
-    return QRect(TwipsParaPixels(x), TwipsParaPixels(y), TwipsParaPixels(w), TwipsParaPixels(h));
-}
 
 // The banner `Pintura`: drawn, so it scales with the screen.
 class Faixa : public QWidget {
@@ -46,23 +43,23 @@ Atualiza::Atualiza(QWidget* pai) : QDialog(pai) {
     setFixedSize(TwipsParaPixels(4875), TwipsParaPixels(3240 - 400));
     auto* pintura = new Faixa(this);
     pintura->setObjectName(QStringLiteral("Pintura"));
-    pintura->setGeometry(Twips(360, 120, 4215, 495));
+    pintura->setGeometry(RetanguloTwips(360, 120, 4215, 495));
     auto* rotulo = new QLabel(pintura);
     rotulo->setObjectName(QStringLiteral("Label1"));
     rotulo->setTextFormat(Qt::PlainText);
     rotulo->setStyleSheet(QStringLiteral("background: transparent; color: white; font-weight: bold;"));
-    rotulo->setGeometry(Twips(90, 0, 3975, 495));
+    rotulo->setGeometry(RetanguloTwips(90, 0, 3975, 495));
     texto_ = new QPlainTextEdit(this);
     texto_->setObjectName(QStringLiteral("TextoA"));
     texto_->setReadOnly(true);
-    texto_->setGeometry(Twips(360, 720, 4215, 1695));
+    texto_->setGeometry(RetanguloTwips(360, 720, 4215, 1695));
     checar_ = new QCheckBox(this);
     checar_->setObjectName(QStringLiteral("Checar"));
-    checar_->setGeometry(Twips(135, 2520, 1935, 375));
+    checar_->setGeometry(RetanguloTwips(135, 2520, 1935, 375));
     for (int i = 0; i < 2; ++i) {
         auto* b = new QPushButton(this);
         b->setObjectName(QStringLiteral("Comando(%1)").arg(i));
-        b->setGeometry(i == 0 ? Twips(1920, 2520, 1215, 375) : Twips(3240, 2520, 1335, 375));
+        b->setGeometry(i == 0 ? RetanguloTwips(1920, 2520, 1215, 375) : RetanguloTwips(3240, 2520, 1335, 375));
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, [this, i] {
             contexto().atualizacao.AtualizarAoSair = i == 0 ? Verdadeiro : Falso;

@@ -24,9 +24,6 @@ namespace trelvanto {
 namespace {
 QString L(const char* secao, const char* chave) { return LerIdioma(QString::fromLatin1(secao), QString::fromLatin1(chave)); }
 
-QRect Twips(int x, int y, int w, int h) {
-    return QRect(TwipsParaPixels(x), TwipsParaPixels(y), TwipsParaPixels(w), TwipsParaPixels(h));
-}
 
 // The small picture `Dificil`: a light bulb, drawn.
 class Lampada : public QWidget {
@@ -86,22 +83,22 @@ DicaDia::DicaDia(QWidget* pai)
     QPalette pb = moldura->palette();
     pb.setColor(QPalette::Window, pb.color(QPalette::Base));
     moldura->setPalette(pb);
-    moldura->setGeometry(Twips(120, 120, 6735, 3375));
+    moldura->setGeometry(RetanguloTwips(120, 120, 6735, 3375));
     auto* lateral = new QWidget(moldura);
     lateral->setObjectName(QStringLiteral("Picture2"));
     lateral->setAutoFillBackground(true);
     QPalette pl = lateral->palette();
     pl.setColor(QPalette::Window, pl.color(QPalette::Mid));
     lateral->setPalette(pl);
-    lateral->setGeometry(Twips(0, 0, 1035, 3375));
+    lateral->setGeometry(RetanguloTwips(0, 0, 1035, 3375));
     auto* figura = new Lampada(lateral);
     figura->setObjectName(QStringLiteral("Dificil"));
-    figura->setGeometry(Twips(240, 180, 480, 765));
+    figura->setGeometry(RetanguloTwips(240, 180, 480, 765));
     numero_ = new QLabel(lateral);
     numero_->setObjectName(QStringLiteral("NumeroDaDica"));
     numero_->setTextFormat(Qt::PlainText);
     numero_->setAlignment(Qt::AlignCenter);
-    numero_->setGeometry(Twips(170, 2820, 695, 375));
+    numero_->setGeometry(RetanguloTwips(170, 2820, 695, 375));
     QFont fn = numero_->font();
     fn.setBold(true);
     numero_->setFont(fn);
@@ -109,12 +106,12 @@ DicaDia::DicaDia(QWidget* pai)
     coisa->setObjectName(QStringLiteral("Coisa"));
     // Its own sheet: a skin's font size for every widget must not shrink the heading.
     coisa->setStyleSheet(QStringLiteral("font-family: 'Times New Roman'; font-size: 15pt; font-weight: bold;"));
-    coisa->setGeometry(Twips(1200, 120, 3855, 495));
+    coisa->setGeometry(RetanguloTwips(1200, 120, 3855, 495));
     auto* linha = new QFrame(moldura);
     linha->setObjectName(QStringLiteral("Line1"));
     linha->setFrameShape(QFrame::HLine);
     linha->setLineWidth(2);
-    linha->setGeometry(Twips(960, 690, 5760, 60));
+    linha->setGeometry(RetanguloTwips(960, 690, 5760, 60));
     caixa_ = new QLabel(QStringLiteral("Conselhos do dia"), moldura);
     caixa_->setObjectName(QStringLiteral("Caixa"));
     // The tips are a file anyone may edit: plain text, never markup or links.
@@ -122,15 +119,15 @@ DicaDia::DicaDia(QWidget* pai)
     caixa_->setWordWrap(true);
     caixa_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     caixa_->setFont(QFont(QStringLiteral("Tahoma"), 10));
-    caixa_->setGeometry(Twips(1260, 900, 5190, 2305));
+    caixa_->setGeometry(RetanguloTwips(1260, 900, 5190, 2305));
     checar_ = new QCheckBox(this);
     checar_->setObjectName(QStringLiteral("Checar"));
-    checar_->setGeometry(Twips(120, 3640, 2880, 420));
+    checar_->setGeometry(RetanguloTwips(120, 3640, 2880, 420));
     const int xs[3] = {3060, 3840, 5400}, ws[3] = {735, 735, 1455};
     for (int i = 0; i < 3; ++i) {
         auto* b = new QPushButton(this);
         b->setObjectName(QStringLiteral("Comando(%1)").arg(i));
-        b->setGeometry(Twips(xs[i], 3620, ws[i], 420));
+        b->setGeometry(RetanguloTwips(xs[i], 3620, ws[i], 420));
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, [this, i] {
             TocarSom(8);

@@ -34,9 +34,6 @@ QString Texto(double v) { return TextoNumero(v, 6); }
 void Relatar(const QString& rotina, const db::Error& e) {
     TratarErro(rotina, QString::fromStdString(e.Description()), e.Number());
 }
-QRect Twips(int x, int y, int w, int h) {
-    return QRect(TwipsParaPixels(x), TwipsParaPixels(y), TwipsParaPixels(w), TwipsParaPixels(h));
-}
 }  // namespace
 
 Ferragem::Ferragem(Banco* banco) : b_(banco ? *banco : trelvanto::banco()) {
@@ -46,17 +43,17 @@ Ferragem::Ferragem(Banco* banco) : b_(banco ? *banco : trelvanto::banco()) {
     painel_->setObjectName(QStringLiteral("PainelAco"));
     auto* pagina = new QWidget;
     painel_->addTab(pagina, L("Forms", "184"));
-    painel_->setGeometry(Twips(0, 0, 5400, 2700));
+    painel_->setGeometry(RetanguloTwips(0, 0, 5400, 2700));
     pano_ = new QGroupBox(pagina);
     pano_->setObjectName(QStringLiteral("Pano"));
-    pano_->setGeometry(Twips(180, 150, 4900, 1950));
+    pano_->setGeometry(RetanguloTwips(180, 150, 4900, 1950));
     const char* rotulos[3][2] = {{"Bitola do aço", "mm."}, {"Área da bitola", "cm2."}, {"Peso por metro", "kgf."}};
     for (int i = 0; i < 3; ++i) {
         const int y = 300 + i * 520;
         auto* r = new QLabel(QString::fromUtf8(rotulos[i][0]), pano_);
-        r->setGeometry(Twips(180, y, 1800, 360));
+        r->setGeometry(RetanguloTwips(180, y, 1800, 360));
         auto* u = new QLabel(QString::fromUtf8(rotulos[i][1]), pano_);
-        u->setGeometry(Twips(3750, y, 900, 360));
+        u->setGeometry(RetanguloTwips(3750, y, 900, 360));
         if (i == 0) {
             combo_ = new QComboBox(pano_);
             combo_->setObjectName(QStringLiteral("ComboB"));
@@ -65,12 +62,12 @@ Ferragem::Ferragem(Banco* banco) : b_(banco ? *banco : trelvanto::banco()) {
             // No inline completion: typing "1" must not turn into the listed "10" with its
             // tail selected, which also made the key filter refuse the separator typed next.
             combo_->setCompleter(nullptr);
-            combo_->setGeometry(Twips(2000, y, 1650, 360));
+            combo_->setGeometry(RetanguloTwips(2000, y, 1650, 360));
             ConfigurarCaixaNumero(combo_, false, 4);
         } else {
             auto* t = new QLineEdit(pano_);
             t->setObjectName(QStringLiteral("TextoB(%1)").arg(i - 1));
-            t->setGeometry(Twips(2000, y, 1650, 360));
+            t->setGeometry(RetanguloTwips(2000, y, 1650, 360));
             ConfigurarCaixaNumero(t, false, 4);
             texto_[i - 1] = t;
         }
@@ -212,45 +209,29 @@ void Ferragem::LimpaTudo() {
 }
 
 bool Ferragem::PodeGravar() {
-    const ValidacaoFerro v = ValidarFerro(combo_->currentText(), texto_[0]->text(), texto_[1]->text());
-    QString texto, titulo;
-    QWidget* foco = nullptr;
-    switch (v.Recusa) {
-    case RecusaFerro::Nenhuma: return true;
-    case RecusaFerro::FaltaBitola:
-        texto = QStringLiteral("Falta a bitola do aço");
-        titulo = QStringLiteral("Falta bitola");
-        foco = combo_;
-        break;
-    case RecusaFerro::BitolaInvalida:
-        texto = QStringLiteral("A bitola do aço deve ser um número maior que zero");
-        titulo = QStringLiteral("Falta bitola");
-        foco = combo_;
-        break;
-    case RecusaFerro::FaltaArea:
-        texto = QStringLiteral("Falta área da seção");
-        titulo = QStringLiteral("Falta área");
-        foco = texto_[0];
-        break;
-    case RecusaFerro::AreaInvalida:
-        texto = QStringLiteral("A área da seção deve ser maior que zero");
-        titulo = QStringLiteral("Falta área");
-        foco = texto_[0];
-        break;
-    case RecusaFerro::FaltaPeso:
-        texto = QStringLiteral("Falta peso por metro linear");
-        titulo = QStringLiteral("Falta peso");
-        foco = texto_[1];
-        break;
-    case RecusaFerro::PesoInvalido:
-        texto = QStringLiteral("O peso por metro linear deve ser maior que zero");
-        titulo = QStringLiteral("Falta peso");
-        foco = texto_[1];
-        break;
+    // The refusals in the order of the tests, with the box that gets the focus (-1 the diameter).
+    struct Aviso {
+        RecusaFerro recusa;
+        const char* texto;
+        const char* titulo;
+        int caixa;
+    };
+    static const Aviso avisos[] = {
+        {RecusaFerro::FaltaBitola, "Falta a bitola do aço", "Falta bitola", -1},
+        {RecusaFerro::BitolaInvalida, "A bitola do aço deve ser um número maior que zero", "Falta bitola", -1},
+        {RecusaFerro::FaltaArea, "Falta área da seção", "Falta área", 0},
+        {RecusaFerro::AreaInvalida, "A área da seção deve ser maior que zero", "Falta área", 0},
+        {RecusaFerro::FaltaPeso, "Falta peso por metro linear", "Falta peso", 1},
+        {RecusaFerro::PesoInvalido, "O peso por metro linear deve ser maior que zero", "Falta peso", 1},
+    };
+    const RecusaFerro r = ValidarFerro(combo_->currentText(), texto_[0]->text(), texto_[1]->text()).Recusa;
+    for (const Aviso& a : avisos) {
+        if (a.recusa != r) continue;
+        MostrarMensagem(QString::fromUtf8(a.texto), QString::fromUtf8(a.titulo), Botoes::Ok, Icone::Informacao);
+        (a.caixa < 0 ? static_cast<QWidget*>(combo_) : texto_[a.caixa])->setFocus();
+        return false;
     }
-    MostrarMensagem(texto, titulo, Botoes::Ok, Icone::Informacao);
-    foco->setFocus();
-    return false;
+    return true;
 }
 
 void Ferragem::Gravando(Flag grava) {

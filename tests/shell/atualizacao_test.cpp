@@ -336,6 +336,10 @@ void TesteAtualizacao::dialogoAtualiza() {
         QVERIFY(t.endsWith(QStringLiteral("Observações: <a href=\"file:///etc/passwd\">clique</a>\n")));
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Nova versão disponível"));
         dlg.show();
+#ifdef TRELVANTO_ARTEFATOS
+        QDir().mkpath(QStringLiteral(TRELVANTO_ARTEFATOS));
+        dlg.grab().save(QStringLiteral(TRELVANTO_ARTEFATOS "/atualiza.png"));
+#endif
         a.AtualizarAoSair = Verdadeiro;
         dlg.findChild<QPushButton*>(QStringLiteral("Comando(1)"))->click();
         QCOMPARE(a.AtualizarAoSair, Falso);

@@ -55,7 +55,7 @@ public:
         f = std::make_unique<Ferragem>(&b);
         f->show();
         f->activateWindow();
-        QTest::qWaitForWindowActive(f.get());
+        (void)QTest::qWaitForWindowActive(f.get());
         f->AoCarregar();
     }
     ~Tabela() {
@@ -156,6 +156,10 @@ void TesteFerragem::inserirEmCadaLocal() {
     QCOMPARE(t.bitola(), QString());
     QTest::keyClicks(t.f->ComboB(), digitado);
     QCOMPARE(t.bitola(), mostrado);
+#ifdef TRELVANTO_ARTEFATOS
+    QDir().mkpath(QStringLiteral(TRELVANTO_ARTEFATOS));
+    t.f->grab().save(QStringLiteral(TRELVANTO_ARTEFATOS "/ferragem.png"));
+#endif
     QTest::keyClicks(t.f->TextoB(0), digitado == "7.5" ? "0.44" : "0,44");
     QTest::keyClicks(t.f->TextoB(1), "0.35");
     t.f->Gravando(Verdadeiro);
