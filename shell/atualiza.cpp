@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace trelvanto {
 
@@ -40,32 +41,40 @@ protected:
 Atualiza::Atualiza(QWidget* pai) : QDialog(pai) {
     setObjectName(QStringLiteral("Atualiza"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(TwipsParaPixels(4875), TwipsParaPixels(3240 - 400));
+    // Laid out rather than placed, so that a skin's larger font never clips a caption.
+    auto* raiz = new QVBoxLayout(this);
+    raiz->setSizeConstraint(QLayout::SetFixedSize);
     auto* pintura = new Faixa(this);
     pintura->setObjectName(QStringLiteral("Pintura"));
-    pintura->setGeometry(RetanguloTwips(360, 120, 4215, 495));
+    pintura->setMinimumWidth(TwipsParaPixels(5160));
+    pintura->setFixedHeight(TwipsParaPixels(495));
     auto* rotulo = new QLabel(pintura);
     rotulo->setObjectName(QStringLiteral("Label1"));
     rotulo->setTextFormat(Qt::PlainText);
     rotulo->setStyleSheet(QStringLiteral("background: transparent; color: white; font-weight: bold;"));
-    rotulo->setGeometry(RetanguloTwips(90, 0, 3975, 495));
+    rotulo->setGeometry(RetanguloTwips(120, 0, 7000, 495));
+    raiz->addWidget(pintura);
     texto_ = new QPlainTextEdit(this);
     texto_->setObjectName(QStringLiteral("TextoA"));
     texto_->setReadOnly(true);
-    texto_->setGeometry(RetanguloTwips(360, 720, 4215, 1695));
+    texto_->setMinimumSize(TwipsParaPixels(5160), TwipsParaPixels(1695));
+    raiz->addWidget(texto_);
+    auto* linha = new QHBoxLayout;
     checar_ = new QCheckBox(this);
     checar_->setObjectName(QStringLiteral("Checar"));
-    checar_->setGeometry(RetanguloTwips(135, 2520, 1935, 375));
+    linha->addWidget(checar_);
+    linha->addStretch();
     for (int i = 0; i < 2; ++i) {
         auto* b = new QPushButton(this);
         b->setObjectName(QStringLiteral("Comando(%1)").arg(i));
-        b->setGeometry(i == 0 ? RetanguloTwips(1920, 2520, 1215, 375) : RetanguloTwips(3240, 2520, 1335, 375));
         b->setAutoDefault(false);
+        linha->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, i] {
             contexto().atualizacao.AtualizarAoSair = i == 0 ? Verdadeiro : Falso;
             i == 0 ? accept() : reject();
         });
     }
+    raiz->addLayout(linha);
     if (Principal* p = principal()) p->mascara().Aplicar(this);
     Traduzindo();
     checar_->setChecked(LerFlagConfiguracao(QStringLiteral("Usuario"), QStringLiteral("Atualizacao"), false));

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <QStyle>
 
 namespace trelvanto {
@@ -75,7 +76,10 @@ DicaDia::DicaDia(QWidget* pai)
     : QDialog(pai), dicas_(ambiente().PastaApp + QStringLiteral("DicasDoDia.txt")) {
     setObjectName(QStringLiteral("DicaDia"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(TwipsParaPixels(7035), TwipsParaPixels(4440 - 240));
+    // The tip's frame keeps its drawn layout; the row of controls under it is laid out, so that
+    // a skin's larger font never clips a caption.
+    auto* raiz = new QVBoxLayout(this);
+    raiz->setSizeConstraint(QLayout::SetFixedSize);
     auto* moldura = new QFrame(this);
     moldura->setObjectName(QStringLiteral("Picture1"));
     moldura->setFrameShape(QFrame::StyledPanel);
@@ -83,7 +87,8 @@ DicaDia::DicaDia(QWidget* pai)
     QPalette pb = moldura->palette();
     pb.setColor(QPalette::Window, pb.color(QPalette::Base));
     moldura->setPalette(pb);
-    moldura->setGeometry(RetanguloTwips(120, 120, 6735, 3375));
+    moldura->setFixedSize(TwipsParaPixels(6735), TwipsParaPixels(3375));
+    raiz->addWidget(moldura);
     auto* lateral = new QWidget(moldura);
     lateral->setObjectName(QStringLiteral("Picture2"));
     lateral->setAutoFillBackground(true);
@@ -122,12 +127,15 @@ DicaDia::DicaDia(QWidget* pai)
     caixa_->setGeometry(RetanguloTwips(1260, 900, 5190, 2305));
     checar_ = new QCheckBox(this);
     checar_->setObjectName(QStringLiteral("Checar"));
-    checar_->setGeometry(RetanguloTwips(120, 3640, 2880, 420));
-    const int xs[3] = {3060, 3840, 5400}, ws[3] = {735, 735, 1455};
+    auto* rodape = new QHBoxLayout;
+    rodape->addWidget(checar_);
+    rodape->addStretch();
     for (int i = 0; i < 3; ++i) {
         auto* b = new QPushButton(this);
         b->setObjectName(QStringLiteral("Comando(%1)").arg(i));
-        b->setGeometry(RetanguloTwips(xs[i], 3620, ws[i], 420));
+        if (i == 2) rodape->addStretch();
+        rodape->addWidget(b);
+        b->setMinimumWidth(TwipsParaPixels(i == 2 ? 1395 : 735));
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, [this, i] {
             TocarSom(8);
@@ -147,6 +155,7 @@ DicaDia::DicaDia(QWidget* pai)
     auto* proxima = findChild<QPushButton*>(QStringLiteral("Comando(1)"));
     anterior->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     proxima->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
+    raiz->addLayout(rodape);
     anterior->setToolTip(QStringLiteral("Dica anterior"));
     proxima->setToolTip(QStringLiteral("Próxima dica"));
 
