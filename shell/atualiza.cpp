@@ -40,6 +40,7 @@ protected:
 
 Atualiza::Atualiza(QWidget* pai) : QDialog(pai) {
     setObjectName(QStringLiteral("Atualiza"));
+    DefinirContextoAjuda(this, AjudaAtualizacao);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // Laid out rather than placed, so that a skin's larger font never clips a caption.
     auto* raiz = new QVBoxLayout(this);

@@ -39,6 +39,7 @@ void Relatar(const QString& rotina, const db::Error& e) {
 Ferragem::Ferragem(Banco* banco) : b_(banco ? *banco : trelvanto::banco()) {
     setObjectName(QStringLiteral("Ferragem"));
     setAutoFillBackground(true);
+    DefinirContextoAjuda(this, AjudaTabelaFerros);
     painel_ = new QTabWidget(this);
     painel_->setObjectName(QStringLiteral("PainelAco"));
     auto* pagina = new QWidget;
@@ -335,6 +336,15 @@ void Ferragem::Excluindo() {
         Relatar(QStringLiteral("Erro ao excluir a bitola"), e);
     }
     OrdenarFerros();
+}
+
+bool Ferragem::event(QEvent* e) {
+    // F1 here is this window's help, not the main window's shortcut to the contents.
+    if (e->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
+        e->accept();
+        return true;
+    }
+    return QWidget::event(e);
 }
 
 void Ferragem::keyPressEvent(QKeyEvent* e) {

@@ -41,6 +41,7 @@ public:
     std::int64_t CodigoAtual() const { return codigoAtual_; }
 
 protected:
+    bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:

@@ -67,6 +67,7 @@ bool CopiarIdioma(const QString& origem, const QString& destino, QString* erro) 
 
 Opcoes::Opcoes(Mascara* mascara, QWidget* pai) : QDialog(pai) {
     setObjectName(QStringLiteral("Opcoes"));
+    DefinirContextoAjuda(this, AjudaPreferencias);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     mascara_ = mascara;
     if (!mascara_ && principal()) mascara_ = &principal()->mascara();
