@@ -3,6 +3,8 @@
 // missing file, a refused connection, a server that accepts and stays silent, a named account
 // whose password never leaves the check; the reading of the update file's blocks; and the
 // update dialog `Atualiza`.
+#include "apoio.h"
+
 #include "foundation/ambiente.h"
 #include "foundation/configuracao.h"
 #include "foundation/idioma.h"
@@ -22,6 +24,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace trelvanto;
 
@@ -119,6 +122,7 @@ private slots:
     void blocosDoArquivo_data();
     void blocosDoArquivo();
     void dialogoAtualiza();
+    void entradaNaoTravaEOfereceAVersao();
 };
 
 void TesteAtualizacao::initTestCase() {
@@ -367,6 +371,61 @@ void TesteAtualizacao::dialogoAtualiza() {
         QCOMPARE(LerConfiguracao("Usuario", "Atualizacao"), QStringLiteral("0"));
     }
     DefinirArquivoConfiguracao({});
+}
+
+void TesteAtualizacao::entradaNaoTravaEOfereceAVersao() {
+    // The program's start-up with the check switched on: a silent server costs no more than
+    // the time-outs and is reported; a newer version on a real server opens the dialog.
+    Cenario s;
+    Escrever(s.raiz() + QStringLiteral("/trelvanto/Atualizacao.txt"), Arquivo("2.1.0"));
+    Par mudo({QStringLiteral("mudo")});
+    Par ftp({QStringLiteral("ftp"), s.raiz()});
+    for (const bool silencioso : {true, false}) {
+        teste::AmbienteDeTeste amb;
+        QDir().mkpath(amb.pasta() + QStringLiteral("Updates"));
+        GravarConfiguracao("Usuario", "Atualizacao", "True");
+        GravarConfiguracao("Usuario", "DicaSetada", "0");
+        GravarConfiguracao("Atualizacao", "Servidor", "127.0.0.1");
+        GravarConfiguracao("Atualizacao", "Porta", QString::number(silencioso ? mudo.porta() : ftp.porta()));
+        GravarConfiguracao("Atualizacao", "EsperaConexao", "1");
+        GravarConfiguracao("Atualizacao", "EsperaTotal", "2");
+        PecasPrograma pecas;
+        pecas.modulos = teste::ModulosDeTeste();
+        pecas.modulos.VerificarAtualizacao = [] { VerificarAtualizacao(); };
+        pecas.modulos.Atualiza = &MostrarAtualiza;
+        pecas.banco = std::make_unique<teste::BancoDeTeste>();
+        pecas.cad = std::make_unique<teste::CadDeTeste>();
+        pecas.instancia = std::make_unique<teste::InstanciaDeTeste>();
+        pecas.versao = QStringLiteral("2.0.9");
+        pecas.espera = [](double) {};
+        QString notas;
+        QTimer vigia;
+        vigia.setInterval(20);
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            if (auto* d = qobject_cast<Atualiza*>(QApplication::activeModalWidget())) {
+                vigia.stop();
+                notas = d->TextoA()->toPlainText();
+                d->findChild<QPushButton*>(QStringLiteral("Comando(0)"))->click();
+            }
+        });
+        vigia.start();
+        QElapsedTimer t;
+        t.start();
+        Programa p(std::move(pecas));
+        QCOMPARE(p.Iniciar(), -1);  // the program goes on either way
+        QVERIFY2(t.elapsed() < 6000, qPrintable(QString::number(t.elapsed())));
+        if (silencioso) {
+            QCOMPARE(amb.mensagens.mostradas.size(), size_t(1));
+            QCOMPARE(amb.mensagens.mostradas[0].titulo, LerIdioma(QStringLiteral("Internet"), QStringLiteral("030")));
+            QVERIFY(notas.isEmpty());
+            QCOMPARE(contexto().atualizacao.AtualizarAoSair, Falso);
+        } else {
+            QCOMPARE(amb.mensagens.mostradas.size(), size_t(0));
+            QVERIFY(notas.contains(QStringLiteral("nova versão: 2.1.0")));
+            QCOMPARE(contexto().atualizacao.AtualizarAoSair, Verdadeiro);
+            QVERIFY(p.JanelaPrincipal()->isVisible());  // accepted at start-up: the program still runs
+        }
+    }
 }
 
 QTEST_MAIN(TesteAtualizacao)
