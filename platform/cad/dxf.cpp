@@ -1,5 +1,7 @@
 #include "platform/cad/dxf.h"
 
+#include "platform/cad/arquivo.h"
+
 #include <charconv>
 #include <cstdio>
 #include <fstream>
@@ -806,10 +808,8 @@ std::string EscreverDxf(const Documento& doc, VersaoDxf versao) {
     return w.escrever();
 }
 
-bool SalvarDxf(const Documento& doc, const std::string& arquivo, VersaoDxf versao) {
+bool SalvarDxf(const Documento& doc, const std::string& arquivo, VersaoDxf versao, std::string* erro) {
     const std::string s = EscreverDxf(doc, versao);
-    std::ofstream out(arquivo, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
     // The format's lines end in CR LF.
     std::string crlf;
     crlf.reserve(s.size() + s.size() / 6);
@@ -817,9 +817,7 @@ bool SalvarDxf(const Documento& doc, const std::string& arquivo, VersaoDxf versa
         if (c == '\n') crlf.push_back('\r');
         crlf.push_back(c);
     }
-    out << crlf;
-    out.close();
-    return static_cast<bool>(out);
+    return GravarArquivo(arquivo, crlf, erro);
 }
 
 }  // namespace cad

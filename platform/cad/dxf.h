@@ -16,7 +16,8 @@ enum class VersaoDxf { R14, R2000 };
 inline constexpr const char* AplicacaoDxf = "TRELVANTO";
 
 std::string EscreverDxf(const Documento& doc, VersaoDxf versao);
-bool SalvarDxf(const Documento& doc, const std::string& arquivo, VersaoDxf versao);
+// Written whole or not at all (see arquivo.h); the reason of a failure goes to *erro.
+bool SalvarDxf(const Documento& doc, const std::string& arquivo, VersaoDxf versao, std::string* erro = nullptr);
 
 // The DXF entity name an entity is written as ("LINE", "LWPOLYLINE", ...); empty when the
 // entity draws nothing and is left out (a polyline without vertices, a hatch without paths).
