@@ -175,6 +175,7 @@ int CadFileOpen(CadHandle doc, const std::string& arquivo) {
 
 // ---- Documents and windows --------------------------------------------------------------
 CadHandle CadCreate() { return M().criarDocumento(); }
+int CadExists(CadHandle doc) { return doc != 0 && Doc(doc) ? 1 : 0; }
 void CadDelete(CadHandle doc) { M().apagarDocumento(doc); }
 
 void CadPurge(CadHandle doc, int) {

@@ -47,6 +47,7 @@ int CadFileOpen(CadHandle doc, const std::string& arquivo);
 
 // ---- Documents and windows ------------------------------------------------------------
 CadHandle CadCreate();
+int CadExists(CadHandle doc);  // 1 while the drawing exists
 void CadDelete(CadHandle doc);
 void CadPurge(CadHandle doc, int modo);  // empties the drawing and its print settings, keeps the default table rows
 void CadRegen(CadHandle doc);

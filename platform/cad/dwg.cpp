@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -146,6 +147,26 @@ void Ms(std::string& s, std::uint32_t v) {
 }
 std::string Bytes(const std::uint8_t* p, std::size_t n) { return std::string(reinterpret_cast<const char*>(p), n); }
 
+// Text in the file's code page (Windows-1252). The bytes 0x80-0x9F of that page (the dashes,
+// curly quotes, the euro sign...) are read by other programs as control characters, so those
+// characters travel as "\U+XXXX", the format's own escape, like characters outside the page.
+std::string TextoDwg(const std::string& utf8) {
+    const std::string cp = ParaCp1252(utf8);
+    std::string r;
+    r.reserve(cp.size());
+    for (unsigned char c : cp) {
+        if (c >= 0x80 && c < 0xA0) {
+            const std::u32string u = DecodificarUtf8(DeCp1252(std::string(1, static_cast<char>(c))));
+            char buf[16];
+            std::snprintf(buf, sizeof buf, "\\U+%04X", u.empty() ? 0u : static_cast<unsigned>(u[0]));
+            r += buf;
+        } else {
+            r.push_back(static_cast<char>(c));
+        }
+    }
+    return r;
+}
+
 constexpr std::uint8_t SentinelaCabecalho[16] = {0xCF, 0x7B, 0x1F, 0x23, 0xFD, 0xDE, 0x38, 0xA9,
                                                   0x5F, 0x7C, 0x68, 0xB8, 0x4E, 0x6D, 0x33, 0x5F};
 constexpr std::uint8_t SentinelaCabecalhoFim[16] = {0x30, 0x84, 0xE0, 0xDC, 0x02, 0x21, 0xC7, 0x56,
@@ -201,7 +222,7 @@ private:
     std::vector<std::pair<std::string, std::uint32_t>> tipos_, camadas_, estilos_, cotas_, mlinhas_;
 
     std::uint32_t novo() { return proximo_++; }
-    std::string texto(const std::string& utf8) const { return ParaCp1252(utf8); }
+    std::string texto(const std::string& utf8) const { return TextoDwg(utf8); }
     static std::uint32_t busca(const std::vector<std::pair<std::string, std::uint32_t>>& v, const std::string& nome) {
         for (const auto& [n, h] : v)
             if (MesmoNome(n, nome)) return h;
