@@ -1077,7 +1077,7 @@ void Escritor::textoEntidade(const Comum& c, const TextoDisposto& t, int alinham
     const int fila = alinhamento / 3, coluna = alinhamento % 3;
     Bits d, h;
     std::size_t pos = 0;
-    if (t.linhas.size() > 1) {
+    if (EscritoComoMtext(t)) {
         pos = inicioEntidade(d, MTEXT, c);
         d.BD3(t.insercao);
         d.BD3({0, 0}, 1);
@@ -1089,17 +1089,9 @@ void Escritor::textoEntidade(const Comum& c, const TextoDisposto& t, int alinham
         const Caixa cx = t.caixa();
         d.BD(cx.vazia() ? 0.0 : cx.altura());
         d.BD(cx.vazia() ? 0.0 : cx.largura());
-        // A backslash starts a format code and braces group them: the text's own are escaped.
-        std::string corpo;
-        for (std::size_t i = 0; i < t.linhas.size(); ++i) {
-            if (i) corpo += "\\P";
-            std::string l;
-            for (char ch : t.linhas[i].texto) {
-                if (ch == '\\' || ch == '{' || ch == '}') l.push_back('\\');
-                l.push_back(ch);
-            }
-            corpo += texto(l);
-        }
+        std::vector<std::string> linhas;
+        for (const LinhaDisposta& l : t.linhas) linhas.push_back(l.texto);
+        const std::string corpo = texto(EscaparParagrafosCad(linhas));
         d.TV(corpo);
         if (r2000_) {
             d.BS(1);
@@ -1126,7 +1118,7 @@ void Escritor::textoEntidade(const Comum& c, const TextoDisposto& t, int alinham
             d.RD(t.angulo);
             d.RD(t.altura);
             d.RD(t.fatorLargura);
-            d.TV(texto(l.texto));
+            d.TV(texto(EscaparLinhaCad(l.texto)));
             d.BS(0);
             d.BS(coluna);
             d.BS(valign);
@@ -1140,7 +1132,7 @@ void Escritor::textoEntidade(const Comum& c, const TextoDisposto& t, int alinham
             d.BD(t.angulo);
             d.BD(t.altura);
             d.BD(t.fatorLargura);
-            d.TV(texto(l.texto));
+            d.TV(texto(EscaparLinhaCad(l.texto)));
             d.BS(0);
             d.BS(coluna);
             d.BS(valign);
@@ -1179,7 +1171,7 @@ void Escritor::cota(const Comum& c, const Cota& e, std::uint32_t bloco) {
     d.RD2(g.pontoTexto);
     d.BD(0);
     d.RC(0x03);  // no user-placed text; the block serves this dimension only
-    d.TV(!e.textoProprio ? std::string() : e.texto.empty() ? std::string(" ") : texto(e.texto));
+    d.TV(texto(TextoCotaCad(e)));
     d.BD(0);  // text rotation
     d.BD(0);  // horizontal direction
     d.BD3({1, 1}, 1);

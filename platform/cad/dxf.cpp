@@ -229,7 +229,7 @@ void Escritor::texto(const TextoDisposto& t, int alinhamento, const std::string&
     Saida& o = *o_;
     const int linha = alinhamento / 3, coluna = alinhamento % 3;
     const std::string nomeEstilo = estiloTexto(estilo) ? estiloTexto(estilo)->nome : std::string("Standard");
-    if (t.linhas.size() > 1) {
+    if (EscritoComoMtext(t)) {
         if (bloco) comumBloco("MTEXT", cor);
         else comum("MTEXT", *e);
         o.g(100, "AcDbMText");
@@ -238,18 +238,9 @@ void Escritor::texto(const TextoDisposto& t, int alinhamento, const std::string&
         o.d(41, 0);
         o.g(71, (2 - linha) * 3 + coluna + 1);
         o.g(72, 1);
-        // In MTEXT a backslash starts a format code and braces group them: the text's own
-        // are escaped so that "\P" in a line stays two characters and not a line break.
-        std::string corpo;
-        for (std::size_t i = 0; i < t.linhas.size(); ++i) {
-            if (i) corpo += "\\P";
-            std::string linha;
-            for (char c : t.linhas[i].texto) {
-                if (c == '\\' || c == '{' || c == '}') linha.push_back('\\');
-                linha.push_back(c);
-            }
-            corpo += textoDxf(linha);
-        }
+        std::vector<std::string> linhas;
+        for (const LinhaDisposta& l : t.linhas) linhas.push_back(l.texto);
+        std::string corpo = textoDxf(EscaparParagrafosCad(linhas));
         while (corpo.size() > 250) {
             std::size_t n = 250;
             while (n > 0 && corpo[n - 1] == '\\') --n;  // never split an escape
@@ -267,7 +258,7 @@ void Escritor::texto(const TextoDisposto& t, int alinhamento, const std::string&
         o.g(100, "AcDbText");
         o.ponto(10, t.paraDesenho(l.base));
         o.d(40, t.altura);
-        o.g(1, textoDxf(l.texto));
+        o.g(1, textoDxf(EscaparLinhaCad(l.texto)));
         if (t.angulo != 0) o.d(50, t.angulo * Graus);
         if (t.fatorLargura != 1) o.d(41, t.fatorLargura);
         if (t.obliquo != 0) o.d(51, t.obliquo * Graus);
@@ -351,7 +342,7 @@ void Escritor::visitar(const Cota& e) {
     o.g(70, (e.tipoCota == 3 ? 1 : 0) | 32);
     // An empty group 1 asks readers for the measurement; a text overridden with nothing is
     // written as one blank, the format's way of showing no text.
-    o.g(1, !e.textoProprio ? std::string() : e.texto.empty() ? std::string(" ") : textoDxf(e.texto));
+    o.g(1, LimitarGrupo(textoDxf(TextoCotaCad(e))));
     o.g(3, textoDxf(s ? s->nome : std::string("Standard")));
     if (v2000_) o.d(42, g.medida);
     o.g(100, "AcDbAlignedDimension");
@@ -786,6 +777,26 @@ std::string Escritor::escrever() {
 
 }  // namespace
 
+bool EscritoComoMtext(const TextoDisposto& t) {
+    return t.linhas.size() > 1 || (t.linhas.size() == 1 && ParaCp1252(EscaparLinhaCad(t.linhas[0].texto)).size() > 255);
+}
+
+std::string LimitarGrupo(std::string v) {
+    if (v.size() <= 255) return v;
+    v.resize(255);
+    // An escape ("\U+XXXX", "\P", "%%%") cut in two would show as garbage: drop its start.
+    const auto barra = v.find_last_of('\\');
+    if (barra != std::string::npos && barra + 7 > v.size()) v.resize(barra);
+    while (!v.empty() && v.back() == '%') v.pop_back();
+    return v;
+}
+
+std::string TextoCotaCad(const Cota& c) {
+    if (!c.textoProprio) return {};
+    if (c.texto.empty()) return " ";
+    return EscaparParagrafosCad(DividirLinhas(c.texto));
+}
+
 std::string TipoDxf(const Entidade& e) {
     switch (e.tipo()) {
     case TipoEntidade::Linha: return "LINE";
@@ -795,7 +806,7 @@ std::string TipoDxf(const Entidade& e) {
     case TipoEntidade::Polilinha:
         return static_cast<const Polilinha&>(e).vertices.empty() ? std::string() : "LWPOLYLINE";
     case TipoEntidade::Texto:
-        return DividirLinhas(static_cast<const Texto&>(e).texto).size() > 1 ? "MTEXT" : "TEXT";
+        return EscritoComoMtext(static_cast<const Texto&>(e).dispor()) ? "MTEXT" : "TEXT";
     case TipoEntidade::Cota: return "DIMENSION";
     case TipoEntidade::Hachura:
         return static_cast<const Hachura&>(e).caminhos.empty() ? std::string() : "HATCH";

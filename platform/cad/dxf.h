@@ -19,6 +19,16 @@ std::string EscreverDxf(const Documento& doc, VersaoDxf versao);
 // Written whole or not at all (see arquivo.h); the reason of a failure goes to *erro.
 bool SalvarDxf(const Documento& doc, const std::string& arquivo, VersaoDxf versao, std::string* erro = nullptr);
 
+// Whether a laid-out text is written as MTEXT: several lines, or one line longer than a
+// single-line group may be (255 bytes once escaped and in the code page).
+bool EscritoComoMtext(const TextoDisposto& t);
+// A single-line group value (in the code page) cut to the format's 255 bytes, never inside
+// an escape.
+std::string LimitarGrupo(std::string valor);
+// A dimension's own text as written (UTF-8, escaped; an empty override is one blank, the
+// format's "no text"; no override is empty, "the measurement").
+std::string TextoCotaCad(const Cota& c);
+
 // The DXF entity name an entity is written as ("LINE", "LWPOLYLINE", ...); empty when the
 // entity draws nothing and is left out (a polyline without vertices, a hatch without paths).
 std::string TipoDxf(const Entidade& e);

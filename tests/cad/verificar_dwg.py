@@ -14,6 +14,7 @@ there. Exits 77 (skipped) only when npm cannot reach its registry to install the
 import fcntl
 import json
 import os
+import re
 import subprocess
 import sys
 
@@ -49,8 +50,14 @@ def ler_dwg(leitor, arquivo):
     return json.loads(r.stdout.strip().splitlines()[-1])
 
 
+def unicode_dxf(texto):
+    """The format's "\\U+XXXX" escape, which both DWG readers decode and ezdxf leaves as it is."""
+    return re.sub(r"\\U\+([0-9A-Fa-f]{4})", lambda m: chr(int(m.group(1), 16)), texto)
+
+
 def textos(entidades):
-    return [e.text if e.dxftype() == "MTEXT" else e.dxf.text for e in entidades if e.dxftype() in ("TEXT", "MTEXT")]
+    return [unicode_dxf(e.text if e.dxftype() == "MTEXT" else e.dxf.text)
+            for e in entidades if e.dxftype() in ("TEXT", "MTEXT")]
 
 
 def esperado_dxf(arquivo):
@@ -64,11 +71,11 @@ def esperado_dxf(arquivo):
     for e in doc.modelspace():
         r = {"tipo": e.dxftype(), "camada": e.dxf.layer, "cor": e.dxf.color}
         if e.dxftype() == "TEXT":
-            r["texto"] = e.dxf.text
+            r["texto"] = unicode_dxf(e.dxf.text)
         elif e.dxftype() == "MTEXT":
-            r["texto"] = e.text
+            r["texto"] = unicode_dxf(e.text)
         elif e.dxftype() == "DIMENSION":
-            r["texto"] = e.dxf.text
+            r["texto"] = unicode_dxf(e.dxf.text)
             bloco = list(doc.blocks.get(e.dxf.geometry))
             r["bloco"] = textos(bloco)
             r["pecas"] = len(bloco)
