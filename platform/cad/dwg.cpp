@@ -1082,7 +1082,7 @@ void Escritor::textoEntidade(const Comum& c, const TextoDisposto& t, int alinham
         d.BD3(t.insercao);
         d.BD3({0, 0}, 1);
         d.BD3({std::cos(t.angulo), std::sin(t.angulo)});
-        d.BD(0);  // no wrapping width
+        d.BD(LarguraMtextLeitores(t));  // wide enough that no reader wraps a line
         d.BD(t.altura);
         d.BS((2 - fila) * 3 + coluna + 1);
         d.BS(1);  // left to right
@@ -1456,7 +1456,7 @@ std::string Escritor::escrever() {
 
     // Header variables.
     Bits cab;
-    cabecalho(cab, doc_.extensao());
+    cabecalho(cab, ExtensaoLeitores(doc_));
 
     // The file: header, header variables, classes, objects, object map.
     const std::uint32_t numSecoes = 3;

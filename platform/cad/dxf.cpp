@@ -235,7 +235,7 @@ void Escritor::texto(const TextoDisposto& t, int alinhamento, const std::string&
         o.g(100, "AcDbMText");
         o.ponto(10, t.insercao);
         o.d(40, t.altura);
-        o.d(41, 0);
+        o.d(41, LarguraMtextLeitores(t));
         o.g(71, (2 - linha) * 3 + coluna + 1);
         o.g(72, 1);
         std::vector<std::string> linhas;
@@ -425,7 +425,7 @@ void Escritor::visitar(const Hachura& e) {
 }
 
 void Escritor::cabecalho(Saida& o) {
-    const Caixa c = doc_.extensao();
+    const Caixa c = ExtensaoLeitores(doc_);
     o.g(0, "SECTION");
     o.g(2, "HEADER");
     o.g(9, "$ACADVER");
@@ -481,7 +481,7 @@ void Escritor::tabelas(Saida& o) {
 
     o.g(0, "SECTION");
     o.g(2, "TABLES");
-    const Caixa c = doc_.extensao();
+    const Caixa c = ExtensaoLeitores(doc_);
     tabela("VPORT", 1, [&](const std::string& t) {
         registro("VPORT", t, "AcDbViewportTableRecord", "*ACTIVE");
         o.g(70, 0);
@@ -776,6 +776,48 @@ std::string Escritor::escrever() {
 }
 
 }  // namespace
+
+namespace {
+// Readers measure text with fonts of their own, most of them wider than ours (ezdxf takes a
+// character as wide as the text is high; fonts that are missing fall back to wide ones): each
+// line is taken at the wider of the two, aligned as written, with room for descenders.
+double LarguraLinhaLeitores(const TextoDisposto& t, const LinhaDisposta& l) {
+    const double n = static_cast<double>(DecodificarUtf8(l.texto).size());
+    return std::max(l.largura, n * std::fabs(t.altura * t.fatorLargura));
+}
+
+Caixa CaixaTextoLeitores(const TextoDisposto& t, int alinhamento) {
+    const int coluna = alinhamento % 3;
+    Caixa c = t.caixa();
+    for (const LinhaDisposta& l : t.linhas) {
+        const double w = LarguraLinhaLeitores(t, l);
+        const double x0 = coluna == 0 ? l.base.x : coluna == 1 ? l.base.x + (l.largura - w) / 2 : l.base.x + l.largura - w;
+        const double y0 = l.base.y - 0.35 * t.altura, y1 = l.base.y + t.altura;
+        for (Ponto p : {Ponto{x0, y0}, Ponto{x0 + w, y0}, Ponto{x0, y1}, Ponto{x0 + w, y1}}) c.incluir(t.paraDesenho(p));
+    }
+    return c;
+}
+}  // namespace
+
+double LarguraMtextLeitores(const TextoDisposto& t) {
+    double w = 0;
+    for (const LinhaDisposta& l : t.linhas) w = std::max(w, LarguraLinhaLeitores(t, l));
+    return w;
+}
+
+Caixa ExtensaoLeitores(const Documento& doc) {
+    Caixa c = doc.extensao();
+    for (const auto& e : doc.entidades()) {
+        if (e->tipo() == TipoEntidade::Texto) {
+            const auto& t = static_cast<const Texto&>(*e);
+            c.incluir(CaixaTextoLeitores(t.dispor(), t.alinhamento));
+        } else if (e->tipo() == TipoEntidade::Cota) {
+            const GeometriaCota g = static_cast<const Cota&>(*e).geometria(doc);
+            if (!g.texto.empty()) c.incluir(CaixaTextoLeitores(g.disposicao, 4));
+        }
+    }
+    return c;
+}
 
 bool EscritoComoMtext(const TextoDisposto& t) {
     return t.linhas.size() > 1 || (t.linhas.size() == 1 && ParaCp1252(EscaparLinhaCad(t.linhas[0].texto)).size() > 255);

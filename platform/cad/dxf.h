@@ -29,6 +29,13 @@ std::string LimitarGrupo(std::string valor);
 // format's "no text"; no override is empty, "the measurement").
 std::string TextoCotaCad(const Cota& c);
 
+// The extents the files' headers give: the drawing's own, widened where readers draw texts
+// wider than we measure them (see dxf.cpp), so that a reader fitting them cuts nothing off.
+Caixa ExtensaoLeitores(const Documento& doc);
+// The width a multi-line text is given in the file: its longest line as readers measure it,
+// so that none of them wraps it.
+double LarguraMtextLeitores(const TextoDisposto& t);
+
 // The DXF entity name an entity is written as ("LINE", "LWPOLYLINE", ...); empty when the
 // entity draws nothing and is left out (a polyline without vertices, a hatch without paths).
 std::string TipoDxf(const Entidade& e);

@@ -10,6 +10,7 @@ import re
 import sys
 
 import ezdxf
+from ezdxf import bbox
 
 TIPOS = {'linha': 'LINE', 'retangulo': 'LWPOLYLINE', 'circulo': 'CIRCLE', 'arco': 'ARC',
          'polilinha': 'LWPOLYLINE', 'cota': 'DIMENSION', 'hachura': 'HATCH'}
@@ -79,6 +80,14 @@ def main():
         falhas.append('audit error: %s' % erro.message)
     for conserto in auditoria.fixes:
         falhas.append('audit fix: %s' % conserto.message)
+
+    # The header's extents cover everything as ezdxf measures it (texts included), so that a
+    # reader fitting the drawing to them cuts nothing off.
+    caixa = bbox.extents(doc.modelspace())
+    emin, emax = doc.header['$EXTMIN'], doc.header['$EXTMAX']
+    if caixa.has_data and (caixa.extmin.x < emin[0] - 1e-6 or caixa.extmin.y < emin[1] - 1e-6 or
+                           caixa.extmax.x > emax[0] + 1e-6 or caixa.extmax.y > emax[1] + 1e-6):
+        falhas.append('header extents %s %s do not cover %s %s' % (emin, emax, caixa.extmin, caixa.extmax))
 
     vec = json.load(open(arquivo_vec, encoding='utf-8'))
     esperado = collections.Counter((tipo_dxf(e), e['camada']) for e in vec['entidades'] if tipo_dxf(e))
