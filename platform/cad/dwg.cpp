@@ -178,6 +178,19 @@ constexpr std::uint8_t SentinelaClassesFim[16] = {0x72, 0x5E, 0x3B, 0x47, 0x3B, 
 constexpr std::uint8_t SentinelaArquivo[16] = {0x95, 0xA0, 0x4E, 0x28, 0x99, 0x82, 0x1A, 0xE5,
                                                 0x5E, 0x41, 0xE0, 0x5F, 0x9D, 0x3A, 0x4D, 0x00};
 
+// A section framed as R14 to 2004 want it: start sentinel, size, data, CRC over size and data,
+// end sentinel.
+std::string SecaoComSentinelas(const Bits& dados, const std::uint8_t (&inicio)[16], const std::uint8_t (&fim)[16]) {
+    std::string corpo;
+    Rl(corpo, static_cast<std::uint32_t>(dados.b.size()));
+    corpo += Bytes(dados.b.data(), dados.b.size());
+    const std::uint16_t crc = Crc(reinterpret_cast<const std::uint8_t*>(corpo.data()), corpo.size(), 0xC0C1);
+    std::string r = Bytes(inicio, 16) + corpo;
+    Rs(r, crc);
+    r += Bytes(fim, 16);
+    return r;
+}
+
 // Object type numbers of the format.
 enum Tipo : int {
     TEXT = 1, BLOCK = 4, ENDBLK = 5, ARC = 17, CIRCLE = 18, LINE = 19, DIM_LINEAR = 21, DIM_ALIGNED = 22,
@@ -205,12 +218,16 @@ struct Comum {
 
 class Escritor {
 public:
-    Escritor(const Documento& doc, VersaoDwg v) : doc_(doc), r2000_(v == VersaoDwg::R2000) {}
+    Escritor(const Documento& doc, VersaoDwg v)
+        : doc_(doc), r2000_(v != VersaoDwg::R14), r2004_(v == VersaoDwg::R2004) {}
     std::string escrever();
 
 private:
+    std::string Montar2000(const std::string& variaveis, const std::string& classes);
+    std::string Montar2004(const std::string& variaveis, const std::string& classes);
     const Documento& doc_;
-    bool r2000_;
+    bool r2000_;  // 2000 and later
+    bool r2004_;  // 2004: no entity chains, no empty extension dictionaries, true colours
     std::uint32_t proximo_ = 1;
     std::map<std::uint32_t, std::string> objetos_;  // handle -> object bytes (size, data, CRC)
 
@@ -243,6 +260,21 @@ private:
     std::size_t inicioEntidade(Bits& d, int tipo, const Comum& c);
     void handlesEntidade(Bits& h, const Comum& c);
     void dadosEstendidos(Bits& d, std::int32_t valor);
+    // The empty extension dictionary reference (2004 flags it as missing instead).
+    void xdic(Bits& h) const {
+        if (!r2004_) h.H(DonoForte, Nulo);
+    }
+    // A colour of a table row or the header: the index, and from 2004 on the colour as
+    // method and value (ACI, by layer, by block) with no name.
+    void cmc(Bits& d, int cor) const {
+        d.BS(cor);
+        if (r2004_) {
+            const std::uint32_t metodo = cor == CorPorCamada ? 0xC0000000u : cor == CorPorBloco ? 0xC1000000u
+                                                                                                : 0xC3000000u | (cor & 0xFF);
+            d.BL(static_cast<std::int32_t>(metodo));
+            d.RC(0);
+        }
+    }
 
     void cabecalho(Bits& d, const Caixa& ext);
     void controle(int tipo, std::uint32_t handle, const std::vector<std::uint32_t>& itens,
@@ -251,7 +283,7 @@ private:
     void tabelas();
     void dicionario(std::uint32_t handle, std::uint32_t dono, const std::vector<std::pair<std::string, std::uint32_t>>& itens);
     void registroBloco(std::uint32_t handle, const std::string& nome, bool anonimo, std::uint32_t inicio,
-                       std::uint32_t primeira, std::uint32_t ultima, std::uint32_t fim);
+                       const std::vector<std::uint32_t>& entidades, std::uint32_t fim);
     void marcaBloco(int tipo, std::uint32_t handle, std::uint32_t registro, const std::string& nome);
 
     // Entities.
@@ -296,6 +328,7 @@ std::size_t Escritor::inicioObjeto(Bits& d, int tipo, std::uint32_t handle, std:
         d.RL(0);
     }
     d.BL(0);  // no reactors
+    if (r2004_) d.B(true);  // no extension dictionary
     return pos;
 }
 
@@ -315,8 +348,9 @@ std::size_t Escritor::inicioEntidade(Bits& d, int tipo, const Comum& c) {
     }
     d.BB(c.dono ? 0 : 2);  // 0: the owner follows among the handles; 2: model space
     d.BL(0);               // reactors
+    if (r2004_) d.B(true);  // no extension dictionary
     if (!r2000_) d.B(c.ltFlags == 0);
-    d.B(false);  // the previous and next entity are given
+    if (!r2004_) d.B(false);  // the previous and next entity are given
     d.BS(c.cor);
     d.BD(c.escalaTipoLinha);
     if (r2000_) {
@@ -330,13 +364,15 @@ std::size_t Escritor::inicioEntidade(Bits& d, int tipo, const Comum& c) {
 
 void Escritor::handlesEntidade(Bits& h, const Comum& c) {
     if (c.dono) h.H(PonteiroSuave, c.dono);
-    h.H(DonoForte, Nulo);  // no extension dictionary
+    xdic(h);
     if (!r2000_) {
         h.H(PonteiroForte, c.camada);
         if (c.ltFlags != 0) h.H(PonteiroForte, c.tipoLinha);
     }
-    h.H(PonteiroSuave, c.anterior);
-    h.H(PonteiroSuave, c.proximo);
+    if (!r2004_) {
+        h.H(PonteiroSuave, c.anterior);
+        h.H(PonteiroSuave, c.proximo);
+    }
     if (r2000_) {
         h.H(PonteiroForte, c.camada);
         if (c.ltFlags == 3) h.H(PonteiroForte, c.tipoLinha);
@@ -368,7 +404,7 @@ void Escritor::cabecalho(Bits& d, const Caixa& ext) {
     d.BL(24);
     d.BL(0);
     if (!r2000_) d.BS(0);
-    d.H(PonteiroForte, Nulo);  // current viewport entity header
+    if (!r2004_) d.H(PonteiroForte, Nulo);  // current viewport entity header (gone in 2004)
     d.B(true);                 // DIMASO
     d.B(true);                 // DIMSHO
     if (!r2000_) d.B(false);   // DIMSAV
@@ -380,6 +416,7 @@ void Escritor::cabecalho(Bits& d, const Caixa& ext) {
     d.B(true);                 // PSLTSCALE
     d.B(false);                // LIMCHECK
     if (!r2000_) d.B(false);   // BLIPMODE
+    if (r2004_) d.B(false);    // undocumented
     d.B(true);                 // USRTIMER
     d.B(false);                // SKPOLY
     d.B(false);                // ANGDIR
@@ -409,6 +446,8 @@ void Escritor::cabecalho(Bits& d, const Caixa& ext) {
     if (!r2000_) d.BS(1);  // COORDS
     d.BS(0);     // PDMODE
     if (!r2000_) d.BS(0);  // PICKSTYLE
+    if (r2004_)
+        for (int i = 0; i < 3; ++i) d.BL(0);  // undocumented
     for (int i = 0; i < 5; ++i) d.BS(0);  // USERI1-5
     d.BS(8);     // SPLINESEGS
     d.BS(6);     // SURFU
@@ -446,11 +485,13 @@ void Escritor::cabecalho(Bits& d, const Caixa& ext) {
     d.BL(0);
     d.BL(2451545);  // TDUPDATE
     d.BL(0);
+    if (r2004_)
+        for (int i = 0; i < 3; ++i) d.BL(0);  // undocumented
     d.BL(0);     // TDINDWG
     d.BL(0);
     d.BL(0);     // TDUSRTIMER
     d.BL(0);
-    d.BS(CorPorCamada);  // CECOLOR
+    cmc(d, CorPorCamada);  // CECOLOR
     d.H(0, proximo_);    // HANDSEED
     d.H(PonteiroForte, camada(doc_.camadaAtual));
     d.H(PonteiroForte, estiloTexto(doc_.estiloTextoAtual));
@@ -551,9 +592,9 @@ void Escritor::cabecalho(Bits& d, const Caixa& ext) {
         d.B(false);  // DIMTIX
         d.B(false);  // DIMSOXD
     }
-    d.BS(0);  // DIMCLRD
-    d.BS(0);  // DIMCLRE
-    d.BS(0);  // DIMCLRT
+    cmc(d, 0);  // DIMCLRD
+    cmc(d, 0);  // DIMCLRE
+    cmc(d, 0);  // DIMCLRT
     if (r2000_) {
         d.BS(0);    // DIMADEC
         d.BS(2);    // DIMDEC
@@ -588,7 +629,7 @@ void Escritor::cabecalho(Bits& d, const Caixa& ext) {
     d.H(DonoForte, hVports_);
     d.H(DonoForte, hApps_);
     d.H(DonoForte, hCotas_);
-    d.H(DonoForte, hVpEnt_);
+    if (!r2004_) d.H(DonoForte, hVpEnt_);
     d.H(PonteiroForte, hGrupos_);
     d.H(PonteiroForte, hMlDic_);
     d.H(DonoForte, hDicionario_);
@@ -600,12 +641,29 @@ void Escritor::cabecalho(Bits& d, const Caixa& ext) {
         d.H(PonteiroForte, hLayouts_);
         d.H(PonteiroForte, hPlot_);
         d.H(PonteiroForte, hPlotEstilos_);
+        if (r2004_) {
+            d.H(PonteiroForte, Nulo);  // materials dictionary
+            d.H(PonteiroForte, Nulo);  // colours dictionary
+        }
         // CELWEIGHT by layer (31 in the low five bits), line weights shown, extended names.
         d.BL(0x1F | 0x0800);
         d.BS(4);   // INSUNITS: centimetres
         d.BS(0);   // CEPSNTYPE: by layer
         d.TV("{00000000-0000-0000-0000-000000000000}");  // FINGERPRINTGUID
         d.TV("{00000000-0000-0000-0000-000000000000}");  // VERSIONGUID
+    }
+    if (r2004_) {
+        d.RC(0);     // SORTENTS
+        d.RC(0);     // INDEXCTL
+        d.RC(1);     // HIDETEXT
+        d.RC(0);     // XCLIPFRAME
+        d.RC(2);     // DIMASSOC
+        d.RC(0);     // HALOGAP
+        d.BS(257);   // OBSCUREDCOLOR
+        d.BS(257);   // INTERSECTIONCOLOR
+        d.RC(0);     // OBSCUREDLTYPE
+        d.RC(0);     // INTERSECTIONDISPLAY
+        d.TV("");    // PROJECTNAME
     }
     d.H(PonteiroForte, hPapel_);
     d.H(PonteiroForte, hModelo_);
@@ -623,7 +681,7 @@ void Escritor::controle(int tipo, std::uint32_t handle, const std::vector<std::u
     d.BL(static_cast<std::int32_t>(itens.size()));
     if (tipo == DIMSTYLE_CONTROL && r2000_) d.RC(0);  // no further handles
     h.H(PonteiroSuave, Nulo);
-    h.H(DonoForte, Nulo);
+    xdic(h);
     for (std::uint32_t i : itens) h.H(DonoSuave, i);
     for (std::uint32_t i : extras) h.H(DonoForte, i);
     guardar(handle, d, pos, h);
@@ -649,13 +707,13 @@ void Escritor::dicionario(std::uint32_t handle, std::uint32_t dono,
     }
     for (const auto& [n, _] : itens) d.TV(texto(n));
     h.H(PonteiroSuave, dono);
-    h.H(DonoForte, Nulo);
+    xdic(h);
     for (const auto& [_, v] : itens) h.H(DonoSuave, v);
     guardar(handle, d, pos, h);
 }
 
 void Escritor::registroBloco(std::uint32_t handle, const std::string& nome, bool anonimo, std::uint32_t inicio,
-                             std::uint32_t primeira, std::uint32_t ultima, std::uint32_t fim) {
+                             const std::vector<std::uint32_t>& entidades, std::uint32_t fim) {
     Bits d, h;
     const std::size_t pos = inicioObjeto(d, BLOCK_HEADER, handle);
     entradaTabela(d, nome);
@@ -664,6 +722,7 @@ void Escritor::registroBloco(std::uint32_t handle, const std::string& nome, bool
     d.B(false);  // not an external reference
     d.B(false);  // not overlaid
     if (r2000_) d.B(false);  // loaded bit
+    if (r2004_) d.BL(static_cast<std::int32_t>(entidades.size()));
     d.BD3({0, 0});
     d.TV("");  // external reference path
     if (r2000_) {
@@ -672,11 +731,15 @@ void Escritor::registroBloco(std::uint32_t handle, const std::string& nome, bool
         d.BL(0);   // no preview
     }
     h.H(PonteiroSuave, hBlocos_);
-    h.H(DonoForte, Nulo);
+    xdic(h);
     h.H(PonteiroForte, Nulo);
     h.H(DonoForte, inicio);
-    h.H(PonteiroSuave, primeira);
-    h.H(PonteiroSuave, ultima);
+    if (r2004_) {
+        for (std::uint32_t e : entidades) h.H(DonoForte, e);
+    } else {
+        h.H(PonteiroSuave, entidades.empty() ? Nulo : entidades.front());
+        h.H(PonteiroSuave, entidades.empty() ? Nulo : entidades.back());
+    }
     h.H(DonoForte, fim);
     if (r2000_) h.H(PonteiroForte, Nulo);  // layout
     guardar(handle, d, pos, h);
@@ -719,7 +782,7 @@ void Escritor::tabelas() {
         }
         for (int i = 0; i < 256; ++i) d.RC(0);  // text area of complex types, unused
         h.H(PonteiroSuave, hTipos_);
-        h.H(DonoForte, Nulo);
+        xdic(h);
         h.H(PonteiroForte, Nulo);
         for (std::size_t i = 0; i < padrao.size(); ++i) h.H(PonteiroForte, Nulo);
         guardar(handle, d, pos, h);
@@ -751,9 +814,9 @@ void Escritor::tabelas() {
             d.B(false);  // frozen in new viewports
             d.B(ca.bloqueada);
         }
-        d.BS(cor);
+        cmc(d, cor);
         h.H(PonteiroSuave, hCamadas_);
-        h.H(DonoForte, Nulo);
+        xdic(h);
         h.H(PonteiroForte, Nulo);
         if (r2000_) h.H(PonteiroForte, Nulo);  // plot style
         const std::uint32_t lt = busca(tipos_, ca.tipoLinha);
@@ -781,7 +844,7 @@ void Escritor::tabelas() {
         d.TV(texto(fonte));
         d.TV("");
         h.H(PonteiroSuave, hEstilos_);
-        h.H(DonoForte, Nulo);
+        xdic(h);
         h.H(PonteiroForte, Nulo);
         guardar(handle, d, pos, h);
     }
@@ -790,7 +853,7 @@ void Escritor::tabelas() {
     controle(VIEW_CONTROL, hVistas_, {});
     controle(UCS_CONTROL, hUcs_, {});
     controle(VPORT_CONTROL, hVports_, {});
-    controle(VP_ENT_HDR_CONTROL, hVpEnt_, {});
+    if (!r2004_) controle(VP_ENT_HDR_CONTROL, hVpEnt_, {});  // gone in 2004
 
     for (const auto& [nome, handle] : std::vector<std::pair<std::string, std::uint32_t>>{{"ACAD", hAcad_},
                                                                                           {AplicacaoDxf, hApp_}}) {
@@ -799,7 +862,7 @@ void Escritor::tabelas() {
         entradaTabela(d, nome);
         d.RC(0);
         h.H(PonteiroSuave, hApps_);
-        h.H(DonoForte, Nulo);
+        xdic(h);
         h.H(PonteiroForte, Nulo);
         guardar(handle, d, pos, h);
     }
@@ -851,9 +914,9 @@ void Escritor::tabelas() {
             d.B(false);                   // DIMSAH
             d.B(false);                   // DIMTIX
             d.B(false);                   // DIMSOXD
-            d.BS(e.corLinha);             // DIMCLRD
-            d.BS(e.corExtensao);          // DIMCLRE
-            d.BS(e.corTexto);             // DIMCLRT
+            cmc(d, e.corLinha);           // DIMCLRD
+            cmc(d, e.corExtensao);        // DIMCLRE
+            cmc(d, e.corTexto);           // DIMCLRT
             d.BS(0);                      // DIMADEC
             d.BS(e.casasDecimais);        // DIMDEC
             d.BS(e.casasDecimais);        // DIMTDEC
@@ -919,7 +982,7 @@ void Escritor::tabelas() {
             d.BS(e.corTexto);
         }
         h.H(PonteiroSuave, hCotas_);
-        h.H(DonoForte, Nulo);
+        xdic(h);
         h.H(PonteiroForte, Nulo);
         h.H(PonteiroForte, estiloTexto(e.estiloTexto));
         if (r2000_)
@@ -937,7 +1000,7 @@ void Escritor::tabelas() {
         d.TV(texto(e.nome));
         d.TV("");
         d.BS(0);
-        d.BS(CorPorCamada);
+        cmc(d, CorPorCamada);
         d.BD(Pi / 2);
         d.BD(Pi / 2);
         std::vector<ElementoMultilinha> elementos = e.elementos;
@@ -945,11 +1008,11 @@ void Escritor::tabelas() {
         d.RC(static_cast<unsigned>(elementos.size()));
         for (const ElementoMultilinha& el : elementos) {
             d.BD(el.deslocamento);
-            d.BS(el.cor);
+            cmc(d, el.cor);
             d.BS(static_cast<std::uint16_t>(-1));  // line type by layer
         }
         h.H(PonteiroSuave, hMlDic_);
-        h.H(DonoForte, Nulo);
+        xdic(h);
         guardar(handle, d, pos, h);
     }
 }
@@ -1098,6 +1161,7 @@ void Escritor::textoEntidade(const Comum& c, const TextoDisposto& t, int alinham
             d.BD(1);
             d.B(false);
         }
+        if (r2004_) d.BL(0);  // no background fill
     } else {
         pos = inicioEntidade(d, TEXT, c);
         const LinhaDisposta& l = t.linhas.front();
@@ -1198,6 +1262,17 @@ void Escritor::cota(const Comum& c, const Cota& e, std::uint32_t bloco) {
 void Escritor::hachura(const Comum& c, const Hachura& e) {
     Bits d, h;
     const std::size_t pos = inicioEntidade(d, HATCH, c);
+    if (r2004_) {
+        // No gradient.
+        d.BL(0);
+        d.BL(0);
+        d.BD(0);
+        d.BD(0);
+        d.BL(0);
+        d.BD(0);
+        d.BL(0);
+        d.TV("");
+    }
     d.BD(0);
     d.BD3({0, 0}, 1);
     d.TV(texto(e.padrao.nome));
@@ -1369,9 +1444,10 @@ std::string Escritor::escrever() {
     }
     const char* nomeModelo = r2000_ ? "*Model_Space" : "*MODEL_SPACE";
     const char* nomePapel = r2000_ ? "*Paper_Space" : "*PAPER_SPACE";
-    registroBloco(hModelo_, nomeModelo, false, inicioModelo, pecas.empty() ? Nulo : pecas.front().handle,
-                  pecas.empty() ? Nulo : pecas.back().handle, fimModelo);
-    registroBloco(hPapel_, nomePapel, false, inicioPapel, Nulo, Nulo, fimPapel);
+    std::vector<std::uint32_t> doModelo;
+    for (const Peca& p : pecas) doModelo.push_back(p.handle);
+    registroBloco(hModelo_, nomeModelo, false, inicioModelo, doModelo, fimModelo);
+    registroBloco(hPapel_, nomePapel, false, inicioPapel, {}, fimPapel);
     marcaBloco(BLOCK, inicioModelo, hModelo_, nomeModelo);
     marcaBloco(ENDBLK, fimModelo, hModelo_, {});
     marcaBloco(BLOCK, inicioPapel, hPapel_, nomePapel);
@@ -1429,8 +1505,7 @@ std::string Escritor::escrever() {
             const std::string nome = "*D" + std::to_string(++numeroCota);
             cota(c, e, p.registro);
             const std::vector<std::uint32_t>& hs = p.pecasBloco;
-            registroBloco(p.registro, nome, true, p.inicio, hs.empty() ? Nulo : hs.front(),
-                          hs.empty() ? Nulo : hs.back(), p.fim);
+            registroBloco(p.registro, nome, true, p.inicio, hs, p.fim);
             marcaBloco(BLOCK, p.inicio, p.registro, nome);
             marcaBloco(ENDBLK, p.fim, p.registro, {});
             std::size_t k = 0;
@@ -1458,39 +1533,68 @@ std::string Escritor::escrever() {
     Bits cab;
     cabecalho(cab, ExtensaoLeitores(doc_));
 
-    // The file: header, header variables, classes, objects, object map.
+    const std::string variaveis = SecaoComSentinelas(cab, SentinelaCabecalho, SentinelaCabecalhoFim);
+    // One class, the dictionary variable every drawing of these releases declares; readers do
+    // not take an empty class list.
+    Bits cl;
+    if (r2004_) {
+        cl.BS(500);  // highest class number
+        cl.RC(0);
+        cl.RC(0);
+        cl.B(true);
+    }
+    cl.BS(500);
+    cl.BS(0);
+    cl.TV("ObjectDBX Classes");
+    cl.TV("AcDbDictionaryVar");
+    cl.TV("DICTIONARYVAR");
+    cl.B(false);
+    cl.BS(0x1F3);
+    if (r2004_) {
+        cl.BL(0);  // instances
+        cl.BL(0);  // release and maintenance release of the class
+        cl.BL(0);
+        cl.BL(0);
+        cl.BL(0);
+    }
+    const std::string classes = SecaoComSentinelas(cl, SentinelaClasses, SentinelaClassesFim);
+    return r2004_ ? Montar2004(variaveis, classes) : Montar2000(variaveis, classes);
+}
+
+// The object map: (handle, offset) pairs as deltas, in sections of at most 2032 bytes, each
+// with its size (high byte first) and CRC; an empty section closes it.
+std::string MapaObjetos(const std::vector<std::pair<std::uint32_t, std::size_t>>& mapa) {
+    std::string mapaBytes;
+    std::size_t i = 0;
+    while (true) {
+        std::string secao;
+        std::int64_t ultimoHandle = 0, ultimaPos = 0;
+        while (i < mapa.size() && secao.size() < 2000) {
+            Mc(secao, static_cast<std::int64_t>(mapa[i].first) - ultimoHandle);
+            Mc(secao, static_cast<std::int64_t>(mapa[i].second) - ultimaPos);
+            ultimoHandle = mapa[i].first;
+            ultimaPos = static_cast<std::int64_t>(mapa[i].second);
+            ++i;
+        }
+        const std::size_t tam = secao.size() + 2;
+        std::string s;
+        s.push_back(static_cast<char>((tam >> 8) & 0xFF));
+        s.push_back(static_cast<char>(tam & 0xFF));
+        s += secao;
+        const std::uint16_t crc = Crc(reinterpret_cast<const std::uint8_t*>(s.data()), s.size(), 0xC0C1);
+        s.push_back(static_cast<char>(crc >> 8));
+        s.push_back(static_cast<char>(crc & 0xFF));
+        mapaBytes += s;
+        if (secao.empty()) break;
+    }
+    return mapaBytes;
+}
+
+// R14 and 2000: header with three section locators, header variables, classes, the objects
+// one after another and the object map with their file offsets.
+std::string Escritor::Montar2000(const std::string& variaveis, const std::string& classes) {
     const std::uint32_t numSecoes = 3;
     const std::size_t tamCabecalhoArquivo = 0x19 + 9 * numSecoes + 2 + 16;
-    std::string variaveis;
-    {
-        std::string corpo;
-        Rl(corpo, static_cast<std::uint32_t>(cab.b.size()));
-        corpo += Bytes(cab.b.data(), cab.b.size());
-        const std::uint16_t crc = Crc(reinterpret_cast<const std::uint8_t*>(corpo.data()), corpo.size(), 0xC0C1);
-        variaveis = Bytes(SentinelaCabecalho, 16) + corpo;
-        Rs(variaveis, crc);
-        variaveis += Bytes(SentinelaCabecalhoFim, 16);
-    }
-    std::string classes;
-    {
-        // One class, the dictionary variable every drawing of these releases declares; readers
-        // do not take an empty class list.
-        Bits cl;
-        cl.BS(500);
-        cl.BS(0);
-        cl.TV("ObjectDBX Classes");
-        cl.TV("AcDbDictionaryVar");
-        cl.TV("DICTIONARYVAR");
-        cl.B(false);
-        cl.BS(0x1F3);
-        std::string corpo;
-        Rl(corpo, static_cast<std::uint32_t>(cl.b.size()));
-        corpo += Bytes(cl.b.data(), cl.b.size());
-        const std::uint16_t crc = Crc(reinterpret_cast<const std::uint8_t*>(corpo.data()), corpo.size(), 0xC0C1);
-        classes = Bytes(SentinelaClasses, 16) + corpo;
-        Rs(classes, crc);
-        classes += Bytes(SentinelaClassesFim, 16);
-    }
     const std::size_t inicioVariaveis = tamCabecalhoArquivo;
     const std::size_t inicioClasses = inicioVariaveis + variaveis.size();
     std::size_t posicao = inicioClasses + classes.size();
@@ -1502,32 +1606,7 @@ std::string Escritor::escrever() {
         posicao += bytes.size();
     }
     const std::size_t inicioMapa = posicao;
-    std::string mapaBytes;
-    {
-        std::size_t i = 0;
-        while (true) {
-            std::string secao;
-            std::int64_t ultimoHandle = 0, ultimaPos = 0;
-            while (i < mapa.size() && secao.size() < 2000) {
-                Mc(secao, static_cast<std::int64_t>(mapa[i].first) - ultimoHandle);
-                Mc(secao, static_cast<std::int64_t>(mapa[i].second) - ultimaPos);
-                ultimoHandle = mapa[i].first;
-                ultimaPos = static_cast<std::int64_t>(mapa[i].second);
-                ++i;
-            }
-            // Size (high byte first, counting itself), the pairs, and the CRC over both.
-            const std::size_t tam = secao.size() + 2;
-            std::string s;
-            s.push_back(static_cast<char>((tam >> 8) & 0xFF));
-            s.push_back(static_cast<char>(tam & 0xFF));
-            s += secao;
-            const std::uint16_t crc = Crc(reinterpret_cast<const std::uint8_t*>(s.data()), s.size(), 0xC0C1);
-            s.push_back(static_cast<char>(crc >> 8));
-            s.push_back(static_cast<char>(crc & 0xFF));
-            mapaBytes += s;
-            if (secao.empty()) break;
-        }
-    }
+    const std::string mapaBytes = MapaObjetos(mapa);
 
     std::string arq;
     arq.reserve(inicioMapa + mapaBytes.size());
@@ -1559,9 +1638,264 @@ std::string Escritor::escrever() {
     return arq;
 }
 
+// ---- The 2004 container ---------------------------------------------------------------------
+// The sections live in pages: data pages with a 32-byte header masked by their address, and two
+// system pages, the section map (which pages make up each section) and the page map (page
+// numbers and sizes in file order). System pages are compressed; ours hold one literal run.
+
+// The pages' checksum: two running sums modulo 65521, taken in chunks of 0x15B0 bytes.
+std::uint32_t SomaPagina(std::uint32_t semente, const std::uint8_t* p, std::size_t n) {
+    std::uint32_t s1 = semente & 0xFFFF, s2 = semente >> 16;
+    while (n) {
+        const std::size_t bloco = std::min<std::size_t>(0x15B0, n);
+        n -= bloco;
+        for (std::size_t i = 0; i < bloco; ++i) {
+            s1 += *p++;
+            s2 += s1;
+        }
+        s1 %= 0xFFF1;
+        s2 %= 0xFFF1;
+    }
+    return (s2 << 16) | (s1 & 0xFFFF);
+}
+
+std::uint32_t Crc32(const std::uint8_t* p, std::size_t n) {
+    static const auto tabela = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t i = 0; i < 256; ++i) {
+            std::uint32_t c = i;
+            for (int k = 0; k < 8; ++k) c = (c & 1) ? (c >> 1) ^ 0xEDB88320u : c >> 1;
+            t[i] = c;
+        }
+        return t;
+    }();
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i < n; ++i) c = tabela[(c ^ p[i]) & 0xFF] ^ (c >> 8);
+    return ~c;
+}
+
+// The system pages' compression with a single literal run and the end code.
+std::string ComprimirLiteral(const std::string& dados) {
+    std::string r;
+    const std::size_t n = dados.size() - 3;  // the data is always longer than three bytes
+    if (n >= 1 && n <= 0x0F) {
+        r.push_back(static_cast<char>(n));
+    } else {
+        r.push_back(0);
+        std::size_t resto = n - 0x0F;
+        while (resto > 0xFF) {
+            r.push_back(0);
+            resto -= 0xFF;
+        }
+        r.push_back(static_cast<char>(resto));
+    }
+    r += dados;
+    r.push_back(0x11);
+    r.push_back(0);
+    r.push_back(0);
+    return r;
+}
+
+void Rll(std::string& s, std::uint64_t v) {
+    for (int i = 0; i < 8; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+void EscreverRl(std::string& s, std::size_t pos, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) s[pos + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+std::string Escritor::Montar2004(const std::string& variaveis, const std::string& classes) {
+    constexpr std::uint32_t TamanhoMaximoPagina = 0x7400;
+    // Objects: offsets from the start of their section, which opens with 0x0DCA.
+    std::string objetos;
+    Rl(objetos, 0x0DCA);
+    std::vector<std::pair<std::uint32_t, std::size_t>> mapa;
+    for (const auto& [handle, bytes] : objetos_) {
+        mapa.push_back({handle, objetos.size()});
+        objetos += bytes;
+    }
+    struct Secao {
+        const char* nome;
+        std::string dados;
+        std::uint32_t id;
+        struct Pagina {
+            std::uint32_t numero, tamanhoDados;
+            std::uint64_t inicio;
+        };
+        std::vector<Pagina> paginas;
+    };
+    std::vector<Secao> secoes = {
+        {"AcDb:Header", variaveis, 1, {}},
+        {"AcDb:Classes", classes, 2, {}},
+        {"AcDb:Handles", MapaObjetos(mapa), 3, {}},
+        {"AcDb:AcDbObjects", objetos, 4, {}},
+    };
+
+    std::string arq(0x100, '\0');
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> paginas;  // (number, size in the file)
+    std::uint32_t numero = 0;
+    auto alinhar = [](std::string& pg) {
+        while (pg.size() % 0x20) pg.push_back(0);
+    };
+    for (Secao& sec : secoes) {
+        // Every page is compressed as one literal run, which needs four bytes at least.
+        while (sec.dados.empty() || (sec.dados.size() % TamanhoMaximoPagina > 0 && sec.dados.size() % TamanhoMaximoPagina < 4))
+            sec.dados.push_back('\0');
+        for (std::size_t inicio = 0; inicio < sec.dados.size() || (inicio == 0 && sec.dados.empty());
+             inicio += TamanhoMaximoPagina) {
+            const std::string bruto = sec.dados.substr(inicio, TamanhoMaximoPagina);
+            const std::string parte = ComprimirLiteral(bruto);
+            const std::uint32_t endereco = static_cast<std::uint32_t>(arq.size());
+            std::string cab;
+            Rl(cab, 0x4163043B);
+            Rl(cab, sec.id);
+            Rl(cab, static_cast<std::uint32_t>(parte.size()));
+            Rl(cab, static_cast<std::uint32_t>(bruto.size()));
+            Rll(cab, inicio);
+            Rl(cab, 0);
+            Rl(cab, 0);
+            const std::uint32_t somaDados =
+                SomaPagina(0, reinterpret_cast<const std::uint8_t*>(parte.data()), parte.size());
+            EscreverRl(cab, 0x1C, somaDados);
+            EscreverRl(cab, 0x18, SomaPagina(somaDados, reinterpret_cast<const std::uint8_t*>(cab.data()), 0x20));
+            // The header is masked with the page's address.
+            const std::uint32_t mascara = 0x4164536Bu ^ endereco;
+            for (int w = 0; w < 8; ++w) {
+                std::uint32_t v = 0;
+                for (int b = 0; b < 4; ++b) v |= std::uint32_t(std::uint8_t(cab[4 * w + b])) << (8 * b);
+                EscreverRl(cab, 4 * w, v ^ mascara);
+            }
+            std::string pg = cab + parte;
+            alinhar(pg);
+            ++numero;
+            sec.paginas.push_back({numero, static_cast<std::uint32_t>(parte.size()), inicio});
+            paginas.push_back({numero, static_cast<std::uint32_t>(pg.size())});
+            arq += pg;
+            if (sec.dados.empty()) break;
+        }
+    }
+
+    auto paginaSistema = [&](std::uint32_t tipo, const std::string& dados) {
+        const std::string comp = ComprimirLiteral(dados);
+        std::string pg;
+        Rl(pg, tipo);
+        Rl(pg, static_cast<std::uint32_t>(dados.size()));
+        Rl(pg, static_cast<std::uint32_t>(comp.size()));
+        Rl(pg, 2);
+        Rl(pg, 0);
+        const std::uint32_t soma = SomaPagina(SomaPagina(0, reinterpret_cast<const std::uint8_t*>(pg.data()), pg.size()),
+                                              reinterpret_cast<const std::uint8_t*>(comp.data()), comp.size());
+        EscreverRl(pg, 16, soma);
+        pg += comp;
+        alinhar(pg);
+        return pg;
+    };
+
+    // The section map.
+    std::string mapaSecoes;
+    Rl(mapaSecoes, static_cast<std::uint32_t>(secoes.size()));
+    Rl(mapaSecoes, 2);
+    Rl(mapaSecoes, TamanhoMaximoPagina);
+    Rl(mapaSecoes, 0);
+    Rl(mapaSecoes, static_cast<std::uint32_t>(secoes.size()));
+    for (const Secao& sec : secoes) {
+        Rll(mapaSecoes, sec.dados.size());
+        Rl(mapaSecoes, static_cast<std::uint32_t>(sec.paginas.size()));
+        Rl(mapaSecoes, TamanhoMaximoPagina);
+        Rl(mapaSecoes, 1);
+        Rl(mapaSecoes, 2);  // compressed
+        Rl(mapaSecoes, sec.id);
+        Rl(mapaSecoes, 0);  // not encrypted
+        std::string nome(sec.nome);
+        nome.resize(64, '\0');
+        mapaSecoes += nome;
+        for (const auto& p : sec.paginas) {
+            Rl(mapaSecoes, p.numero);
+            Rl(mapaSecoes, p.tamanhoDados);
+            Rll(mapaSecoes, p.inicio);
+        }
+    }
+    const std::uint32_t numeroMapaSecoes = ++numero;
+    const std::string pgSecoes = paginaSistema(0x4163003B, mapaSecoes);
+    paginas.push_back({numeroMapaSecoes, static_cast<std::uint32_t>(pgSecoes.size())});
+    arq += pgSecoes;
+
+    // The page map, listing itself last; its size is known before it is written.
+    const std::uint32_t numeroMapaPaginas = ++numero;
+    const std::uint32_t enderecoMapaPaginas = static_cast<std::uint32_t>(arq.size());
+    std::string mapaPaginas;
+    for (std::size_t i = 0; i <= paginas.size(); ++i) {
+        Rl(mapaPaginas, 0);
+        Rl(mapaPaginas, 0);
+    }
+    const std::uint32_t tamanhoMapaPaginas = static_cast<std::uint32_t>(paginaSistema(0x41630E3B, mapaPaginas).size());
+    paginas.push_back({numeroMapaPaginas, tamanhoMapaPaginas});
+    mapaPaginas.clear();
+    for (const auto& [n, t] : paginas) {
+        Rl(mapaPaginas, n);
+        Rl(mapaPaginas, t);
+    }
+    arq += paginaSistema(0x41630E3B, mapaPaginas);
+
+    // The file header: plain part, then the encrypted description of the page layout.
+    std::string h;
+    h += "AC1018";
+    h.append(5, '\0');
+    h.push_back(0);     // maintenance release
+    h.push_back(3);
+    Rl(h, 0);           // no preview
+    h.push_back(0x19);  // writer's release
+    h.push_back(0);
+    Rs(h, 30);          // code page ANSI_1252
+    h.append(3, '\0');
+    Rl(h, 0);           // no security
+    Rl(h, 0);
+    Rl(h, 0);           // no summary information
+    Rl(h, 0);           // no VBA project
+    Rl(h, 0x80);
+    h.resize(0x80, '\0');
+    std::string e;
+    e += std::string("AcFssFcAJMB", 11);
+    e.push_back(0);
+    Rl(e, 0);
+    Rl(e, 0x6C);
+    Rl(e, 0x04);
+    Rl(e, 0);  // tree gaps
+    Rl(e, 0);
+    Rl(e, 0);
+    Rl(e, 1);
+    Rl(e, numeroMapaPaginas);                               // last page
+    Rll(e, arq.size() - 0x100);                             // end of the last page
+    Rll(e, 0);                                              // no second header
+    Rl(e, 0);                                               // gaps
+    Rl(e, static_cast<std::uint32_t>(paginas.size()));      // pages
+    Rl(e, 0x20);
+    Rl(e, 0x80);
+    Rl(e, 0x40);
+    Rl(e, numeroMapaPaginas);
+    Rll(e, enderecoMapaPaginas - 0x100);
+    Rl(e, numeroMapaSecoes);
+    Rl(e, static_cast<std::uint32_t>(paginas.size()));
+    Rl(e, 0);
+    Rl(e, 0);
+    EscreverRl(e, 0x68, Crc32(reinterpret_cast<const std::uint8_t*>(e.data()), e.size()));
+    // The description is masked with a generated sequence; the 20 bytes after it are the same
+    // sequence's bytes at their place in the first 0x100 (the format's check).
+    std::uint8_t sequencia[0x100];
+    std::uint32_t semente = 1;
+    for (std::uint8_t& c : sequencia) {
+        semente = semente * 0x343FD + 0x269EC3;
+        c = static_cast<std::uint8_t>((semente >> 16) & 0xFF);
+    }
+    for (std::size_t i = 0; i < e.size(); ++i) e[i] = static_cast<char>(static_cast<std::uint8_t>(e[i]) ^ sequencia[i]);
+    h += e;
+    h += Bytes(sequencia + 0xEC, 0x14);
+    arq.replace(0, 0x100, h);
+    return arq;
+}
+
 }  // namespace
 
-bool DwgDisponivel(VersaoDwg v) { return v == VersaoDwg::R14 || v == VersaoDwg::R2000; }
+bool DwgDisponivel(VersaoDwg v) { return v == VersaoDwg::R14 || v == VersaoDwg::R2000 || v == VersaoDwg::R2004; }
 
 const char* AssinaturaDwg(VersaoDwg v) {
     switch (v) {

@@ -1,6 +1,7 @@
 #pragma once
-// DWG of our own, written from the public description of the format: releases R14 (AC1014)
-// and 2000 (AC1015), the bit-coded object stream with its object map. The drawing holds
+// DWG of our own, written from the public description of the format: releases R14 (AC1014),
+// 2000 (AC1015) and 2004 (AC1018), the bit-coded object stream with its object map; 2004 keeps
+// its sections in pages (compressed as literal runs) listed by a section map and a page map. The drawing holds
 // what our DXF holds: the tables (line types, layers, text and dimension styles, multiline
 // styles, applications), one anonymous "*D" block per dimension with its picture, and the
 // entities (LINE, LWPOLYLINE, CIRCLE, ARC, TEXT, MTEXT, DIMENSION, HATCH) with their layer,
@@ -8,9 +9,8 @@
 // Texts are stored in Windows-1252, the code page the file names; a character outside it
 // travels as "\U+XXXX".
 //
-// Releases 2004 (AC1018) and 2007 (AC1021) keep the same objects in a paged, compressed
-// (and for 2007 Reed-Solomon coded) container that is not written yet: asking for them
-// gives no file.
+// Release 2007 (AC1021) keeps its objects with a separate string stream in pages that are also
+// Reed-Solomon coded, and is not written yet: asking for it gives no file.
 #include <optional>
 #include <string>
 
