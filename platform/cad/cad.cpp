@@ -154,7 +154,7 @@ int CadFileSaveAs(CadHandle doc, CadHandle, const std::string& arquivo) {
         return SalvarNativo(*d, arquivo, &M().erroSalvar) ? 1 : 0;
     case FormatoSalvar::Dwg: {
         const auto versao = VersaoDwgDoMotor(M().versaoDwg);
-        const auto bytes = versao ? EscreverDwg(*d, *versao) : std::nullopt;
+        const auto bytes = versao && DwgDisponivel(*versao) ? EscreverDwg(*d, *versao) : std::nullopt;
         if (!bytes) {
             M().erroSalvar = std::string("DWG ") + (versao ? AssinaturaDwg(*versao) : "?") + " não é gravado por esta versão";
             return 0;

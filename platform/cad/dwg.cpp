@@ -1895,7 +1895,10 @@ std::string Escritor::Montar2004(const std::string& variaveis, const std::string
 
 }  // namespace
 
-bool DwgDisponivel(VersaoDwg v) { return v == VersaoDwg::R14 || v == VersaoDwg::R2000 || v == VersaoDwg::R2004; }
+// 2004 is written (and both outside readers give back its whole content), but libredwg flags
+// it with error 0x140 (a section it looks for is missing, a value out of range): until that is
+// found it is not offered, and the export writes 2000 or R14 instead only when asked for them.
+bool DwgDisponivel(VersaoDwg v) { return v == VersaoDwg::R14 || v == VersaoDwg::R2000; }
 
 const char* AssinaturaDwg(VersaoDwg v) {
     switch (v) {
@@ -1918,7 +1921,7 @@ std::optional<VersaoDwg> VersaoDwgDoMotor(int n) {
 }
 
 std::optional<std::string> EscreverDwg(const Documento& doc, VersaoDwg versao) {
-    if (!DwgDisponivel(versao)) return std::nullopt;
+    if (versao == VersaoDwg::R2007) return std::nullopt;
     Escritor w(doc, versao);
     std::string s = w.escrever();
     if (s.empty()) return std::nullopt;

@@ -11,6 +11,8 @@
 //
 // Release 2007 (AC1021) keeps its objects with a separate string stream in pages that are also
 // Reed-Solomon coded, and is not written yet: asking for it gives no file.
+// Release 2004 is written but not yet offered: libredwg reads its whole content yet reports
+// error 0x140 on it (most likely the summary-information and preview sections, absent here).
 #include <optional>
 #include <string>
 
@@ -20,14 +22,15 @@ namespace cad {
 
 enum class VersaoDwg { R14, R2000, R2004, R2007 };
 
-// Whether the release can be written here.
+// Whether the release is offered (written and read cleanly by the outside readers): R14, 2000.
 bool DwgDisponivel(VersaoDwg v);
 // The release's signature ("AC1014", ...).
 const char* AssinaturaDwg(VersaoDwg v);
 // The engine's release numbers (6 = 14, 7 = 2000, 8 = 2004, 9 = 2007).
 std::optional<VersaoDwg> VersaoDwgDoMotor(int n);
 
-// The file's bytes, or nothing for a release that is not written.
+// The file's bytes, or nothing for a release that is not written (2007). 2004 is written but
+// not offered (see DwgDisponivel); the engine's save refuses what is not offered.
 std::optional<std::string> EscreverDwg(const Documento& doc, VersaoDwg versao);
 
 }  // namespace cad

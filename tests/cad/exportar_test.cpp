@@ -253,7 +253,16 @@ TEST_F(Exportar, DwgSectionsAreWhereTheLocatorsSayWithTheirCrcs) {
             }
         }
     }
-    EXPECT_FALSE(cad::EscreverDwg(doc, cad::VersaoDwg::R2004).has_value() && !cad::DwgDisponivel(cad::VersaoDwg::R2004));
+    // 2007 is not written at all; 2004 is written but the engine's save refuses it while it is
+    // not offered, so no file ever stands under a release's name unless it is read cleanly.
+    EXPECT_FALSE(cad::EscreverDwg(doc, cad::VersaoDwg::R2007).has_value());
+    EXPECT_EQ(cad::EscreverDwg(doc, cad::VersaoDwg::R2004).value_or("").substr(0, 6), "AC1018");
+    if (!cad::DwgDisponivel(cad::VersaoDwg::R2004)) {
+        CadSetDwgVersion(8);
+        EXPECT_EQ(CadFileSaveAs(d, 0, pasta.filePath("x.dwg").toStdString()), 0);
+        EXPECT_FALSE(QFileInfo::exists(pasta.filePath("x.dwg")));
+        EXPECT_FALSE(CadGetSaveError().empty());
+    }
 }
 
 }  // namespace

@@ -18,8 +18,18 @@ function saida(r) {
 async function libredwg() {
   const { LibreDwg } = await import('@mlightcad/libredwg-web');
   const lib = await LibreDwg.create(path.join(aqui, 'node_modules/@mlightcad/libredwg-web/wasm/'));
+  // The package only warns about libredwg's error code; any code at all is a fault of the file.
+  const avisar = console.warn;
+  let codigo = 0;
+  console.warn = (...a) => {
+    const m = /error code:?\s*(\d+)/.exec(a.join(' '));
+    if (m) codigo = Number(m[1]);
+    else avisar(...a);
+  };
   const ptr = lib.dwg_read_data(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.length), 0);
+  console.warn = avisar;
   if (ptr === undefined || ptr === 0) throw new Error('libredwg não leu o arquivo');
+  if (codigo !== 0) throw new Error('libredwg leu o arquivo com o código de erro 0x' + codigo.toString(16));
   const db = lib.convert(ptr);
   const blocos = new Map();
   for (const b of db.tables.BLOCK_RECORD.entries) blocos.set(b.name, b.entities || []);

@@ -48,11 +48,14 @@ int GravarFormatos(CadHandle d, const QString& base, const QString& prefixo, QSt
     gravar(prefixo + "-r2000.dxf");
     CadSetFileFilter(0);
     gravar(prefixo + ".vec");
-    // A DWG release not written here is left out.
+    // A DWG release not offered is left out.
     for (const auto& [versao, sufixo] : {std::pair{6, "-r14.dwg"}, std::pair{7, "-2000.dwg"},
                                          std::pair{8, "-2004.dwg"}, std::pair{9, "-2007.dwg"}}) {
         const auto v = cad::VersaoDwgDoMotor(versao);
-        if (!v || !cad::DwgDisponivel(*v)) continue;
+        if (!v || !cad::DwgDisponivel(*v)) {
+            QFile::remove(base + prefixo + sufixo);  // no stale file of an earlier run stands for it
+            continue;
+        }
         CadSetDwgVersion(versao);
         gravar(prefixo + sufixo);
     }
