@@ -225,6 +225,7 @@ public:
 private:
     std::string Montar2000(const std::string& variaveis, const std::string& classes);
     std::string Montar2004(const std::string& variaveis, const std::string& classes);
+    std::string CabecalhoAuxiliar() const;
     const Documento& doc_;
     bool r2000_;  // 2000 and later
     bool r2004_;  // 2004: no entity chains, no empty extension dictionaries, true colours
@@ -1703,6 +1704,34 @@ void EscreverRl(std::string& s, std::size_t pos, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) s[pos + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
 }
 
+// The auxiliary header readers look for: release numbers, save count, dates and the next handle.
+std::string Escritor::CabecalhoAuxiliar() const {
+    std::string a("\xff\x77\x01", 3);
+    Rs(a, 0x19);  // release (2004) and maintenance release
+    Rs(a, 0);
+    Rl(a, 1);     // saves
+    Rl(a, 0xFFFFFFFFu);
+    Rs(a, 1);
+    Rs(a, 0);
+    Rl(a, 0);
+    for (int i = 0; i < 2; ++i) {
+        Rs(a, 0x19);
+        Rs(a, 0);
+    }
+    for (unsigned v : {0x0005u, 0x0893u, 0x0005u, 0x0893u, 0x0000u, 0x0001u}) Rs(a, v);
+    for (int i = 0; i < 5; ++i) Rl(a, 0);
+    for (int i = 0; i < 2; ++i) {  // created and updated: 2000-01-01
+        Rl(a, 2451545);
+        Rl(a, 0);
+    }
+    Rl(a, proximo_);
+    Rl(a, 0);
+    Rs(a, 0);
+    Rs(a, 2);
+    for (std::uint32_t v : {0u, 0u, 0u, 1u, 0u, 0u, 0u, 0u}) Rl(a, v);
+    return a;
+}
+
 std::string Escritor::Montar2004(const std::string& variaveis, const std::string& classes) {
     constexpr std::uint32_t TamanhoMaximoPagina = 0x7400;
     // Objects: offsets from the start of their section, which opens with 0x0DCA.
@@ -1728,6 +1757,7 @@ std::string Escritor::Montar2004(const std::string& variaveis, const std::string
         {"AcDb:Classes", classes, 2, {}},
         {"AcDb:Handles", MapaObjetos(mapa), 3, {}},
         {"AcDb:AcDbObjects", objetos, 4, {}},
+        {"AcDb:AuxHeader", CabecalhoAuxiliar(), 5, {}},
     };
 
     std::string arq(0x100, '\0');
@@ -1896,8 +1926,8 @@ std::string Escritor::Montar2004(const std::string& variaveis, const std::string
 }  // namespace
 
 // 2004 is written (and both outside readers give back its whole content), but libredwg flags
-// it with error 0x140 (a section it looks for is missing, a value out of range): until that is
-// found it is not offered, and the export writes 2000 or R14 instead only when asked for them.
+// it with error 0x40 (a value out of range, not located yet: the header variables and the tables
+// read back as 2000's do): until that is found it is not offered.
 bool DwgDisponivel(VersaoDwg v) { return v == VersaoDwg::R14 || v == VersaoDwg::R2000; }
 
 const char* AssinaturaDwg(VersaoDwg v) {

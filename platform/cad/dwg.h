@@ -12,7 +12,7 @@
 // Release 2007 (AC1021) keeps its objects with a separate string stream in pages that are also
 // Reed-Solomon coded, and is not written yet: asking for it gives no file.
 // Release 2004 is written but not yet offered: libredwg reads its whole content yet reports
-// error 0x140 on it (most likely the summary-information and preview sections, absent here).
+// error 0x40 (a value out of range) on it, not located yet.
 #include <optional>
 #include <string>
 
