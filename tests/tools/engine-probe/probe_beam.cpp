@@ -35,7 +35,9 @@ const std::set<std::string> kChaves = {
     "Ferro1", "Ferro2", "Porta", "Estribo", "Tirante", "Horizontal", "Suspensao", "Vertical", "Costura",
     "Necessario", "ConsoleEsq", "ConsoleDir", "ApoioEsq", "ApoioDir", "LigaConsole",
     "CEb", "CEc", "CEh", "CEe", "CElar", "CEalt", "AEb", "AEc", "AEh", "AEa",
-    "CDb", "CDc", "CDh", "CDe", "CDlar", "CDalt", "ADb", "ADc", "ADh", "ADa", "Ferragem"};
+    "CDb", "CDc", "CDh", "CDe", "CDlar", "CDalt", "ADb", "ADc", "ADh", "ADa", "Ferragem",
+    // What db-probe beam adds to a stored beam; the engine does not read them.
+    "NomeViga", "Quantidade"};
 
 // The value the defaults row gives the field `nome` of a list.
 double BitolaPadrao(const RegistroViga& r, std::string_view nome) {
