@@ -37,6 +37,12 @@ RegistroViga RegistroVigaInicial() {
     r.Cargas.NumeroCargas = 1;
     r.Cargas.CargaParede = 6;
     r.Cargas.IndexParede = 1;
+    // The same wall in the load table, slot 0 unused.
+    Carga parede;
+    parede.Tipo = 2;
+    parede.Ativa = true;
+    parede.Valor = 6;
+    r.Viga.Cargas = {Carga{}, parede};
     r.TemConsoleEsq = true;
     r.TemConsoleDir = true;
     Viga& v = r.Viga;
