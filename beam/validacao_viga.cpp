@@ -1,5 +1,7 @@
 #include "beam/validacao_viga.h"
 
+#include "foundation/numeros.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -111,7 +113,7 @@ std::optional<FalhaViga> ValidarViga(const EntradaValidacao& e) {
         if (!c.Ativa || (c.Tipo != 3 && c.Tipo != 4)) continue;
         if (CentesimosCm(c.Distancia) < 0 || CentesimosCm(c.Distancia) > CentesimosCm(v.Comprimento)) {
             FalhaViga f = Falha("774", "776", 1, QStringLiteral("TextoCd(%1)").arg(c.Tipo), true);
-            f.Valor = QString::number(v.Comprimento, 'g', 10);
+            f.Valor = TextoNumero(v.Comprimento);
             return f;
         }
     }
@@ -133,7 +135,7 @@ std::optional<FalhaViga> ValidarViga(const EntradaValidacao& e) {
         }
         if (!naTabela(p.bitola)) {
             FalhaViga f = Falha("762", "764", 4, QString::fromLatin1(p.caixa), true);
-            f.Valor = QString::number(p.bitola, 'g', 10);
+            f.Valor = TextoNumero(p.bitola);
             return f;
         }
     }
