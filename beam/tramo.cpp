@@ -135,6 +135,7 @@ void Tramo::AoCarregar() {
 
     CriarDesenhos();
     MostrarDocumento();
+    MostrarMateriais();
     Pasta->setCurrentIndex(0);
     if (servicos_.Titulo) servicos_.Titulo(windowTitle());
     if (servicos_.TotalRegistros) *servicos_.TotalRegistros = 0;

@@ -191,7 +191,9 @@ void Tramo::MontarPaginaMateriais(QWidget* pagina) {
         Colocar(Lista[i], 200 + 2900 * i, 1420, 1900, 1800);
     }
     for (int i = 0; i < 4; ++i) {
-        Botao[i] = new QPushButton(QLatin1String(i < 2 ? (i == 0 ? ">" : ">>") : (i == 2 ? "<" : "<<")), GrupoE[0]);
+        // Add, give back, up, down.
+        const char16_t* rotulos[4] = {u">", u"<", u"\u2191", u"\u2193"};
+        Botao[i] = new QPushButton(QString::fromUtf16(rotulos[i]), GrupoE[0]);
         Botao[i]->setObjectName(QStringLiteral("Botao(%1)").arg(i));
         Colocar(Botao[i], 2250, 1420 + 450 * i, 700, 360);
     }

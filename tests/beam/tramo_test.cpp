@@ -744,6 +744,15 @@ private slots:
         Digitar(t_->TextoConsEsq[0], QStringLiteral("30"));
         Digitar(t_->TextoConsEsq[3], QStringLiteral("15"));
         QVERIFY(t_->grab().save(pasta + QStringLiteral("/tramo_consolos.png")));
+        t_->Pasta->setCurrentIndex(3);
+        t_->ComboImagem->setCurrentIndex(1);
+        const char* dims[5] = {"40", "12", "60", "12", "10"};
+        for (int k = 0; k < 5; ++k) Digitar(k < 2 ? t_->TextoB[k] : t_->TextoH[k - 2], QLatin1String(dims[k]));
+        t_->Comanda->click();
+        QVERIFY(t_->documento().SecaoCalculada());
+        QVERIFY(t_->grab().save(pasta + QStringLiteral("/tramo_secao.png")));
+        t_->Pasta->setCurrentIndex(4);
+        QVERIFY(t_->grab().save(pasta + QStringLiteral("/tramo_materiais.png")));
     }
 };
 
