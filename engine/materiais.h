@@ -314,6 +314,14 @@ void DimensionaCamadas(const PerfilSecao& perfil, const ResistenciasCalculo& rc,
                        double mu, const std::vector<std::int16_t>& barrasCamada,
                        const std::vector<double>& profundidades, ResultadoFlexao& out);
 
+// The same equilibrium with every region's range scanned (E from its start to δ, C, A up to
+// ξ = 23) and the root of least steel adopted; `Zona` is the region of the adopted ξ. Serves
+// the section turned over, where the load lies between the section's centroid and the bars'
+// and the curvature opposes the moment (μ then negative in that frame).
+void VarreCamadas(const PerfilSecao& perfil, const ResistenciasCalculo& rc, double nu, double mu,
+                  const std::vector<std::int16_t>& barrasCamada,
+                  const std::vector<double>& profundidades, ResultadoFlexao& out);
+
 // ---------------------------------------------------------------------------------------
 // Minimum steel and stirrups
 // ---------------------------------------------------------------------------------------

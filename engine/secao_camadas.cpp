@@ -170,6 +170,7 @@ struct CaminhoCamadas {
                    ResultadoFlexao& o)
         : perfil(pf), rc(r), nu(n), mu(m), barras(b), prof(d), out(o) {}
 
+    bool varreTudo = false;  // scan every region instead of the classified one
     double total = 0;   // TotalBarras
     double p = 0, delta = 0;
     bool umaProfundidade = false;  // every layer with bars at one depth d1
@@ -363,6 +364,40 @@ struct CaminhoCamadas {
         out.AreaAcoTotal = w * perfil.AreaSecao;
     }
 
+    // Start of region E: the depth at which the row at δ yields in tension with 10‰ at
+    // 1 − δ (possibly above the section: domain 1).
+    double InicioRegiaoE() const { return (10.0 * delta - (1.0 - delta) * rc.EpsYd) / (10.0 - rc.EpsYd); }
+
+    // The region a neutral-axis depth lies in.
+    char RegiaoDe(double x) const { return x < delta ? 'E' : (x <= 1.0 - delta ? 'C' : 'A'); }
+
+    // Every region's range scanned for equilibrium (E, C and A); the root of least steel, then
+    // of least ξ, is adopted and `Zona` follows it. False when none balances the section.
+    bool AdotaVarredura() {
+        Raiz melhor;
+        const double limites[][2] = {{InicioRegiaoE(), delta}, {delta, 1.0 - delta}, {1.0 - delta, 23.0}};
+        for (const auto& l : limites) {
+            passos = 0;
+            const Raiz r = ProcuraRaiz(l[0], l[1]);
+            if (r.achou && (!melhor.achou || r.w < melhor.w || (r.w == melhor.w && r.xi < melhor.xi))) melhor = r;
+        }
+        if (!melhor.achou) return false;
+        Avalia(melhor.xi);
+        Adota(melhor.xi, melhor.w);
+        out.Zona = RegiaoDe(melhor.xi);
+        out.SemSolucao = false;
+        return true;
+    }
+
+    // Whether the bars' resultant lies at the section's centroid, so that a uniform steel
+    // stress balances a zero moment.
+    bool BarrasCentradas() const {
+        double soma = 0.0;
+        for (std::size_t i = 1; i < barras.size(); ++i)
+            if (barras[i] > 0) soma += barras[i] * prof[i];
+        return std::fabs(soma / total - p) <= 1e-9;
+    }
+
     // Root of the region's range; false when none balances the section.
     bool AdotaRaiz(double a, double b) {
         const Raiz r = ProcuraRaiz(a, b);
@@ -395,6 +430,11 @@ struct CaminhoCamadas {
         LimitesCamadas();
         out.Zona = ClassificaRegiao();
 
+        if (varreTudo) {
+            if (!AdotaVarredura()) SemSolucao();
+            return;
+        }
+
         // Zero-moment cases: the steel takes what the concrete leaves, uniformly stressed.
         if (nu == 0.0 && mu == 0.0) return Adota(0.0, 0.0);
         if (nu > 1.0 && mu == 0.0) {
@@ -416,9 +456,7 @@ struct CaminhoCamadas {
         case 'E': {
             // From the depth at which the row at δ yields in tension with 10‰ at 1 − δ (possibly
             // above the section: domain 1), to δ.
-            const double inicio =
-                (10.0 * delta - (1.0 - delta) * rc.EpsYd) / (10.0 - rc.EpsYd);
-            if (!AdotaRaiz(inicio, delta)) SemSolucao();
+            if (!AdotaRaiz(InicioRegiaoE(), delta)) SemSolucao();
             return;
         }
         case 'C': {
@@ -454,6 +492,14 @@ void DimensionaCamadas(const PerfilSecao& perfil, const ResistenciasCalculo& rc,
                        double mu, const std::vector<std::int16_t>& barrasCamada,
                        const std::vector<double>& profundidades, ResultadoFlexao& out) {
     CaminhoCamadas caminho(perfil, rc, nu, mu, barrasCamada, profundidades, out);
+    caminho.Resolve();
+}
+
+void VarreCamadas(const PerfilSecao& perfil, const ResistenciasCalculo& rc, double nu, double mu,
+                  const std::vector<std::int16_t>& barrasCamada,
+                  const std::vector<double>& profundidades, ResultadoFlexao& out) {
+    CaminhoCamadas caminho(perfil, rc, nu, mu, barrasCamada, profundidades, out);
+    caminho.varreTudo = true;
     caminho.Resolve();
 }
 

@@ -3,8 +3,10 @@
 // stirrups. A negative moment is designed on the section turned over, and the results are
 // reported on the faces of the section as entered.
 #include "engine/materiais.h"
+#include "engine/regras_nbr6118.h"
 
 #include <cmath>
+#include <string>
 #include <utility>
 
 namespace trelvanto {
@@ -13,9 +15,23 @@ namespace {
 
 bool Finito(double v) { return std::isfinite(v); }
 
+std::string Numero(double v) {
+    std::string t = std::to_string(v);
+    t.erase(t.find_last_not_of('0') + 1);
+    if (!t.empty() && t.back() == '.') t.pop_back();
+    return t;
+}
+
+// "from a to b unit", for the reasons of a refusal.
+std::string Faixa(double minimo, double maximo, const char* unidade) {
+    std::string t = "from " + Numero(minimo) + " to " + Numero(maximo);
+    if (*unidade) t += std::string(" ") + unidade;
+    return t;
+}
+
 bool DimensoesValidas(const DimensoesSecao& d) {
     for (double v : {d.b1, d.b2, d.b3, d.b4, d.b5, d.h1, d.h2, d.h3, d.h4, d.h5})
-        if (!Finito(v) || v < 0.0) return false;
+        if (!DimensaoAceita(v)) return false;
     return true;
 }
 
@@ -32,15 +48,19 @@ bool ValidaEntrada(const EntradaSecao& e, ResultadoSecao& r) {
     if (e.TipoSecaoCalculo < 0 || e.TipoSecaoCalculo > 11)
         return Recusa(r, "the section shape must be 0 to 11");
     if (!DimensoesValidas(e.SecaoConfirmada))
-        return Recusa(r, "a section dimension is negative or not a number");
+        return Recusa(r, "each section dimension must be 0 (not used) or 1 cm to 100 m");
     const Materiais& m = e.Materiais;
-    for (double v : {m.Fck, m.Fyk, m.GamaE, m.GamaC, m.GamaS, m.ModuloEs})
-        if (!Finito(v) || v <= 0.0)
-            return Recusa(r, "fck, fyk, the partial factors and the steel modulus must be positive");
+    if (!NaFaixa(m.Fck, FckMinimo, FckMaximo)) return Recusa(r, "fck must be " + Faixa(FckMinimo, FckMaximo, "MPa"));
+    if (!NaFaixa(m.Fyk, FykMinimo, FykMaximo)) return Recusa(r, "fyk must be " + Faixa(FykMinimo, FykMaximo, "MPa"));
+    for (double v : {m.GamaE, m.GamaC, m.GamaS})
+        if (!NaFaixa(v, CoeficienteMinimo, CoeficienteMaximo))
+            return Recusa(r, "the partial factors must be " + Faixa(CoeficienteMinimo, CoeficienteMaximo, ""));
+    if (!NaFaixa(m.ModuloEs, ModuloEsMinimo, ModuloEsMaximo))
+        return Recusa(r, "the steel modulus must be " + Faixa(ModuloEsMinimo, ModuloEsMaximo, "MPa"));
     if (!Finito(m.Cobrimento) || m.Cobrimento < 0.0)
         return Recusa(r, "the cover must not be negative");
-    if (!Finito(e.Momento) || !Finito(e.Cortante) || !Finito(e.Normal))
-        return Recusa(r, "the forces must be numbers");
+    if (!EsforcoAceito(e.Momento) || !EsforcoAceito(e.Cortante) || !EsforcoAceito(e.Normal))
+        return Recusa(r, "the forces must be numbers below 10^6 kN and kN·m in magnitude");
     if (e.TipoSecaoCalculo != 11 && (e.Arranjo < 0 || e.Arranjo > 2))
         return Recusa(r, "the bar arrangement must be 0, 1 or 2");
     return true;
@@ -150,17 +170,48 @@ void DimensionaSecao(const EntradaSecao& e, const TabelaFerragem& tabela, Result
         if (r.Invertida)
             for (std::size_t i = 1; i < prof.size(); ++i) prof[i] = 1.0 - prof[i];
         DimensionaCamadas(r.Perfil, rc, nu, mu, b.BarrasCamada, prof, r.Flexao);
+        if (r.Flexao.SemSolucao) {
+            // A load between the section's centroid and the bars' may need the curvature
+            // opposite to the moment: the other face compressed, the moment reversed there.
+            PerfilSecao perfil = MontaPerfil(e.TipoSecaoCalculo, e.SecaoConfirmada, !r.Invertida);
+            ResistenciasCalculo rcVirada;
+            PreparaResistencias(e.Materiais, perfil, ToleranciaSecao, rcVirada);
+            std::vector<double> profVirada = prof;
+            for (std::size_t i = 1; i < profVirada.size(); ++i) profVirada[i] = 1.0 - profVirada[i];
+            ResultadoFlexao virada;
+            VarreCamadas(perfil, rcVirada, nu, -mu, b.BarrasCamada, profVirada, virada);
+            if (!virada.SemSolucao) {
+                r.Invertida = !r.Invertida;
+                r.Perfil = std::move(perfil);
+                r.Resistencias = rcVirada;
+                r.Flexao = virada;
+                prof = std::move(profVirada);
+            }
+        }
         b.AreaCamada.assign(b.BarrasCamada.size(), 0.0);
         if (!r.Flexao.SemSolucao) {
             for (std::size_t i = 1; i < b.BarrasCamada.size(); ++i)
                 b.AreaCamada[i] = r.Flexao.AreaAcoTotal / b.TotalBarras * b.BarrasCamada[i];
-            TensoesCamadas(rc, r.Flexao.PosicaoLinhaNeutra, prof, b);
+            TensoesCamadas(r.Resistencias, r.Flexao.PosicaoLinhaNeutra, prof, b);
         }
     }
     r.Situacao = r.Flexao.SemSolucao ? SituacaoSecao::SemSolucao : SituacaoSecao::Dimensionada;
 
     LimitesArmadura(e.TipoPeca, r.Esforcos, rc, r.Propriedades, e.Materiais.Cobrimento,
                     r.Bitolas, r.Limites);
+
+    // Whatever the input, no number the design reports may be infinite or not a number.
+    const auto& g = r.Propriedades;
+    const auto& f = r.Flexao;
+    const auto& l = r.Limites;
+    for (double v : {g.AreaSecao, g.CentroX, g.CentroY, g.InerciaSecao, g.AlturaCalculo, g.LarguraCalculo,
+                     g.LarguraAlma, f.AreaAco1, f.AreaAco2, f.AreaAcoTotal, f.TaxaArmadura,
+                     f.PosicaoLinhaNeutra, f.ProfundidadeBloco, l.AreaMinima, l.TaxaMinima,
+                     l.EspacamentoEstribos})
+        if (!Finito(v)) {
+            Recusa(r, "a value of the design is not a finite number");
+            return;
+        }
 }
 
 }  // namespace trelvanto

@@ -24,6 +24,15 @@ EstadioII SecaoFissurada(double n, double bw, double h, double c, double as, dou
 
 double DuasCasas(double x) { return Arredonda(x, 2); }
 
+// Deflection at x of a simply supported span L under a load P at a (b = L − a); at x = a it
+// is P·a²·b²/(3·EI·L). cm, kN, kN·cm².
+double FlechaPontual(double P, double a, double x, double L, double EI) {
+    if (P == 0.0) return 0.0;
+    const double b = L - a;
+    if (x <= a) return P * b * x * (L * L - b * b - x * x) / (6.0 * EI * L);
+    return P * a * (L - x) * (2.0 * L * x - x * x - a * a) / (6.0 * EI * L);
+}
+
 }  // namespace
 
 double RaizQuadratica(double a, double b, double c) { return (std::sqrt(b * b - 4.0 * a * c) - b) / (2.0 * a); }
@@ -76,22 +85,6 @@ ResultadoServico VerificaServico(const Viga& viga, const EsforcosViga& esforcos,
 
     const double q = (viga.CargaViga + esforcos.CargaDistribuida) / 100.0;  // kN/cm
 
-    // A point load enters the deflection only when it stands at the checked section. When a
-    // load coincides with a station the two records differ by rounding, and either may hold
-    // the largest moment by a last-digit margin: positions are the same within the slack the
-    // analysis uses to place a load at a station.
-    double P = 0.0, a = 0.0, b = 0.0;
-    const double P0 = esforcos.ForcaPontual0, P1 = esforcos.ForcaPontual1;
-    const double pm = esforcos.PosicaoMomentoMaximo;
-    auto naSecao = [pm](double posicao) { return std::fabs(posicao - pm) <= 1e-9; };  // m
-    if (P0 != 0.0 && P1 != 0.0) {
-        if (naSecao(esforcos.PosicaoPontual0)) P = P0, a = esforcos.PosicaoPontual0 * 100.0;
-        else if (naSecao(esforcos.PosicaoPontual1)) P = P1, a = esforcos.PosicaoPontual1 * 100.0;
-    } else if (P0 != 0.0 && naSecao(esforcos.PosicaoPontual0)) {
-        P = P0, a = esforcos.PosicaoPontual0 * 100.0;
-    }
-    b = L - a;
-
     // Cracking moment (NBR 6118 17.3.1): α 1.5 for the rectangle, 1.2 for the other shapes.
     const double alfa = viga.TipoSecao == 0 ? 1.5 : 1.2;
     const double fct = 0.03 * std::pow(m.Fck, 2.0 / 3.0);  // kN/cm²
@@ -134,7 +127,9 @@ ResultadoServico VerificaServico(const Viga& viga, const EsforcosViga& esforcos,
     }
     const double EI = r.RigidezEquivalente;
     double delta = q * x * (L * L * L - 2.0 * L * x * x + x * x * x) / (24.0 * EI);
-    if (P != 0.0) delta += P * a * a * b * b / (3.0 * EI * L);
+    // Every point load deflects the checked section, wherever it stands on the span.
+    delta += FlechaPontual(esforcos.ForcaPontual0, esforcos.PosicaoPontual0 * 100.0, x, L, EI);
+    delta += FlechaPontual(esforcos.ForcaPontual1, esforcos.PosicaoPontual1 * 100.0, x, L, EI);
     r.FlechaImediata = DuasCasas(delta);
 
     // Long-term deflection (NBR 6118 17.3.2.1.2): the total is (1 + αf) times the immediate.
@@ -147,6 +142,12 @@ ResultadoServico VerificaServico(const Viga& viga, const EsforcosViga& esforcos,
         r.FlechaExcedida = true;
         r.ChaveFlecha = ChaveFlechaExcedida;
     }
+    for (double v : {r.AberturaFissuras, r.FlechaImediata, r.FlechaTotal, r.FlechaLimite, r.W1, r.W2,
+                     r.TensaoAco, r.RigidezEquivalente, r.AlfaF})
+        if (!std::isfinite(v)) {
+            r.Veredito = VereditoServico::DadoInvalido;
+            break;
+        }
     return r;
 }
 

@@ -61,8 +61,10 @@ std::int16_t ComprimentoAncoragem(double phi, const Materiais& m) {
     return static_cast<std::int16_t>(ArredondaPar(l));
 }
 
+double DeslocamentoDiagrama(double altura, double eixoInferior) { return altura - eixoInferior; }
+
 DistribuicaoLongitudinal DistribuiArmadura(const std::vector<RegTabela>& estacoes, double comprimento,
-                                           const Materiais& m, const Bitolas& b) {
+                                           double altura, const Materiais& m, const Bitolas& b) {
     DistribuicaoLongitudinal r;
     const double cobrimento = m.Cobrimento;
     r.EixoInferior = cobrimento + b.Ferro1 / 20.0;
@@ -147,14 +149,20 @@ DistribuicaoLongitudinal DistribuiArmadura(const std::vector<RegTabela>& estacoe
 
     const std::int16_t ancoragem = ComprimentoAncoragem(bitolaExtra, m);
 
+    // The moment diagram shifted by al = d (NBR 6118 17.4.2.2 c, the upper bound with
+    // vertical stirrups): an extra bar must reach al plus its anchorage length past the last
+    // station that needs it, at both ends.
+    const double al = DeslocamentoDiagrama(altura, r.EixoInferior);
+    const double extensao = al + ancoragem;
+
     // Bottom face: the continuous bars over the whole span, then the extras in the reverse
     // order of their making (the lowest layer first, each layer from right to left), each
-    // lengthened by the anchorage at both ends within the span.
+    // lengthened at both ends within the span.
     r.Armaduras.push_back(run(1, b.Ferro1, nc, 1, 0.0, comprimento));
     const auto inferiores = TrechosPorCamada(nInf, posicaoCm);
     for (auto t = inferiores.rbegin(); t != inferiores.rend(); ++t) {
-        r.Armaduras.push_back(run(1, bitolaExtra, 1, t->Camada, std::max(0.0, t->Inicio - ancoragem),
-                                  std::min(comprimento, t->Fim + ancoragem)));
+        r.Armaduras.push_back(run(1, bitolaExtra, 1, t->Camada, std::max(0.0, t->Inicio - extensao),
+                                  std::min(comprimento, t->Fim + extensao)));
     }
 
     // Top face: two hanger bars between the covers, then the extras; a run that reaches a
@@ -166,9 +174,9 @@ DistribuicaoLongitudinal DistribuiArmadura(const std::vector<RegTabela>& estacoe
     for (auto t = superiores.rbegin(); t != superiores.rend(); ++t) {
         if (t->Fim == t->Inicio) continue;
         const double inicio =
-            std::abs(t->Inicio) <= kFolgaApoio ? cobrimento : std::max(cobrimento, t->Inicio - ancoragem);
+            std::abs(t->Inicio) <= kFolgaApoio ? cobrimento : std::max(cobrimento, t->Inicio - extensao);
         const double fim = std::abs(t->Fim - comprimento) <= kFolgaApoio ? fimSuperior
-                                                                         : std::min(fimSuperior, t->Fim + ancoragem);
+                                                                         : std::min(fimSuperior, t->Fim + extensao);
         r.Armaduras.push_back(run(2, bitolaExtra, 1, t->Camada, inicio, fim));
     }
     return r;

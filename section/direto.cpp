@@ -1090,7 +1090,7 @@ void Direto::Focar(const QString& nomeCaixa) {
 void Direto::Relatar(const FalhaEntrada& f) {
     QString texto = L("Messages", f.Texto);
     if (f.Quebras) texto = AplicarQuebras(texto);
-    if (!f.Valor.isEmpty()) texto = SubstituirValores(texto, f.Valor);
+    if (!f.Valor.isEmpty()) texto = SubstituirValores(texto, f.Valor, f.ValorX);
     MostrarMensagem(texto, L("Messages", f.Titulo), Botoes::Ok, Icone::Informacao);
     Focar(f.Foco);
 }
@@ -1161,6 +1161,10 @@ void Direto::PassoDimensionamento() {
     }
     if (auto f = ValidarBitolas(fonte_->Ferragem(), estado_.v.Ferro1, estado_.v.Ferro2, estado_.v.Estribo,
                                 estado_.v.Porta)) {
+        Relatar(*f);
+        return;
+    }
+    if (auto f = ValidarEsforcos(estado_.v.Momento, estado_.v.Cortante, estado_.v.Normal)) {
         Relatar(*f);
         return;
     }

@@ -142,15 +142,14 @@ TEST(SecaoProbe, CamadasECirculo) {
 }
 
 TEST(SecaoProbe, SemSolucaoSaiLimpa) {
-    // Layers 4, 2, 2, 2 (depths 0.9, 0.633, 0.367, 0.1) under Nk −600, Mk 15: region E, whose
-    // strain planes keep 10 ‰ at the bottom row. With every bar yielded the steel resultant lies
-    // at (3.6 + 1.267 + 0.733 + 0.2)/10 = 0.58·h, 4 cm below the centroid, and already gives
-    // Nd·4 = 84 000·4 = 336 000 kgf·cm (Mk 24); a top layer below yield only moves it lower.
-    // Md = 210 000 < 336 000 cannot be balanced in the region: "no solution", printed as such,
-    // not as a number (by the same reasoning Mk 30 needs As = (84 000 + 3500)/fyd = 20.125).
+    // One row of 4 bars at the bottom (cover 5, d = 45), Mk 2000, no axial force: about the row
+    // the concrete alone must carry Md = 280 000 kN·cm, and a block of depth y gives at most
+    // 0.85·fcd·b·y·(d − y/2) ≤ 0.85·fcd·b·d²/2 = 30 737 kN·cm with the top face compressed,
+    // 0.85·fcd·b·h·(h/2 − c) = 30 357 kN·cm with the bottom one: no orientation balances it,
+    // and "no solution" is printed as such, not as a number.
     Confere("camadas_sem_raiz.json",
-            {{"Zona", "E"}, {"TaxaArmadura", -1}, {"AreaAcoTotal", 0}, {"AreaAco1", nullptr},
-             {"AreaAco2", nullptr}, {"TotalBarras", 10}, {"AreaSecao", 1000}, {"AreaMinima", 1.5}});
+            {{"TaxaArmadura", -1}, {"AreaAcoTotal", 0}, {"AreaAco1", nullptr},
+             {"AreaAco2", nullptr}, {"TotalBarras", 4}, {"AreaSecao", 1000}, {"AreaMinima", 1.5}});
 }
 
 TEST(SecaoProbe, Pilar) {

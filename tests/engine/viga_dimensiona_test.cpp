@@ -155,9 +155,10 @@ TEST(VigaDimensiona, MomentoNegativoEmSecaoTDimensionaComAMesaTracionada) {
 // The whole run for the 400 cm beam. Bottom steel by station (closed form as above, raised
 // to 1.5): 2·φ12.5 continuous (0.9·8.2346/3 = 2.47 < 2.5 cm²); extras of φ16 (2 cm²),
 // n = NumeroBarras((As − 2.5)/2, 0.2): stations 5-7 one, 8-12 two, 13-27 three (2.288 at
-// station 13), symmetric. Runs with ℓ(φ16) = 61 cm: layer 2 over 0.5-3.5 m → [0, 400],
-// layer 3 over 0.8-3.2 m → [19, 381], layer 4 over 1.3-2.7 m → [69, 331]. Top: the two
-// hangers from the cover to the span less the cover.
+// station 13), symmetric. Runs lengthened by al = d = 50 − (5 + 0.625) = 44.375 plus
+// ℓ(φ16) = 61 cm, 105.375 cm: layer 2 over 0.5-3.5 m → [0, 400], layer 3 over 0.8-3.2 m →
+// [0, 400], layer 4 over 1.3-2.7 m → [24.625, 375.375]. Top: the two hangers from the cover
+// to the span less the cover.
 TEST(VigaDimensiona, VigaInteiraComArquivosByteAByte) {
     PastaTemporaria t;
     std::ofstream(t.p / "velho.dad") << "resto de outra viga";
@@ -204,16 +205,16 @@ TEST(VigaDimensiona, VigaInteiraComArquivosByteAByte) {
     const std::vector<BytesRegArmadura> esperado = {
         reg(1, 12.5, 2, 1, 0, 400),
         reg(1, 16, 1, 2, 0, 400),
-        reg(1, 16, 1, 3, 8 * passo * 100 - 61, 32 * passo * 100 + 61),
-        reg(1, 16, 1, 4, 13 * passo * 100 - 61, 27 * passo * 100 + 61),
+        reg(1, 16, 1, 3, 0, 400),
+        reg(1, 16, 1, 4, 13 * passo * 100 - 105.375, 27 * passo * 100 + 105.375),
         reg(2, 6.3, 2, 1, 5, 395),
     };
     const auto arm = Bytes(t.p / "Armadura.dad");
     ASSERT_EQ(arm.size(), esperado.size() * 45);
     for (std::size_t i = 0; i < esperado.size(); ++i)
         EXPECT_TRUE(std::equal(esperado[i].begin(), esperado[i].end(), arm.begin() + i * 45)) << i;
-    EXPECT_NEAR(8 * passo * 100 - 61, 19, 1e-9);
-    EXPECT_NEAR(27 * passo * 100 + 61, 331, 1e-9);
+    EXPECT_NEAR(13 * passo * 100 - 105.375, 24.625, 1e-9);
+    EXPECT_NEAR(27 * passo * 100 + 105.375, 375.375, 1e-9);
 
     // The in-memory run gives the same records.
     DimensionamentoViga m = DimensionaViga(v, e, FerragemPadrao());
@@ -259,6 +260,14 @@ TEST(VigaDimensiona, RecusasNaoDeixamArquivos) {
         {"forma", [](Viga& v) { v.TipoSecao = 12; }, VereditoViga::SecaoInvalida},
         {"gamaS", [](Viga& v) { v.Materiais.GamaS = 0; }, VereditoViga::MateriaisInvalidos},
         {"modulo", [](Viga& v) { v.Materiais.ModuloEs = 0; }, VereditoViga::MateriaisInvalidos},
+        {"gamaS enorme", [](Viga& v) { v.Materiais.GamaS = 32767; }, VereditoViga::MateriaisInvalidos},
+        {"gamaC abaixo de 1", [](Viga& v) { v.Materiais.GamaC = 0.5; }, VereditoViga::MateriaisInvalidos},
+        {"fyk", [](Viga& v) { v.Materiais.Fyk = 5000; }, VereditoViga::MateriaisInvalidos},
+        {"Es", [](Viga& v) { v.Materiais.ModuloEs = 2.1e9; }, VereditoViga::MateriaisInvalidos},
+        {"h1 enorme", [](Viga& v) { v.SecaoConfirmada.h1 = 1e103; }, VereditoViga::SecaoInvalida},
+        {"b1 de 1 mm", [](Viga& v) { v.SecaoConfirmada.b1 = 0.1; }, VereditoViga::SecaoInvalida},
+        {"consolo", [](Viga& v) { v.CEc = 1e308; }, VereditoViga::ApoioInvalido},
+        {"apoio", [](Viga& v) { v.ADa = -3; }, VereditoViga::ApoioInvalido},
         {"ferro1", [](Viga& v) { v.Bitolas.Ferro1 = 11; }, VereditoViga::SemAreaFerro1},
         {"estribo", [](Viga& v) { v.Bitolas.Estribo = 7; }, VereditoViga::SemAreaEstribo},
     };

@@ -87,6 +87,7 @@ TEST(VigaProbe, EngastesParciaisEApoio) {
 }
 
 // The 20 × 50 beam (cover 5) of the design tests: stations, runs, serviceability and corbels.
+//   Extra runs lengthened by al = d = 44.375 plus ℓ(φ16) = 61 cm at each end.
 //   Serviceability at 2.0 m, Ma = 100 kN·m, As = 2·1.25 + 3·2.0 = 8.5, As′ = 0.63 cm²:
 //   σs = 30.18 kN/cm², w1 = 0.138, w2 = 0.225 → 0.14 mm; EI from r = (32.062/100)³:
 //   δ = 5qL⁴/384EI = 0.742 cm, (1 + αf)·δ = 1.690 > 400/250 = 1.60 cm.
@@ -106,8 +107,8 @@ TEST(VigaProbe, VigaInteira) {
 
     const json runs = r["Armadura"];
     ASSERT_EQ(runs.size(), 5u);
-    const double esperado[5][6] = {{1, 12.5, 2, 1, 0, 400}, {1, 16, 1, 2, 0, 400}, {1, 16, 1, 3, 19, 381},
-                                   {1, 16, 1, 4, 69, 331},  {2, 6.3, 2, 1, 5, 395}};
+    const double esperado[5][6] = {{1, 12.5, 2, 1, 0, 400}, {1, 16, 1, 2, 0, 400}, {1, 16, 1, 3, 0, 400},
+                                   {1, 16, 1, 4, 24.625, 375.375},  {2, 6.3, 2, 1, 5, 395}};
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(runs[i]["Face"].get<int>(), esperado[i][0]);
         EXPECT_EQ(runs[i]["Bitola"].get<double>(), esperado[i][1]);
