@@ -171,6 +171,7 @@ struct CaminhoCamadas {
         : perfil(pf), rc(r), nu(n), mu(m), barras(b), prof(d), out(o) {}
 
     bool varreTudo = false;  // scan every region instead of the classified one
+    bool atalhoRecusado = false;  // a zero-moment shortcut did not apply: scanned in full
     double total = 0;   // TotalBarras
     double p = 0, delta = 0;
     bool umaProfundidade = false;  // every layer with bars at one depth d1
@@ -435,8 +436,16 @@ struct CaminhoCamadas {
             return;
         }
 
-        // Zero-moment cases: the steel takes what the concrete leaves, uniformly stressed.
+        // Zero-moment cases: the steel takes what the concrete leaves, uniformly stressed. That
+        // balances the moment only when the bars' resultant lies at the section's centroid;
+        // otherwise every region is scanned here and the caller scans the section turned over.
         if (nu == 0.0 && mu == 0.0) return Adota(0.0, 0.0);
+        const bool atalho = (mu == 0.0 && (nu > 1.0 || nu < 0.0)) || (out.Zona == 'A' && std::fabs(mu) < 0.005);
+        if (atalho && !BarrasCentradas()) {
+            atalhoRecusado = true;
+            if (!AdotaVarredura()) SemSolucao();
+            return;
+        }
         if (nu > 1.0 && mu == 0.0) {
             // Pure compression: whole section at 2‰ (NBR 6118 17.2.2), Fc = 1.
             const double w = std::max(0.0, (nu - 1.0) * rc.SigmaCd / rc.TensaoAco2);
@@ -488,11 +497,12 @@ struct CaminhoCamadas {
 
 }  // namespace
 
-void DimensionaCamadas(const PerfilSecao& perfil, const ResistenciasCalculo& rc, double nu,
+bool DimensionaCamadas(const PerfilSecao& perfil, const ResistenciasCalculo& rc, double nu,
                        double mu, const std::vector<std::int16_t>& barrasCamada,
                        const std::vector<double>& profundidades, ResultadoFlexao& out) {
     CaminhoCamadas caminho(perfil, rc, nu, mu, barrasCamada, profundidades, out);
     caminho.Resolve();
+    return caminho.atalhoRecusado;
 }
 
 void VarreCamadas(const PerfilSecao& perfil, const ResistenciasCalculo& rc, double nu, double mu,

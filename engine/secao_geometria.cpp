@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace trelvanto {
 
@@ -70,6 +71,15 @@ double LarguraEntalhe(const DimensoesSecao& d) {
     return d.b2 - (2.0 * d.b1 + d.b2 - d.b3) * d.h1 / H;
 }
 
+// The shear width: the least width of the section (NBR 6118 17.4.1.1), among the widths the
+// outline presents (0 for a part that is not there; a pointed end keeps the other widths).
+double MenorLargura(std::initializer_list<double> larguras) {
+    double menor = 0.0;
+    for (double b : larguras)
+        if (b > 0.0 && (menor == 0.0 || b < menor)) menor = b;
+    return menor;
+}
+
 }  // namespace
 
 void PropriedadesSecao(Secao& secao, PropriedadesGeometricas& p) {
@@ -132,13 +142,15 @@ void PropriedadesSecao(Secao& secao, PropriedadesGeometricas& p) {
         break;
     }
     case 4:
-        p.AlturaCalculo = d.h1 + d.h2; p.LarguraCalculo = d.b1; p.LarguraAlma = d.b3;
+        p.AlturaCalculo = d.h1 + d.h2; p.LarguraCalculo = d.b1;
+        p.LarguraAlma = MenorLargura({d.h1 > 0.0 ? d.b1 : 0.0, d.b2, d.b3});
         partes = {Retangulo(d.b1, d.h1, 0), Trapezio(d.b2, d.b3, d.h2, d.h1)};
         p.LarguraMaxima = std::max({d.b1, d.b2, d.b3});
         p.CentroX = p.LarguraMaxima / 2.0;
         break;
     case 5:
-        p.AlturaCalculo = d.h1 + d.h2 + d.h3; p.LarguraCalculo = d.b1; p.LarguraAlma = d.b1;
+        p.AlturaCalculo = d.h1 + d.h2 + d.h3; p.LarguraCalculo = d.b1;
+        p.LarguraAlma = MenorLargura({d.h1 > 0.0 ? d.b1 : 0.0, d.h1 + d.h2 > 0.0 ? d.b2 : 0.0, d.b3});
         partes = {Trapezio(d.b1, d.b2, d.h1, 0), Trapezio(d.b2, d.b3, d.h2, d.h1),
                   Retangulo(d.b3, d.h3, d.h1 + d.h2)};
         p.LarguraMaxima = std::max({d.b1, d.b2, d.b3});
@@ -170,7 +182,7 @@ void PropriedadesSecao(Secao& secao, PropriedadesGeometricas& p) {
         p.CentroX = p.LarguraMaxima / 2.0;
         break;
     case 8:
-        p.AlturaCalculo = d.h1; p.LarguraCalculo = d.b1; p.LarguraAlma = d.b1;
+        p.AlturaCalculo = d.h1; p.LarguraCalculo = d.b1; p.LarguraAlma = MenorLargura({d.b1, d.b2});
         partes = {Trapezio(d.b1, d.b2, d.h1, 0)};
         p.LarguraMaxima = std::max(d.b1, d.b2);
         p.CentroX = p.LarguraMaxima / 2.0;

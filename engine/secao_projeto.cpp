@@ -5,6 +5,7 @@
 #include "engine/materiais.h"
 #include "engine/regras_nbr6118.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -129,15 +130,37 @@ void DimensionaSecao(const EntradaSecao& e, const TabelaFerragem& tabela, Result
     // Geometry of the section as entered.
     PropriedadesSecao(r.Secao, r.Propriedades);
 
+    // A column's loads times γn when it is narrower than 19 cm, and in compression at least
+    // the first-order minimum moment (NBR 6118 13.2.3, 11.3.3.4.3).
+    double momento = e.Momento, cortante = e.Cortante, normal = e.Normal;
+    if (e.TipoPeca == 1) {
+        const auto& g = r.Propriedades;
+        const double menor = std::min(g.AlturaCalculo, std::max(g.LarguraCalculo, g.LarguraMaxima));
+        if (menor < MenorDimensaoPilar || g.AreaSecao < AreaMinimaPilar) {
+            Recusa(r, "a column must be at least 14 cm wide and 360 cm² in area");
+            return;
+        }
+        r.GamaN = GamaNPilar(menor);
+        momento *= r.GamaN, cortante *= r.GamaN, normal *= r.GamaN;
+        if (normal > 0.0) {
+            const double minimo = MomentoMinimoPilar(normal, g.AlturaCalculo / 100.0);  // characteristic
+            r.MomentoMinimo = minimo * e.Materiais.GamaE;
+            if (std::fabs(momento) < minimo) {
+                momento = momento < 0.0 ? -minimo : minimo;
+                r.MomentoMinimoGoverna = true;
+            }
+        }
+    }
+
     // A negative moment compresses the bottom face: design |M| on the section turned over.
-    r.Invertida = e.Momento < 0.0;
+    r.Invertida = momento < 0.0;
     r.Perfil = MontaPerfil(e.TipoSecaoCalculo, e.SecaoConfirmada, r.Invertida);
     if (!ValidaPerfil(e, r.Perfil, r)) return;
     if (!ValidaBitolas(e, tabela, r)) return;
 
     PreparaResistencias(e.Materiais, r.Perfil, ToleranciaSecao, r.Resistencias);
     const ResistenciasCalculo& rc = r.Resistencias;
-    r.Esforcos = CalculaEsforcos(e.Materiais, rc, r.Perfil, e.Momento, e.Cortante, e.Normal);
+    r.Esforcos = CalculaEsforcos(e.Materiais, rc, r.Perfil, momento, cortante, normal);
     const double nu = r.Esforcos.NormalReduzida;
     const double mu = std::fabs(r.Esforcos.MomentoReduzido);
 
@@ -169,8 +192,8 @@ void DimensionaSecao(const EntradaSecao& e, const TabelaFerragem& tabela, Result
         std::vector<double> prof = b.ProfundidadeCamada;
         if (r.Invertida)
             for (std::size_t i = 1; i < prof.size(); ++i) prof[i] = 1.0 - prof[i];
-        DimensionaCamadas(r.Perfil, rc, nu, mu, b.BarrasCamada, prof, r.Flexao);
-        if (r.Flexao.SemSolucao) {
+        const bool ambas = DimensionaCamadas(r.Perfil, rc, nu, mu, b.BarrasCamada, prof, r.Flexao);
+        if (r.Flexao.SemSolucao || ambas) {
             // A load between the section's centroid and the bars' may need the curvature
             // opposite to the moment: the other face compressed, the moment reversed there.
             PerfilSecao perfil = MontaPerfil(e.TipoSecaoCalculo, e.SecaoConfirmada, !r.Invertida);
@@ -180,7 +203,8 @@ void DimensionaSecao(const EntradaSecao& e, const TabelaFerragem& tabela, Result
             for (std::size_t i = 1; i < profVirada.size(); ++i) profVirada[i] = 1.0 - profVirada[i];
             ResultadoFlexao virada;
             VarreCamadas(perfil, rcVirada, nu, -mu, b.BarrasCamada, profVirada, virada);
-            if (!virada.SemSolucao) {
+            if (!virada.SemSolucao &&
+                (r.Flexao.SemSolucao || virada.AreaAcoTotal < r.Flexao.AreaAcoTotal)) {
                 r.Invertida = !r.Invertida;
                 r.Perfil = std::move(perfil);
                 r.Resistencias = rcVirada;
@@ -197,8 +221,11 @@ void DimensionaSecao(const EntradaSecao& e, const TabelaFerragem& tabela, Result
     }
     r.Situacao = r.Flexao.SemSolucao ? SituacaoSecao::SemSolucao : SituacaoSecao::Dimensionada;
 
+    // With the neutral axis at or above the compressed face the whole section is in tension.
+    const bool tracaoTotal = !r.Flexao.SemSolucao && r.Flexao.PosicaoLinhaNeutra <= 0.0 &&
+                             (r.Flexao.AreaAcoTotal > 0.0 || nu < 0.0);
     LimitesArmadura(e.TipoPeca, r.Esforcos, rc, r.Propriedades, e.Materiais.Cobrimento,
-                    r.Bitolas, r.Limites);
+                    r.Bitolas, r.Limites, tracaoTotal);
 
     // Whatever the input, no number the design reports may be infinite or not a number.
     const auto& g = r.Propriedades;

@@ -1,5 +1,7 @@
 #include "engine/viga_armadura.h"
 
+#include "engine/regras_nbr6118.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -51,10 +53,11 @@ std::vector<Trecho> TrechosPorCamada(std::vector<std::int32_t> n, const std::vec
 
 }  // namespace
 
-std::int16_t ComprimentoAncoragem(double phi, const Materiais& m) {
+std::int16_t ComprimentoAncoragem(double phi, const Materiais& m, bool boaAderencia) {
     if (!(m.Fck > 0.0) || !(m.GamaC > 0.0) || !(m.GamaS > 0.0)) return 0;
     const double fckKgf = 10.0 * m.Fck, fykKgf = 10.0 * m.Fyk;
-    const double fbd = 0.42 * std::pow(fckKgf / m.GamaC / 10.0, 2.0 / 3.0) * 10.0;  // kgf/cm²
+    double fbd = 0.42 * std::pow(fckKgf / m.GamaC / 10.0, 2.0 / 3.0) * 10.0;  // kgf/cm²
+    if (!boaAderencia) fbd *= FatorMaAderencia;
     double l = (phi / 10.0) / 4.0 * (fykKgf / m.GamaS) / fbd;                       // cm
     l = std::max(l, 10.0);
     l = std::max(l, 10.0 * phi / 10.0);
@@ -86,16 +89,16 @@ DistribuicaoLongitudinal DistribuiArmadura(const std::vector<RegTabela>& estacoe
         posicaoCm.push_back(e.Posicao * 100.0);
     }
 
-    // Continuous bottom bars: the fewest that carry more than 0.9/3 of the largest bottom
-    // area, and never fewer than two.
-    const double alvo = 0.9 * amax / 3.0;
-    double k = std::max(1.0, std::floor(alvo / b.AreaFerro1) + 1.0);
+    // Continuous bottom bars: the fewest that carry at least a third of the largest bottom
+    // area to the supports (NBR 6118 18.3.2.4), and never fewer than two.
+    const double alvo = FracaoAoApoio * amax;
+    double k = std::max(1.0, std::ceil(alvo / b.AreaFerro1));
     if (!(k < std::numeric_limits<std::int16_t>::max())) {
         r.Veredito = VereditoArmadura::BarrasDemais;
         return r;
     }
-    while (k > 1.0 && (k - 1.0) * b.AreaFerro1 > alvo) k -= 1.0;
-    while (k * b.AreaFerro1 <= alvo) k += 1.0;
+    while (k > 1.0 && (k - 1.0) * b.AreaFerro1 >= alvo) k -= 1.0;
+    while (k * b.AreaFerro1 < alvo) k += 1.0;
     k = std::max(k, 2.0);
     if (k > std::numeric_limits<std::int16_t>::max()) {
         r.Veredito = VereditoArmadura::BarrasDemais;
@@ -122,7 +125,7 @@ DistribuicaoLongitudinal DistribuiArmadura(const std::vector<RegTabela>& estacoe
                 r.Veredito = VereditoArmadura::BarrasDemais;
                 return r;
             }
-            nInf[i] = NumeroBarras(x, 0.2);
+            nInf[i] = NumeroBarras(x, 0.0);
         }
         const double asup = estacoes[i].AreaSuperiorAdotada;
         if (asup > 2.0 * b.AreaPorta) {
@@ -131,7 +134,7 @@ DistribuicaoLongitudinal DistribuiArmadura(const std::vector<RegTabela>& estacoe
                 r.Veredito = VereditoArmadura::BarrasDemais;
                 return r;
             }
-            nSup[i] = NumeroBarras(x, 0.2);
+            nSup[i] = NumeroBarras(x, 0.0);
         }
     }
 
@@ -147,7 +150,11 @@ DistribuicaoLongitudinal DistribuiArmadura(const std::vector<RegTabela>& estacoe
         return a;
     };
 
+    // Bottom bars lie in good bond; the top extras too only in a section lower than 60 cm
+    // with them at most 30 cm above the bottom face (NBR 6118 9.3.1).
     const std::int16_t ancoragem = ComprimentoAncoragem(bitolaExtra, m);
+    const bool topoBoa = BoaAderencia(altura, altura - (cobrimento + bitolaExtra / 20.0));
+    const std::int16_t ancoragemSuperior = ComprimentoAncoragem(bitolaExtra, m, topoBoa);
 
     // The moment diagram shifted by al = d (NBR 6118 17.4.2.2 c, the upper bound with
     // vertical stirrups): an extra bar must reach al plus its anchorage length past the last
@@ -167,16 +174,17 @@ DistribuicaoLongitudinal DistribuiArmadura(const std::vector<RegTabela>& estacoe
 
     // Top face: two hanger bars between the covers, then the extras; a run that reaches a
     // support stops at the cover (left) or at the bottom bars' axis (right) without an
-    // anchorage extension, and a run of one station is not a bar.
+    // extension. A run needed at a single station (the hogging peak over a fixed support)
+    // is a bar like the others.
     r.Armaduras.push_back(run(2, b.Porta, 2, 1, cobrimento, comprimento - cobrimento));
     const double fimSuperior = comprimento - r.EixoInferior;
+    const double extensaoSuperior = al + ancoragemSuperior;
     const auto superiores = TrechosPorCamada(nSup, posicaoCm);
     for (auto t = superiores.rbegin(); t != superiores.rend(); ++t) {
-        if (t->Fim == t->Inicio) continue;
         const double inicio =
-            std::abs(t->Inicio) <= kFolgaApoio ? cobrimento : std::max(cobrimento, t->Inicio - extensao);
+            std::abs(t->Inicio) <= kFolgaApoio ? cobrimento : std::max(cobrimento, t->Inicio - extensaoSuperior);
         const double fim = std::abs(t->Fim - comprimento) <= kFolgaApoio ? fimSuperior
-                                                                         : std::min(fimSuperior, t->Fim + extensao);
+                                                                         : std::min(fimSuperior, t->Fim + extensaoSuperior);
         r.Armaduras.push_back(run(2, bitolaExtra, 1, t->Camada, inicio, fim));
     }
     return r;

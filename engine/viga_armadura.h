@@ -10,10 +10,10 @@
 namespace trelvanto {
 
 // Basic anchorage length (NBR 6118 9.4.2.4) in whole cm, halves to the even number:
-// ℓb = φ/4 · fyd / fbd with fbd = 0.42·fcd^(2/3) (MPa), at least 10 cm and ten diameters.
-// φ in mm. Returns 0 when the materials cannot give a bond strength (fck, γc or γs not
-// positive), which a design run has already refused.
-std::int16_t ComprimentoAncoragem(double phi, const Materiais& m);
+// ℓb = φ/4 · fyd / fbd with fbd = 0.42·fcd^(2/3) (MPa), times 0.7 for a bar in poor bond
+// (9.3.1), at least 10 cm and ten diameters. φ in mm. Returns 0 when the materials cannot give
+// a bond strength (fck, γc or γs not positive), which a design run has already refused.
+std::int16_t ComprimentoAncoragem(double phi, const Materiais& m, bool boaAderencia = true);
 
 enum class VereditoArmadura : std::int16_t {
     Distribuida = 0,

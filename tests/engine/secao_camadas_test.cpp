@@ -437,21 +437,25 @@ TEST(DimensionaCamadas, MomentoNegativoViraAsCamadas) {
 }
 
 TEST(DimensionaCamadas, CirculoD50EmCompressaoCentrada) {
-    // D = 50, 8 bars, Nk 3500: Ac = π·50²/4 = 1963.50 cm², Nd = 490 000 kgf;
-    // As = (Nd − Ac·σcd)/4200 = (490 000 − 298 031)/4200 = 45.707 cm².
-    EntradaSecao e = Retangulo(0, 3500, 0, 0, 0, 0);
-    e.TipoSecaoCalculo = 11;
-    e.SecaoConfirmada = DimensoesSecao{};
-    e.SecaoConfirmada.b1 = 50;
-    e.Arranjo = 0;  // ignored: the circle always spreads its bars
-    e.TotBarrasC = 8;
-    const ResultadoSecao r = Dimensiona(e);
-    const double Ac = PiSecao * 50 * 50 / 4;
-    EXPECT_NEAR(r.Propriedades.AreaSecao, Ac, 1e-9);
-    EXPECT_NEAR(r.Flexao.AreaAcoTotal, (490000 - Ac * sigmaCd) / 4200, 1e-9);
-    EXPECT_NEAR(r.Flexao.AreaAcoTotal, 45.707, 1e-3);
-    EXPECT_EQ(r.Barras.TotalBarras, 8);
-    EXPECT_EQ(r.Flexao.ProfundidadeBloco, 50.0);
+    // D = 50, 8 bars: Ac = π·50²/4 = 1963.50 cm²; the circle's block is 0.9·0.85·fcd =
+    // 136.61 kgf/cm² (NBR 6118 17.2.2 e), the bars at 2 ‰ take 4200 kgf/cm².
+    //   Nk 3500: As = (490 000 − 268 229)/4200 = 52.803 cm²;
+    //   Nk 2500: As = (350 000 − 268 229)/4200 = 19.469 cm².
+    for (const auto [nk, esperado] : {std::pair{3500.0, 52.803}, {2500.0, 19.469}}) {
+        EntradaSecao e = Retangulo(0, nk, 0, 0, 0, 0);
+        e.TipoSecaoCalculo = 11;
+        e.SecaoConfirmada = DimensoesSecao{};
+        e.SecaoConfirmada.b1 = 50;
+        e.Arranjo = 0;  // ignored: the circle always spreads its bars
+        e.TotBarrasC = 8;
+        const ResultadoSecao r = Dimensiona(e);
+        const double Ac = PiSecao * 50 * 50 / 4;
+        EXPECT_NEAR(r.Propriedades.AreaSecao, Ac, 1e-9);
+        EXPECT_NEAR(r.Flexao.AreaAcoTotal, (nk * 140 - Ac * 0.9 * sigmaCd) / 4200, 1e-9);
+        EXPECT_NEAR(r.Flexao.AreaAcoTotal, esperado, 1e-3);
+        EXPECT_EQ(r.Barras.TotalBarras, 8);
+        EXPECT_EQ(r.Flexao.ProfundidadeBloco, 50.0);
+    }
 }
 
 }  // namespace

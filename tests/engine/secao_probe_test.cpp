@@ -131,14 +131,15 @@ TEST(SecaoProbe, CamadasECirculo) {
     Confere("camadas_raiz_regiao_c.json",
             {{"Zona", "C"}, {"AreaAcoTotal", 18.1034}, {"PosicaoLinhaNeutra", 0.7103}, {"TotalBarras", 8}});
     Confere("borda_dupla_mk100.json", {{"Zona", "C"}, {"AreaAcoTotal", 15.7054}, {"TotalBarras", 4}});
-    // Circle D 50 with 8 bars as a column, Nk 3500: Ac = π·625, As = (490 000 − Ac·σcd)/4200;
-    // minimum 0.15·Nd/fyd = 16.905 cm² (over 0.4 % = 7.85); ties min(50, 20, 12·1.0) = 12 cm.
+    // Circle D 50 with 8 bars, Nk 2500: Ac = π·625, whose block is 0.9·0.85·fcd (the width
+    // shrinks toward the compressed edge): As = (350 000 − Ac·0.9·σcd)/4200 = 19.47 cm²;
+    // minimum 0.15·Nd/fyd = 12.075 cm² (over 0.15 % of Ac).
     const double ac = 3.1415926535897 * 625;
-    Confere("circulo_d50_nk3500.json",
+    Confere("circulo_d50_nk2500.json",
             {{"AreaSecao", ac}, {"InerciaSecao", 3.1415926535897 * 6250000 / 64}, {"CentroX", 25},
-             {"CentroY", 25}, {"AreaAcoTotal", (490000 - ac * sigmaCd) / 4200}, {"TotalBarras", 8},
-             {"AreaAco1", nullptr}, {"ProfundidadeBloco", 50}, {"AreaMinima", 0.15 * 490000 / fyd},
-             {"EspacamentoEstribos", 12}});
+             {"CentroY", 25}, {"AreaAcoTotal", (350000 - ac * 0.9 * sigmaCd) / 4200}, {"TotalBarras", 8},
+             {"AreaAco1", nullptr}, {"ProfundidadeBloco", 50}, {"AreaMinima", 0.15 * 350000 / fyd}});
+    Confere("circulo_d50_nk2500.json", {{"AreaAcoTotal", 19.47}}, 5e-3);
 }
 
 TEST(SecaoProbe, SemSolucaoSaiLimpa) {
@@ -153,9 +154,11 @@ TEST(SecaoProbe, SemSolucaoSaiLimpa) {
 }
 
 TEST(SecaoProbe, Pilar) {
-    // 20 × 40 column, Nk 1500, Mk 20, δ = 0.125: region A with the rows 15 cm from the centroid:
-    // total (210 000 − 800·σcd)/4200, difference Md/(4200·15); minimum 0.15·Nd/fyd; ties 15 cm.
-    const double total = (210000 - 800 * sigmaCd) / 4200, dif = 280000.0 / (4200 * 15);
+    // 20 × 40 column, Nk 1500, Mk 20, δ = 0.125. The first-order minimum moment governs:
+    // Nd·(0.015 + 0.03·0.40) = 2100·0.027 = 56.7 kN·m > 1.4·20 = 28. Region A with the rows
+    // 15 cm from the centroid: total (210 000 − 800·σcd)/4200, difference Md/(4200·15) with
+    // Md = 567 000 kgf·cm; minimum 0.15·Nd/fyd; ties 15 cm.
+    const double total = (210000 - 800 * sigmaCd) / 4200, dif = 567000.0 / (4200 * 15);
     Confere("pilar_20x40_nk1500.json",
             {{"Zona", "A"}, {"AreaAco1", (total - dif) / 2}, {"AreaAco2", (total + dif) / 2},
              {"AreaMinima", 0.15 * 210000 / fyd}, {"TaxaMinima", 0.15 * 210000 / fyd / 800},

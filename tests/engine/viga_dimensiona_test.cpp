@@ -153,11 +153,12 @@ TEST(VigaDimensiona, MomentoNegativoEmSecaoTDimensionaComAMesaTracionada) {
 }
 
 // The whole run for the 400 cm beam. Bottom steel by station (closed form as above, raised
-// to 1.5): 2·φ12.5 continuous (0.9·8.2346/3 = 2.47 < 2.5 cm²); extras of φ16 (2 cm²),
-// n = NumeroBarras((As − 2.5)/2, 0.2): stations 5-7 one, 8-12 two, 13-27 three (2.288 at
-// station 13), symmetric. Runs lengthened by al = d = 50 − (5 + 0.625) = 44.375 plus
-// ℓ(φ16) = 61 cm, 105.375 cm: layer 2 over 0.5-3.5 m → [0, 400], layer 3 over 0.8-3.2 m →
-// [0, 400], layer 4 over 1.3-2.7 m → [24.625, 375.375]. Top: the two hangers from the cover
+// to 1.5): 3·φ12.5 continuous carry a third of the largest, 8.2354/3 = 2.745 ≤ 3.75 cm²
+// (2 bars, 2.5, fall short); extras of φ16 (2 cm²) for every fraction, n = ⌈(As − 3.75)/2⌉:
+// stations 6-9 one (0.070 at station 6, As 3.8901), 10-15 two (1.0875 at 10), 16-24 three
+// (2.0498 at 16), symmetric. Runs lengthened by al = d = 50 − (5 + 0.625) = 44.375 plus
+// ℓ(φ16) = 61 cm, 105.375 cm: layer 2 over 0.6-3.4 m → [0, 400], layer 3 over 1.0-3.0 m →
+// [0, 400], layer 4 over 1.6-2.4 m → [54.625, 345.375]. Top: the two hangers from the cover
 // to the span less the cover.
 TEST(VigaDimensiona, VigaInteiraComArquivosByteAByte) {
     PastaTemporaria t;
@@ -203,24 +204,24 @@ TEST(VigaDimensiona, VigaInteiraComArquivosByteAByte) {
     };
     const double passo = 400.0 / 4000;  // m
     const std::vector<BytesRegArmadura> esperado = {
-        reg(1, 12.5, 2, 1, 0, 400),
+        reg(1, 12.5, 3, 1, 0, 400),
         reg(1, 16, 1, 2, 0, 400),
         reg(1, 16, 1, 3, 0, 400),
-        reg(1, 16, 1, 4, 13 * passo * 100 - 105.375, 27 * passo * 100 + 105.375),
+        reg(1, 16, 1, 4, 16 * passo * 100 - 105.375, 24 * passo * 100 + 105.375),
         reg(2, 6.3, 2, 1, 5, 395),
     };
     const auto arm = Bytes(t.p / "Armadura.dad");
     ASSERT_EQ(arm.size(), esperado.size() * 45);
     for (std::size_t i = 0; i < esperado.size(); ++i)
         EXPECT_TRUE(std::equal(esperado[i].begin(), esperado[i].end(), arm.begin() + i * 45)) << i;
-    EXPECT_NEAR(13 * passo * 100 - 105.375, 24.625, 1e-9);
-    EXPECT_NEAR(27 * passo * 100 + 105.375, 375.375, 1e-9);
+    EXPECT_NEAR(16 * passo * 100 - 105.375, 54.625, 1e-9);
+    EXPECT_NEAR(24 * passo * 100 + 105.375, 345.375, 1e-9);
 
     // The in-memory run gives the same records.
     DimensionamentoViga m = DimensionaViga(v, e, FerragemPadrao());
     EXPECT_EQ(m.Tabela, r.Tabela);
     EXPECT_EQ(m.Armadura, r.Armadura);
-    EXPECT_EQ(m.BarrasCorridas, 2);
+    EXPECT_EQ(m.BarrasCorridas, 3);
     EXPECT_DOUBLE_EQ(m.EixoInferior, 5 + 12.5 / 20);
 }
 
