@@ -1168,6 +1168,10 @@ void Direto::PassoDimensionamento() {
         Relatar(*f);
         return;
     }
+    if (auto f = ValidarPilar(estado_.v.TipoPeca, estado_.Propriedades)) {
+        Relatar(*f);
+        return;
+    }
     const ValoresDireto& v = estado_.v;
     if (v.TipoSecao == 11) estado_.TotalBarras = v.TotBarrasC;
     if (v.Arranjo == 2 && v.TipoSecao != 11) {
@@ -1247,7 +1251,17 @@ void Direto::PassoDimensionamento() {
     }
     DesenharArmada();
 
+    // A column whose first-order minimum moment or γn governed says so, with the values used.
+    QStringList avisosPilar;
+    if (r.GamaN > 1.0)
+        avisosPilar << SubstituirValores(L("Messages", "776"), TextoGeral(Arredonda(r.GamaN, 2)));
+    if (r.MomentoMinimoGoverna)
+        avisosPilar << SubstituirValores(L("Messages", "774"), FormatarNumero(r.MomentoMinimo, QStringLiteral("0.00")));
+    if (!avisosPilar.isEmpty())
+        MostrarMensagem(avisosPilar.join(QStringLiteral("\r\n")), L("Messages", "778"), Botoes::Ok, Icone::Informacao);
+
     DadosRelatorio d;
+    d.AvisosPilar = avisosPilar;
     d.DataObra = v.DataObra;
     d.NomeCliente = v.NomeCliente;
     d.NomeProjeto = v.NomeProjeto;

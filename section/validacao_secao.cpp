@@ -4,6 +4,7 @@
 
 #include "engine/regras_nbr6118.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace trelvanto {
@@ -214,6 +215,13 @@ std::optional<FalhaEntrada> ValidarMateriais(const Materiais& m, double alturaSe
         return f;
     }
     if (tipoPeca == 0 && !(estribo > 0)) return Falha("720", "722", QStringLiteral("Combo(0)"));
+    return std::nullopt;
+}
+
+std::optional<FalhaEntrada> ValidarPilar(std::int16_t tipoPeca, const PropriedadesGeometricas& g) {
+    if (tipoPeca != 1) return std::nullopt;
+    const double menor = std::min(g.AlturaCalculo, std::max(g.LarguraCalculo, g.LarguraMaxima));
+    if (menor < MenorDimensaoPilar || g.AreaSecao < AreaMinimaPilar) return Falha("770", "772", B(1), true);
     return std::nullopt;
 }
 

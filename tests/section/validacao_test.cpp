@@ -103,6 +103,8 @@ TEST(ValidarMateriais, OQueOCalculoDivide) {
 TEST(ValidarFaixas, MesmasFaixasDoMotor) {
     const struct { const char* caso; void (*mudar)(Materiais&); const char* foco; const char* de; const char* ate; } casos[] = {
         {"gama S 32767", [](Materiais& x) { x.GamaS = 32767; }, "TextoD(18)", "1", "3"},
+        {"fck 15", [](Materiais& x) { x.Fck = 15; }, "TextoD(6)", "20", "50"},
+        {"fck 60", [](Materiais& x) { x.Fck = 60; }, "TextoD(6)", "20", "50"},
         {"gama E 0.9", [](Materiais& x) { x.GamaE = 0.9; }, "TextoD(16)", "1", "3"},
         {"fyk 6000", [](Materiais& x) { x.Fyk = 6000; }, "TextoD(7)", "250", "600"},
         {"Es 1e308", [](Materiais& x) { x.ModuloEs = 1e308; }, "TextoD(19)", "100000", "300000"},
@@ -158,4 +160,22 @@ TEST(ValidarBitolas, SoAsDaTabela) {
         EXPECT_EQ(f->Foco.toStdString(), k.foco) << k.caso;
         EXPECT_EQ(f->Valor.toStdString(), k.valor) << k.caso;
     }
+}
+
+// A column at least 14 cm in its least dimension and 360 cm² in area; a beam is not asked.
+TEST(ValidarPilar, DimensoesMinimas) {
+    auto props = [](double b, double h) {
+        Secao s;
+        s.SecaoConfirmada.b1 = b, s.SecaoConfirmada.h1 = h;
+        PropriedadesGeometricas g;
+        PropriedadesSecao(s, g);
+        return g;
+    };
+    auto f = ValidarPilar(1, props(12, 40));
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Texto.toStdString(), "770");
+    EXPECT_EQ(f->Foco.toStdString(), "TextoB(0)");
+    EXPECT_TRUE(ValidarPilar(1, props(14, 25)));   // 350 cm²
+    EXPECT_FALSE(ValidarPilar(1, props(15, 24)));  // 360 cm²
+    EXPECT_FALSE(ValidarPilar(0, props(12, 40)));
 }
