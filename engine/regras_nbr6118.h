@@ -69,6 +69,10 @@ inline bool BoaAderencia(double alturaSecao, double alturaBarra) {
 }
 constexpr double FatorMaAderencia = 0.7;
 
+// A bar count never leaves part of the required area out: every fraction of a bar above the
+// 1e-9 tolerance of `NumeroBarras` is one more bar.
+constexpr double LimiarFracaoBarra = 0.0;
+
 // The share of the span's largest bottom steel carried to the supports (18.3.2.4): a third.
 constexpr double FracaoAoApoio = 1.0 / 3.0;
 

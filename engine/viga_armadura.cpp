@@ -125,7 +125,7 @@ DistribuicaoLongitudinal DistribuiArmadura(const std::vector<RegTabela>& estacoe
                 r.Veredito = VereditoArmadura::BarrasDemais;
                 return r;
             }
-            nInf[i] = NumeroBarras(x, 0.0);
+            nInf[i] = NumeroBarras(x, LimiarFracaoBarra);
         }
         const double asup = estacoes[i].AreaSuperiorAdotada;
         if (asup > 2.0 * b.AreaPorta) {
@@ -134,7 +134,7 @@ DistribuicaoLongitudinal DistribuiArmadura(const std::vector<RegTabela>& estacoe
                 r.Veredito = VereditoArmadura::BarrasDemais;
                 return r;
             }
-            nSup[i] = NumeroBarras(x, 0.0);
+            nSup[i] = NumeroBarras(x, LimiarFracaoBarra);
         }
     }
 

@@ -11,7 +11,7 @@ namespace trelvanto {
 
 namespace {
 FalhaEntrada Falha(const char* texto, const char* titulo, QString foco, bool quebras = false) {
-    return {QString::fromLatin1(texto), QString::fromLatin1(titulo), std::move(foco), quebras, {}};
+    return {QString::fromLatin1(texto), QString::fromLatin1(titulo), std::move(foco), quebras, {}, {}};
 }
 QString B(int i) { return QStringLiteral("TextoB(%1)").arg(i - 1); }
 QString H(int i) { return QStringLiteral("TextoH(%1)").arg(i - 1); }
