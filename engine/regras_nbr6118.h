@@ -34,6 +34,11 @@ constexpr double ModuloEsMaximo = 300000.0;
 // Loads and forces (kN, kN/m, kN·m) stay below this in magnitude.
 constexpr double EsforcoMaximo = 1e6;
 
+// A station whose steel would exceed the concrete area of its section is no design at all
+// (NBR 6118 17.3.5.2.4 already stops a beam at 4 %): the run is refused before its bars are
+// laid out.
+constexpr double TaxaFisicaMaxima = 1.0;
+
 // Fixity of a beam end, percent.
 constexpr double EngasteMinimo = 0.0;
 constexpr double EngasteMaximo = 100.0;

@@ -49,6 +49,12 @@ bool Finitos(const DimensionamentoViga& r) {
     return std::isfinite(r.TaxaMaxima);
 }
 
+bool AcoAcimaDoConcreto(const DimensionamentoViga& r) {
+    for (const RegTabela& t : r.Tabela)
+        if (!(t.AreaInferiorAdotada + t.AreaSuperiorAdotada <= TaxaFisicaMaxima * t.AreaConcreto)) return true;
+    return false;
+}
+
 void Distribui(const Viga& viga, const std::vector<RegTabela>& estacoes, DimensionamentoViga& r) {
     DistribuicaoLongitudinal d = DistribuiArmadura(estacoes, viga.Comprimento, r.Preparacao.Propriedades.AlturaCalculo, viga.Materiais,
                                                    r.Preparacao.Bitolas);
@@ -168,6 +174,10 @@ DimensionamentoViga DimensionaViga(const Viga& viga, const EsforcosViga& esforco
     r.Veredito = Verifica(viga, esforcos, tabela, r);
     if (r.Veredito != VereditoViga::Dimensionada) return r;
     DimensionaEstacoes(viga, esforcos, r);
+    if (AcoAcimaDoConcreto(r)) {
+        r.Veredito = VereditoViga::AcoAcimaDoConcreto;
+        return r;
+    }
     Distribui(viga, r.Tabela, r);
     if (r.Veredito == VereditoViga::Dimensionada && !Finitos(r)) r.Veredito = VereditoViga::ValorNaoFinito;
     return r;
@@ -191,6 +201,10 @@ DimensionamentoViga DimensionaViga(const Viga& viga, const EsforcosViga& esforco
     DimensionaEstacoes(viga, esforcos, r);
     if (!Finitos(r)) {
         r.Veredito = VereditoViga::ValorNaoFinito;
+        return r;
+    }
+    if (AcoAcimaDoConcreto(r)) {
+        r.Veredito = VereditoViga::AcoAcimaDoConcreto;
         return r;
     }
     if (ErroArquivoDad e = GravaTabela(tabelaDad, r.Tabela); e != ErroArquivoDad::Nenhum) return falha(e);

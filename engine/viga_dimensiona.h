@@ -26,6 +26,8 @@ enum class VereditoViga : std::int16_t {
     FalhaArquivo = 7,        // a scratch file could not be deleted, written or read
     ApoioInvalido = 8,       // a corbel or beam-end measure outside 1 cm-100 m (0: not used)
     ValorNaoFinito = 9,      // a value of the design came out infinite or not a number
+    AcoAcimaDoConcreto = 10, // a station needs more steel than its concrete area: the loads are
+                             // beyond any design of this section
 };
 
 // What the set-up derives for a run. The run designs a sagging station on the section as

@@ -285,6 +285,21 @@ TEST(VigaDimensiona, RecusasNaoDeixamArquivos) {
         EXPECT_FALSE(fs::exists(t.p / "Tabela.dad"));
         EXPECT_FALSE(fs::exists(t.p / "Armadura.dad"));
     }
+    // 60 000 kN/m over the 400 cm span of the 20 × 50: Md = 1.4·60 000·4²/8 = 168 000 kN·m at
+    // midspan; with a lever arm under 50 cm the tension steel alone exceeds
+    // 16 800 000/(43.48·50) ≈ 7 700 cm², far beyond the 1000 cm² of concrete. Refused before
+    // any bar is laid out or any file written.
+    {
+        PastaTemporaria t;
+        Viga v = Retangulo();
+        v.Cargas[1].Valor = 60000;
+        auto r = DimensionaViga(v, CalculoEsforcos(v), FerragemPadrao(), t.p);
+        EXPECT_EQ(r.Veredito, VereditoViga::AcoAcimaDoConcreto);
+        EXPECT_TRUE(r.Armadura.empty());
+        EXPECT_FALSE(fs::exists(t.p / "Tabela.dad"));
+        EXPECT_FALSE(fs::exists(t.p / "Armadura.dad"));
+        EXPECT_EQ(DimensionaViga(v, CalculoEsforcos(v), FerragemPadrao()).Veredito, VereditoViga::AcoAcimaDoConcreto);
+    }
     // No forces: nothing to design.
     EXPECT_EQ(DimensionaViga(Retangulo(), EsforcosViga{}, FerragemPadrao()).Veredito, VereditoViga::SemEsforcos);
     Viga curta = Retangulo();

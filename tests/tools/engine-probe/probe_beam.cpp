@@ -133,6 +133,8 @@ const char* TextoViga(VereditoViga v) {
         case VereditoViga::FalhaArquivo: return "a scratch file could not be written";
         case VereditoViga::ApoioInvalido: return "a corbel or beam-end measure is outside 1 cm to 100 m";
         case VereditoViga::ValorNaoFinito: return "a value of the design is not a finite number";
+        case VereditoViga::AcoAcimaDoConcreto:
+            return "a station needs more steel than the concrete area of the section";
     }
     return "refused";
 }
