@@ -118,6 +118,13 @@ void Muta(json& caso, std::mt19937& gen) {
 
 }  // namespace
 
+// A run's time bound: a second, ten under the address sanitizer, which slows every run.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kSegundosPorCaso = 10.0;
+#else
+constexpr double kSegundosPorCaso = 1.0;
+#endif
+
 // Mutated valid cases of both subcommands, with a fixed seed: every run exits 0 or 2 within
 // a second, and a run that prints numbers prints them all finite.
 TEST(EntradaFisica, ProbeSobCasosMutados) {
@@ -146,7 +153,7 @@ TEST(EntradaFisica, ProbeSobCasosMutados) {
         const apoio::SaidaProbe s = apoio::RodaProbe({comando}, entrada);
         const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
         SCOPED_TRACE(comando + " " + caso.dump());
-        EXPECT_LT(segundos, 1.0);
+        EXPECT_LT(segundos, kSegundosPorCaso);
         ASSERT_TRUE(s.status == 0 || s.status == 2) << s.status;
         if (s.status == 2) {
             ++recusados;
