@@ -15,6 +15,15 @@ namespace trelvanto {
 
 namespace {
 
+// The shear width: the least width of the section (NBR 6118 17.4.1.1), among the widths the
+// outline presents (0 for a part that is not there; a pointed end keeps the other widths).
+double MenorLargura(std::initializer_list<double> larguras) {
+    double menor = 0.0;
+    for (double b : larguras)
+        if (b > 0.0 && (menor == 0.0 || b < menor)) menor = b;
+    return menor;
+}
+
 using D = Dimensao;
 using V = VerificacaoForma;
 
@@ -346,7 +355,7 @@ FormaSecao Forma() {
 // ---- 4: base b1 × h1 under a trapezoid from b2 (at h1) to b3 (at the top), height h2 ----------
 namespace base_trapezio {
 LargurasForma Larguras(const DimensoesSecao& d) {
-    return {d.h1 + d.h2, d.b1, d.b3, std::max({d.b1, d.b2, d.b3})};
+    return {d.h1 + d.h2, d.b1, MenorLargura({d.h1 > 0.0 ? d.b1 : 0.0, d.b2, d.b3}), std::max({d.b1, d.b2, d.b3})};
 }
 AreaForma Area(const DimensoesSecao& d, const LargurasForma& w) {
     AreaForma a = Combina({Retangulo(d.b1, d.h1, 0), Trapezio(d.b2, d.b3, d.h2, d.h1)});
@@ -390,7 +399,8 @@ FormaSecao Forma() {
 // ---- 5: trapezoids b1 → b2 over h1 and b2 → b3 over h2, then b3 × h3 --------------------------
 namespace trapezios {
 LargurasForma Larguras(const DimensoesSecao& d) {
-    return {d.h1 + d.h2 + d.h3, d.b1, d.b1, std::max({d.b1, d.b2, d.b3})};
+    return {d.h1 + d.h2 + d.h3, d.b1, MenorLargura({d.h1 > 0.0 ? d.b1 : 0.0, d.h1 + d.h2 > 0.0 ? d.b2 : 0.0, d.b3}),
+            std::max({d.b1, d.b2, d.b3})};
 }
 AreaForma Area(const DimensoesSecao& d, const LargurasForma& w) {
     AreaForma a = Combina({Trapezio(d.b1, d.b2, d.h1, 0), Trapezio(d.b2, d.b3, d.h2, d.h1),
@@ -555,7 +565,7 @@ FormaSecao Forma() {
 
 // ---- 8: trapezoid from b1 at the bottom to b2 at the top, height h1 ---------------------------
 namespace trapezio {
-LargurasForma Larguras(const DimensoesSecao& d) { return {d.h1, d.b1, d.b1, std::max(d.b1, d.b2)}; }
+LargurasForma Larguras(const DimensoesSecao& d) { return {d.h1, d.b1, MenorLargura({d.b1, d.b2}), std::max(d.b1, d.b2)}; }
 AreaForma Area(const DimensoesSecao& d, const LargurasForma& w) {
     AreaForma a = Combina({Trapezio(d.b1, d.b2, d.h1, 0)});
     a.CentroX = *w.Maxima / 2.0;

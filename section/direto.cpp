@@ -1124,7 +1124,7 @@ void Direto::Focar(const QString& nomeCaixa) {
 void Direto::Relatar(const FalhaEntrada& f) {
     QString texto = L("Messages", f.Texto);
     if (f.Quebras) texto = AplicarQuebras(texto);
-    if (!f.Valor.isEmpty()) texto = SubstituirValores(texto, f.Valor);
+    if (!f.Valor.isEmpty()) texto = SubstituirValores(texto, f.Valor, f.ValorX);
     MostrarMensagem(texto, L("Messages", f.Titulo), Botoes::Ok, Icone::Informacao);
     Focar(f.Foco);
 }
@@ -1221,6 +1221,18 @@ void Direto::PassoDimensionamento() {
 
     DadosRelatorio d = PassoDimensionamentoSecao::Relatorio(estado_, comboImagem_->currentText(),
                                                             QDateTime::currentDateTime());
+    // A column whose first-order minimum moment or γn governed says so, with the values used.
+    {
+        const ResultadoSecao& rp = estado_.Resultado;
+        QStringList avisosPilar;
+        if (rp.GamaN > 1.0)
+            avisosPilar << SubstituirValores(L("Messages", "856"), TextoGeral(Arredonda(rp.GamaN, 2)));
+        if (rp.MomentoMinimoGoverna)
+            avisosPilar << SubstituirValores(L("Messages", "854"), FormatarNumero(rp.MomentoMinimo, QStringLiteral("0.00")));
+        if (!avisosPilar.isEmpty())
+            MostrarMensagem(avisosPilar.join(QStringLiteral("\r\n")), L("Messages", "858"), Botoes::Ok, Icone::Informacao);
+        d.AvisosPilar = avisosPilar;
+    }
     Relatorio& doc = folha_->Documento();
     DefinirEstilos(doc);
     CriarRelatorio(doc, d);

@@ -4,22 +4,39 @@
 #include "engine/regras.h"
 #include "foundation/formato.h"
 
+#include "engine/regras_nbr6118.h"
+
+#include <algorithm>
 #include <cmath>
 
 namespace trelvanto {
 
 namespace {
 FalhaEntrada Falha(const char* texto, const char* titulo, QString foco, bool quebras = false) {
-    return {QString::fromLatin1(texto), QString::fromLatin1(titulo), std::move(foco), quebras, {}};
+    return {QString::fromLatin1(texto), QString::fromLatin1(titulo), std::move(foco), quebras, {}, {}};
 }
 QString B(int i) { return QStringLiteral("TextoB(%1)").arg(i - 1); }
 QString H(int i) { return QStringLiteral("TextoH(%1)").arg(i - 1); }
 QString P(int i) { return QStringLiteral("TextoP(%1)").arg(i); }
 
 bool Impar(int n) { return n % 2 != 0; }
+
+// A value outside the range the engine accepts: Messages/766 names the range, title 768.
+FalhaEntrada ForaDaFaixa(QString foco, double minimo, double maximo) {
+    auto f = Falha("766", "768", std::move(foco));
+    f.Valor = TextoGeral(minimo);
+    f.ValorX = TextoGeral(maximo);
+    return f;
+}
 }  // namespace
 
 std::optional<FalhaEntrada> ValidarSecao(std::int16_t tipo, const DimensoesSecao& d) {
+    // Every dimension the design receives is 0 (not used) or a measure of 1 cm to 100 m.
+    const double bs[] = {d.b1, d.b2, d.b3, d.b4, d.b5}, hs[] = {d.h1, d.h2, d.h3, d.h4, d.h5};
+    for (int k = 0; k < 5; ++k) {
+        if (!DimensaoAceita(bs[k])) return ForaDaFaixa(B(k + 1), DimensaoMinima, DimensaoMaxima);
+        if (!DimensaoAceita(hs[k])) return ForaDaFaixa(H(k + 1), DimensaoMinima, DimensaoMaxima);
+    }
     const VerificacaoForma v = VerificaForma(tipo, d);
     const int i = static_cast<int>(v.Foco);
     const QString caixa = i < 5 ? B(i + 1) : H(i - 4);
@@ -150,6 +167,14 @@ std::optional<FalhaEntrada> ValidarMateriais(const Materiais& m, double alturaSe
     if (!positivo(m.GamaC)) return Falha("708", "710", QStringLiteral("TextoD(17)"));
     if (!positivo(m.GamaS)) return Falha("708", "710", QStringLiteral("TextoD(18)"));
     if (!positivo(m.ModuloEs)) return Falha("712", "714", QStringLiteral("TextoD(19)"));
+    if (!NaFaixa(m.Fck, FckMinimo, FckMaximo)) return ForaDaFaixa(QStringLiteral("TextoD(6)"), FckMinimo, FckMaximo);
+    if (!NaFaixa(m.Fyk, FykMinimo, FykMaximo)) return ForaDaFaixa(QStringLiteral("TextoD(7)"), FykMinimo, FykMaximo);
+    const double gamas[] = {m.GamaE, m.GamaC, m.GamaS};
+    for (int i = 0; i < 3; ++i)
+        if (!NaFaixa(gamas[i], CoeficienteMinimo, CoeficienteMaximo))
+            return ForaDaFaixa(QStringLiteral("TextoD(%1)").arg(16 + i), CoeficienteMinimo, CoeficienteMaximo);
+    if (!NaFaixa(m.ModuloEs, ModuloEsMinimo, ModuloEsMaximo))
+        return ForaDaFaixa(QStringLiteral("TextoD(19)"), ModuloEsMinimo, ModuloEsMaximo);
     // Both bar rows lie inside the section only while the cover is under half the height.
     if (!positivo(m.Cobrimento) || !CobrimentoCabeNaAltura(m.Cobrimento, alturaSecao)) {
         auto f = Falha("716", "718", QStringLiteral("TextoD(20)"), true);
@@ -157,6 +182,21 @@ std::optional<FalhaEntrada> ValidarMateriais(const Materiais& m, double alturaSe
         return f;
     }
     if (tipoPeca == 0 && !(estribo > 0)) return Falha("720", "722", QStringLiteral("Combo(0)"));
+    return std::nullopt;
+}
+
+std::optional<FalhaEntrada> ValidarPilar(std::int16_t tipoPeca, const PropriedadesGeometricas& g) {
+    if (tipoPeca != 1) return std::nullopt;
+    const double menor = std::min(g.AlturaCalculo, std::max(g.LarguraCalculo, g.LarguraMaxima));
+    if (menor < MenorDimensaoPilar || g.AreaSecao < AreaMinimaPilar) return Falha("850", "852", B(1), true);
+    return std::nullopt;
+}
+
+std::optional<FalhaEntrada> ValidarEsforcos(double momento, double cortante, double normal) {
+    const double esforcos[] = {momento, cortante, normal};
+    for (int i = 0; i < 3; ++i)
+        if (!EsforcoAceito(esforcos[i]))
+            return ForaDaFaixa(QStringLiteral("TextoE(%1)").arg(i), -EsforcoMaximo, EsforcoMaximo);
     return std::nullopt;
 }
 

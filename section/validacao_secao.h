@@ -15,6 +15,7 @@ struct FalhaEntrada {
     QString Foco;          // object name of the box that takes the focus ("TextoB(1)")
     bool Quebras = false;  // "/013" in the text becomes a line break
     QString Valor;         // replaces "%v" when not empty
+    QString ValorX;        // replaces "%x" when not empty
 };
 
 // Bounds of what a bar drawing can place: beyond them a layout is refused before designing.
@@ -52,8 +53,16 @@ long TotalCamadas(long camadas, long primeira, long ultima, long outras);
 std::optional<FalhaEntrada> ValidarBitolas(const TabelaFerragem& tabela, double ferro1, double ferro2,
                                            double estribo, double porta);
 
-// Materials, factors and cover that the design divides by, and the stirrup a beam needs.
+// Materials, factors and cover that the design divides by, and the stirrup a beam needs;
+// strengths, factors and modulus within the ranges the engine accepts.
 std::optional<FalhaEntrada> ValidarMateriais(const Materiais& m, double alturaSecao,
                                              std::int16_t tipoPeca, double estribo);
+
+// A column (TipoPeca 1) at least 14 cm in its least dimension and 360 cm² in area (NBR 6118
+// 13.2.3); the least dimension is that of the section's height and overall width.
+std::optional<FalhaEntrada> ValidarPilar(std::int16_t tipoPeca, const PropriedadesGeometricas& g);
+
+// The moment, shear and normal force (boxes TextoE(0..2)) below the engine's bound.
+std::optional<FalhaEntrada> ValidarEsforcos(double momento, double cortante, double normal);
 
 }  // namespace trelvanto

@@ -108,9 +108,10 @@ Viga LerViga(const json& j, TabelaFerragem& tabela) {
 const char* TextoEsforcos(VereditoEsforcos v) {
     switch (v) {
         case VereditoEsforcos::Calculado: return "computed";
-        case VereditoEsforcos::VaoInvalido: return "the span must be a positive length";
+        case VereditoEsforcos::VaoInvalido: return "the span must be 1 cm to 100 m";
         case VereditoEsforcos::CargaForaDoVao: return "a point load lies outside the span";
-        case VereditoEsforcos::DadoInvalido: return "a load, self weight or fixity is not a finite number";
+        case VereditoEsforcos::DadoInvalido:
+            return "a load or the self weight is not a number below 10^6 kN, or a fixity is outside 0 to 100 %";
     }
     return "refused";
 }
@@ -119,12 +120,18 @@ const char* TextoViga(VereditoViga v) {
     switch (v) {
         case VereditoViga::Dimensionada: return "designed";
         case VereditoViga::SemEsforcos: return "no internal forces to design";
-        case VereditoViga::SecaoInvalida: return "the section has no area, height or effective depth";
-        case VereditoViga::MateriaisInvalidos: return "a strength, partial factor or modulus is not positive";
+        case VereditoViga::SecaoInvalida:
+            return "a section dimension is outside 1 cm to 100 m, or the section has no area, height or effective depth";
+        case VereditoViga::MateriaisInvalidos:
+            return "fck, fyk, a partial factor (1 to 3), Es or the cover is outside its range";
         case VereditoViga::SemAreaFerro1: return "the diameter Ferro1 is not in the bar table";
         case VereditoViga::SemAreaEstribo: return "the diameter Estribo is not in the bar table";
         case VereditoViga::BarrasDemais: return "a bar count is out of range";
         case VereditoViga::FalhaArquivo: return "a scratch file could not be written";
+        case VereditoViga::ApoioInvalido: return "a corbel or beam-end measure is outside 1 cm to 100 m";
+        case VereditoViga::ValorNaoFinito: return "a value of the design is not a finite number";
+        case VereditoViga::AcoAcimaDoConcreto:
+            return "a station needs more steel than the concrete area of the section";
     }
     return "refused";
 }
