@@ -67,6 +67,10 @@ QString L(const char* secao, const QString& chave) { return LerIdioma(QString::f
 QString Indexado(const char* base, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(i); }
 QString Chave(int n) { return QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')); }
 
+// The thin lines of the section drawings on the report's pages (twips): 0.14 mm, the thin
+// line of a technical drawing, where the screen draws one pixel.
+constexpr double TracoRelatorio = 8;
+
 class FonteSemBanco : public FonteDireto {
 public:
     TabelaFerragem Ferragem() const override { return FerragemPadrao(); }
@@ -1250,6 +1254,7 @@ void Direto::DesenharGeometria() {
     // so that the report never depends on reading the file back.
     RasterizarJanela(visual_->Documento(), true);
     estado_.SecaoPequena = visual_->Imagem();
+    estado_.VetorPequena = visual_->Vetorial(TracoRelatorio);
     desenhoSecao_->setPixmap(QPixmap::fromImage(estado_.SecaoPequena));
 }
 
@@ -1276,6 +1281,7 @@ void Direto::DesenharArmada() {
     estado_.BarrasSobrepostas = secaoArmada_.BarrasSobrepostas ? Verdadeiro : Falso;
     RasterizarJanela(desenhoCross_->Documento(), false);
     estado_.SecaoGrande = desenhoCross_->Imagem();
+    estado_.VetorGrande = desenhoCross_->Vetorial(TracoRelatorio);
     desenhoSecao_->setPixmap(QPixmap::fromImage(estado_.SecaoGrande));
     if (estado_.BarrasSobrepostas)
         MostrarMensagem(AplicarQuebras(L("Messages", "056")), L("Messages", "058"), Botoes::Ok, Icone::Informacao);

@@ -8,6 +8,10 @@
 
 #include <QDate>
 #include <array>
+#include <functional>
+
+class QPainter;
+class QRectF;
 #include <QImage>
 #include <QString>
 
@@ -52,6 +56,8 @@ struct EstadoDireto {
     // A report stands but an input it prints has changed since: print and PDF refuse.
     bool RelatorioDesatualizado = false;
     QImage SecaoPequena, SecaoGrande;  // the two section pictures of the report
+    // The same two drawings as vectors, which the report prints in the pictures' places.
+    std::function<void(QPainter&, const QRectF&)> VetorPequena, VetorGrande;
     std::int32_t UltimaSecao = 0;
 };
 

@@ -158,6 +158,8 @@ DadosRelatorio PassoDimensionamentoSecao::Relatorio(const EstadoDireto& estado, 
     d.BarrasSobrepostas = estado.BarrasSobrepostas != 0;
     d.SecaoPequena = estado.SecaoPequena;
     d.SecaoGrande = estado.SecaoGrande;
+    d.VetorPequena = estado.VetorPequena;
+    d.VetorGrande = estado.VetorGrande;
     d.Agora = agora;
     return d;
 }

@@ -20,6 +20,24 @@ void Coluna(Relatorio& f, double cm) {
     f.DefinirX(std::max(Relatorio::Cm(cm), f.X() + espaco));
 }
 
+// The page's right margin (twips); the text column ends well before it, the pictures not.
+constexpr double MargemDireitaPagina = 720;
+
+// A section drawing at (x, y): as vectors when the drawing came with its picture, with the
+// picture's proportions and as wide as the room beside the text column (a bitmap 200 pixels
+// across had to stay small to stay sharp; vectors stay sharp at any size and their dimension
+// texts read better larger), else the picture itself at `escala`.
+void FiguraSecao(Relatorio& f, const QImage& imagem, const Relatorio::PintorFigura& vetor, double x, double y,
+                 double escala) {
+    if (!vetor || imagem.isNull()) {
+        f.Figura(imagem, x, y, escala);
+        return;
+    }
+    const QRectF natural = Relatorio::AreaDaFigura(imagem, x, y, escala);
+    const double largura = Relatorio::TamanhoPagina().width() - MargemDireitaPagina - x;
+    f.FiguraVetorial(vetor, QRectF(x, y, largura, natural.height() * largura / natural.width()));
+}
+
 QString G(double x) { return TextoGeral(x); }
 QString F(double x, const char* padrao) { return FormatarNumero(x, QString::fromUtf8(padrao)); }
 }  // namespace
@@ -81,7 +99,7 @@ void CriarRelatorio(Relatorio& f, DadosRelatorio& d) {
     f.MargemTopo(1100);
     f.MargemEsquerda(500);
     f.MargemBase(1300);
-    f.MargemDireita(720);
+    f.MargemDireita(MargemDireitaPagina);
     f.LinhaDePagina(QStringLiteral("Tahoma"), 9, false,
                     QStringLiteral("Impresso em: ") + TextoDataHora(d.Agora));
     f.Iniciar();
@@ -103,7 +121,7 @@ void CriarRelatorio(Relatorio& f, DadosRelatorio& d) {
     f.Texto(QStringLiteral("Arranjo da armadura: ") + NomeArranjo(d.Arranjo) + CRLF);
     f.Texto(CRLF);
 
-    f.Figura(d.SecaoPequena, Relatorio::Cm(13), Relatorio::Cm(1), 1.0);
+    FiguraSecao(f, d.SecaoPequena, d.VetorPequena, Relatorio::Cm(13), Relatorio::Cm(1), 1.0);
 
     f.Texto(QStringLiteral("Características dos materiais e Coeficientes") + CRLF);
     f.Texto(QStringLiteral("Fck = ") + G(d.Mat.Fck) + QStringLiteral(" MPa."));
@@ -206,7 +224,7 @@ void CriarRelatorio(Relatorio& f, DadosRelatorio& d) {
         // take it for a second decimal point.
         f.Texto(QStringLiteral(" - Linha neutra = ") + F(ProfundidadeLinhaNeutra(d), "00.00") + QStringLiteral(" cm."));
 
-    f.Figura(d.SecaoGrande, Relatorio::Cm(13), Relatorio::Cm(15), 0.8);
+    FiguraSecao(f, d.SecaoGrande, d.VetorGrande, Relatorio::Cm(13), Relatorio::Cm(15), 0.8);
     f.Encerrar();
 }
 

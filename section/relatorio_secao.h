@@ -33,6 +33,9 @@ struct DadosRelatorio {
     bool BarrasSobrepostas = false;
     QImage SecaoPequena;  // the dimensioned section of the geometry step
     QImage SecaoGrande;   // the section with its bars
+    // The two drawings as vectors: when present, each is printed in its picture's place and
+    // size instead of the picture, sharp at any zoom, on paper and in the PDF.
+    Relatorio::PintorFigura VetorPequena, VetorGrande;
     QDateTime Agora;      // for the running "Impresso em:" line
 };
 

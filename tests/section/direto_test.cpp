@@ -23,6 +23,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QtTest>
@@ -991,10 +992,36 @@ void DiretoTest::pdfGravadoELido() {
     QCOMPARE(aberto, arquivo);
     QCOMPARE(LerConfiguracao("Usuario", "PDF"), arquivo);
 
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), arquivo, QStringLiteral("-")});
-    QVERIFY(p.waitForFinished(20000));
-    const QString lido = QString::fromUtf8(p.readAllStandardOutput());
+    // The text column (to 12.8 cm, 363 points) apart from the section drawings beside it at
+    // 13 cm, whose own dimension texts pdftotext would otherwise merge into its lines.
+    auto lerPdf = [&](double xPt, double larguraPt) {
+        QProcess leitor;
+        leitor.start(QStringLiteral("pdftotext"),
+                     {QStringLiteral("-layout"), QStringLiteral("-x"), QString::number(int(xPt)), QStringLiteral("-y"),
+                      QStringLiteral("0"), QStringLiteral("-W"), QString::number(int(larguraPt)), QStringLiteral("-H"),
+                      QStringLiteral("842"), arquivo, QStringLiteral("-")});
+        [&] { QVERIFY(leitor.waitForFinished(20000)); }();
+        return QString::fromUtf8(leitor.readAllStandardOutput());
+    };
+    const QString lido = lerPdf(0, 363);
+    // The drawings are vectors: the dimensions of the 20 x 50 section are text in the file,
+    // in the picture's place (from 13 cm, 368 points), and the bars are drawn there too.
+    const QStringList desenho = lerPdf(368, 595 - 368).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    QVERIFY2(desenho.count(QStringLiteral("20")) >= 1 && desenho.count(QStringLiteral("50")) >= 1, qPrintable(desenho.join(u' ')));
+    const Relatorio::Pagina& pagina = form->FolhaRelatorio()->Documento().PaginaN(0);
+    QCOMPARE(pagina.vetores.size(), 2);
+    QVERIFY(pagina.figuras.isEmpty());
+    // In the pictures' places, with their proportions, as wide as the room beside the text
+    // column: from 13 cm to the page's right margin (11906 − 720 twips).
+    const double largura = 11906 - 720 - Relatorio::Cm(13);
+    const QImage* imagens[2] = {&form->Estado().SecaoPequena, &form->Estado().SecaoGrande};
+    const double topos[2] = {Relatorio::Cm(1), Relatorio::Cm(15)};
+    for (int i = 0; i < 2; ++i) {
+        const QRectF a = pagina.vetores[i].area;
+        QCOMPARE(a.topLeft(), QPointF(Relatorio::Cm(13), topos[i]));
+        QVERIFY(std::fabs(a.width() - largura) < 1e-6);
+        QVERIFY(std::fabs(a.height() / a.width() - double(imagens[i]->height()) / imagens[i]->width()) < 1e-9);
+    }
     const ResultadoSecao& r = form->Estado().Resultado;
     for (const QString& e : {QStringLiteral("Nome do Cliente: Construtora Alfa"), QStringLiteral("Nome da Peça: V-101"),
                              QStringLiteral("Ac = 1.000,0 cm2"), QStringLiteral("Mk = 100 kN.m"),
@@ -1055,6 +1082,7 @@ void DiretoTest::capturas() {
         QVERIFY(form->grab().save(pasta + u'/' + QLatin1String(nomes[i])));
     }
     QVERIFY(form->FolhaRelatorio()->ImagemPagina(0).save(pasta + QStringLiteral("/relatorio_pagina1.png")));
+    QVERIFY(form->FolhaRelatorio()->Documento().GravarPdf(pasta + QStringLiteral("/relatorio.pdf")));
 }
 
 QTEST_MAIN(DiretoTest)
