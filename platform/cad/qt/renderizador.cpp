@@ -265,7 +265,12 @@ QFont FonteDesenho() {
     return f;
 }
 
-void Desenhar(QPainter& p, const Documento& doc, const Caixa& janela, const QRectF& alvo, const OpcoesDesenho& opcoes) {
+void Desenhar(QPainter& p, const Documento& doc, const Caixa& janela, const QRectF& alvo, const OpcoesDesenho& pedidas) {
+    OpcoesDesenho opcoes = pedidas;
+    // A page's thin line narrower than a device pixel (a preview zoomed out) would come out
+    // as a faint smear; one crisp pixel shows it better.
+    const double pxPorUnidadeAlvo = std::sqrt(std::fabs(p.transform().determinant()));
+    if (opcoes.larguraTraco > 0 && opcoes.larguraTraco * pxPorUnidadeAlvo < 1.0) opcoes.larguraTraco = 0;
     p.save();
     if (opcoes.fundo) p.fillRect(alvo, Cor(0));
     if (janela.vazia() || alvo.isEmpty() || !(janela.largura() > 0) || !(janela.altura() > 0)) {
