@@ -2,6 +2,7 @@
 // their conditions, and the PDF read back by poppler (text and embedded fonts).
 #include "section/relatorio_secao.h"
 
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -76,6 +77,7 @@ private slots:
     void linhaNeutraSoDentroDaSecao();
     void sobreposicaoSemQuebraDeLinha();
     void figurasNasPosicoesDaPagina();
+    void desenhosVetoriaisNoLugarDasFiguras();
     void textoNaoInvadeAsFiguras();
     void pdfLidoDeVolta();
     void pdfEmPastaInexistenteFalhaComMotivo();
@@ -249,6 +251,44 @@ void RelatorioTest::figurasNasPosicoesDaPagina() {
     // 200 pixels at 96 to the inch are 3000 twips; the second picture at 80 %.
     QCOMPARE(f[0].area, QRectF(Relatorio::Cm(13), Relatorio::Cm(1), 3000, 2250));
     QCOMPARE(f[1].area, QRectF(Relatorio::Cm(13), Relatorio::Cm(15), 2400, 1800));
+}
+
+void RelatorioTest::desenhosVetoriaisNoLugarDasFiguras() {
+    // A drawing that comes as vectors takes its picture's place, with the picture's
+    // proportions (200 x 150), as wide as the room from 13 cm to the page's right margin;
+    // it is painted into that rectangle wherever the page is drawn, and no bitmap is kept.
+    DadosRelatorio d = Exemplo();
+    QVector<QRectF> pintados;
+    d.VetorPequena = [&](QPainter& p, const QRectF& area) {
+        pintados << area;
+        p.fillRect(area, Qt::black);
+    };
+    d.VetorGrande = d.VetorPequena;
+    Relatorio r;
+    Montar(d, &r);
+    const auto& pg = r.PaginaN(0);
+    QVERIFY(pg.figuras.isEmpty());
+    QCOMPARE(pg.vetores.size(), 2);
+    const double largura = Relatorio::TamanhoPagina().width() - 720 - Relatorio::Cm(13);
+    QCOMPARE(pg.vetores[0].area, QRectF(Relatorio::Cm(13), Relatorio::Cm(1), largura, largura * 150 / 200));
+    QCOMPARE(pg.vetores[1].area, QRectF(Relatorio::Cm(13), Relatorio::Cm(15), largura, largura * 150 / 200));
+    // Painted at a tenth of a twip per pixel: the figure lands in its place on the page.
+    QImage pagina(1191, 1684, QImage::Format_RGB32);
+    pagina.fill(Qt::white);
+    QPainter p(&pagina);
+    p.scale(0.1, 0.1);
+    r.Desenhar(p, 0);
+    p.end();
+    QCOMPARE(pintados.size(), 2);
+    const QPointF meio = pg.vetores[0].area.center() * 0.1;
+    QCOMPARE(pagina.pixelColor(meio.toPoint()), QColor(Qt::black));
+    // Without its picture a drawing is not laid out at all (the picture gives its size).
+    d = Exemplo();
+    d.VetorPequena = [](QPainter&, const QRectF&) {};
+    d.SecaoPequena = QImage();
+    Montar(d, &r);
+    QCOMPARE(r.PaginaN(0).vetores.size(), 0);
+    QCOMPARE(r.PaginaN(0).figuras.size(), 1);
 }
 
 void RelatorioTest::textoNaoInvadeAsFiguras() {
