@@ -1,6 +1,7 @@
 // Bar layers of a section and the layered design path: every bar has one diameter, the layers
 // hold known numbers of bars at known depths, and the path finds the total steel that, spread
 // equally over the bars, balances ν and μ (strain compatibility, NBR 6118 17.2.2).
+#include "engine/catalogo_secoes.h"
 #include "engine/materiais.h"
 
 #include <algorithm>
@@ -47,7 +48,7 @@ bool DistribuiCamadas(std::int16_t arranjo, std::int16_t tipo, const DimensoesSe
         b.BarrasCamada.assign(static_cast<std::size_t>(n) + 1, 0);
         b.AnguloCamada.assign(static_cast<std::size_t>(n) + 1, 0.0);
     };
-    if (tipo == 11) {
+    if (FormaCircularSecao(tipo)) {
         // The circle always has its bars spread round it (arrangement 2).
         if (totBarrasC < 2) {
             recusa = RecusaSecao::CirculoPoucasBarras;
@@ -142,7 +143,7 @@ void ProfundidadeCamadas(std::int16_t arranjo, std::int16_t tipo, const Dimensoe
     const int n = b.Camadas;
     b.ProfundidadeCamada.assign(static_cast<std::size_t>(n) + 1, 0.0);
     auto& d = b.ProfundidadeCamada;
-    if (tipo == 11) {
+    if (FormaCircularSecao(tipo)) {
         // Bars on the circle through their axes, Cobrimento inside the outer face.
         for (int i = 1; i <= n; ++i) {
             const double th = b.AnguloCamada[static_cast<std::size_t>(i)];

@@ -1,5 +1,6 @@
 #include "section/validacao_secao.h"
 
+#include "engine/catalogo_secoes.h"
 #include "engine/regras.h"
 #include "foundation/formato.h"
 #include "foundation/idioma.h"
@@ -16,63 +17,28 @@ QString B(int i) { return QStringLiteral("TextoB(%1)").arg(i - 1); }
 QString H(int i) { return QStringLiteral("TextoH(%1)").arg(i - 1); }
 QString P(int i) { return QStringLiteral("TextoP(%1)").arg(i); }
 
-// A dimension is present when it is not 0 (a missing one: Messages/000, title 002).
-std::optional<FalhaEntrada> Presentes(std::initializer_list<std::pair<double, QString>> lista) {
-    for (const auto& [valor, caixa] : lista)
-        if (valor == 0) return Falha("000", "002", caixa);
-    return std::nullopt;
-}
-
 bool Impar(int n) { return n % 2 != 0; }
 }  // namespace
 
 std::optional<FalhaEntrada> ValidarSecao(std::int16_t tipo, const DimensoesSecao& d) {
-    std::optional<FalhaEntrada> f;
-    switch (tipo) {
-    case 0:
-        return Presentes({{d.b1, B(1)}, {d.h1, H(1)}});
-    case 1:
-        if ((f = Presentes({{d.b1, B(1)}, {d.b2, B(2)}, {d.h1, H(1)}, {d.h2, H(2)}, {d.h3, H(3)}}))) return f;
-        if (!(2 * d.b2 < d.b1)) return Falha("012", "000", B(2), true);
-        if (!(d.h2 + d.h3 < d.h1)) return Falha("014", "000", H(2), true);
-        return std::nullopt;
-    case 2:
-        if ((f = Presentes({{d.b1, B(1)}, {d.b2, B(2)}, {d.h2, H(2)}}))) return f;
-        if (d.h1 + d.h3 == 0) return Falha("060", "000", H(1));
-        return std::nullopt;
-    case 3:
-        return Presentes({{d.b2, B(2)}, {d.h2, H(2)}});
-    case 4:
-        return Presentes({{d.b1, B(1)}, {d.b2, B(2)}, {d.b3, B(3)}, {d.h1, H(1)}, {d.h2, H(2)}});
-    case 5:
-        return Presentes({{d.b1, B(1)}, {d.b2, B(2)}, {d.b3, B(3)}, {d.h1, H(1)}, {d.h3, H(3)}});
-    case 6:
-        return Presentes({{d.b1, B(1)}, {d.b2, B(2)}, {d.h1, H(1)}, {d.h3, H(3)}});
-    case 7:
-        return Presentes({{d.b1, B(1)}, {d.b2, B(2)}, {d.b3, B(3)}, {d.h1, H(1)}, {d.h3, H(3)}, {d.h5, H(5)}});
-    case 8:
-        if ((f = Presentes({{d.h1, H(1)}}))) return f;
-        if (d.b1 + d.b2 == 0) return Falha("011", "000", B(1));
-        return std::nullopt;
-    case 9:
-        if ((f = Presentes({{d.b1, B(1)}, {d.b2, B(2)}, {d.h1, H(1)}}))) return f;
-        if (d.h2 + d.h3 == 0) return Falha("010", "000", H(3));
-        if (!(d.b3 - (2 * d.b2 + d.b3 - d.b1) * (d.h2 + d.h3) / (d.h1 + d.h2 + d.h3) >= 0))
-            return Falha("004", "000", H(1));
-        return std::nullopt;
-    case 10:
-        if ((f = Presentes({{d.b3, B(3)}, {d.h2, H(2)}}))) return f;
-        if (!(d.b2 - (2 * d.b1 + d.b2 - d.b3) * d.h1 / (d.h1 + d.h2) >= 0)) return Falha("008", "000", H(2));
-        // The legs are what the bars of the bottom layers are placed across.
-        if (d.b1 == 0) return Falha("000", "002", B(1));
-        return std::nullopt;
-    case 11:
-        if ((f = Presentes({{d.b1, B(1)}}))) return f;
-        if (!(d.b2 < d.b1)) return Falha("724", "726", B(2));
-        return std::nullopt;
-    default:
-        return std::nullopt;
+    const VerificacaoForma v = VerificaForma(tipo, d);
+    const int i = static_cast<int>(v.Foco);
+    const QString caixa = i < 5 ? B(i + 1) : H(i - 4);
+    switch (v.Falha) {
+    case FalhaForma::Nenhuma: return std::nullopt;
+    case FalhaForma::DimensaoAusente: return Falha("000", "002", caixa);
+    case FalhaForma::AlmasLargas: return Falha("012", "000", caixa, true);
+    case FalhaForma::MesasAltas: return Falha("014", "000", caixa, true);
+    case FalhaForma::SemPernas: return Falha("060", "000", caixa);
+    case FalhaForma::SemLarguras: return Falha("011", "000", caixa);
+    case FalhaForma::CalhaSemParedes: return Falha("010", "000", caixa);
+    case FalhaForma::CalhaFechada: return Falha("004", "000", caixa);
+    case FalhaForma::EntalheFechado: return Falha("008", "000", caixa);
+    // The legs are what the bars of the bottom layers are placed across.
+    case FalhaForma::SemPernasCalha: return Falha("000", "002", caixa);
+    case FalhaForma::FuroMaior: return Falha("724", "726", caixa);
     }
+    return std::nullopt;
 }
 
 std::optional<FalhaEntrada> ValidarFaixaDimensoes(const char* mascara, const DimensoesSecao& d) {
@@ -120,7 +86,7 @@ std::optional<FalhaEntrada> ValidarArranjo(const ContagemBarras& c) {
     if (c.Arranjo != 2) return std::nullopt;
     const std::int16_t t = c.TipoSecao;
     const DimensoesSecao& d = c.Secao;
-    if (t == 11) {
+    if (FormaCircularSecao(t)) {
         // A ring needs two bars at least to lie round it.
         if (c.TotBarrasC < 2) return Falha("040", "042", P(0));
         if (c.TotBarrasC > MaximoBarras) {

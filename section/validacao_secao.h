@@ -22,9 +22,9 @@ struct FalhaEntrada {
 constexpr int MaximoCamadas = 50;
 constexpr int MaximoBarras = 500;
 
-// The geometry step's tests of the shape's dimensions (0 marks an absent dimension), then
-// the consistency rules, in the order of their table; shape 11 also wants its hole smaller
-// than the circle and shape 10 its legs, which the bar drawings divide by.
+// The geometry step's tests of the shape's dimensions, as the shape catalogue lists them
+// (0 marks an absent dimension), then its consistency rules, each turned into its message and
+// the box that takes the focus.
 std::optional<FalhaEntrada> ValidarSecao(std::int16_t tipo, const DimensoesSecao& d);
 
 // Plausible bounds of a section dimension, cm: below a centimetre or beyond a hundred metres

@@ -35,7 +35,21 @@ const std::set<std::string> kChaves = {
     "Ferro1", "Ferro2", "Porta", "Estribo", "Tirante", "Horizontal", "Suspensao", "Vertical", "Costura",
     "Necessario", "ConsoleEsq", "ConsoleDir", "ApoioEsq", "ApoioDir", "LigaConsole",
     "CEb", "CEc", "CEh", "CEe", "CElar", "CEalt", "AEb", "AEc", "AEh", "AEa",
-    "CDb", "CDc", "CDh", "CDe", "CDlar", "CDalt", "ADb", "ADc", "ADh", "ADa", "Ferragem"};
+    "CDb", "CDc", "CDh", "CDe", "CDlar", "CDalt", "ADb", "ADc", "ADh", "ADa", "Ferragem",
+    // What db-probe beam adds to a stored beam; the engine does not read them.
+    "NomeViga", "Quantidade"};
+
+// The value the defaults row gives the field `nome` of a list.
+double BitolaPadrao(const RegistroViga& r, std::string_view nome) {
+    double achado = 0;
+    CamposBitolas(r.Viga.Bitolas, [&](const char* n, double x) { if (nome == n) achado = x; });
+    return achado;
+}
+double ExtremoPadrao(const RegistroViga& r, std::string_view nome) {
+    double achado = 0;
+    CamposExtremos(r.Viga, [&](const char* n, double x) { if (nome == n) achado = x; });
+    return achado;
+}
 
 Viga LerViga(const json& j, TabelaFerragem& tabela) {
     if (!j.is_object()) throw CasoInvalido("the case must be a JSON object");
@@ -80,24 +94,12 @@ Viga LerViga(const json& j, TabelaFerragem& tabela) {
     });
 
     // Bar roles, ends and corbels default to the beam defaults of a new database.
-    auto& b = v.Bitolas;
-    b.Ferro1 = Numero(j, "Ferro1", 10), b.Ferro2 = Numero(j, "Ferro2", 12.5);
-    b.Porta = Numero(j, "Porta", 6.3), b.Estribo = Numero(j, "Estribo", 5);
-    b.Tirante = Numero(j, "Tirante", 8), b.Horizontal = Numero(j, "Horizontal", 5);
-    b.Suspensao = Numero(j, "Suspensao", 5), b.Vertical = Numero(j, "Vertical", 5);
-    b.Costura = Numero(j, "Costura", 6.3), b.Necessario = Numero(j, "Necessario", 5);
-
+    const RegistroViga padrao = RegistroVigaInicial();
+    CamposBitolas(v.Bitolas, [&](const char* nome, double& x) { x = Numero(j, nome, BitolaPadrao(padrao, nome)); });
     v.ConsoleEsq = Inteiro16(j, "ConsoleEsq", 0), v.ConsoleDir = Inteiro16(j, "ConsoleDir", 0);
     v.ApoioEsq = Inteiro16(j, "ApoioEsq", 0), v.ApoioDir = Inteiro16(j, "ApoioDir", 0);
     v.LigaConsole = Inteiro16(j, "LigaConsole", 0);
-    v.CEb = Numero(j, "CEb", 15), v.CEc = Numero(j, "CEc", 20), v.CEh = Numero(j, "CEh", 20);
-    v.CEe = Numero(j, "CEe", 0), v.CElar = Numero(j, "CElar", 25), v.CEalt = Numero(j, "CEalt", 35);
-    v.AEb = Numero(j, "AEb", 15), v.AEc = Numero(j, "AEc", 20), v.AEh = Numero(j, "AEh", 20);
-    v.AEa = Numero(j, "AEa", 20);
-    v.CDb = Numero(j, "CDb", 12), v.CDc = Numero(j, "CDc", 20), v.CDh = Numero(j, "CDh", 20);
-    v.CDe = Numero(j, "CDe", 0), v.CDlar = Numero(j, "CDlar", 25), v.CDalt = Numero(j, "CDalt", 35);
-    v.ADb = Numero(j, "ADb", 15), v.ADc = Numero(j, "ADc", 20), v.ADh = Numero(j, "ADh", 20);
-    v.ADa = Numero(j, "ADa", 20);
+    CamposExtremos(v, [&](const char* nome, double& x) { x = Numero(j, nome, ExtremoPadrao(padrao, nome)); });
 
     tabela = LerFerragem(j);
     return v;
