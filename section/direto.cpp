@@ -69,6 +69,10 @@ QString L(const char* secao, const QString& chave) { return LerIdioma(QString::f
 QString Indexado(const char* base, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(i); }
 QString Chave(int n) { return QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')); }
 
+// The thin lines of the section drawings on the report's pages (twips): 0.14 mm, the thin
+// line of a technical drawing, where the screen draws one pixel.
+constexpr double TracoRelatorio = 8;
+
 class FonteSemBanco : public FonteDireto {
 public:
     TabelaFerragem Ferragem() const override { return FerragemPadrao(); }
@@ -1088,22 +1092,21 @@ void Direto::MostrarValores(const ValoresDireto& v) {
     estado_.v.NFerros = estado_.BarrasOutras = v.NFerros;
     estado_.v.TotBarras = estado_.TotalBarras = v.TotBarras;
     // A stored arrangement outside the three the form offers (a damaged row) is taken as the
-    // nearest one rather than read past the three buttons.
-    const std::int16_t arranjo = std::clamp<std::int16_t>(v.Arranjo, 0, 2);
+    // nearest one rather than read past the three buttons; a circle or ring always lays its
+    // bars round the section, whatever its row says.
+    const std::int16_t arranjo = v.TipoSecao == 11 ? std::int16_t(2) : std::clamp<std::int16_t>(v.Arranjo, 0, 2);
     estado_.v.Arranjo = arranjo;
     if (arranjoFerro_[arranjo]->isChecked()) AoSelecionarArranjo(arranjo);
     else arranjoFerro_[arranjo]->setChecked(true);
-    if (arranjo == 2) {
-        if (v.TipoSecao == 11) {
-            textoP_[0]->setText(QString::number(v.TotBarrasC));
-        } else {
-            textoP_[1]->setText(QString::number(v.NCamadas));
-            textoP_[2]->setText(QString::number(v.NPrimeira));
-            textoP_[3]->setText(QString::number(v.NUltima));
-            textoP_[4]->setText(QString::number(v.NFerros));
-            textoP_[5]->setText(QString::number(v.TotBarras));
-        }
-    }
+    // The count boxes show the counts in force whatever the arrangement, so that choosing
+    // "Armadura distribuída" later shows the layers the design would use, never empty boxes
+    // over hidden counts.
+    textoP_[0]->setText(v.TotBarrasC == 0 ? QString() : QString::number(v.TotBarrasC));
+    textoP_[1]->setText(QString::number(v.NCamadas));
+    textoP_[2]->setText(QString::number(v.NPrimeira));
+    textoP_[3]->setText(QString::number(v.NUltima));
+    textoP_[4]->setText(QString::number(v.NFerros));
+    textoP_[5]->setText(QString::number(v.TotBarras));
     textoE_[0]->setText(TextoGeral(v.Momento));
     textoE_[1]->setText(TextoGeral(v.Cortante));
     textoE_[2]->setText(TextoGeral(v.Normal));
@@ -1133,6 +1136,11 @@ void Direto::Relatar(const FalhaEntrada& f) {
 
 void Direto::PassoGeometria() {
     const std::int16_t tipo = std::int16_t(comboImagem_->currentIndex());
+    const char* mascara = tipo >= 0 && tipo < 12 ? MascarasSecao[std::size_t(tipo)] : nullptr;
+    if (auto f = ValidarFaixaDimensoes(mascara, estado_.v.Secao)) {
+        Relatar(*f);
+        return;
+    }
     if (auto f = ValidarSecao(tipo, estado_.v.Secao)) {
         Relatar(*f);
         return;
@@ -1162,6 +1170,7 @@ void Direto::PassoGeometria() {
 // ---- Design step ------------------------------------------------------------------------
 
 void Direto::PassoDimensionamento() {
+    for (std::size_t i = 0; i < textoP_.size(); ++i) estado_.ContagemVazia[i] = textoP_[i]->text().trimmed().isEmpty();
     std::optional<FalhaEntrada> falha;
     switch (passo_.Verificar(estado_, [this] { return fonte_->Ferragem(); }, falha)) {
     case PassoDimensionamentoSecao::Verificacao::GeometriaPendente:
@@ -1261,21 +1270,25 @@ void Direto::DesenharGeometria() {
     // so that the report never depends on reading the file back.
     RasterizarJanela(visual_->Documento(), true);
     estado_.SecaoPequena = visual_->Imagem();
+    estado_.VetorPequena = visual_->Vetorial(TracoRelatorio);
     desenhoSecao_->setPixmap(QPixmap::fromImage(estado_.SecaoPequena));
 }
 
 void Direto::DesenharArmada() {
     const ResultadoSecao& r = estado_.Resultado;
     EntradaSecaoArmada e;
-    e.Arranjo = estado_.v.TipoSecao == 11 ? std::int16_t(2) : estado_.v.Arranjo;
+    e.Arranjo = ArranjoEmUso(estado_.v);
     e.TipoSecao = estado_.v.TipoSecao;
     e.TipoSecaoCalculo = estado_.TipoSecaoCalculo;
     e.Secao = estado_.SecaoConfirmada;
     e.Cobrimento = estado_.v.Mat.Cobrimento;
     e.RelCobrimento = r.Resistencias.RelCobrimento;
     e.DiametroBarra = estado_.DiametroBarra;
-    e.AreaAco1 = r.Flexao.AreaAco1;
-    e.AreaAco2 = r.Flexao.AreaAco2;
+    // The rows as the report gives them: with the minimum governing, as adopted.
+    const FileirasAco fileiras =
+        FileirasAdotadas(r.Flexao.AreaAco1, r.Flexao.AreaAco2, r.Limites.AreaMinima, estado_.v.Momento);
+    e.AreaAco1 = fileiras.As1;
+    e.AreaAco2 = fileiras.As2;
     e.Ferro1 = estado_.v.Ferro1;
     e.Barras = r.Barras;
     DesenharSecaoArmada(desenho(), desenhoCross_->Documento(), desenhoCross_->Janela(), e, secaoArmada_);
@@ -1284,6 +1297,7 @@ void Direto::DesenharArmada() {
     estado_.BarrasSobrepostas = secaoArmada_.BarrasSobrepostas ? Verdadeiro : Falso;
     RasterizarJanela(desenhoCross_->Documento(), false);
     estado_.SecaoGrande = desenhoCross_->Imagem();
+    estado_.VetorGrande = desenhoCross_->Vetorial(TracoRelatorio);
     desenhoSecao_->setPixmap(QPixmap::fromImage(estado_.SecaoGrande));
     if (estado_.BarrasSobrepostas)
         MostrarMensagem(AplicarQuebras(L("Messages", "056")), L("Messages", "058"), Botoes::Ok, Icone::Informacao);

@@ -7,6 +7,11 @@
 #include "foundation/ambiente.h"
 
 #include <QDate>
+#include <array>
+#include <functional>
+
+class QPainter;
+class QRectF;
 #include <QImage>
 #include <QString>
 
@@ -20,6 +25,10 @@ struct ValoresDireto : EntradasDireto {
     QString NomeCliente, NomeProjeto, NomeAutor, NomePeca;
     QDate DataObra;
 };
+
+// The bar arrangement a design uses: the circle or ring (shape 11) always lays its bars round
+// the section (arrangement 2), whatever a stored row says; any other shape uses its own.
+inline std::int16_t ArranjoEmUso(const EntradasDireto& v) { return v.TipoSecao == 11 ? std::int16_t(2) : v.Arranjo; }
 
 // The starting values of a new database's defaults row, dated today.
 ValoresDireto ValoresIniciais();
@@ -41,9 +50,14 @@ struct EstadoDireto {
     Flag ErroCortante = Verdadeiro;  // no valid shear check stands
     Flag RelatorioPronto = Falso;  // a report stands
     Flag BarrasSobrepostas = Falso;
+    // Which layer-count boxes TextoP(0..5) are empty: the form reads them just before a
+    // design, which refuses an empty count rather than design with one the box no longer shows.
+    std::array<bool, 6> ContagemVazia{};
     // A report stands but an input it prints has changed since: print and PDF refuse.
     bool RelatorioDesatualizado = false;
     QImage SecaoPequena, SecaoGrande;  // the two section pictures of the report
+    // The same two drawings as vectors, which the report prints in the pictures' places.
+    std::function<void(QPainter&, const QRectF&)> VetorPequena, VetorGrande;
     std::int32_t UltimaSecao = 0;
 };
 

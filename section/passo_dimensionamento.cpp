@@ -59,8 +59,10 @@ PassoDimensionamentoSecao::Verificacao PassoDimensionamentoSecao::Verificar(
     falha.reset();
     if (!estado.SecaoCalculada) return Verificacao::GeometriaPendente;
     const ValoresDireto& v = estado.v;
+    if ((falha = ValidarCaixasContagem(ArranjoEmUso(v), v.TipoSecao, estado.ContagemVazia)))
+        return Verificacao::EntradaRecusada;
     ContagemBarras c;
-    c.Arranjo = v.Arranjo;
+    c.Arranjo = ArranjoEmUso(v);
     c.TipoSecao = v.TipoSecao;
     c.Secao = v.Secao;
     c.Camadas = estado.Camadas;
@@ -82,7 +84,7 @@ PassoDimensionamentoSecao::Verificacao PassoDimensionamentoSecao::Verificar(
 bool PassoDimensionamentoSecao::Dimensionar(EstadoDireto& estado, const TabelaFerragem& tabela) const {
     const ValoresDireto& v = estado.v;
     if (v.TipoSecao == 11) estado.TotalBarras = v.TotBarrasC;
-    if (v.Arranjo == 2 && v.TipoSecao != 11) {
+    if (ArranjoEmUso(v) == 2 && v.TipoSecao != 11) {
         estado.TotalBarras = v.TotBarras;
         estado.Camadas = v.NCamadas;
         estado.BarrasPrimeira = v.NPrimeira;
@@ -98,7 +100,7 @@ bool PassoDimensionamentoSecao::Dimensionar(EstadoDireto& estado, const TabelaFe
     e.Momento = v.Momento;
     e.Cortante = v.Cortante;
     e.Normal = v.Normal;
-    e.Arranjo = v.Arranjo;
+    e.Arranjo = ArranjoEmUso(v);
     e.Camadas = estado.Camadas;
     e.BarrasPrimeira = estado.BarrasPrimeira;
     e.BarrasUltima = estado.BarrasUltima;
@@ -113,7 +115,7 @@ bool PassoDimensionamentoSecao::Dimensionar(EstadoDireto& estado, const TabelaFe
 }
 
 std::optional<std::int16_t> PassoDimensionamentoSecao::TotalBarrasMostrado(const EstadoDireto& estado) {
-    if (estado.v.Arranjo == 1 || estado.v.Arranjo == 2) return estado.Resultado.Barras.TotalBarras;
+    if (ArranjoEmUso(estado.v) != 0) return estado.Resultado.Barras.TotalBarras;
     return std::nullopt;
 }
 
@@ -142,7 +144,7 @@ DadosRelatorio PassoDimensionamentoSecao::Relatorio(const EstadoDireto& estado, 
     d.NomeProjeto = v.NomeProjeto;
     d.NomeAutor = v.NomeAutor;
     d.NomePeca = v.NomePeca;
-    d.Arranjo = v.TipoSecao == 11 ? std::int16_t(2) : v.Arranjo;
+    d.Arranjo = ArranjoEmUso(v);
     d.TipoPeca = v.TipoPeca;
     d.NomeSecao = nomeSecao;
     d.Mat = v.Mat;
@@ -163,9 +165,12 @@ DadosRelatorio PassoDimensionamentoSecao::Relatorio(const EstadoDireto& estado, 
     d.Zona = r.Flexao.Zona;
     d.PosicaoLinhaNeutra = r.Flexao.PosicaoLinhaNeutra;
     d.ProfundidadeBloco = r.Flexao.ProfundidadeBloco;
+    d.AlturaSecao = r.Perfil.AlturaSecao;  // the height the solver measured ξ over
     d.BarrasSobrepostas = estado.BarrasSobrepostas != 0;
     d.SecaoPequena = estado.SecaoPequena;
     d.SecaoGrande = estado.SecaoGrande;
+    d.VetorPequena = estado.VetorPequena;
+    d.VetorGrande = estado.VetorGrande;
     d.Agora = agora;
     return d;
 }

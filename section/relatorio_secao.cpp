@@ -20,13 +20,60 @@ void Coluna(Relatorio& f, double cm) {
     f.DefinirX(std::max(Relatorio::Cm(cm), f.X() + espaco));
 }
 
+// The page's right margin (twips); the text column ends well before it, the pictures not.
+constexpr double MargemDireitaPagina = 720;
+
+// A section drawing at (x, y): as vectors when the drawing came with its picture, with the
+// picture's proportions and as wide as the room beside the text column (a bitmap 200 pixels
+// across had to stay small to stay sharp; vectors stay sharp at any size and their dimension
+// texts read better larger), else the picture itself at `escala`.
+void FiguraSecao(Relatorio& f, const QImage& imagem, const Relatorio::PintorFigura& vetor, double x, double y,
+                 double escala) {
+    if (!vetor || imagem.isNull()) {
+        f.Figura(imagem, x, y, escala);
+        return;
+    }
+    const QRectF natural = Relatorio::AreaDaFigura(imagem, x, y, escala);
+    const double largura = Relatorio::TamanhoPagina().width() - MargemDireitaPagina - x;
+    f.FiguraVetorial(vetor, QRectF(x, y, largura, natural.height() * largura / natural.width()));
+}
+
 QString G(double x) { return TextoGeral(x); }
 QString F(double x, const char* padrao) { return FormatarNumero(x, QString::fromUtf8(padrao)); }
 }  // namespace
 
+QString FraseSecao(const QString& nomeSecao) {
+    QString nome = nomeSecao.simplified();
+    // The first word compared without case or accents: "Seção", "Secao", "SEÇÃO".
+    auto semAcentos = [](const QString& t) {
+        QString r;
+        for (QChar c : t.normalized(QString::NormalizationForm_D))
+            if (c.category() != QChar::Mark_NonSpacing) r += c.toLower();
+        return r;
+    };
+    const int blank = nome.indexOf(u' ');
+    if (blank > 0 && semAcentos(nome.left(blank)) == QLatin1String("secao")) nome = nome.mid(blank + 1);
+    else if (semAcentos(nome) == QLatin1String("secao")) nome.clear();
+    // An ordinary word goes on in lower case ("Retangular" -> "retangular"); a capital that
+    // stands for the shape's letter ("I com mísulas", "H") or an acronym keeps its case.
+    if (nome.size() >= 2 && nome.at(0).isUpper() && nome.at(1).isLower()) nome[0] = nome.at(0).toLower();
+    return nome.isEmpty() ? QStringLiteral("Seção") : QStringLiteral("Seção ") + nome;
+}
+
+FileirasAco FileirasAdotadas(double as1, double as2, double areaMinima, double momento) {
+    FileirasAco f{as1, as2};
+    const double falta = areaMinima - (as1 + as2);
+    if (!MinimaGoverna(as1 + as2, areaMinima) || !(falta > 0)) return f;
+    // A negative moment compresses the bottom face: the top row As2 is the one in tension.
+    (momento < 0 ? f.As2 : f.As1) += falta;
+    return f;
+}
+
+double ProfundidadeLinhaNeutra(const DadosRelatorio& d) { return d.PosicaoLinhaNeutra * d.AlturaSecao; }
+
 QString NomeArranjo(std::int16_t arranjo) {
     switch (arranjo) {
-    case 0: return QStringLiteral("Um borda");
+    case 0: return QStringLiteral("Uma borda");
     case 1: return QStringLiteral("Borda dupla");
     case 2: return QStringLiteral("Armadura distribuída");
     default: return {};
@@ -52,7 +99,7 @@ void CriarRelatorio(Relatorio& f, DadosRelatorio& d) {
     f.MargemTopo(1100);
     f.MargemEsquerda(500);
     f.MargemBase(1300);
-    f.MargemDireita(720);
+    f.MargemDireita(MargemDireitaPagina);
     f.LinhaDePagina(QStringLiteral("Tahoma"), 9, false,
                     QStringLiteral("Impresso em: ") + TextoDataHora(d.Agora));
     f.Iniciar();
@@ -74,7 +121,7 @@ void CriarRelatorio(Relatorio& f, DadosRelatorio& d) {
     f.Texto(QStringLiteral("Arranjo da armadura: ") + NomeArranjo(d.Arranjo) + CRLF);
     f.Texto(CRLF);
 
-    f.Figura(d.SecaoPequena, Relatorio::Cm(13), Relatorio::Cm(1), 1.0);
+    FiguraSecao(f, d.SecaoPequena, d.VetorPequena, Relatorio::Cm(13), Relatorio::Cm(1), 1.0);
 
     f.Texto(QStringLiteral("Características dos materiais e Coeficientes") + CRLF);
     f.Texto(QStringLiteral("Fck = ") + G(d.Mat.Fck) + QStringLiteral(" MPa."));
@@ -105,7 +152,7 @@ void CriarRelatorio(Relatorio& f, DadosRelatorio& d) {
     Regua(f);
     f.Texto(CRLF);
 
-    f.Texto(QStringLiteral("Seção ") + d.NomeSecao +
+    f.Texto(FraseSecao(d.NomeSecao) +
             (d.TipoPeca == 0 ? QStringLiteral(" utilizada em uma viga") : QStringLiteral(" utilizada em um pilar")) +
             CRLF);
     f.Texto(QStringLiteral("Área de Concreto"));
@@ -116,8 +163,9 @@ void CriarRelatorio(Relatorio& f, DadosRelatorio& d) {
     f.Texto(QStringLiteral("Ix = ") + F(d.InerciaSecao, "#,###.0 cm4") + CRLF);
 
     Regua(f);
+    // One blank before the dash: the spacing's own pattern ends in one already.
     f.Texto(QStringLiteral("Estribo a cada ") + F(d.EspacamentoEstribos, "0.0 cm ") +
-            QStringLiteral(" - Diâmetro ") + G(d.Estribo) + QStringLiteral(" mm.") + CRLF);
+            QStringLiteral("- Diâmetro ") + G(d.Estribo) + QStringLiteral(" mm.") + CRLF);
     Regua(f);
     f.Texto(CRLF);
 
@@ -130,8 +178,13 @@ void CriarRelatorio(Relatorio& f, DadosRelatorio& d) {
     if (MinimaGoverna(d.AreaAcoTotal, d.AreaMinima)) {
         const QColor antes = f.CorTexto();
         f.DefinirCorTexto(QColor(70, 147, 67));
-        f.Texto(QStringLiteral("Deve-se utilizar a área mínima da aço ") + F(d.AreaMinima, "0.00 cm2") + CRLF);
+        f.Texto(QStringLiteral("Deve-se utilizar a área mínima de aço ") + F(d.AreaMinima, "0.00 cm2") + CRLF);
         d.AreaAcoTotal = d.AreaMinima;
+        if (d.Arranjo == 0) {
+            const FileirasAco a = FileirasAdotadas(d.AreaAco1, d.AreaAco2, d.AreaMinima, d.Momento);
+            d.AreaAco1 = a.As1;
+            d.AreaAco2 = a.As2;
+        }
         f.DefinirCorTexto(antes);
     }
 
@@ -166,11 +219,13 @@ void CriarRelatorio(Relatorio& f, DadosRelatorio& d) {
     f.Texto(QStringLiteral("Controle e Verificação do Cálculo") + CRLF);
     f.Texto(QStringLiteral("Zona = ") + QChar::fromLatin1(d.Zona));
     if (d.PosicaoLinhaNeutra > 0 && d.PosicaoLinhaNeutra < 1 && d.ProfundidadeBloco > 1)
-        // The pattern "00.00 cm." ends in a literal point; it is written after the number so
-        // that no formatter can take it for a second decimal point.
-        f.Texto(QStringLiteral(" - Linha neutra = ") + F(d.ProfundidadeBloco, "00.00") + QStringLiteral(" cm."));
+        // The neutral axis lies at x = ξ·H below the compressed face; the block the concrete
+        // stresses act over (0.8·x) is a different, shallower depth. The pattern "00.00 cm."
+        // ends in a literal point; it is written after the number so that no formatter can
+        // take it for a second decimal point.
+        f.Texto(QStringLiteral(" - Linha neutra = ") + F(ProfundidadeLinhaNeutra(d), "00.00") + QStringLiteral(" cm."));
 
-    f.Figura(d.SecaoGrande, Relatorio::Cm(13), Relatorio::Cm(15), 0.8);
+    FiguraSecao(f, d.SecaoGrande, d.VetorGrande, Relatorio::Cm(13), Relatorio::Cm(15), 0.8);
     f.Encerrar();
 }
 

@@ -28,22 +28,47 @@ struct DadosRelatorio {
     std::int16_t TotalBarras = 0;
     double DiametroBarra = 0;                      // cm
     char Zona = 'O';
-    double PosicaoLinhaNeutra = 0;                 // ratio
-    double ProfundidadeBloco = 0;                  // cm
+    double PosicaoLinhaNeutra = 0;                 // ξ, over the section's height
+    double ProfundidadeBloco = 0;                  // cm, the stress block (0.8·x)
+    double AlturaSecao = 0;                        // cm, the height ξ is measured over
     bool BarrasSobrepostas = false;
     QStringList AvisosPilar;  // a column's minimum moment or γn that governed, as the form words them
     QImage SecaoPequena;  // the dimensioned section of the geometry step
     QImage SecaoGrande;   // the section with its bars
+    // The two drawings as vectors: when present, each is printed in its picture's place and
+    // size instead of the picture, sharp at any zoom, on paper and in the PDF.
+    Relatorio::PintorFigura VetorPequena, VetorGrande;
     QDateTime Agora;      // for the running "Impresso em:" line
 };
 
 QString NomeArranjo(std::int16_t arranjo);
 
+// "Seção " and a shape's name as the shape list shows it, composed so that it reads as one
+// phrase: a name that already begins with "Seção" is not given the word twice ("Seção I",
+// never "Seção Seção I"), and a name that begins with an ordinary word goes on in lower case
+// ("Seção retangular"), while a letter standing for the shape keeps its capital ("Seção I
+// com mísulas").
+QString FraseSecao(const QString& nomeSecao);
+
+// The two rows of arrangement 0 as detailed (cm²). When the minimum steel governs, the
+// steel missing to it goes to the tension row, the one away from the face the moment
+// compresses: As1 (the bottom row) under a positive moment, As2 (the top row) under a
+// negative one. Otherwise the rows stay as designed.
+struct FileirasAco {
+    double As1 = 0, As2 = 0;
+};
+FileirasAco FileirasAdotadas(double as1, double as2, double areaMinima, double momento);
+
+// The depth of the neutral axis below the compressed face, cm (x = ξ·H).
+double ProfundidadeLinhaNeutra(const DadosRelatorio& d);
+
 // The two named styles, "Normal" and "Titulo", defined before every report.
 void DefinirEstilos(Relatorio& folha);
 
 // Writes the whole report. When the minimum steel governs, `d.AreaAcoTotal` is raised to it
-// (later readers see the raised value); the overlap note clears `d.BarrasSobrepostas`.
+// and, for arrangement 0, the tension row takes the missing steel (FileirasAdotadas): the
+// areas printed after the note are the adopted ones, and later readers see them. The overlap
+// note clears `d.BarrasSobrepostas`.
 void CriarRelatorio(Relatorio& folha, DadosRelatorio& d);
 
 }  // namespace trelvanto

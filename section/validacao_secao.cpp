@@ -3,6 +3,7 @@
 #include "engine/catalogo_secoes.h"
 #include "engine/regras.h"
 #include "foundation/formato.h"
+#include "foundation/idioma.h"
 
 #include "engine/regras_nbr6118.h"
 
@@ -57,8 +58,40 @@ std::optional<FalhaEntrada> ValidarSecao(std::int16_t tipo, const DimensoesSecao
     return std::nullopt;
 }
 
+std::optional<FalhaEntrada> ValidarFaixaDimensoes(const char* mascara, const DimensoesSecao& d) {
+    if (!mascara) return std::nullopt;
+    const double valores[10] = {d.b1, d.b2, d.b3, d.b4, d.b5, d.h1, d.h2, d.h3, d.h4, d.h5};
+    for (int i = 0; i < 10 && mascara[i] != '\0'; ++i) {
+        if (mascara[i] != '1' || valores[i] == 0) continue;
+        if (valores[i] >= DimensaoMinimaCm && valores[i] <= DimensaoMaximaCm) continue;
+        const bool largura = i < 5;
+        auto f = Falha("794", "796", largura ? B(i + 1) : H(i - 4));
+        f.Valor = (largura ? QStringLiteral("b%1") : QStringLiteral("h%1")).arg(largura ? i + 1 : i - 4);
+        return f;
+    }
+    return std::nullopt;
+}
+
 std::optional<FalhaEntrada> ValidarArea(double area) {
     if (!(std::isfinite(area) && area > 0)) return Falha("730", "732", B(1));
+    return std::nullopt;
+}
+
+std::optional<FalhaEntrada> ValidarCaixasContagem(std::int16_t arranjo, std::int16_t tipoSecao,
+                                                  const std::array<bool, 6>& vazias) {
+    if (arranjo != 2) return std::nullopt;
+    if (tipoSecao == 11) {
+        if (vazias[0]) return Falha("040", "042", P(0));
+        return std::nullopt;
+    }
+    // The message names the box by its caption on the panel (Labels 098, 099, 100, 102).
+    const char* legendas[] = {"098", "099", "100", "102"};
+    for (int i = 1; i <= 4; ++i)
+        if (vazias[std::size_t(i)]) {
+            auto f = Falha("790", "792", P(i), true);
+            f.Valor = LerIdioma(QStringLiteral("Labels"), QString::fromLatin1(legendas[i - 1]));
+            return f;
+        }
     return std::nullopt;
 }
 

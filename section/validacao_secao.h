@@ -5,6 +5,7 @@
 #include "engine/materiais.h"
 
 #include <QString>
+#include <array>
 #include <optional>
 
 namespace trelvanto {
@@ -27,6 +28,17 @@ constexpr int MaximoBarras = 500;
 // the box that takes the focus.
 std::optional<FalhaEntrada> ValidarSecao(std::int16_t tipo, const DimensoesSecao& d);
 
+// Plausible bounds of a section dimension, cm: below a centimetre or beyond a hundred metres
+// a number is a slip of the keyboard, and designing it gives nothing an engineer can use.
+constexpr double DimensaoMinimaCm = 1.0;
+constexpr double DimensaoMaximaCm = 10000.0;
+
+// Before the shape's own tests: each dimension the shape uses (the b and h characters of its
+// 13-character mask) is 0 or lies within the bounds above. 0 is left to the shape's tests,
+// which refuse it only where the shape needs the dimension. The message (Messages 794, title
+// 796) names the box by its caption ("b2").
+std::optional<FalhaEntrada> ValidarFaixaDimensoes(const char* mascara, const DimensoesSecao& d);
+
 // After the properties: a section whose outline encloses no area cannot be designed.
 std::optional<FalhaEntrada> ValidarArea(double area);
 
@@ -42,6 +54,14 @@ struct ContagemBarras {
     double Cobrimento = 0;       // cm, to find where the layers of the trough lie
 };
 std::optional<FalhaEntrada> ValidarArranjo(const ContagemBarras& c);
+
+// Before the counts of arrangement 2 are used: a count box the user emptied holds no count on
+// screen, so the design is refused with the box named and focused rather than run with the
+// count last typed there. `vazias` tells which of TextoP(0..5) are empty; the circle's box
+// TextoP(0) counts for shape 11, the layer boxes TextoP(1..4) for the other shapes (the total
+// TextoP(5) follows from them).
+std::optional<FalhaEntrada> ValidarCaixasContagem(std::int16_t arranjo, std::int16_t tipoSecao,
+                                                  const std::array<bool, 6>& vazias);
 
 // The total of a layer layout, in a range wide enough for any typed counts.
 long TotalCamadas(long camadas, long primeira, long ultima, long outras);

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
+#include <memory>
 
 namespace trelvanto {
 
@@ -72,6 +73,37 @@ QImage PainelCad::Imagem(int largura) const {
     c.incluir(cad::Ponto{r, t});
     cad::qt::Desenhar(p, *d, c, QRectF(0, 0, img.width(), img.height()));
     return img;
+}
+
+namespace {
+// A private copy of a drawing for painting later: its tables and a clone of each entity. The
+// copy belongs to no engine, so no handle of it can be reached, changed or purged.
+std::shared_ptr<const cad::Documento> CopiaParaPintar(const cad::Documento& d) {
+    auto c = std::make_shared<cad::Documento>(d.handle);
+    c->nome = d.nome;
+    c->camadas = d.camadas;
+    c->tiposLinha = d.tiposLinha;
+    c->estilosTexto = d.estilosTexto;
+    c->estilosCota = d.estilosCota;
+    c->estilosMultilinha = d.estilosMultilinha;
+    c->alturaTextoPadrao = d.alturaTextoPadrao;
+    for (const auto& e : d.entidades()) c->adicionar(e->clonar());
+    return c;
+}
+}  // namespace
+
+std::function<void(QPainter&, const QRectF&)> PainelCad::Vetorial(double larguraTraco) const {
+    double l, r, b, t;
+    if (!documento_ || !Janela(l, r, b, t)) return {};
+    const cad::Documento* d = cad::Motor::instancia().documento(documento_);
+    if (!d) return {};
+    cad::Caixa janela;
+    janela.incluir(cad::Ponto{l, b});
+    janela.incluir(cad::Ponto{r, t});
+    std::shared_ptr<const cad::Documento> copia = CopiaParaPintar(*d);
+    cad::qt::OpcoesDesenho opcoes;
+    opcoes.larguraTraco = larguraTraco;
+    return [copia, janela, opcoes](QPainter& p, const QRectF& alvo) { cad::qt::Desenhar(p, *copia, janela, alvo, opcoes); };
 }
 
 }  // namespace trelvanto

@@ -5,6 +5,10 @@
 #include "platform/cad/cad.h"
 
 #include <QImage>
+#include <functional>
+
+class QPainter;
+class QRectF;
 #include <QWidget>
 
 namespace trelvanto {
@@ -22,6 +26,12 @@ public:
     void Limpar();
     // What the window shows, `largura` pixels across (the height in proportion).
     QImage Imagem(int largura = 200) const;
+    // What the window shows, as vectors: a copy of the drawing as it stands now (later
+    // changes do not reach it) that paints the window's view into any rectangle, centred at
+    // one scale on both axes, as Imagem does. The lines the screen draws one pixel wide get
+    // `larguraTraco` in the units of that rectangle (0: one device pixel). Empty when the
+    // window shows nothing.
+    std::function<void(QPainter&, const QRectF&)> Vetorial(double larguraTraco = 0) const;
 
     // Deletes the drawing and its window now (the form's unload does it in its own order).
     void Descartar();

@@ -142,15 +142,26 @@ void Relatorio::Linha(double x1, double y1, double x2, double y2) {
     Atual().linhas.append({QPointF(x1, y1), QPointF(x2, y2)});
 }
 
-void Relatorio::Figura(const QImage& imagem, double x, double y, double escala) {
-    if (paginas_.isEmpty()) Iniciar();
-    if (imagem.isNull()) return;
+QRectF Relatorio::AreaDaFigura(const QImage& imagem, double x, double y, double escala) {
+    if (imagem.isNull()) return QRectF(x, y, 0, 0);
     // Resolutions are stored per metre; 3780 is the usual 96 to the inch.
     const double dpiX = imagem.dotsPerMeterX() > 0 ? qRound(imagem.dotsPerMeterX() * 0.0254) : 96.0;
     const double dpiY = imagem.dotsPerMeterY() > 0 ? qRound(imagem.dotsPerMeterY() * 0.0254) : 96.0;
     const double w = imagem.width() / dpiX * 1440.0 * escala;
     const double h = imagem.height() / dpiY * 1440.0 * escala;
-    Atual().figuras.append({QRectF(x, y, w, h), imagem});
+    return QRectF(x, y, w, h);
+}
+
+void Relatorio::Figura(const QImage& imagem, double x, double y, double escala) {
+    if (paginas_.isEmpty()) Iniciar();
+    if (imagem.isNull()) return;
+    Atual().figuras.append({AreaDaFigura(imagem, x, y, escala), imagem});
+}
+
+void Relatorio::FiguraVetorial(PintorFigura pintar, const QRectF& area) {
+    if (paginas_.isEmpty()) Iniciar();
+    if (!pintar || area.isEmpty()) return;
+    Atual().vetores.append({area, std::make_shared<const PintorFigura>(std::move(pintar))});
 }
 
 void Relatorio::Desenhar(QPainter& p, int n) const {
@@ -160,6 +171,12 @@ void Relatorio::Desenhar(QPainter& p, int n) const {
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     for (const ItemFigura& f : pg.figuras) p.drawImage(f.area, f.imagem);
+    for (const ItemVetor& v : pg.vetores) {
+        // Each figure sets its own pens, transform and clip; the page's stay as they were.
+        p.save();
+        (*v.pintar)(p, v.area);
+        p.restore();
+    }
     p.setPen(QPen(Qt::black, 10.0));  // half a point
     for (const ItemLinha& l : pg.linhas) p.drawLine(l.de, l.ate);
     for (const ItemTexto& t : pg.textos) {

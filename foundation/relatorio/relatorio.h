@@ -12,6 +12,8 @@
 #include <QRectF>
 #include <QString>
 #include <QVector>
+#include <functional>
+#include <memory>
 
 class QPainter;
 class QPagedPaintDevice;
@@ -34,10 +36,16 @@ public:
     struct ItemTexto { QPointF base; QString texto; QFont fonte; QColor cor; double largura; };
     struct ItemLinha { QPointF de, ate; };
     struct ItemFigura { QRectF area; QImage imagem; };
+    // A figure kept as vectors: it paints itself into the rectangle it is given (page twips
+    // under the painter's transform), so it is as sharp on paper and in a PDF as the text,
+    // and its own text stays text.
+    using PintorFigura = std::function<void(QPainter&, const QRectF&)>;
+    struct ItemVetor { QRectF area; std::shared_ptr<const PintorFigura> pintar; };
     struct Pagina {
         QVector<ItemTexto> textos;
         QVector<ItemLinha> linhas;
         QVector<ItemFigura> figuras;
+        QVector<ItemVetor> vetores;
     };
 
     static constexpr double TwipsPorCm = 1440.0 / 2.54;
@@ -75,6 +83,10 @@ public:
     // A picture at a page position; `escala` 1.0 is its own size (96 pixels to the inch
     // unless the picture carries its resolution).
     void Figura(const QImage& imagem, double x, double y, double escala);
+    // The page rectangle Figura gives that picture at (x, y) and `escala`.
+    static QRectF AreaDaFigura(const QImage& imagem, double x, double y, double escala);
+    // A vector figure in the page rectangle `area` (twips); nothing when `pintar` is empty.
+    void FiguraVetorial(PintorFigura pintar, const QRectF& area);
     QColor CorTexto() const { return cor_; }
     void DefinirCorTexto(const QColor& c) { cor_ = c; }
 

@@ -89,8 +89,8 @@ CHAVES = {
         ("002", "Caixão", "Box"),
         ("004", "Seção H", "H-section"),
         ("006", "Seção I", "I-section"),
-        ("008", "Retângulo com trapézio", "Rectangle with trapezoid"),
-        ("010", "Trapézios com retângulo", "Trapezoids with rectangle"),
+        ("008", "Retangular com trapézio", "Rectangular with trapezoid"),
+        ("010", "Trapezoidal dupla com retângulo", "Double trapezoidal with rectangle"),
         ("012", "I com mísulas", "I with haunches"),
         ("014", "I com mísulas e mesas desiguais", "I with haunches and unequal flanges"),
         ("016", "Trapezoidal", "Trapezoidal"),
@@ -183,6 +183,12 @@ CHAVES = {
         ("762", "A bitola de %v mm não consta da tabela de ferros./013Escolha uma bitola da tabela.",
          "The diameter of %v mm is not in the bar table./013Choose a diameter from the table."),
         ("764", "Bitolas", "Bar diameters"),
+        ("790", "Preencha a caixa \"%v\" da armadura distribuída:/013o dimensionamento usa o número que a caixa mostra.",
+         "Fill in the box \"%v\" of the distributed bars:/013the design uses the number the box shows."),
+        ("792", "Armadura distribuída", "Distributed bars"),
+        ("794", "A dimensão %v deve estar entre 1 cm e 100 m (10000 cm).",
+         "The dimension %v must lie between 1 cm and 100 m (10000 cm)."),
+        ("796", "Dimensão da seção", "Section dimension"),
     ],
 }
 

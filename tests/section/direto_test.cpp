@@ -23,6 +23,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QtTest>
@@ -86,6 +87,10 @@ private slots:
     void validacaoDoArranjo();
     void barrasSobrepostasAvisamUmaVez();
     void anelDeBarras();
+    void camadasMostradasSaoAsDoCalculo();
+    void circuloGravadoComOutroArranjo();
+    void dimensaoForaDaFaixa();
+    void minimaGovernaNasFileirasDesenhadas();
     void pilarMudaDoArranjoZero();
     void pilarMomentoMinimoEDimensoes();
     void bitolas();
@@ -370,7 +375,7 @@ void DiretoTest::dimensionamentoDoRetangulo() {
     const QString t = TextoRelatorio();
     QVERIFY2(t.contains(QStringLiteral("As1 = ") + FormatarNumero(r.Flexao.AreaAco1, QStringLiteral("0.00")) + " cm2"), qPrintable(t));
     QVERIFY(t.contains(QStringLiteral("Mk = 100 kN.m")));
-    QVERIFY(t.contains(QStringLiteral("Arranjo da armadura: Um borda")));
+    QVERIFY(t.contains(QStringLiteral("Arranjo da armadura: Uma borda")));
     // Two bottom bars of the computed row at the cover, nothing on top.
     const auto c = Circulos(desenho().CadDiagramas);
     QCOMPARE(c.size(), size_t(2));
@@ -398,6 +403,7 @@ void DiretoTest::relatorioDoRetanguloConferido() {
     QVERIFY(std::fabs(r.Flexao.AreaAco1 - 8.234) < 0.005);
     QCOMPARE(r.Flexao.AreaAco2, 0.0);
     QVERIFY(std::fabs(r.Flexao.ProfundidadeBloco - 11.79) < 0.01);
+    QVERIFY(std::fabs(r.Flexao.PosicaoLinhaNeutra * 50 - 14.74) < 0.01);
     QVERIFY(std::fabs(r.Limites.EspacamentoEstribos - 19.49) < 0.01);
     const QString data = form->Estado().v.DataObra.toString(QStringLiteral("dd/MM/yyyy"));
     const QStringList esperado = {
@@ -406,7 +412,7 @@ void DiretoTest::relatorioDoRetanguloConferido() {
         QStringLiteral("Nome do Projeto: "),
         QStringLiteral("Autor do Projeto: "),
         QStringLiteral("Nome da Peça: "),
-        QStringLiteral("Arranjo da armadura: Um borda"),
+        QStringLiteral("Arranjo da armadura: Uma borda"),
         QStringLiteral("Características dos materiais e Coeficientes"),
         QStringLiteral("Fck = 25 MPa. Fyk = 500 MPa."),
         QStringLiteral("Es = 210 GPa. GamaS = 1,15"),
@@ -416,16 +422,16 @@ void DiretoTest::relatorioDoRetanguloConferido() {
         QStringLiteral("Momento Fletor Mk = 100 kN.m"),
         QStringLiteral("Força Cortante Vk = 0 kN"),
         QStringLiteral("Força Normal Nk = 0 kN"),
-        QStringLiteral("Seção ") + LerIdioma("Sections", "000") + QStringLiteral(" utilizada em uma viga"),
+        QStringLiteral("Seção retangular utilizada em uma viga"),
         QStringLiteral("Área de Concreto Ac = 1.000,0 cm2"),
         QStringLiteral("Momento de Inércia Ix = 208.333,3 cm4"),
-        QStringLiteral("Estribo a cada 19,5 cm  - Diâmetro 5 mm."),
+        QStringLiteral("Estribo a cada 19,5 cm - Diâmetro 5 mm."),
         QStringLiteral("Taxa mínima 0,15% - Taxa de Armadura 0,82%"),
         QStringLiteral("Área mínima 1,5 cm2 - Área de Cálculo 8,2 cm2"),
         QStringLiteral("As1 = 8,23 cm2"),
         QStringLiteral("As2 = 0,00 cm2"),
         QStringLiteral("Controle e Verificação do Cálculo"),
-        QStringLiteral("Zona = ") + QChar::fromLatin1(r.Flexao.Zona) + QStringLiteral(" - Linha neutra = 11,79 cm."),
+        QStringLiteral("Zona = ") + QChar::fromLatin1(r.Flexao.Zona) + QStringLiteral(" - Linha neutra = 14,74 cm."),
     };
     QCOMPARE(TextoRelatorio().split(u'\n'), esperado);
 }
@@ -737,6 +743,115 @@ void DiretoTest::anelDeBarras() {
         QVERIFY(std::fabs(std::hypot(c[i].first - 20, c[i].second - 20) - 17) < 1e-9);
 }
 
+void DiretoTest::camadasMostradasSaoAsDoCalculo() {
+    // A new design starts by emptying the boxes and then shows the defaults; when those hold
+    // arrangement 0, choosing "Armadura distribuída" afterwards shows the layer counts the
+    // design will use, not empty boxes over hidden ones.
+    ValoresDireto v = form->ValoresAtuais();
+    v.TipoSecao = 0;
+    v.Secao = DimensoesSecao{30, 0, 0, 0, 0, 50, 0, 0, 0, 0};
+    v.Arranjo = 0;
+    v.NCamadas = 3;
+    v.NPrimeira = 4;
+    v.NUltima = 2;
+    v.NFerros = 2;
+    v.TotBarras = 8;
+    v.Momento = 100;
+    form->EsvaziarCaixas();
+    form->MostrarValores(v);
+    Geometria();
+    Arranjo(2);
+    const QStringList mostradas = {"3", "4", "2", "2", "8"};
+    for (int i = 1; i <= 5; ++i) QCOMPARE(W(QStringLiteral("TextoP(%1)").arg(i))->text(), mostradas[i - 1]);
+    Calcular();
+    QVERIFY2(form->Estado().RelatorioPronto, qPrintable(UltimoTitulo()));
+    const DistribuicaoBarras& b = form->Estado().Resultado.Barras;
+    QCOMPARE(b.Camadas, std::int16_t(3));
+    QCOMPARE(b.TotalBarras, std::int16_t(8));  // (3 − 2)·2 + 2 + 4
+    QCOMPARE(Circulos(desenho().CadDiagramas).size(), size_t(8));
+    // A count box left empty holds no count on screen: the design is refused on that box,
+    // named by its caption, and nothing is designed with the count it held before.
+    W("TextoP(3)")->clear();
+    amb->mensagens.mostradas.clear();
+    Calcular();
+    QCOMPARE(UltimoTitulo(), Msg("792"));
+    QCOMPARE(amb->mensagens.mostradas.back().texto,
+             SubstituirValores(AplicarQuebras(Msg("790")), LerIdioma("Labels", "100")));
+    QVERIFY(amb->mensagens.mostradas.back().texto.contains(LerIdioma("Labels", "100")));
+    QCOMPARE(Foco(), QStringLiteral("TextoP(3)"));
+}
+
+void DiretoTest::circuloGravadoComOutroArranjo() {
+    // A stored ring whose row says arrangement 0: it is shown and designed with its bars
+    // round the section, so the ring's bar count is checked.
+    ValoresDireto v = form->ValoresAtuais();
+    v.TipoSecao = 11;
+    v.Secao = DimensoesSecao{40, 20, 0, 0, 0, 0, 0, 0, 0, 0};
+    v.Arranjo = 0;
+    v.TotBarrasC = 1;
+    v.Momento = 40;
+    v.Normal = 700;
+    form->MostrarValores(v);
+    Geometria();
+    QVERIFY(W<QRadioButton>("ArranjoFerro(2)")->isChecked());
+    QCOMPARE(form->Estado().v.Arranjo, std::int16_t(2));
+    amb->mensagens.mostradas.clear();
+    Calcular();
+    QCOMPARE(UltimoTitulo(), Msg("042"));
+    QCOMPARE(Foco(), QStringLiteral("TextoP(0)"));
+    QVERIFY(!form->Estado().RelatorioPronto);
+    W("TextoP(0)")->setText("12");
+    Calcular();
+    QVERIFY2(form->Estado().RelatorioPronto, qPrintable(UltimoTitulo()));
+    QVERIFY(TextoRelatorio().contains(QStringLiteral("Arranjo da armadura: Armadura distribuída")));
+    QCOMPARE(Circulos(desenho().CadDiagramas).size(), size_t(2 + 12));
+}
+
+void DiretoTest::dimensaoForaDaFaixa() {
+    // A rectangle of 10^20 cm, or a wall of half a centimetre, is refused on its box with the
+    // dimension named; nothing is drawn or confirmed.
+    Secao(0, {1e20}, {50});
+    QCOMPARE(form->Estado().v.Secao.b1, 1e20);
+    Geometria();
+    QCOMPARE(UltimoTitulo(), Msg("796"));
+    QCOMPARE(amb->mensagens.mostradas.back().texto, SubstituirValores(Msg("794"), QStringLiteral("b1")));
+    QCOMPARE(Foco(), QStringLiteral("TextoB(0)"));
+    QVERIFY(!form->Estado().SecaoCalculada);
+    Secao(1, {40, 0.5}, {60, 10, 10});
+    Geometria();
+    QCOMPARE(amb->mensagens.mostradas.back().texto, SubstituirValores(Msg("794"), QStringLiteral("b2")));
+    QCOMPARE(Foco(), QStringLiteral("TextoB(1)"));
+    // The I without its bottom flange keeps h1 = 0, and 100 m exactly is accepted.
+    amb->mensagens.mostradas.clear();
+    Secao(3, {0, 20, 0, 30, 30}, {0, 40, 10});
+    Geometria();
+    QVERIFY2(form->Estado().SecaoCalculada, qPrintable(UltimoTitulo()));
+    Secao(0, {20}, {10000});
+    Geometria();
+    QVERIFY2(form->Estado().SecaoCalculada, qPrintable(UltimoTitulo()));
+}
+
+void DiretoTest::minimaGovernaNasFileirasDesenhadas() {
+    // Mk = ±5 kN·m on 20 x 50: the designed row is far below the beam minimum 0.15 %·1000 =
+    // 1.5 cm². The report's As lines after the note and the drawn bars are the adopted rows:
+    // 1.5 cm² in the row in tension, two bars of √(4·0.75/π) = 0.977 cm.
+    for (double mk : {5.0, -5.0}) {
+        Retangulo(mk, 0);
+        Calcular();
+        QVERIFY(form->Estado().RelatorioPronto);
+        const QStringList linhas = TextoRelatorio().split(u'\n');
+        const int nota = int(linhas.indexOf(QStringLiteral("Deve-se utilizar a área mínima de aço 1,50 cm2")));
+        QVERIFY2(nota > 0, qPrintable(linhas.join(u'\n')));
+        const QString tracao = mk > 0 ? QStringLiteral("As1 = 1,50 cm2") : QStringLiteral("As2 = 1,50 cm2");
+        QVERIFY2(linhas.indexOf(tracao) > nota, qPrintable(linhas.join(u'\n')));
+        double raioNaFace = 0;
+        for (const auto& e : cad::Motor::instancia().documento(desenho().CadDiagramas)->entidades())
+            if (auto* c = dynamic_cast<const cad::Circulo*>(e.get()))
+                if (std::fabs(c->centro.y - (mk > 0 ? 3.0 : 47.0)) < 1e-9) raioNaFace = c->raio;
+        QVERIFY2(std::fabs(raioNaFace - std::sqrt(4 * 0.75 / M_PI) / 2) < 1e-4, qPrintable(QString::number(raioNaFace)));
+    }
+}
+
 void DiretoTest::pilarMudaDoArranjoZero() {
     Arranjo(0);
     W<QRadioButton>("SecaoPadrao(1)")->setChecked(true);
@@ -912,10 +1027,36 @@ void DiretoTest::pdfGravadoELido() {
     QCOMPARE(aberto, arquivo);
     QCOMPARE(LerConfiguracao("Usuario", "PDF"), arquivo);
 
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), arquivo, QStringLiteral("-")});
-    QVERIFY(p.waitForFinished(20000));
-    const QString lido = QString::fromUtf8(p.readAllStandardOutput());
+    // The text column (to 12.8 cm, 363 points) apart from the section drawings beside it at
+    // 13 cm, whose own dimension texts pdftotext would otherwise merge into its lines.
+    auto lerPdf = [&](double xPt, double larguraPt) {
+        QProcess leitor;
+        leitor.start(QStringLiteral("pdftotext"),
+                     {QStringLiteral("-layout"), QStringLiteral("-x"), QString::number(int(xPt)), QStringLiteral("-y"),
+                      QStringLiteral("0"), QStringLiteral("-W"), QString::number(int(larguraPt)), QStringLiteral("-H"),
+                      QStringLiteral("842"), arquivo, QStringLiteral("-")});
+        [&] { QVERIFY(leitor.waitForFinished(20000)); }();
+        return QString::fromUtf8(leitor.readAllStandardOutput());
+    };
+    const QString lido = lerPdf(0, 363);
+    // The drawings are vectors: the dimensions of the 20 x 50 section are text in the file,
+    // in the picture's place (from 13 cm, 368 points), and the bars are drawn there too.
+    const QStringList desenho = lerPdf(368, 595 - 368).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    QVERIFY2(desenho.count(QStringLiteral("20")) >= 1 && desenho.count(QStringLiteral("50")) >= 1, qPrintable(desenho.join(u' ')));
+    const Relatorio::Pagina& pagina = form->FolhaRelatorio()->Documento().PaginaN(0);
+    QCOMPARE(pagina.vetores.size(), 2);
+    QVERIFY(pagina.figuras.isEmpty());
+    // In the pictures' places, with their proportions, as wide as the room beside the text
+    // column: from 13 cm to the page's right margin (11906 − 720 twips).
+    const double largura = 11906 - 720 - Relatorio::Cm(13);
+    const QImage* imagens[2] = {&form->Estado().SecaoPequena, &form->Estado().SecaoGrande};
+    const double topos[2] = {Relatorio::Cm(1), Relatorio::Cm(15)};
+    for (int i = 0; i < 2; ++i) {
+        const QRectF a = pagina.vetores[i].area;
+        QCOMPARE(a.topLeft(), QPointF(Relatorio::Cm(13), topos[i]));
+        QVERIFY(std::fabs(a.width() - largura) < 1e-6);
+        QVERIFY(std::fabs(a.height() / a.width() - double(imagens[i]->height()) / imagens[i]->width()) < 1e-9);
+    }
     const ResultadoSecao& r = form->Estado().Resultado;
     for (const QString& e : {QStringLiteral("Nome do Cliente: Construtora Alfa"), QStringLiteral("Nome da Peça: V-101"),
                              QStringLiteral("Ac = 1.000,0 cm2"), QStringLiteral("Mk = 100 kN.m"),
@@ -976,6 +1117,7 @@ void DiretoTest::capturas() {
         QVERIFY(form->grab().save(pasta + u'/' + QLatin1String(nomes[i])));
     }
     QVERIFY(form->FolhaRelatorio()->ImagemPagina(0).save(pasta + QStringLiteral("/relatorio_pagina1.png")));
+    QVERIFY(form->FolhaRelatorio()->Documento().GravarPdf(pasta + QStringLiteral("/relatorio.pdf")));
 }
 
 QTEST_MAIN(DiretoTest)

@@ -206,3 +206,76 @@ TEST(PassoDimensionamento, RecusaDoMotorTemChaveNosDoisIdiomas) {
         EXPECT_NE(pt, en);
     }
 }
+
+TEST(PassoDimensionamento, CaixaDeCamadasVaziaRecusaODimensionamento) {
+    // Arrangement 2 designs with the counts the boxes show: a box left empty is refused on
+    // that box, before the layer rules and the materials; the other arrangements read none.
+    PassoDimensionamentoSecao passo;
+    std::optional<FalhaEntrada> falha;
+    EstadoDireto e = Retangulo(100);
+    e.v.Arranjo = 2;
+    e.v.NCamadas = e.Camadas = 4;
+    e.v.NPrimeira = e.BarrasPrimeira = 4;
+    e.v.NUltima = e.BarrasUltima = 4;
+    e.v.NFerros = e.BarrasOutras = 2;
+    e.ContagemVazia = {false, false, false, true, false, false};
+    e.v.Mat.Fck = 0;
+    Tabela t;
+    EXPECT_EQ(passo.Verificar(e, t.Fonte(), falha), PassoDimensionamentoSecao::Verificacao::EntradaRecusada);
+    ASSERT_TRUE(falha);
+    EXPECT_EQ(falha->Texto, "790");
+    EXPECT_EQ(falha->Foco, "TextoP(3)");
+    EXPECT_EQ(t.leituras, 0);
+    e.v.Arranjo = 1;
+    EXPECT_EQ(passo.Verificar(e, t.Fonte(), falha), PassoDimensionamentoSecao::Verificacao::EntradaRecusada);
+    EXPECT_EQ(falha->Texto, "700");  // past the boxes, on to the materials
+}
+
+TEST(PassoDimensionamento, CirculoSempreComBarrasAoRedor) {
+    // A stored circle whose row says arrangement 0 is still designed as a ring of bars: the
+    // ring's bar count is checked, the solver lays the ring, and the report names it.
+    PassoDimensionamentoSecao passo;
+    std::optional<FalhaEntrada> falha;
+    EstadoDireto e = Retangulo(40);
+    e.v.TipoSecao = e.TipoSecaoCalculo = 11;
+    e.v.Secao = e.SecaoConfirmada = DimensoesSecao{40, 20, 0, 0, 0, 0, 0, 0, 0, 0};
+    Secao s;
+    s.TipoSecaoCalculo = 11;
+    s.SecaoConfirmada = e.SecaoConfirmada;
+    PropriedadesSecao(s, e.Propriedades);
+    e.v.Normal = 700;
+    e.v.Arranjo = 0;
+    e.v.TotBarrasC = 1;
+    Tabela t;
+    EXPECT_EQ(passo.Verificar(e, t.Fonte(), falha), PassoDimensionamentoSecao::Verificacao::EntradaRecusada);
+    ASSERT_TRUE(falha);
+    EXPECT_EQ((falha->Texto + "/" + falha->Titulo + " " + falha->Foco).toStdString(), "040/042 TextoP(0)");
+    e.ContagemVazia[0] = true;
+    e.v.TotBarrasC = 12;
+    EXPECT_EQ(passo.Verificar(e, t.Fonte(), falha), PassoDimensionamentoSecao::Verificacao::EntradaRecusada);
+    EXPECT_EQ(falha->Foco, "TextoP(0)");
+    e.ContagemVazia[0] = false;
+    EXPECT_EQ(passo.Verificar(e, t.Fonte(), falha), PassoDimensionamentoSecao::Verificacao::Aceita);
+    ASSERT_TRUE(passo.Dimensionar(e, FerragemPadrao()));
+    EXPECT_EQ(e.Resultado.Barras.TotalBarras, 12);
+    EXPECT_EQ(PassoDimensionamentoSecao::TotalBarrasMostrado(e), std::optional<std::int16_t>(12));
+    const DadosRelatorio d = PassoDimensionamentoSecao::Relatorio(e, QStringLiteral("Circular ou anelar"), {});
+    EXPECT_EQ(d.Arranjo, 2);
+}
+
+TEST(PassoDimensionamento, LinhaNeutraNaProfundidadeX) {
+    // The rectangle 20 x 50, bars 5 cm from the faces, Mk = 100 kN·m, arrangement 0. By hand:
+    // Md = 14000 kN·cm, d = 45 cm, 0.85·fcd = 0.85·2.5/1.4 = 1.5179 kN/cm²;
+    // 1.5179·20·0.8x·(45 − 0.4x) = 14000, i.e. 9.714x² − 1092.86x + 14000 = 0, gives
+    // x = 14.74 cm; the stress block is 0.8·x = 11.79 cm. The report prints x.
+    PassoDimensionamentoSecao passo;
+    EstadoDireto e = Retangulo(100);
+    e.v.Arranjo = 0;
+    ASSERT_TRUE(passo.Dimensionar(e, FerragemPadrao()));
+    ASSERT_EQ(PassoDimensionamentoSecao::Classificar(e), ClasseTaxa::AteQuatro);
+    ASSERT_TRUE(PassoDimensionamentoSecao::Adotar(e));
+    const DadosRelatorio d = PassoDimensionamentoSecao::Relatorio(e, QStringLiteral("Retangular"), {});
+    EXPECT_NEAR(ProfundidadeLinhaNeutra(d), 14.74, 0.005);
+    EXPECT_NEAR(d.ProfundidadeBloco, 11.79, 0.005);
+    EXPECT_EQ(d.AlturaSecao, 50);
+}

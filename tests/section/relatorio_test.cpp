@@ -2,6 +2,7 @@
 // their conditions, and the PDF read back by poppler (text and embedded fonts).
 #include "section/relatorio_secao.h"
 
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -33,8 +34,12 @@ DadosRelatorio Exemplo() {
     d.TotalBarras = 4;
     d.DiametroBarra = 1.7042;
     d.Zona = 'C';
-    d.PosicaoLinhaNeutra = 0.42;
-    d.ProfundidadeBloco = 16.8;
+    // The neutral axis of the 20 x 50 rectangle at Mk = 100 kN·m with the bars 5 cm from the
+    // faces, by hand: 0.85·fcd·20·0.8x·(45 − 0.4x) = 14000 kN·cm gives x = 14.74 cm, so
+    // ξ = x / 50 = 0.2948 and the stress block 0.8·x = 11.79 cm.
+    d.PosicaoLinhaNeutra = 14.74 / 50;
+    d.ProfundidadeBloco = 0.8 * 14.74;
+    d.AlturaSecao = 50;
     d.Agora = QDateTime(QDate(2026, 12, 18), QTime(10, 11, 12));
     QImage img(200, 150, QImage::Format_RGB32);
     img.fill(Qt::white);
@@ -66,10 +71,13 @@ private slots:
     void linhasFixasComOsNumeros();
     void arranjoZeroMostraAsDuasFileiras();
     void minimaGovernaEElevaAArea();
+    void minimaGovernaNasFileirasDoArranjoZero();
+    void nomeDaSecaoNaFrase();
     void taxaAltaSoAcimaDeQuatroPorCento();
     void linhaNeutraSoDentroDaSecao();
     void sobreposicaoSemQuebraDeLinha();
     void figurasNasPosicoesDaPagina();
+    void desenhosVetoriaisNoLugarDasFiguras();
     void textoNaoInvadeAsFiguras();
     void pdfLidoDeVolta();
     void pdfEmPastaInexistenteFalhaComMotivo();
@@ -94,20 +102,20 @@ void RelatorioTest::linhasFixasComOsNumeros() {
         "Momento Fletor Mk = 100 kN.m",
         "Força Cortante Vk = 50 kN",
         "Força Normal Nk = -10 kN",
-        "Seção Retangular utilizada em uma viga",
+        "Seção retangular utilizada em uma viga",
         "Área de Concreto Ac = 1.000,0 cm2",
         "Momento de Inércia Ix = 208.333,3 cm4",
-        "Estribo a cada 12,5 cm  - Diâmetro 6,3 mm.",
+        "Estribo a cada 12,5 cm - Diâmetro 6,3 mm.",
         "Taxa mínima 0,15% - Taxa de Armadura 0,91%",
         "Área mínima 1,5 cm2 - Área de Cálculo 9,1 cm2",
         "Astotal = 9,12 cm2 - Nº Barras = 4",
         "Diâmetro da barra = 1,70 cm",
         "Controle e Verificação do Cálculo",
-        "Zona = C - Linha neutra = 16,80 cm.",
+        "Zona = C - Linha neutra = 14,74 cm.",
     };
     const QStringList linhas = t.split(u'\n');
     for (const QString& e : esperadas) QVERIFY2(linhas.contains(e), qPrintable(e + "\n--\n" + t));
-    QVERIFY(!t.contains(QStringLiteral("área mínima da aço")));
+    QVERIFY(!t.contains(QStringLiteral("área mínima de aço")));
     QVERIFY(!t.contains(QStringLiteral("outra seção")));
     QCOMPARE(d.AreaAcoTotal, 9.1234);
 }
@@ -119,10 +127,10 @@ void RelatorioTest::arranjoZeroMostraAsDuasFileiras() {
     d.AreaAco2 = 0.456;
     d.TipoPeca = 1;
     const QStringList linhas = Montar(d).split(u'\n');
-    QVERIFY(linhas.contains(QStringLiteral("Arranjo da armadura: Um borda")));
+    QVERIFY(linhas.contains(QStringLiteral("Arranjo da armadura: Uma borda")));
     QVERIFY(linhas.contains(QStringLiteral("As1 = 7,00 cm2")));
     QVERIFY(linhas.contains(QStringLiteral("As2 = 0,46 cm2")));
-    QVERIFY(linhas.contains(QStringLiteral("Seção Retangular utilizada em um pilar")));
+    QVERIFY(linhas.contains(QStringLiteral("Seção retangular utilizada em um pilar")));
     QVERIFY(!linhas.join(u'\n').contains(QStringLiteral("Astotal")));
 }
 
@@ -133,13 +141,66 @@ void RelatorioTest::minimaGovernaEElevaAArea() {
     Relatorio r;
     const QStringList linhas = Montar(d, &r).split(u'\n');
     QVERIFY(linhas.contains(QStringLiteral("Área mínima 41,0 cm2 - Área de Cálculo 1,2 cm2")));
-    QVERIFY(linhas.contains(QStringLiteral("Deve-se utilizar a área mínima da aço 41,00 cm2")));
+    QVERIFY(linhas.contains(QStringLiteral("Deve-se utilizar a área mínima de aço 41,00 cm2")));
     QVERIFY(linhas.contains(QStringLiteral("Astotal = 41,00 cm2 - Nº Barras = 4")));
     QVERIFY(linhas.contains(QStringLiteral("Taxa de armadura muito alta = 4,10%")));
     QCOMPARE(d.AreaAcoTotal, 41.0);
     QCOMPARE(Achar(r, QStringLiteral("Deve-se utilizar a área"))->cor, QColor(70, 147, 67));
     QCOMPARE(Achar(r, QStringLiteral("Deve-se utilizar outra"))->cor, QColor(153, 0, 51));
     QCOMPARE(Achar(r, QStringLiteral("Controle"))->cor, QColor(Qt::black));
+}
+
+void RelatorioTest::minimaGovernaNasFileirasDoArranjoZero() {
+    // Arrangement 0: after the note the rows printed are the adopted ones; the missing steel
+    // goes to the row in tension, the bottom row As1 under a positive moment, the top row As2
+    // under a negative one. By hand, minimum 1.5 cm²: 1.5 − (1.0 + 0.2) = 0.3 cm² more.
+    struct Caso { double mk, as1, as2, minima; const char* l1; const char* l2; bool nota; };
+    const Caso casos[] = {
+        {100, 1.0, 0.2, 1.5, "As1 = 1,30 cm2", "As2 = 0,20 cm2", true},
+        {-100, 0.2, 1.0, 1.5, "As1 = 0,20 cm2", "As2 = 1,30 cm2", true},
+        {100, 0.0, 0.0, 1.5, "As1 = 1,50 cm2", "As2 = 0,00 cm2", true},  // no steel needed
+        {100, 7.0, 0.456, 1.5, "As1 = 7,00 cm2", "As2 = 0,46 cm2", false},
+    };
+    for (const Caso& c : casos) {
+        DadosRelatorio d = Exemplo();
+        d.Arranjo = 0;
+        d.Momento = c.mk;
+        d.AreaAco1 = c.as1;
+        d.AreaAco2 = c.as2;
+        d.AreaAcoTotal = c.as1 + c.as2;
+        d.AreaMinima = c.minima;
+        const QStringList linhas = Montar(d).split(u'\n');
+        QCOMPARE(linhas.contains(QStringLiteral("Deve-se utilizar a área mínima de aço 1,50 cm2")), c.nota);
+        const int nota = int(linhas.indexOf(QStringLiteral("Deve-se utilizar a área mínima de aço 1,50 cm2")));
+        const int l1 = int(linhas.indexOf(QString::fromUtf8(c.l1))), l2 = int(linhas.indexOf(QString::fromUtf8(c.l2)));
+        QVERIFY2(l1 > nota && l2 == l1 + 1, qPrintable(linhas.join(u'\n')));
+        QCOMPARE(d.AreaAco1 + d.AreaAco2, std::max(c.as1 + c.as2, c.minima));
+    }
+}
+
+void RelatorioTest::nomeDaSecaoNaFrase() {
+    // The shape names of the list, composed after "Seção ": no word twice, an ordinary word
+    // in lower case, a letter standing for the shape kept.
+    const std::pair<const char*, const char*> casos[] = {
+        {"Retangular", "Seção retangular"},
+        {"Caixão", "Seção caixão"},
+        {"Seção H", "Seção H"},
+        {"Seção I", "Seção I"},
+        {"SEÇÃO I", "Seção I"},
+        {"Secao I", "Seção I"},
+        {"I com mísulas", "Seção I com mísulas"},
+        {"Retangular com trapézio", "Seção retangular com trapézio"},
+        {"Circular ou anelar", "Seção circular ou anelar"},
+        {"H-section", "Seção H-section"},
+        {"  Calha   invertida ", "Seção calha invertida"},
+        {"Seção", "Seção"},
+        {"", "Seção"},
+    };
+    for (const auto& [nome, frase] : casos)
+        QCOMPARE(FraseSecao(QString::fromUtf8(nome)), QString::fromUtf8(frase));
+    DadosRelatorio d = Exemplo();
+    d.NomeSecao = QStringLiteral("Seção I");
+    QVERIFY(Montar(d).split(u'\n').contains(QStringLiteral("Seção I utilizada em uma viga")));
 }
 
 void RelatorioTest::taxaAltaSoAcimaDeQuatroPorCento() {
@@ -192,6 +253,44 @@ void RelatorioTest::figurasNasPosicoesDaPagina() {
     QCOMPARE(f[1].area, QRectF(Relatorio::Cm(13), Relatorio::Cm(15), 2400, 1800));
 }
 
+void RelatorioTest::desenhosVetoriaisNoLugarDasFiguras() {
+    // A drawing that comes as vectors takes its picture's place, with the picture's
+    // proportions (200 x 150), as wide as the room from 13 cm to the page's right margin;
+    // it is painted into that rectangle wherever the page is drawn, and no bitmap is kept.
+    DadosRelatorio d = Exemplo();
+    QVector<QRectF> pintados;
+    d.VetorPequena = [&](QPainter& p, const QRectF& area) {
+        pintados << area;
+        p.fillRect(area, Qt::black);
+    };
+    d.VetorGrande = d.VetorPequena;
+    Relatorio r;
+    Montar(d, &r);
+    const auto& pg = r.PaginaN(0);
+    QVERIFY(pg.figuras.isEmpty());
+    QCOMPARE(pg.vetores.size(), 2);
+    const double largura = Relatorio::TamanhoPagina().width() - 720 - Relatorio::Cm(13);
+    QCOMPARE(pg.vetores[0].area, QRectF(Relatorio::Cm(13), Relatorio::Cm(1), largura, largura * 150 / 200));
+    QCOMPARE(pg.vetores[1].area, QRectF(Relatorio::Cm(13), Relatorio::Cm(15), largura, largura * 150 / 200));
+    // Painted at a tenth of a twip per pixel: the figure lands in its place on the page.
+    QImage pagina(1191, 1684, QImage::Format_RGB32);
+    pagina.fill(Qt::white);
+    QPainter p(&pagina);
+    p.scale(0.1, 0.1);
+    r.Desenhar(p, 0);
+    p.end();
+    QCOMPARE(pintados.size(), 2);
+    const QPointF meio = pg.vetores[0].area.center() * 0.1;
+    QCOMPARE(pagina.pixelColor(meio.toPoint()), QColor(Qt::black));
+    // Without its picture a drawing is not laid out at all (the picture gives its size).
+    d = Exemplo();
+    d.VetorPequena = [](QPainter&, const QRectF&) {};
+    d.SecaoPequena = QImage();
+    Montar(d, &r);
+    QCOMPARE(r.PaginaN(0).vetores.size(), 0);
+    QCOMPARE(r.PaginaN(0).figuras.size(), 1);
+}
+
 void RelatorioTest::textoNaoInvadeAsFiguras() {
     // Names of 50 characters, the longest a header takes: the text column wraps them before
     // the pictures at 13 cm, and nothing of them is lost.
@@ -222,7 +321,7 @@ void RelatorioTest::pdfLidoDeVolta() {
     const QString lido = QString::fromUtf8(texto.readAllStandardOutput());
     for (const char* e : {"Relatório de Cálculo - Trelvanto - 17/12/2026", "Nome do Cliente: Construtora Alfa",
                           "Ac = 1.000,0 cm2", "Ix = 208.333,3 cm4", "Astotal = 9,12 cm2 - Nº Barras = 4",
-                          "Diâmetro da barra = 1,70 cm", "Zona = C - Linha neutra = 16,80 cm.",
+                          "Diâmetro da barra = 1,70 cm", "Zona = C - Linha neutra = 14,74 cm.",
                           "Impresso em: 18/12/2026 10:11:12",
                           // "fi" stays two letters in the file, not a ligature glyph.
                           "Características dos materiais e Coeficientes", "Controle e Verificação do Cálculo"})

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace trelvanto;
 
 namespace {
@@ -178,4 +180,63 @@ TEST(ValidarPilar, DimensoesMinimas) {
     EXPECT_TRUE(ValidarPilar(1, props(14, 25)));   // 350 cm²
     EXPECT_FALSE(ValidarPilar(1, props(15, 24)));  // 360 cm²
     EXPECT_FALSE(ValidarPilar(0, props(12, 40)));
+}
+
+TEST(ValidarFaixaDimensoes, DeUmCentimetroACemMetros) {
+    // Each dimension the shape's mask shows is 0 (left to the shape's own tests) or lies
+    // between 1 cm and 10000 cm, both ends allowed; the message names the box.
+    const char* retangulo = "1000010000111";
+    const char* caixao = "1100011100111";
+    const char* perfilI = "1111111100111";
+    const char* anel = "1100000000001";
+    const struct { const char* caso; const char* mascara; DimensoesSecao d; const char* esperado; } casos[] = {
+        {"retangulo 20 x 50", retangulo, {20, 0, 0, 0, 0, 50}, "ok"},
+        {"nas duas pontas", retangulo, {1, 0, 0, 0, 0, 10000}, "ok"},
+        {"b1 de 1e20", retangulo, {1e20, 0, 0, 0, 0, 50}, "794/796 TextoB(0) b1"},
+        {"h1 de 100 m e 1 cm", retangulo, {20, 0, 0, 0, 0, 10000.01}, "794/796 TextoH(0) h1"},
+        {"b1 de meio centimetro", retangulo, {0.5, 0, 0, 0, 0, 50}, "794/796 TextoB(0) b1"},
+        {"negativa de uma linha gravada", retangulo, {20, 0, 0, 0, 0, -50}, "794/796 TextoH(0) h1"},
+        {"zero fica para a forma", retangulo, {0, 0, 0, 0, 0, 50}, "ok"},
+        {"oculta nao conta", retangulo, {20, 0.1, 0, 0, 0, 50, 1e9}, "ok"},
+        {"parede de caixao fina", caixao, {40, 0.5, 0, 0, 0, 60, 10, 10}, "794/796 TextoB(1) b2"},
+        {"mesa de I ausente", perfilI, {0, 20, 0, 0, 0, 0, 40, 10}, "ok"},
+        {"aba de I enorme", perfilI, {10, 20, 10, 2e6, 0, 10, 40, 10}, "794/796 TextoB(3) b4"},
+        {"h3 de I", perfilI, {10, 20, 10, 0, 0, 10, 40, 0.2}, "794/796 TextoH(2) h3"},
+        {"anel macico", anel, {40, 0}, "ok"},
+        {"furo de meio centimetro", anel, {40, 0.5}, "794/796 TextoB(1) b2"},
+        {"nao numero", retangulo, {std::nan(""), 0, 0, 0, 0, 50}, "794/796 TextoB(0) b1"},
+    };
+    for (const auto& c : casos) {
+        const auto f = ValidarFaixaDimensoes(c.mascara, c.d);
+        const std::string r = f ? (f->Texto + "/" + f->Titulo + " " + f->Foco + " " + f->Valor).toStdString() : "ok";
+        EXPECT_EQ(r, c.esperado) << c.caso;
+    }
+}
+
+TEST(ValidarCaixasContagem, CaixaVaziaNaoConta) {
+    std::array<bool, 6> vazias{};
+    EXPECT_FALSE(ValidarCaixasContagem(2, 0, vazias));
+    // The layer boxes the rectangle's design reads; the total follows from them.
+    for (int i = 1; i <= 4; ++i) {
+        vazias = {};
+        vazias[std::size_t(i)] = true;
+        const auto f = ValidarCaixasContagem(2, 0, vazias);
+        ASSERT_TRUE(f) << i;
+        EXPECT_EQ(f->Texto, "790");
+        EXPECT_EQ(f->Titulo, "792");
+        EXPECT_EQ(f->Foco, QStringLiteral("TextoP(%1)").arg(i));
+    }
+    vazias = {};
+    vazias[5] = true;
+    EXPECT_FALSE(ValidarCaixasContagem(2, 0, vazias));
+    // The circle reads its own box only; the other arrangements read none.
+    vazias = {false, true, true, true, true, true};
+    EXPECT_FALSE(ValidarCaixasContagem(2, 11, vazias));
+    vazias = {true, false, false, false, false, false};
+    const auto f = ValidarCaixasContagem(2, 11, vazias);
+    ASSERT_TRUE(f);
+    EXPECT_EQ((f->Texto + "/" + f->Titulo + " " + f->Foco).toStdString(), "040/042 TextoP(0)");
+    vazias.fill(true);
+    EXPECT_FALSE(ValidarCaixasContagem(0, 0, vazias));
+    EXPECT_FALSE(ValidarCaixasContagem(1, 0, vazias));
 }

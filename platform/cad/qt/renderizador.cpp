@@ -80,8 +80,7 @@ public:
         const EstiloCota& estilo = s ? *s : padrao;
         const GeometriaCota g = e.geometria(estilo);
         const QColor cl = corParte(estilo.corLinha), ce = corParte(estilo.corExtensao), ct = corParte(estilo.corTexto);
-        QPen pen(cl, 0);
-        pen.setCosmetic(true);
+        QPen pen = canetaFina(cl);
         p_.setPen(pen);
         for (const auto* lista : {&g.linhasCota, &g.tracosSetas})
             for (const auto& [a, b] : *lista) p_.drawLine(QPointF(a.x, a.y), QPointF(b.x, b.y));
@@ -104,9 +103,7 @@ public:
             p_.setBrush(Qt::NoBrush);
             return;
         }
-        QPen pen(cor_, 0);
-        pen.setCosmetic(true);
-        p_.setPen(pen);
+        p_.setPen(canetaFina(cor_));
         const auto& segs = e.segmentos();
         QVector<QLineF> linhas;
         linhas.reserve(static_cast<int>(segs.size()));
@@ -122,6 +119,20 @@ private:
     QFont fonte_;
     const Entidade* atual_ = nullptr;
     QColor cor_;
+
+    // The pen of a line drawn one pixel wide on screen: cosmetic, or of the page's own
+    // width when the options give one (the painter is in drawing units here).
+    QPen canetaFina(const QColor& cor) const {
+        QPen pen(cor, 0);
+        if (opcoes_.larguraTraco > 0) {
+            pen.setWidthF(opcoes_.larguraTraco / k_);
+        } else {
+            pen.setCosmetic(true);
+        }
+        return pen;
+    }
+    // Drawing units per unit of a dash pattern of such a pen.
+    double unidadeFina() const { return (opcoes_.larguraTraco > 0 ? opcoes_.larguraTraco : 1.0) / k_; }
 
     QColor corParte(int indice) const {
         if (opcoes_.destacarSelecao && doc_.selecao.count(atual_->handle)) return Cor(261);
@@ -159,10 +170,9 @@ private:
     // the scale it was drawn with.
     QPen caneta(double largura) {
         QPen pen(cor_);
-        const bool fina = largura * k_ < 1.0;
+        const bool fina = largura * k_ < std::max(1.0, opcoes_.larguraTraco);
         if (fina) {
-            pen.setWidthF(0);
-            pen.setCosmetic(true);
+            pen = canetaFina(cor_);
         } else {
             pen.setWidthF(largura);
             pen.setCapStyle(Qt::FlatCap);
@@ -176,7 +186,7 @@ private:
         const TipoLinha* t = doc_.tipoLinha(nomeTipo);
         if (t && !t->padrao.empty()) {
             // Dash lengths in pen widths (pixels for a cosmetic pen).
-            const double unidade = fina ? 1.0 / k_ : largura;
+            const double unidade = fina ? unidadeFina() : largura;
             QVector<qreal> padrao;
             bool visivel = true;
             for (double d : t->padrao) {
@@ -197,9 +207,7 @@ private:
         const double s = t.altura / capPx;  // drawing units per font pixel
         if (t.altura * k_ < 1.5) {
             // Too small to read: a stroke along each line keeps its place visible.
-            QPen pen(cor, 0);
-            pen.setCosmetic(true);
-            p_.setPen(pen);
+            p_.setPen(canetaFina(cor));
             for (const auto& l : t.linhas) {
                 const Ponto a = t.paraDesenho({l.base.x, l.base.y + t.altura / 2});
                 const Ponto b = t.paraDesenho({l.base.x + l.largura, l.base.y + t.altura / 2});
@@ -257,7 +265,12 @@ QFont FonteDesenho() {
     return f;
 }
 
-void Desenhar(QPainter& p, const Documento& doc, const Caixa& janela, const QRectF& alvo, const OpcoesDesenho& opcoes) {
+void Desenhar(QPainter& p, const Documento& doc, const Caixa& janela, const QRectF& alvo, const OpcoesDesenho& pedidas) {
+    OpcoesDesenho opcoes = pedidas;
+    // A page's thin line narrower than a device pixel (a preview zoomed out) would come out
+    // as a faint smear; one crisp pixel shows it better.
+    const double pxPorUnidadeAlvo = std::sqrt(std::fabs(p.transform().determinant()));
+    if (opcoes.larguraTraco > 0 && opcoes.larguraTraco * pxPorUnidadeAlvo < 1.0) opcoes.larguraTraco = 0;
     p.save();
     if (opcoes.fundo) p.fillRect(alvo, Cor(0));
     if (janela.vazia() || alvo.isEmpty() || !(janela.largura() > 0) || !(janela.altura() > 0)) {

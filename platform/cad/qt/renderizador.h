@@ -13,6 +13,11 @@ namespace cad::qt {
 struct OpcoesDesenho {
     bool fundo = true;             // fill the target with colour 0 first
     bool destacarSelecao = false;  // selected entities in the highlight colour (261)
+    // Width, in the units of the target rectangle, of the lines a screen draws one pixel
+    // wide (outlines, hatches, dimensions). 0 keeps them one device pixel, which suits a
+    // screen or a bitmap; on paper or in a PDF that is a hairline, so a page gives them a
+    // width of its own.
+    double larguraTraco = 0;
 };
 
 // Paints the part `janela` (drawing units) of the drawing into `alvo` (device units of the
