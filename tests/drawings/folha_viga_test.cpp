@@ -386,6 +386,25 @@ TEST_F(FolhaVigaTeste, PocketEndsDrawnLikeRecesses) {
     EXPECT_NEAR(v0, 400 * 40 * 15 / 1e6, 1e-12);
 }
 
+TEST_F(FolhaVigaTeste, ExportsDxfAndPicture) {
+    // The sheet of the fixture as DXF (checked by ezdxf in verificar_folha_dxf.py) and as a
+    // picture kept with the test artefacts.
+    const FolhaViga f = Desenhar();
+    ASSERT_EQ(f.Recusa, RecusaFolha::Nenhuma);
+    const std::string pastaArtefatos = ARTEFATOS;
+    std::filesystem::create_directories(pastaArtefatos);
+    CadSetDxfVersion(7);
+    ASSERT_EQ(CadFileSaveAs(dwg, 0, pastaArtefatos + "/folha_viga.dxf"), 1);
+    int argc = 0;
+    std::unique_ptr<QGuiApplication> app;
+    if (!QCoreApplication::instance()) app = std::make_unique<QGuiApplication>(argc, nullptr);
+    CadRegen(dwg);
+    const double m = 10;
+    EXPECT_EQ(CadRasterize(dwg, pastaArtefatos + "/folha_viga.png", CadGetExtentXmin(dwg) - m,
+                           CadGetExtentYmin(dwg) - m, CadGetExtentXmax(dwg) + m, CadGetExtentYmax(dwg) + m, 4),
+              1);
+}
+
 TEST(FaixasEstribos, LevelsBoundariesAndCounts) {
     auto faixas = [](std::vector<double> s, double L, double ini, double fim, double passo = 10) {
         std::vector<RegTabela> est;
