@@ -138,6 +138,19 @@ void Folha::CotaInicioCamada(double x) {
     CadEntityPutColor(tx, 253);
 }
 
+EntradaFolhaViga EntradaFolhaDoProjeto(const Viga& viga, const EsforcosViga& esforcos,
+                                       const DimensionamentoViga& projeto, const TabelaFerragem& ferragem,
+                                       const std::filesystem::path& pastaDados) {
+    EntradaFolhaViga e;
+    e.viga = viga;
+    e.esforcos = esforcos;
+    e.propriedades = projeto.Preparacao.Propriedades;
+    e.bitolas = projeto.Preparacao.Bitolas;
+    e.ferragem = ferragem;
+    e.pastaDados = pastaDados;
+    return e;
+}
+
 FolhaViga DesenharFolhaViga(EstadoDesenho& estado, CadHandle dwg, CadHandle janela, const EntradaFolhaViga& e) {
     estado.ModoDesenho = 2;
     const std::filesystem::path tabela = e.pastaDados / NomeArquivoTabela;

@@ -11,6 +11,7 @@
 #include "engine/materiais.h"
 #include "engine/servico_verifica.h"
 #include "engine/viga_dados.h"
+#include "engine/viga_dimensiona.h"
 #include "engine/viga_esforcos.h"
 #include "foundation/desenho/desenho.h"
 
@@ -110,6 +111,12 @@ struct FolhaViga {
 // `janela` (0: none). When a file is missing or malformed the drawing is left empty and
 // `Recusa`/`Mensagem` say why.
 FolhaViga DesenharFolhaViga(EstadoDesenho& estado, CadHandle dwg, CadHandle janela, const EntradaFolhaViga& e);
+
+// The input of a sheet for a beam designed with its files (DimensionaViga with a Dados
+// folder): the section properties and bar areas of that run, the bar table, the folder.
+EntradaFolhaViga EntradaFolhaDoProjeto(const Viga& viga, const EsforcosViga& esforcos,
+                                       const DimensionamentoViga& projeto, const TabelaFerragem& ferragem,
+                                       const std::filesystem::path& pastaDados);
 
 // Outline and main bar alone (the first step of the sheet): fills the configuration, axes,
 // straight extent and the two handles of `f`.

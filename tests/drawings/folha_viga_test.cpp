@@ -405,6 +405,65 @@ TEST_F(FolhaVigaTeste, ExportsDxfAndPicture) {
               1);
 }
 
+TEST_F(FolhaVigaTeste, EveryDesignedBeamIsDrawn) {
+    // Beams designed by the engine into the folder, as the workflow and sheet-probe run them:
+    // every end pair, point loads, spans from 150 to 3000. Each sheet is drawn, every run
+    // that was drawn has its handle and a positive length in the file, and the steel table
+    // holds the stirrups and the main bars.
+    struct Caso {
+        double L;
+        int esq, dir;
+        double pontual;
+    };
+    for (const Caso c : {Caso{400, 0, 0, 0}, {400, 1, 1, 0}, {400, 1, 0, 20}, {400, 0, 1, 20}, {400, 2, 0, 0},
+                         {400, 0, 2, 0}, {600, 2, 2, 30}, {150, 0, 0, 0}, {3000, 0, 0, 0}}) {
+        Viga v = VigaPadrao(c.L);
+        v.ApoioEsq = static_cast<std::int16_t>(c.esq);
+        v.ApoioDir = static_cast<std::int16_t>(c.dir);
+        if (c.esq == 1) v.AEa = 40;
+        if (c.dir == 1) v.ADa = 40;
+        if (c.L == 3000) v.SecaoConfirmada.h1 = 150, v.SecaoConfirmada.b1 = 30, v.AEh = v.ADh = 50, v.AEa = v.ADa = 100;
+        if (c.pontual > 0) v.Cargas.push_back(Carga{3, true, c.pontual, c.L / 3});
+        const EsforcosViga esf = CalculoEsforcos(v);
+        ASSERT_EQ(esf.Veredito, VereditoEsforcos::Calculado);
+        const DimensionamentoViga d = DimensionaViga(v, esf, FerragemPadrao(), e.pastaDados);
+        ASSERT_EQ(d.Veredito, VereditoViga::Dimensionada) << c.L;
+        EntradaFolhaViga entrada = EntradaFolhaDoProjeto(v, esf, d, FerragemPadrao(), e.pastaDados);
+        entrada.local = QLocale::c();
+        const auto inicio = std::chrono::steady_clock::now();
+        const FolhaViga f = DesenharFolhaViga(estado, dwg, 0, entrada);
+        const auto us =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - inicio).count();
+        std::printf("span %g, ends %d/%d: %zu runs, %d entities, drawn in %.2f ms\n", c.L, c.esq, c.dir,
+                    f.Armaduras.size(), CadCount(dwg), us / 1000.0);
+        ASSERT_EQ(f.Recusa, RecusaFolha::Nenhuma) << c.L << " " << f.Mensagem.toStdString();
+        EXPECT_FALSE(f.FalhaGravacao);
+        std::vector<RegArmadura> lidos;
+        ASSERT_EQ(LeArmadura(e.pastaDados / NomeArquivoArmadura, lidos), ErroArquivoDad::Nenhum);
+        ASSERT_EQ(lidos.size(), d.Armadura.size());
+        for (const RegArmadura& a : lidos) {
+            EXPECT_NE(a.Entidade, 0);
+            EXPECT_GT(a.Comprimento, 0);
+            EXPECT_EQ(CadEntityGetType(a.Entidade), 5);
+        }
+        ASSERT_FALSE(f.Faixas.empty());
+        EXPECT_DOUBLE_EQ(f.Faixas.front().Inicio, c.esq == 1 ? 0 : v.AEc);
+        EXPECT_DOUBLE_EQ(f.Faixas.back().Fim, c.dir == 1 ? c.L : c.L - v.ADc);
+        for (const FaixaEstribo& z : f.Faixas)
+            EXPECT_LE(z.Comprimento / z.Quantidade, z.Espacamento + 1e-9);  // never wider than designed
+        EXPECT_GE(f.Consumo.size(), 2u);
+        EXPECT_GT(f.PesoTotal, 0);
+        if (c.L == 3000) {
+            int argc = 0;
+            std::unique_ptr<QGuiApplication> app;
+            if (!QCoreApplication::instance()) app = std::make_unique<QGuiApplication>(argc, nullptr);
+            std::filesystem::create_directories(ARTEFATOS);
+            CadRasterize(dwg, std::string(ARTEFATOS) + "/folha_viga_3000.png", CadGetExtentXmin(dwg) - 20,
+                         CadGetExtentYmin(dwg) - 20, CadGetExtentXmax(dwg) + 20, CadGetExtentYmax(dwg) + 20, 0.6);
+        }
+    }
+}
+
 TEST(FaixasEstribos, LevelsBoundariesAndCounts) {
     auto faixas = [](std::vector<double> s, double L, double ini, double fim, double passo = 10) {
         std::vector<RegTabela> est;
