@@ -395,6 +395,8 @@ TEST_F(FolhaVigaTeste, ExportsDxfAndPicture) {
     std::filesystem::create_directories(pastaArtefatos);
     CadSetDxfVersion(7);
     ASSERT_EQ(CadFileSaveAs(dwg, 0, pastaArtefatos + "/folha_viga.dxf"), 1);
+    CadSetDxfVersion(6);
+    ASSERT_EQ(CadFileSaveAs(dwg, 0, pastaArtefatos + "/folha_viga-r14.dxf"), 1);
     int argc = 0;
     std::unique_ptr<QGuiApplication> app;
     if (!QCoreApplication::instance()) app = std::make_unique<QGuiApplication>(argc, nullptr);
