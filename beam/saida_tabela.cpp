@@ -2,6 +2,7 @@
 
 #include "foundation/ambiente.h"
 #include "foundation/idioma.h"
+#include "foundation/mensagens.h"
 #include "foundation/numeros.h"
 
 #include <QApplication>
@@ -132,6 +133,11 @@ void SaidaTabela::TabelarArmadura() {
         }
     }
     QApplication::restoreOverrideCursor();
+    // A damaged file lists no station; the user is told why the table is empty.
+    if (conteudo_.ArquivoInvalido)
+        MostrarMensagem(QStringLiteral("O arquivo %1 está incompleto ou danificado. Dimensione a viga novamente.")
+                            .arg(QString::fromLatin1(NomeArquivoTabela)),
+                        QStringLiteral("Planilha"), Botoes::Ok, Icone::Exclamacao);
 }
 
 void SaidaTabela::resizeEvent(QResizeEvent* e) {

@@ -1,6 +1,7 @@
 // The results table: rows per station record, the cells in the user's separators, the two
 // heading rows, the print header and a print read back from its PDF.
 #include "beam/saida_tabela.h"
+#include "foundation/mensagens.h"
 
 #include <QDir>
 #include <QProcess>
@@ -26,6 +27,14 @@ std::vector<RegTabela> Estacoes(int n) {
     for (int i = 0; i < n; ++i) v.push_back(Estacao(i * 0.125, i == 3 ? -12.345 : 10.0 * i, 20.0 - i));
     return v;
 }
+
+struct MensagensGravadas : Mensagens {
+    QStringList textos;
+    Resposta mostrar(const QString& texto, const QString&, Botoes, Icone) override {
+        textos << texto;
+        return Resposta::Ok;
+    }
+};
 
 QString Texto(const QString& secao, const QString& chave) {
     if (chave == "000") return QStringLiteral("Tabela de resultados");
@@ -77,15 +86,21 @@ private slots:
     }
 
     void missingOrDamagedFileGivesHeadingsOnly() {
+        MensagensGravadas m;
+        DefinirMensagens(&m);
         std::filesystem::remove(arquivo);
         SaidaTabela t(Servicos());
         t.AoCarregar();
         QCOMPARE(t.Tabela()->rowCount(), 2);
+        QVERIFY(m.textos.isEmpty());  // no design yet: the headings alone, no message
         GravaTabela(arquivo, Estacoes(41));
         std::filesystem::resize_file(arquivo, 104 * 41 - 8);
         t.TabelarArmadura();
         QCOMPARE(t.Tabela()->rowCount(), 2);
         QVERIFY(t.Conteudo().ArquivoInvalido);
+        QCOMPARE(m.textos.size(), 1);
+        QVERIFY(m.textos[0].contains("Tabela.dad"));
+        DefinirMensagens(nullptr);
     }
 
     void cellsInTheUsersSeparators() {
