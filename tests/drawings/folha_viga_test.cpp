@@ -416,16 +416,23 @@ TEST_F(FolhaVigaTeste, EveryDesignedBeamIsDrawn) {
         double L;
         int esq, dir;
         double pontual;
+        double engaste = 0;   // percent at both ends: hogging moments, extra top runs
+        double ferro2 = 12.5;
+        double distancia = -1;  // of the point load; −1: a third of the span
     };
     for (const Caso c : {Caso{400, 0, 0, 0}, {400, 1, 1, 0}, {400, 1, 0, 20}, {400, 0, 1, 20}, {400, 2, 0, 0},
-                         {400, 0, 2, 0}, {600, 2, 2, 30}, {150, 0, 0, 0}, {3000, 0, 0, 0}}) {
+                         {400, 0, 2, 0}, {600, 2, 2, 30}, {150, 0, 0, 0}, {3000, 0, 0, 0},
+                         {600, 0, 0, 0, 100, 12.5}, {600, 1, 1, 40, 100, 0}, {344, 0, 0, 10, 0, 12.5, 344}}) {
         Viga v = VigaPadrao(c.L);
+        v.EngasteEsq = v.EngasteDir = c.engaste;
+        v.Bitolas.Ferro2 = c.ferro2;
+        if (c.engaste > 0) v.Cargas.push_back(Carga{0, true, 25, 0});
         v.ApoioEsq = static_cast<std::int16_t>(c.esq);
         v.ApoioDir = static_cast<std::int16_t>(c.dir);
         if (c.esq == 1) v.AEa = 40;
         if (c.dir == 1) v.ADa = 40;
         if (c.L == 3000) v.SecaoConfirmada.h1 = 150, v.SecaoConfirmada.b1 = 30, v.AEh = v.ADh = 50, v.AEa = v.ADa = 100;
-        if (c.pontual > 0) v.Cargas.push_back(Carga{3, true, c.pontual, c.L / 3});
+        if (c.pontual > 0) v.Cargas.push_back(Carga{3, true, c.pontual, c.distancia < 0 ? c.L / 3 : c.distancia});
         const EsforcosViga esf = CalculoEsforcos(v);
         ASSERT_EQ(esf.Veredito, VereditoEsforcos::Calculado);
         const DimensionamentoViga d = DimensionaViga(v, esf, FerragemPadrao(), e.pastaDados);
@@ -455,13 +462,13 @@ TEST_F(FolhaVigaTeste, EveryDesignedBeamIsDrawn) {
             EXPECT_LE(z.Comprimento / z.Quantidade, z.Espacamento + 1e-9);  // never wider than designed
         EXPECT_GE(f.Consumo.size(), 2u);
         EXPECT_GT(f.PesoTotal, 0);
-        if (c.L == 3000) {
+        if (c.L == 3000 || (c.engaste > 0 && c.ferro2 == 0)) {
             int argc = 0;
             std::unique_ptr<QGuiApplication> app;
             if (!QCoreApplication::instance()) app = std::make_unique<QGuiApplication>(argc, nullptr);
             std::filesystem::create_directories(ARTEFATOS);
-            CadRasterize(dwg, std::string(ARTEFATOS) + "/folha_viga_3000.png", CadGetExtentXmin(dwg) - 20,
-                         CadGetExtentYmin(dwg) - 20, CadGetExtentXmax(dwg) + 20, CadGetExtentYmax(dwg) + 20, 0.6);
+            CadRasterize(dwg, std::string(ARTEFATOS) + (c.L == 3000 ? "/folha_viga_3000.png" : "/folha_viga_engastada.png"), CadGetExtentXmin(dwg) - 20,
+                         CadGetExtentYmin(dwg) - 20, CadGetExtentXmax(dwg) + 20, CadGetExtentYmax(dwg) + 20, c.L == 3000 ? 0.6 : 2.5);
         }
     }
 }
