@@ -1,0 +1,246 @@
+#include "beam/saida_tabela.h"
+
+#include "foundation/ambiente.h"
+#include "foundation/idioma.h"
+#include "foundation/mensagens.h"
+#include "foundation/numeros.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QPrinter>
+#include <QTableWidget>
+#include <QTableWidgetItem>
+#include <algorithm>
+#include <cmath>
+
+namespace trelvanto {
+
+QString MontarCabecalhoImpressao(const QString& cliente, const QString& projeto, const QString& peca,
+                                 const QDateTime& quando) {
+    // The time in the 12-hour form with its AM/PM mark, whatever the user's locale.
+    const QString hora = QLocale::c().toString(quando.time(), QStringLiteral("hh:mm:ss AP"));
+    return QStringLiteral("/fn\"Arial\"/fz\"10\"/fs1") + QStringLiteral("Hora: ") + hora + QStringLiteral("/n") +
+           QStringLiteral("Obra: ") + cliente + QStringLiteral(" - ") + projeto + QStringLiteral("  viga: ") + peca +
+           QStringLiteral("/r") + QStringLiteral("Data: ") + quando.date().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+std::array<double, ColunasSaidaTabela> ValoresEstacao(const RegTabela& r) {
+    return {r.Posicao * 100, 0,          r.AreaConcreto,        r.Momento,
+            r.LinhaNeutra,   r.AreaInferior, r.AreaSuperior,    r.AreaMinima,
+            r.AreaInferiorAdotada, r.AreaSuperiorAdotada, r.Cortante, r.EspacamentoEstribos};
+}
+
+std::array<QString, ColunasSaidaTabela> CelulasEstacao(const RegTabela& r, const QLocale& local) {
+    const auto v = ValoresEstacao(r);
+    std::array<QString, ColunasSaidaTabela> c;
+    const QString dois = QStringLiteral("0.00");
+    for (int k = 0; k < ColunasSaidaTabela; ++k) c[k] = FormatarNumero(v[k], dois, local);
+    // "20.00 x50.00": one blank before the x, none after it.
+    c[1] = FormatarNumero(r.Largura, QStringLiteral("0.00 x"), local) + FormatarNumero(r.Altura, dois, local);
+    c[2] = FormatarNumero(r.AreaConcreto, QStringLiteral("0"), local);
+    return c;
+}
+
+int LarguraColunaTwips(int larguraTwips) {
+    return static_cast<int>(InteiroPar((larguraTwips - 440) / 12.0));
+}
+
+TabelaResultados LerTabelaResultados(const ServicosSaidaTabela& s) {
+    TabelaResultados t;
+    auto texto = [&s](const QString& chave) {
+        return s.texto ? s.texto(QStringLiteral("Tables"), chave) : LerIdioma(QStringLiteral("Tables"), chave);
+    };
+    const QString peca = s.NomePeca ? s.NomePeca() : QString();
+    t.Titulo = texto(QStringLiteral("000")) + QStringLiteral(" - ") + peca;
+    for (int k = 1; k <= ColunasSaidaTabela; ++k) {
+        QString c = texto(QStringLiteral("%1").arg(2 * k, 3, 10, QLatin1Char('0')));
+        c.replace(QStringLiteral("/013"), QStringLiteral("\r\n"));
+        t.Cabecalhos << c;
+    }
+    const QDateTime agora = s.agora ? s.agora() : QDateTime::currentDateTime();
+    t.CabecalhoImpressao = MontarCabecalhoImpressao(s.NomeCliente ? s.NomeCliente() : QString(),
+                                                    s.NomeProjeto ? s.NomeProjeto() : QString(), peca, agora);
+    const std::filesystem::path arquivo =
+        s.arquivoTabela.empty() ? std::filesystem::path(Caminho(Pasta::Dados, QString::fromLatin1(NomeArquivoTabela))
+                                                            .toStdString())
+                                : s.arquivoTabela;
+    std::vector<RegTabela> regs;
+    const ErroArquivoDad erro = LeTabela(arquivo, regs);
+    // A damaged file lists nothing rather than stations that may be cut or shifted.
+    if (erro == ErroArquivoDad::TamanhoInvalido) t.ArquivoInvalido = true;
+    if (erro != ErroArquivoDad::Nenhum) return t;
+    for (const RegTabela& r : regs) {
+        t.Linhas.push_back(CelulasEstacao(r, s.local));
+        t.Valores.push_back(ValoresEstacao(r));
+    }
+    return t;
+}
+
+SaidaTabela::SaidaTabela(ServicosSaidaTabela s, QWidget* pai) : QWidget(pai), s_(std::move(s)) {
+    setObjectName(QStringLiteral("SaidaTabela"));
+    setWindowTitle(QStringLiteral("Planilha"));
+    setWindowFlag(Qt::FramelessWindowHint);
+    tabela_ = new QTableWidget(this);
+    tabela_->setObjectName(QStringLiteral("Tabela"));
+    tabela_->setEditTriggers(QAbstractItemView::NoEditTriggers);  // for display only
+    tabela_->horizontalHeader()->hide();
+    tabela_->verticalHeader()->hide();
+    tabela_->setWordWrap(true);
+}
+
+void SaidaTabela::AoCarregar() {
+    tabela_->setGeometry(0, 0, width(), height());
+    TabelarArmadura();
+}
+
+void SaidaTabela::TabelarArmadura() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    conteudo_ = LerTabelaResultados(s_);
+    const int n = static_cast<int>(conteudo_.Linhas.size());
+    const double twipsPorPixel = 1440.0 / std::max(1, logicalDpiX());
+    const int largura = static_cast<int>(
+        std::lround(LarguraColunaTwips(static_cast<int>(std::lround(width() * twipsPorPixel))) / twipsPorPixel));
+    tabela_->clear();
+    tabela_->setColumnCount(ColunasSaidaTabela);
+    tabela_->setRowCount(n + 2);
+    tabela_->setSpan(0, 0, 1, ColunasSaidaTabela);
+    tabela_->setRowHeight(0, static_cast<int>(std::lround(AlturaTituloTwips / twipsPorPixel)));
+    tabela_->setRowHeight(1, static_cast<int>(std::lround(AlturaCabecalhoTwips / twipsPorPixel)));
+    auto cabeca = [](const QString& t) {
+        auto* i = new QTableWidgetItem(t);
+        i->setTextAlignment(Qt::AlignCenter);
+        QFont f = i->font();
+        f.setBold(true);
+        i->setFont(f);
+        return i;
+    };
+    tabela_->setItem(0, 0, cabeca(conteudo_.Titulo));
+    for (int k = 0; k < ColunasSaidaTabela; ++k) tabela_->setItem(1, k, cabeca(conteudo_.Cabecalhos.value(k)));
+    for (int k = 0; k < ColunasSaidaTabela; ++k) tabela_->setColumnWidth(k, std::max(1, largura));
+    // Two schemes in turn: black on white, black on the button face.
+    const QColor face = palette().color(QPalette::Button);
+    for (int r = 0; r < n; ++r) {
+        for (int k = 0; k < ColunasSaidaTabela; ++k) {
+            auto* i = new QTableWidgetItem(conteudo_.Linhas[r][k]);
+            if (k != 1) i->setData(Qt::UserRole, conteudo_.Valores[r][k]);
+            i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            i->setForeground(Qt::black);
+            i->setBackground(r % 2 == 0 ? QColor(Qt::white) : face);
+            tabela_->setItem(r + 2, k, i);
+        }
+    }
+    QApplication::restoreOverrideCursor();
+    // A damaged file lists no station; the user is told why the table is empty.
+    if (conteudo_.ArquivoInvalido)
+        MostrarMensagem(QStringLiteral("O arquivo %1 está incompleto ou danificado. Dimensione a viga novamente.")
+                            .arg(QString::fromLatin1(NomeArquivoTabela)),
+                        QStringLiteral("Planilha"), Botoes::Ok, Icone::Exclamacao);
+}
+
+void SaidaTabela::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    // The columns keep the widths of the filling; only the grid follows the window.
+    tabela_->setGeometry(contentsRect());
+}
+
+void SaidaTabela::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F1) {
+        QWidget* ativo = QApplication::focusWidget();
+        const int contexto = ativo ? ativo->property("HelpContextID").toInt() : 0;
+        if (s_.ajuda) s_.ajuda(this, contexto);
+        return;
+    }
+    e->accept();  // every other key, Escape included, does nothing
+}
+
+namespace {
+
+// The print header's three pieces: the first line, and the second line's left and right parts.
+struct PartesCabecalho {
+    QString linha1, esquerda, direita;
+};
+PartesCabecalho SepararCabecalho(QString h) {
+    const QString fonte = QStringLiteral("/fn\"Arial\"/fz\"10\"/fs1");
+    if (h.startsWith(fonte)) h = h.mid(fonte.size());
+    PartesCabecalho p;
+    const int n = h.indexOf(QStringLiteral("/n"));
+    p.linha1 = h.left(n);
+    const QString resto = n >= 0 ? h.mid(n + 2) : QString();
+    const int r = resto.indexOf(QStringLiteral("/r"));
+    p.esquerda = resto.left(r);
+    p.direita = r >= 0 ? resto.mid(r + 2) : QString();
+    return p;
+}
+
+}  // namespace
+
+void SaidaTabela::Imprimir(QPrinter& impressora, const QString& nomeTrabalho) {
+    impressora.setDocName(nomeTrabalho);
+    QPainter p;
+    if (!p.begin(&impressora)) return;
+    const QRect pagina = p.viewport();
+    const double escala = impressora.resolution() / 72.0;  // device pixels per point
+    QFont fonte(QStringLiteral("Arial"));
+    fonte.setPixelSize(std::max(1, static_cast<int>(std::lround(10 * escala))));
+    QFont pequena = fonte;
+    pequena.setPixelSize(std::max(1, static_cast<int>(std::lround(7 * escala))));
+    const PartesCabecalho cab = SepararCabecalho(conteudo_.CabecalhoImpressao);
+    const int alturaLinha = static_cast<int>(std::lround(14 * escala));
+    const int larguraColuna = pagina.width() / ColunasSaidaTabela;
+    const int n = static_cast<int>(conteudo_.Linhas.size());
+    int r = 0;
+    bool primeira = true;
+    do {
+        if (!primeira) impressora.newPage();
+        primeira = false;
+        p.setFont(fonte);
+        int y = 0;
+        p.drawText(QRect(0, y, pagina.width(), alturaLinha), Qt::AlignLeft | Qt::AlignVCenter, cab.linha1);
+        y += alturaLinha;
+        p.drawText(QRect(0, y, pagina.width(), alturaLinha), Qt::AlignLeft | Qt::AlignVCenter, cab.esquerda);
+        p.drawText(QRect(0, y, pagina.width(), alturaLinha), Qt::AlignRight | Qt::AlignVCenter, cab.direita);
+        y += alturaLinha * 3 / 2;
+        const QRect titulo(0, y, larguraColuna * ColunasSaidaTabela, alturaLinha);
+        p.drawRect(titulo);
+        p.drawText(titulo, Qt::AlignCenter, conteudo_.Titulo);
+        y += alturaLinha;
+        p.setFont(pequena);
+        for (int k = 0; k < ColunasSaidaTabela; ++k) {
+            const QRect c(k * larguraColuna, y, larguraColuna, 3 * alturaLinha);
+            p.drawRect(c);
+            p.drawText(c, Qt::AlignCenter | Qt::TextWordWrap, QString(conteudo_.Cabecalhos.value(k)).remove('\r'));
+        }
+        y += 3 * alturaLinha;
+        p.setFont(fonte);
+        for (; r < n && y + alturaLinha <= pagina.height(); ++r, y += alturaLinha) {
+            for (int k = 0; k < ColunasSaidaTabela; ++k) {
+                const QRect c(k * larguraColuna, y, larguraColuna, alturaLinha);
+                p.drawRect(c);
+                p.drawText(c.adjusted(0, 0, -static_cast<int>(3 * escala), 0), Qt::AlignRight | Qt::AlignVCenter,
+                           conteudo_.Linhas[r][k]);
+            }
+        }
+    } while (r < n);
+    p.end();
+}
+
+void SaidaTabela::ImprimirTabela(const OpcoesImpressaoTabela& o) {
+    QPrinter impressora(QPrinter::HighResolution);
+    if (!s_.arquivoImpressao.isEmpty()) {
+        impressora.setOutputFormat(QPrinter::PdfFormat);
+        impressora.setOutputFileName(s_.arquivoImpressao);
+    }
+    impressora.setPageOrientation(o.paisagem ? QPageLayout::Landscape : QPageLayout::Portrait);
+    const double mm = o.margemTwips / 1440.0 * 25.4;
+    impressora.setPageMargins(QMarginsF(mm, mm, mm, mm), QPageLayout::Millimeter);
+    Imprimir(impressora, o.nomeTrabalho);
+}
+
+std::unique_ptr<JanelaSaidaTabela> CriarSaidaTabela(ServicosSaidaTabela s) {
+    return std::make_unique<SaidaTabela>(std::move(s));
+}
+
+}  // namespace trelvanto

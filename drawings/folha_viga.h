@@ -1,0 +1,130 @@
+#pragma once
+// The beam reinforcement sheet: the element's elevation with its main bar, every bar run the
+// beam design laid out (bottom runs below the element, top runs above it) with labels and
+// segment lengths, the stirrup, the cross-section and the stirrup's shape, the stirrup zones,
+// the steel-consumption table, the serviceability legend and the name box.
+//
+// It reads the two scratch files of the design run (Dados/Tabela.dad, Dados/Armadura.dad),
+// checks both before it draws anything, and writes each drawn run's CAD handle and drawn
+// length back into Armadura.dad. No widgets: it draws into a CAD document by handle.
+#include "engine/dad_arquivos.h"
+#include "engine/materiais.h"
+#include "engine/servico_verifica.h"
+#include "engine/viga_dados.h"
+#include "engine/viga_dimensiona.h"
+#include "engine/viga_esforcos.h"
+#include "foundation/desenho/desenho.h"
+
+#include <QLocale>
+#include <QString>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace trelvanto {
+
+// Bar roles as user data of the drawn bars (what a press on a bar changes).
+namespace codigo_barra {
+constexpr std::int32_t Ferro1 = 1, Ferro2 = 2, Porta = 3, Estribo = 4;
+}
+
+// Colour index of a bar diameter (mm); 251 for a diameter not in the list (exact match).
+int CorBitola(double bitola);
+
+// A number as the sheets write it: rounded to `casas` decimals (Arredonda) and written in its
+// shortest plain form with the locale's decimal separator ("150", "449.4", "12.5").
+QString TextoCurto(double x, int casas, const QLocale& local);
+
+// ---- Stirrup zones ---------------------------------------------------------------------
+struct FaixaEstribo {
+    double Espacamento = 0;   // cm
+    std::int32_t Quantidade = 0;
+    double Limite = 0;        // cm, the boundary found between two stations (L for the last)
+    double Meio = 0, Comprimento = 0, Inicio = 0, Fim = 0;  // cm
+};
+
+enum class RecusaFaixas : std::int16_t { Nenhuma, SemEstacoes, EspacamentoInvalido };
+
+// Groups the stations' required stirrup spacings into zones of constant spacing (1, 2, 3, 4
+// or 5 levels by the ratio of the extreme spacings) and places them between `inicio` and
+// `fim` (the faces of the full-height part). A zone never reaches outside [inicio, fim]; an
+// empty one is dropped. The count per zone never leaves a gap wider than its spacing.
+RecusaFaixas CalcularFaixasEstribos(const std::vector<RegTabela>& estacoes, double comprimento, double inicio,
+                                    double fim, std::vector<FaixaEstribo>& faixas);
+
+// ---- The sheet ---------------------------------------------------------------------------
+struct EntradaFolhaViga {
+    Viga viga;                           // span, ends, cover, role diameters
+    EsforcosViga esforcos;               // for the serviceability check
+    PropriedadesGeometricas propriedades;  // of the design run (height, width, inertia)
+    Bitolas bitolas;                     // role diameters with their areas, as the run found them
+    TabelaFerragem ferragem;             // the bar table: weight per metre by diameter
+    std::filesystem::path pastaDados;    // holds Tabela.dad and Armadura.dad
+    QString NomeCliente, NomePeca;
+    std::int16_t QuantidadePeca = 1;
+    QLocale local = QLocale();           // separators of the numbers written
+    // The legend's texts (Messages 204, 190, 192, 194 and the four verdicts); empty entries
+    // are read from the language file.
+    std::function<QString(int chave)> texto;
+};
+
+// Why a sheet was not drawn.
+enum class RecusaFolha : std::int16_t {
+    Nenhuma = 0,
+    TabelaAusente,       // Tabela.dad missing or unreadable
+    TabelaInvalida,      // not a whole number of station records, or no station
+    ArmaduraAusente,     // Armadura.dad missing or unreadable
+    ArmaduraInvalida,    // not a whole number of run records, or without both continuous runs
+    EspacamentoInvalido, // a station without a stirrup spacing (≤ 0)
+    SecaoInvalida,       // no span, height or width
+};
+
+struct LinhaConsumo {
+    double Bitola = 0;  // mm
+    double Comprimento = 0;  // m
+    double Peso = 0;    // kg
+};
+
+// What the sheet drew, for the tests and for a bar press.
+struct FolhaViga {
+    RecusaFolha Recusa = RecusaFolha::Nenhuma;
+    QString Mensagem;              // the message to show when refused or when a write-back failed
+    bool FalhaGravacao = false;    // a run's handle and length could not be written back
+    std::int16_t ConfigContorno = 0;
+    double EixoInferior = 0, EixoSuperior = 0, InicioFerro = 0, FimFerro = 0;
+    CadHandle ContornoElemento = 0, BarraPrincipal = 0;
+    double VolumeConcreto = 0;     // m³ per beam
+    std::vector<RegArmadura> Armaduras;  // as written back (index 0 = record 1)
+    std::vector<FaixaEstribo> Faixas;
+    double ComprimentoEstribo = 0; // cm, one stirrup developed
+    std::int32_t TotalEstribos = 0;
+    std::vector<LinhaConsumo> Consumo;  // rows of the steel table
+    double PesoTotal = 0;          // kg
+    ResultadoServico Servico;
+    double AlturaTexto = 0;        // L/120
+};
+
+// Draws the sheet into `dwg` (emptied first; ModoDesenho becomes 2) and shows it whole in
+// `janela` (0: none). When a file is missing or malformed the drawing is left empty and
+// `Recusa`/`Mensagem` say why.
+FolhaViga DesenharFolhaViga(EstadoDesenho& estado, CadHandle dwg, CadHandle janela, const EntradaFolhaViga& e);
+
+// The input of a sheet for a beam designed with its files (DimensionaViga with a Dados
+// folder): the section properties and bar areas of that run, the bar table, the folder.
+EntradaFolhaViga EntradaFolhaDoProjeto(const Viga& viga, const EsforcosViga& esforcos,
+                                       const DimensionamentoViga& projeto, const TabelaFerragem& ferragem,
+                                       const std::filesystem::path& pastaDados);
+
+// Outline and main bar alone (the first step of the sheet): fills the configuration, axes,
+// straight extent and the two handles of `f`.
+void DesenharContornoFerroPrincipal(EstadoDesenho& estado, CadHandle dwg, const EntradaFolhaViga& e, FolhaViga& f);
+
+// Writes the length of every straight segment of polyline `entidade` beside it (height h);
+// with `contorno` also the overall length under it.
+void CotarSegmentosBarra(EstadoDesenho& estado, CadHandle dwg, CadHandle entidade, double h, bool contorno,
+                         const QLocale& local);
+
+}  // namespace trelvanto

@@ -1,0 +1,139 @@
+// What the detailing sheets share: the colour of a bar diameter, the plain numbers they write,
+// the segment lengths beside a polyline, and the grouping of stirrup spacings into zones.
+#include "drawings/folha_viga.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace trelvanto {
+
+int CorBitola(double bitola) {
+    // Exact comparison: a diameter that differs in the last bit is not a listed one.
+    struct Cor {
+        double bitola;
+        int cor;
+    };
+    static constexpr Cor cores[] = {{3.2, 79}, {3.4, 120}, {4.0, 154}, {4.2, 56}, {5.0, 102}, {6.0, 214},
+                                    {6.3, 6},  {8.0, 236}, {9.0, 20},  {10.0, 5}, {12.5, 1},  {16, 222},
+                                    {20, 98},  {25, 178},  {32, 219},  {40, 240}};
+    for (const Cor& c : cores)
+        if (c.bitola == bitola) return c.cor;
+    return 251;
+}
+
+QString TextoCurto(double x, int casas, const QLocale& local) {
+    double r = Arredonda(x, static_cast<std::int16_t>(casas));
+    if (r == 0) r = 0;  // no "-0"
+    char buf[64];
+    const auto [fim, erro] = std::to_chars(buf, buf + sizeof buf, r);
+    if (erro != std::errc{}) return QString::number(r);
+    QString s = QString::fromLatin1(buf, static_cast<int>(fim - buf));
+    if (s.contains(QLatin1Char('e'))) s = QString::number(r, 'f', casas);  // shortest form went exponential
+    s.replace(QLatin1Char('.'), local.decimalPoint());
+    return s;
+}
+
+void CotarSegmentosBarra(EstadoDesenho& estado, CadHandle dwg, CadHandle entidade, double h, bool contorno,
+                         const QLocale& local) {
+    LerVerticesPolilinha(estado, entidade, false);
+    const int n = estado.NumVertices;
+    const double w = CadPlineGetWidth(entidade);
+    const auto& X = estado.VertX;
+    const auto& Y = estado.VertY;
+    auto texto = [&](double valor, double x, double y, int alinhamento, double angulo) {
+        estado.UltimaEntidade = CadAddText2(dwg, TextoCurto(valor, 1, local).toStdString(), x, y, 0, alinhamento, h, 1,
+                                            angulo, 0);
+    };
+    for (int i = 1; i < n; ++i) {
+        const double dx = X[i] - X[i + 1];
+        if (std::fabs(dx) > 1) {
+            if (dx > 0)
+                texto(std::fabs(dx), X[i + 1] + std::fabs(dx) / 2, Y[i] + h + w / 2, 1, 0);  // above
+            else
+                texto(std::fabs(dx), X[i] + std::fabs(dx) / 2, Y[i] - h - w / 2, 7, 0);  // below
+        }
+        const double dy = Y[i] - Y[i + 1];
+        if (std::fabs(dy) > 1) {
+            if (dy > 0)
+                texto(std::fabs(dy), X[i] - h - w / 2, Y[i + 1] + std::fabs(dy) / 2, 4, cad::Pi / 2);
+            else
+                texto(std::fabs(dy), X[i] + h + w / 2, Y[i] + std::fabs(dy) / 2, 4, -cad::Pi / 2);
+        }
+    }
+    if (contorno && n >= 1) {
+        const double d = std::fabs(X[1] - X[n]);
+        texto(d, X[n] + d / 2, Y[n] - h, 7, 0);
+    }
+}
+
+RecusaFaixas CalcularFaixasEstribos(const std::vector<RegTabela>& estacoes, double comprimento, double inicio,
+                                    double fim, std::vector<FaixaEstribo>& faixas) {
+    faixas.clear();
+    const std::size_t c = estacoes.size();
+    if (c == 0) return RecusaFaixas::SemEstacoes;
+    double smax = 0, smin = 1000;
+    for (const RegTabela& r : estacoes) {
+        const double s = r.EspacamentoEstribos;
+        // A station without a spacing failed its shear check: no zone can be drawn for it,
+        // and a zero spacing would divide the zone's length by zero.
+        if (!(s > 0) || !std::isfinite(s)) return RecusaFaixas::EspacamentoInvalido;
+        smax = std::max(smax, s);
+        smin = std::min(smin, s);
+    }
+    // Number of spacing levels by the ratio of the extremes (strict comparisons).
+    int g = 1;
+    if (smax > 4 * smin) g = 9;
+    else if (smax > 2.8 * smin) g = 7;
+    else if (smax > 2 * smin) g = 5;
+    else if (smax > 1.2 * smin) g = 3;
+    const int n = (g + 1) / 2;
+    std::vector<double> niveis(static_cast<std::size_t>(n) + 1, smax);
+    for (int i = 1; i <= n && n > 1; ++i) niveis[i] = smin + (i - 1) * (smax - smin) / (n - 1);
+
+    std::vector<double> q(c, smax);
+    if (n > 1) {
+        for (std::size_t j = 0; j < c; ++j) {
+            const double s = estacoes[j].EspacamentoEstribos;
+            for (int i = n; i >= 1; --i)
+                if (niveis[i] <= s) {
+                    q[j] = niveis[i];
+                    break;
+                }
+        }
+    }
+    std::vector<FaixaEstribo> brutas;
+    for (std::size_t j = 0; j + 1 < c; ++j) {
+        if (q[j] != q[j + 1]) {
+            FaixaEstribo f;
+            f.Espacamento = q[j];
+            f.Limite = (estacoes[j].Posicao * 100 + estacoes[j + 1].Posicao * 100) / 2;
+            brutas.push_back(f);
+        }
+    }
+    FaixaEstribo ultima;
+    ultima.Espacamento = q[c - 1];
+    ultima.Limite = comprimento;
+    brutas.push_back(ultima);
+
+    // Each zone runs from the previous boundary to its own, held inside the full-height part:
+    // a boundary in a recess (a first station step shorter than the nib) would otherwise give
+    // a zone of negative length.
+    for (std::size_t u = 0; u < brutas.size(); ++u) {
+        FaixaEstribo f = brutas[u];
+        f.Inicio = u == 0 ? inicio : brutas[u - 1].Limite;
+        f.Fim = u + 1 == brutas.size() ? fim : f.Limite;
+        f.Inicio = std::clamp(f.Inicio, inicio, fim);
+        f.Fim = std::clamp(f.Fim, inicio, fim);
+        f.Comprimento = f.Fim - f.Inicio;
+        if (!(f.Comprimento > 0)) continue;
+        f.Meio = f.Inicio + f.Comprimento / 2;
+        // Threshold 0: any fraction adds a stirrup, so the spacing drawn never exceeds the
+        // spacing the design required.
+        f.Quantidade = NumeroBarras(f.Comprimento / f.Espacamento, 0);
+        faixas.push_back(f);
+    }
+    return RecusaFaixas::Nenhuma;
+}
+
+}  // namespace trelvanto

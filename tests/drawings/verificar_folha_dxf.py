@@ -1,0 +1,51 @@
+#!/usr/bin/python3
+"""Reads the beam reinforcement sheet of the fixture (tests/drawings/folha_viga_test.cpp) with
+ezdxf, an outside reader: the audit finds nothing, the figures worked out by hand for that
+beam are there as texts, and the bars are there by role (user data) and width.
+
+usage: verificar_folha_dxf.py FOLHA.dxf"""
+import collections
+import sys
+
+import ezdxf
+
+TEXTOS = {
+    '2x10 - 449.4', '1x12.5 - 200', '2x6.3 - 395', '4x5c/10', '15x5c/20', '23x5', '100.3 cm',
+    'Consumo de Aço Longitudinal', 'Peso total de aço', '23.1', '3.7', '7.9', '9.0', '5.7', '13.3',
+    'Volume de concreto por viga - 0.228 m3', '2 x V1', 'Construtora Exemplo',
+}
+# Role code -> (bars drawn, width = diameter / 10): main bar and its copy; the extra bottom
+# run; the top run and its copy; the stirrup in the elevation, in the section and its shape.
+BARRAS = {1: (2, 1.0), 2: (1, 1.25), 3: (2, 0.63), 4: (3, 0.5)}
+
+
+def main():
+    doc = ezdxf.readfile(sys.argv[1])
+    falhas = []
+    auditoria = doc.audit()
+    falhas += ['audit error: %s' % e.message for e in auditoria.errors]
+    falhas += ['audit fix: %s' % e.message for e in auditoria.fixes]
+    textos = collections.Counter(e.dxf.text for e in doc.modelspace().query('TEXT'))
+    for t in sorted(TEXTOS - set(textos)):
+        falhas.append('text missing: %r' % t)
+    if textos['4x5c/10'] != 2:
+        falhas.append('two end zones expected, found %d' % textos['4x5c/10'])
+    por_codigo = collections.defaultdict(list)
+    for e in doc.modelspace().query('LWPOLYLINE'):
+        if e.has_xdata('TRELVANTO'):
+            por_codigo[e.get_xdata('TRELVANTO')[0].value].append(e)
+    for codigo, (n, largura) in BARRAS.items():
+        barras = por_codigo.get(codigo, [])
+        if len(barras) != n:
+            falhas.append('code %d: %d bars, expected %d' % (codigo, len(barras), n))
+        for b in barras:
+            if abs(b.dxf.const_width - largura) > 1e-9:
+                falhas.append('code %d: width %s, expected %s' % (codigo, b.dxf.const_width, largura))
+    for f in falhas:
+        print(f)
+    print('%s: %d texts, %s' % (sys.argv[1], sum(textos.values()), 'ok' if not falhas else 'FAILED'))
+    return 1 if falhas else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
