@@ -14,10 +14,14 @@ QString B(int i) { return QStringLiteral("TextoB(%1)").arg(i - 1); }
 QString H(int i) { return QStringLiteral("TextoH(%1)").arg(i - 1); }
 QString P(int i) { return QStringLiteral("TextoP(%1)").arg(i); }
 
+// The title of every dimension message, the missing ones and the broken consistency rules
+// alike. Key 000 is the text of the missing-dimension message and never a title.
+constexpr const char* TituloDimensao = "002";
+
 // A dimension is present when it is not 0 (a missing one: Messages/000, title 002).
 std::optional<FalhaEntrada> Presentes(std::initializer_list<std::pair<double, QString>> lista) {
     for (const auto& [valor, caixa] : lista)
-        if (valor == 0) return Falha("000", "002", caixa);
+        if (valor == 0) return Falha("000", TituloDimensao, caixa);
     return std::nullopt;
 }
 
@@ -31,12 +35,12 @@ std::optional<FalhaEntrada> ValidarSecao(std::int16_t tipo, const DimensoesSecao
         return Presentes({{d.b1, B(1)}, {d.h1, H(1)}});
     case 1:
         if ((f = Presentes({{d.b1, B(1)}, {d.b2, B(2)}, {d.h1, H(1)}, {d.h2, H(2)}, {d.h3, H(3)}}))) return f;
-        if (!(2 * d.b2 < d.b1)) return Falha("012", "000", B(2), true);
-        if (!(d.h2 + d.h3 < d.h1)) return Falha("014", "000", H(2), true);
+        if (!(2 * d.b2 < d.b1)) return Falha("012", TituloDimensao, B(2), true);
+        if (!(d.h2 + d.h3 < d.h1)) return Falha("014", TituloDimensao, H(2), true);
         return std::nullopt;
     case 2:
         if ((f = Presentes({{d.b1, B(1)}, {d.b2, B(2)}, {d.h2, H(2)}}))) return f;
-        if (d.h1 + d.h3 == 0) return Falha("060", "000", H(1));
+        if (d.h1 + d.h3 == 0) return Falha("060", TituloDimensao, H(1));
         return std::nullopt;
     case 3:
         return Presentes({{d.b2, B(2)}, {d.h2, H(2)}});
@@ -50,19 +54,19 @@ std::optional<FalhaEntrada> ValidarSecao(std::int16_t tipo, const DimensoesSecao
         return Presentes({{d.b1, B(1)}, {d.b2, B(2)}, {d.b3, B(3)}, {d.h1, H(1)}, {d.h3, H(3)}, {d.h5, H(5)}});
     case 8:
         if ((f = Presentes({{d.h1, H(1)}}))) return f;
-        if (d.b1 + d.b2 == 0) return Falha("011", "000", B(1));
+        if (d.b1 + d.b2 == 0) return Falha("011", TituloDimensao, B(1));
         return std::nullopt;
     case 9:
         if ((f = Presentes({{d.b1, B(1)}, {d.b2, B(2)}, {d.h1, H(1)}}))) return f;
-        if (d.h2 + d.h3 == 0) return Falha("010", "000", H(3));
+        if (d.h2 + d.h3 == 0) return Falha("010", TituloDimensao, H(3));
         if (!(d.b3 - (2 * d.b2 + d.b3 - d.b1) * (d.h2 + d.h3) / (d.h1 + d.h2 + d.h3) >= 0))
-            return Falha("004", "000", H(1));
+            return Falha("004", TituloDimensao, H(1));
         return std::nullopt;
     case 10:
         if ((f = Presentes({{d.b3, B(3)}, {d.h2, H(2)}}))) return f;
-        if (!(d.b2 - (2 * d.b1 + d.b2 - d.b3) * d.h1 / (d.h1 + d.h2) >= 0)) return Falha("008", "000", H(2));
+        if (!(d.b2 - (2 * d.b1 + d.b2 - d.b3) * d.h1 / (d.h1 + d.h2) >= 0)) return Falha("008", TituloDimensao, H(2));
         // The legs are what the bars of the bottom layers are placed across.
-        if (d.b1 == 0) return Falha("000", "002", B(1));
+        if (d.b1 == 0) return Falha("000", TituloDimensao, B(1));
         return std::nullopt;
     case 11:
         if ((f = Presentes({{d.b1, B(1)}}))) return f;

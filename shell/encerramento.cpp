@@ -100,6 +100,7 @@ void Principal::Encerrar() {
 
 bool Principal::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == area_->viewport() && evento->type() == QEvent::Resize) PosicionarJanelas();
+    if (CliqueNaBarraRecemTrocada(objeto, evento)) return true;
     return QMainWindow::eventFilter(objeto, evento);
 }
 

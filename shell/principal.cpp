@@ -10,16 +10,19 @@
 #include "shell/icones.h"
 #include "shell/twips.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace trelvanto {
 
@@ -229,7 +232,10 @@ void Principal::ConstruirBarras() {
         barra->setFloatable(false);
         barra->setMovable(false);
         addToolBar(Qt::TopToolBarArea, barra);
-        for (const cmd::Controle& c : tabela[i - 1]) adicionar(barra, c);
+        for (const cmd::Controle& c : tabela[i - 1]) {
+            QAction* controle = adicionar(barra, c);
+            if (QWidget* botao = barra->widgetForAction(controle)) botao->installEventFilter(this);
+        }
         barra->hide();
         barras_[i] = barra;
     }
@@ -301,6 +307,20 @@ void Principal::escrever(int painel, const QString& texto) {
     if (QLabel* l = Painel(painel)) l->setText(texto);
 }
 
+bool Principal::CliqueNaBarraRecemTrocada(QObject* objeto, QEvent* evento) const {
+    switch (evento->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease: break;
+    default: return false;
+    }
+    if (!barraTrocada_.isValid() || barraTrocada_.elapsed() >= QApplication::doubleClickInterval()) return false;
+    // Gravar gives way to Fechar módulo and Novo to Cancelar under the same pointer: the second
+    // click of a double click must not close the module or throw the new record away.
+    auto* botao = qobject_cast<QToolButton*>(objeto);
+    return botao && qobject_cast<QToolBar*>(botao->parentWidget());
+}
+
 int Principal::ModoAtual() const {
     for (int i = 1; i <= 4; ++i)
         if (const QToolBar* b = Barras(i); b && !b->isHidden()) return i;
@@ -313,6 +333,7 @@ void Principal::ModoBarras(int modo) {
     for (int i = 1; i <= 4; ++i)
         if (QToolBar* b = Barras(i)) b->hide();
     alvo->show();
+    barraTrocada_.start();
 
     auto habilitar = [this](std::initializer_list<int> ids, bool v) {
         for (int id : ids)

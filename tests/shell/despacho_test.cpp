@@ -8,10 +8,12 @@
 #include "foundation/desenho/desenho.h"
 #include "shell/estado.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <QToolBar>
 
 using namespace teste;
 using trelvanto::contexto;
@@ -24,6 +26,18 @@ QStringList Modulares() {
     return r;
 }
 bool Marcada(Principal& p, int id) { return p.acao(id)->isChecked(); }
+
+// The button of command `id` on toolbar `barra`, as the user sees it.
+QWidget* Botao(Principal& p, int barra, int id) {
+    QToolBar* b = p.Barras(barra);
+    for (QAction* a : b->actions())
+        if (!a->isSeparator() && a->property("id").toInt() == id) return b->widgetForAction(a);
+    return nullptr;
+}
+void Clicar(QWidget* botao) {
+    QVERIFY(botao && botao->isVisible());
+    QTest::mouseClick(botao, Qt::LeftButton, {}, botao->rect().center());
+}
 }  // namespace
 
 class TesteDespacho : public QObject {
@@ -36,6 +50,7 @@ private slots:
     void gravarVigaAbertaParaDimensionamento();
     void editarVigaEscolhida();
     void abrirModulos();
+    void duploCliqueNaoChegaAoBotaoQueApareceu();
     void fecharModulo_data();
     void fecharModulo();
     void marcasDoFluxo();
@@ -227,6 +242,48 @@ void TesteDespacho::abrirModulos() {
     QMdiSubWindow* desenho = p->area()->findChild<QMdiSubWindow*>("Desenho");
     QVERIFY(desenho);
     QCOMPARE(desenho->pos(), QPoint(150, 0));
+}
+
+void TesteDespacho::duploCliqueNaoChegaAoBotaoQueApareceu() {
+    AmbienteDeTeste amb;
+    PrincipalDeTeste p;
+    p->resize(900, 700);
+    p->show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.janela.get()));
+    Disparar(*p, cmd::ModuloSecao);
+    const int intervalo = QApplication::doubleClickInterval();
+    QTest::qWait(intervalo + 50);
+    chamadas().clear();
+
+    // Novo puts Gravar and Cancelar where the browsing buttons were: the second click of a
+    // double click on Novo does not throw the new record away.
+    Clicar(Botao(*p, 2, cmd::Novo));
+    QCOMPARE(p->ModoAtual(), 3);
+    Clicar(Botao(*p, 3, cmd::Cancelar));
+    QCOMPARE(p->ModoAtual(), 3);
+    QCOMPARE(Modulares(), QStringList{"Direto.Inserindo"});
+    // Once the interval is over the same button works.
+    QTest::qWait(intervalo + 50);
+    Clicar(Botao(*p, 3, cmd::Cancelar));
+    QCOMPARE(p->ModoAtual(), 2);
+    QCOMPARE(Modulares(), (QStringList{"Direto.Inserindo", "Direto.Gravando(0)"}));
+
+    // Gravar gives way to Fechar módulo: a double click on Gravar saves and leaves the module open.
+    QTest::qWait(intervalo + 50);
+    Clicar(Botao(*p, 2, cmd::Alterar));
+    QTest::qWait(intervalo + 50);
+    Clicar(Botao(*p, 3, cmd::Gravar));
+    QCOMPARE(p->ModoAtual(), 2);
+    Clicar(Botao(*p, 2, cmd::FecharModulo));
+    QVERIFY(p->JanelaCarregada(Janela::Direto));
+    QTest::qWait(intervalo + 50);
+    Clicar(Botao(*p, 2, cmd::FecharModulo));
+    QVERIFY(!p->JanelaCarregada(Janela::Direto));
+    QCOMPARE(p->ModoAtual(), 1);
+    // A command from the keyboard or the menu is never held back.
+    Disparar(*p, cmd::ModuloSecao);
+    Disparar(*p, cmd::FecharModulo);
+    QVERIFY(!p->JanelaCarregada(Janela::Direto));
 }
 
 void TesteDespacho::fecharModulo_data() {
