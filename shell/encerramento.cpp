@@ -14,6 +14,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QStyle>
+#include <algorithm>
 #include <cmath>
 
 namespace trelvanto {
@@ -113,14 +115,25 @@ void Principal::PosicionarJanelas() {
         painel = dynamic_cast<PainelFluxo*>(it->second.modulo);
     }
     for (auto& [j, c] : janelas_) {
-        if (!c.widget || !c.sub || c.sub->widget() != c.widget) continue;
+        if (!c.widget || !c.sub || !c.hospede || c.sub->widget() != c.hospede) continue;
         switch (j) {
         case Janela::Direto:
         case Janela::Ferragem:
-        case Janela::SaidaTabela:
-            // Centred; a window larger than the client area starts above or left of it.
-            c.sub->move((cliente.width() - c.sub->width()) / 2, (cliente.height() - c.sub->height()) / 2);
+        case Janela::SaidaTabela: {
+            // Centred at its own size when it fits; otherwise the sub-window takes the client
+            // area's width or height (never more, so it never starts above or left of it) and
+            // the window scrolls inside it.
+            const QSize janela = c.widget->size();
+            const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+            bool rolaX = janela.width() > cliente.width();
+            bool rolaY = janela.height() > cliente.height();
+            if (rolaX && !rolaY && janela.height() + barra > cliente.height()) rolaY = true;
+            if (rolaY && !rolaX && janela.width() + barra > cliente.width()) rolaX = true;
+            const int w = rolaX ? cliente.width() : janela.width() + (rolaY && c.hospede != c.widget ? barra : 0);
+            const int h = rolaY ? cliente.height() : janela.height() + (rolaX && c.hospede != c.widget ? barra : 0);
+            c.sub->setGeometry((cliente.width() - w) / 2, (cliente.height() - h) / 2, std::max(w, 1), std::max(h, 1));
             break;
+        }
         case Janela::Capa:
             c.sub->setGeometry(0, 0, cliente.width(), cliente.height());
             if (painel) painel->AjustarBandeja(cliente.height());

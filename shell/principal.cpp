@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QToolBar>
@@ -431,13 +432,25 @@ void Principal::Mostrar(Janela j) {
     // becomes a frameless sub-window of the client area.
     if (!w->parentWidget()) {
         const QSize tamanho = w->testAttribute(Qt::WA_Resized) ? w->size() : w->sizeHint();
-        c.sub = area_->addSubWindow(w, Qt::FramelessWindowHint);
+        c.hospede = w;
+        if (j == Janela::Direto || j == Janela::Ferragem || j == Janela::SaidaTabela) {
+            // These windows keep their design size; in a smaller main window they scroll
+            // inside a sub-window that fits the client area, so no part is out of reach.
+            auto* rolagem = new QScrollArea;
+            rolagem->setObjectName(NomeJanela(j) + QStringLiteral("Rolagem"));
+            rolagem->setFrameShape(QFrame::NoFrame);
+            rolagem->setWidgetResizable(false);
+            w->resize(tamanho);
+            rolagem->setWidget(w);
+            c.hospede = rolagem;
+        }
+        c.sub = area_->addSubWindow(c.hospede, Qt::FramelessWindowHint);
         c.sub->setObjectName(NomeJanela(j));
         c.sub->setAttribute(Qt::WA_DeleteOnClose, false);
         c.sub->resize(tamanho);
     }
     w->show();
-    if (c.sub && c.sub->widget() == w) {
+    if (c.sub && c.hospede && c.sub->widget() == c.hospede) {
         c.sub->show();
         area_->setActiveSubWindow(c.sub);
     }
@@ -448,7 +461,7 @@ void Principal::Esconder(Janela j) {
     const auto it = janelas_.find(j);
     if (it == janelas_.end() || !it->second.widget) return;
     Carregada& c = it->second;
-    if (c.sub && c.sub->widget() == c.widget)
+    if (c.sub && c.hospede && c.sub->widget() == c.hospede)
         c.sub->hide();
     else
         c.widget->hide();

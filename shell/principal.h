@@ -88,6 +88,9 @@ private:
         QPointer<QWidget> widget;
         std::unique_ptr<JanelaModulo> dono;  // when the interface is not the widget itself
         QPointer<QMdiSubWindow> sub;
+        // What the sub-window holds: the window itself, or the scroll area around a window
+        // that keeps its design size and scrolls when the client area is smaller.
+        QPointer<QWidget> hospede;
     };
     QAction* CriarAcao(int id, const QString& legenda);
     void ConstruirBarras();

@@ -10,6 +10,9 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -51,6 +54,7 @@ private slots:
     void editarVigaEscolhida();
     void abrirModulos();
     void duploCliqueNaoChegaAoBotaoQueApareceu();
+    void janelaMaiorQueAAreaRola();
     void fecharModulo_data();
     void fecharModulo();
     void marcasDoFluxo();
@@ -284,6 +288,51 @@ void TesteDespacho::duploCliqueNaoChegaAoBotaoQueApareceu() {
     Disparar(*p, cmd::ModuloSecao);
     Disparar(*p, cmd::FecharModulo);
     QVERIFY(!p->JanelaCarregada(Janela::Direto));
+}
+
+void TesteDespacho::janelaMaiorQueAAreaRola() {
+    AmbienteDeTeste amb;
+    Modulos m = ModulosDeTeste();
+    // The section form's design size, with a button in its far corner.
+    m.Direto = [] {
+        auto f = std::make_unique<FormularioDeTeste>(QStringLiteral("Direto"), QSize(1198, 764));
+        auto* canto = new QPushButton(QStringLiteral("canto"), f.get());
+        canto->setObjectName(QStringLiteral("Canto"));
+        canto->setGeometry(1198 - 80, 764 - 30, 80, 30);
+        return f;
+    };
+    PrincipalDeTeste p(m);
+    p->resize(800, 500);
+    p->show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.janela.get()));
+    Disparar(*p, cmd::ModuloSecao);
+    QApplication::processEvents();
+    QMdiSubWindow* sub = p->area()->findChild<QMdiSubWindow*>("Direto");
+    QVERIFY(sub && sub->isVisible());
+    const QRect cliente(QPoint(0, 0), p->AreaCliente());
+    QVERIFY2(cliente.contains(sub->geometry()), "the window starts inside the client area");
+    auto* rolagem = qobject_cast<QScrollArea*>(sub->widget());
+    QVERIFY(rolagem);
+    QCOMPARE(rolagem->widget()->size(), QSize(1198, 764));  // the window keeps its size
+    QVERIFY(rolagem->horizontalScrollBar()->maximum() > 0 && rolagem->verticalScrollBar()->maximum() > 0);
+    // The far corner is reached by scrolling and then lies inside the client area.
+    QWidget* canto = rolagem->widget()->findChild<QWidget*>("Canto");
+    rolagem->ensureWidgetVisible(canto);
+    QApplication::processEvents();
+    const QRect naArea(canto->mapTo(p->area()->viewport(), QPoint(0, 0)), canto->size());
+    QVERIFY2(cliente.contains(naArea), "the far corner can be brought into view");
+    QVERIFY(rolagem->viewport()->rect().contains(QRect(canto->mapTo(rolagem->viewport(), QPoint(0, 0)), canto->size())));
+    // A main window large enough shows the window whole, centred, without scroll bars.
+    p->resize(1400, 1000);
+    QApplication::processEvents();
+    const QSize cli = p->AreaCliente();
+    if (cli.width() >= 1198 && cli.height() >= 764) {
+        QCOMPARE(sub->size(), QSize(1198, 764));
+        QCOMPARE(sub->pos(), QPoint((cli.width() - 1198) / 2, (cli.height() - 764) / 2));
+        QVERIFY(!rolagem->horizontalScrollBar()->isVisible() && !rolagem->verticalScrollBar()->isVisible());
+    }
+    Disparar(*p, cmd::FecharModulo);
+    QVERIFY(!p->area()->findChild<QMdiSubWindow*>("Direto"));
 }
 
 void TesteDespacho::fecharModulo_data() {
