@@ -67,14 +67,12 @@ void Principal::Encerrar() {
         if (!isMinimized()) {
             const QScreen* tela = screen();
             const QRect g = geometry();
-            auto gravar = [tela](const char* chave, int pixels) {
-                GravarConfiguracao(QStringLiteral("Posicao"), QString::fromLatin1(chave),
-                                   QString::number(std::lround(PixelsParaTwips(pixels, tela))));
-            };
-            gravar("MainLeft", g.x());
-            gravar("MainTop", g.y());
-            gravar("MainWidth", g.width());
-            gravar("MainHeight", g.height());
+            auto twips = [tela](int pixels) { return QString::number(std::lround(PixelsParaTwips(pixels, tela))); };
+            // One write for the four values: each write of its own waits for the disk.
+            GravarConfiguracoes(QStringLiteral("Posicao"), {{QStringLiteral("MainLeft"), twips(g.x())},
+                                                            {QStringLiteral("MainTop"), twips(g.y())},
+                                                            {QStringLiteral("MainWidth"), twips(g.width())},
+                                                            {QStringLiteral("MainHeight"), twips(g.height())}});
         }
     } catch (...) {
     }
