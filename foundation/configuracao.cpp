@@ -34,6 +34,12 @@ void GravarConfiguracao(const QString& secao, const QString& chave, const QStrin
     s->sync();
 }
 
+void GravarConfiguracoes(const QString& secao, const std::vector<std::pair<QString, QString>>& valores) {
+    const auto s = abrir();
+    for (const auto& [chave, valor] : valores) s->setValue(chaveCompleta(secao, chave), valor);
+    s->sync();
+}
+
 bool ExisteConfiguracao(const QString& secao, const QString& chave) {
     return abrir()->contains(chaveCompleta(secao, chave));
 }

@@ -3,6 +3,8 @@
 // "Mascara" and "Usuario". Values are always stored as the exact texts the callers give
 // ("True", "-1", "0"), and flags are read in every stored form.
 #include <QString>
+#include <utility>
+#include <vector>
 
 namespace trelvanto {
 
@@ -10,6 +12,9 @@ namespace trelvanto {
 QString LerConfiguracao(const QString& secao, const QString& chave, const QString& padrao = {});
 // Stores `valor` as text.
 void GravarConfiguracao(const QString& secao, const QString& chave, const QString& valor);
+// Several values of one section written together: one lock and one flush to disk for all of
+// them (each GravarConfiguracao waits for its own).
+void GravarConfiguracoes(const QString& secao, const std::vector<std::pair<QString, QString>>& valores);
 bool ExisteConfiguracao(const QString& secao, const QString& chave);
 
 // A stored flag in any of its forms: "True"/"False" (any case) and numbers (0 off, any

@@ -297,7 +297,10 @@ void RegistrosDireto::Excluindo() {
     EstadoModulos& m = Registros();
     if (m.TotalRegistros < 1) return;
     const QString pergunta = SubstituirValores(AplicarQuebras(L("Messages", "082")), ComboA(0)->currentText());
-    if (MostrarMensagem(pergunta, L("Messages", "084"), Botoes::SimNao, Icone::Pergunta) != Resposta::Sim) return;
+    // A delete cannot be undone: Enter (or a hurried second key press) must not confirm it.
+    if (MostrarMensagem(pergunta, L("Messages", "084"), Botoes::SimNao, Icone::Pergunta, Resposta::Nao) !=
+        Resposta::Sim)
+        return;
     bool excluido = false;
     std::int32_t codigo = 0;
     try {

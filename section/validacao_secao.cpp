@@ -16,6 +16,10 @@ namespace {
 FalhaEntrada Falha(const char* texto, const char* titulo, QString foco, bool quebras = false) {
     return {QString::fromLatin1(texto), QString::fromLatin1(titulo), std::move(foco), quebras, {}, {}};
 }
+// The title of every dimension message, the missing ones and the broken consistency rules
+// alike. Key 000 is the text of the missing-dimension message and never a title.
+constexpr const char* TituloDimensao = "002";
+
 QString B(int i) { return QStringLiteral("TextoB(%1)").arg(i - 1); }
 QString H(int i) { return QStringLiteral("TextoH(%1)").arg(i - 1); }
 QString P(int i) { return QStringLiteral("TextoP(%1)").arg(i); }
@@ -44,13 +48,13 @@ std::optional<FalhaEntrada> ValidarSecao(std::int16_t tipo, const DimensoesSecao
     switch (v.Falha) {
     case FalhaForma::Nenhuma: return std::nullopt;
     case FalhaForma::DimensaoAusente: return Falha("000", "002", caixa);
-    case FalhaForma::AlmasLargas: return Falha("012", "000", caixa, true);
-    case FalhaForma::MesasAltas: return Falha("014", "000", caixa, true);
-    case FalhaForma::SemPernas: return Falha("060", "000", caixa);
-    case FalhaForma::SemLarguras: return Falha("011", "000", caixa);
-    case FalhaForma::CalhaSemParedes: return Falha("010", "000", caixa);
-    case FalhaForma::CalhaFechada: return Falha("004", "000", caixa);
-    case FalhaForma::EntalheFechado: return Falha("008", "000", caixa);
+    case FalhaForma::AlmasLargas: return Falha("012", TituloDimensao, caixa, true);
+    case FalhaForma::MesasAltas: return Falha("014", TituloDimensao, caixa, true);
+    case FalhaForma::SemPernas: return Falha("060", TituloDimensao, caixa);
+    case FalhaForma::SemLarguras: return Falha("011", TituloDimensao, caixa);
+    case FalhaForma::CalhaSemParedes: return Falha("010", TituloDimensao, caixa);
+    case FalhaForma::CalhaFechada: return Falha("004", TituloDimensao, caixa);
+    case FalhaForma::EntalheFechado: return Falha("008", TituloDimensao, caixa);
     // The legs are what the bars of the bottom layers are placed across.
     case FalhaForma::SemPernasCalha: return Falha("000", "002", caixa);
     case FalhaForma::FuroMaior: return Falha("724", "726", caixa);

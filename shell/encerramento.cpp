@@ -14,6 +14,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QStyle>
+#include <algorithm>
 #include <cmath>
 
 namespace trelvanto {
@@ -65,14 +67,12 @@ void Principal::Encerrar() {
         if (!isMinimized()) {
             const QScreen* tela = screen();
             const QRect g = geometry();
-            auto gravar = [tela](const char* chave, int pixels) {
-                GravarConfiguracao(QStringLiteral("Posicao"), QString::fromLatin1(chave),
-                                   QString::number(std::lround(PixelsParaTwips(pixels, tela))));
-            };
-            gravar("MainLeft", g.x());
-            gravar("MainTop", g.y());
-            gravar("MainWidth", g.width());
-            gravar("MainHeight", g.height());
+            auto twips = [tela](int pixels) { return QString::number(std::lround(PixelsParaTwips(pixels, tela))); };
+            // One write for the four values: each write of its own waits for the disk.
+            GravarConfiguracoes(QStringLiteral("Posicao"), {{QStringLiteral("MainLeft"), twips(g.x())},
+                                                            {QStringLiteral("MainTop"), twips(g.y())},
+                                                            {QStringLiteral("MainWidth"), twips(g.width())},
+                                                            {QStringLiteral("MainHeight"), twips(g.height())}});
         }
     } catch (...) {
     }
@@ -100,6 +100,7 @@ void Principal::Encerrar() {
 
 bool Principal::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == area_->viewport() && evento->type() == QEvent::Resize) PosicionarJanelas();
+    if (CliqueNaBarraRecemTrocada(objeto, evento)) return true;
     return QMainWindow::eventFilter(objeto, evento);
 }
 
@@ -112,14 +113,25 @@ void Principal::PosicionarJanelas() {
         painel = dynamic_cast<PainelFluxo*>(it->second.modulo);
     }
     for (auto& [j, c] : janelas_) {
-        if (!c.widget || !c.sub || c.sub->widget() != c.widget) continue;
+        if (!c.widget || !c.sub || !c.hospede || c.sub->widget() != c.hospede) continue;
         switch (j) {
         case Janela::Direto:
         case Janela::Ferragem:
-        case Janela::SaidaTabela:
-            // Centred; a window larger than the client area starts above or left of it.
-            c.sub->move((cliente.width() - c.sub->width()) / 2, (cliente.height() - c.sub->height()) / 2);
+        case Janela::SaidaTabela: {
+            // Centred at its own size when it fits; otherwise the sub-window takes the client
+            // area's width or height (never more, so it never starts above or left of it) and
+            // the window scrolls inside it.
+            const QSize janela = c.widget->size();
+            const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+            bool rolaX = janela.width() > cliente.width();
+            bool rolaY = janela.height() > cliente.height();
+            if (rolaX && !rolaY && janela.height() + barra > cliente.height()) rolaY = true;
+            if (rolaY && !rolaX && janela.width() + barra > cliente.width()) rolaX = true;
+            const int w = rolaX ? cliente.width() : janela.width() + (rolaY && c.hospede != c.widget ? barra : 0);
+            const int h = rolaY ? cliente.height() : janela.height() + (rolaX && c.hospede != c.widget ? barra : 0);
+            c.sub->setGeometry((cliente.width() - w) / 2, (cliente.height() - h) / 2, std::max(w, 1), std::max(h, 1));
             break;
+        }
         case Janela::Capa:
             c.sub->setGeometry(0, 0, cliente.width(), cliente.height());
             if (painel) painel->AjustarBandeja(cliente.height());

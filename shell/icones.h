@@ -1,5 +1,6 @@
 #pragma once
-// The command icons, one 16 x 16 picture per command id (none for the popups).
+// The command icons: one vector drawing per command id (none for the popups), painted at
+// the size each menu or toolbar asks for, greyed when the command is disabled.
 #include <QIcon>
 
 namespace trelvanto {

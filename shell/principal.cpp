@@ -10,16 +10,20 @@
 #include "shell/icones.h"
 #include "shell/twips.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace trelvanto {
 
@@ -233,7 +237,10 @@ void Principal::ConstruirBarras() {
         barra->setFloatable(false);
         barra->setMovable(false);
         addToolBar(Qt::TopToolBarArea, barra);
-        for (const cmd::Controle& c : tabela[i - 1]) adicionar(barra, c);
+        for (const cmd::Controle& c : tabela[i - 1]) {
+            QAction* controle = adicionar(barra, c);
+            if (QWidget* botao = barra->widgetForAction(controle)) botao->installEventFilter(this);
+        }
         barra->hide();
         barras_[i] = barra;
     }
@@ -305,6 +312,20 @@ void Principal::escrever(int painel, const QString& texto) {
     if (QLabel* l = Painel(painel)) l->setText(texto);
 }
 
+bool Principal::CliqueNaBarraRecemTrocada(QObject* objeto, QEvent* evento) const {
+    switch (evento->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease: break;
+    default: return false;
+    }
+    if (!barraTrocada_.isValid() || barraTrocada_.elapsed() >= QApplication::doubleClickInterval()) return false;
+    // Gravar gives way to Fechar módulo and Novo to Cancelar under the same pointer: the second
+    // click of a double click must not close the module or throw the new record away.
+    auto* botao = qobject_cast<QToolButton*>(objeto);
+    return botao && qobject_cast<QToolBar*>(botao->parentWidget());
+}
+
 int Principal::ModoAtual() const {
     for (int i = 1; i <= 4; ++i)
         if (const QToolBar* b = Barras(i); b && !b->isHidden()) return i;
@@ -317,6 +338,7 @@ void Principal::ModoBarras(int modo) {
     for (int i = 1; i <= 4; ++i)
         if (QToolBar* b = Barras(i)) b->hide();
     alvo->show();
+    barraTrocada_.start();
 
     auto habilitar = [this](std::initializer_list<int> ids, bool v) {
         for (int id : ids)
@@ -414,13 +436,25 @@ void Principal::Mostrar(Janela j) {
     // becomes a frameless sub-window of the client area.
     if (!w->parentWidget()) {
         const QSize tamanho = w->testAttribute(Qt::WA_Resized) ? w->size() : w->sizeHint();
-        c.sub = area_->addSubWindow(w, Qt::FramelessWindowHint);
+        c.hospede = w;
+        if (j == Janela::Direto || j == Janela::Ferragem || j == Janela::SaidaTabela) {
+            // These windows keep their design size; in a smaller main window they scroll
+            // inside a sub-window that fits the client area, so no part is out of reach.
+            auto* rolagem = new QScrollArea;
+            rolagem->setObjectName(NomeJanela(j) + QStringLiteral("Rolagem"));
+            rolagem->setFrameShape(QFrame::NoFrame);
+            rolagem->setWidgetResizable(false);
+            w->resize(tamanho);
+            rolagem->setWidget(w);
+            c.hospede = rolagem;
+        }
+        c.sub = area_->addSubWindow(c.hospede, Qt::FramelessWindowHint);
         c.sub->setObjectName(NomeJanela(j));
         c.sub->setAttribute(Qt::WA_DeleteOnClose, false);
         c.sub->resize(tamanho);
     }
     w->show();
-    if (c.sub && c.sub->widget() == w) {
+    if (c.sub && c.hospede && c.sub->widget() == c.hospede) {
         c.sub->show();
         area_->setActiveSubWindow(c.sub);
     }
@@ -431,7 +465,7 @@ void Principal::Esconder(Janela j) {
     const auto it = janelas_.find(j);
     if (it == janelas_.end() || !it->second.widget) return;
     Carregada& c = it->second;
-    if (c.sub && c.sub->widget() == c.widget)
+    if (c.sub && c.hospede && c.sub->widget() == c.hospede)
         c.sub->hide();
     else
         c.widget->hide();

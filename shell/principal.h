@@ -8,6 +8,7 @@
 #include "shell/mascara.h"
 #include "shell/modulos.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 #include <map>
@@ -87,10 +88,16 @@ private:
         QPointer<QWidget> widget;
         std::unique_ptr<JanelaModulo> dono;  // when the interface is not the widget itself
         QPointer<QMdiSubWindow> sub;
+        // What the sub-window holds: the window itself, or the scroll area around a window
+        // that keeps its design size and scrolls when the client area is smaller.
+        QPointer<QWidget> hospede;
     };
     QAction* CriarAcao(int id, const QString& legenda);
     void ConstruirBarras();
     void ConstruirStatus();
+    // A press that lands on a toolbar button within the double-click interval after the
+    // toolbars changed is the second half of a double click on the button that was there.
+    bool CliqueNaBarraRecemTrocada(QObject* objeto, QEvent* evento) const;
     void DefinirRetangulo();
 
     // dispatch helpers
@@ -116,6 +123,7 @@ private:
     QMdiArea* area_ = nullptr;
     std::map<int, QAction*> acoes_;
     std::map<int, QToolBar*> barras_;
+    QElapsedTimer barraTrocada_;  // since the last switch of the visible toolbar
     QMenu* menuContexto_ = nullptr;
     QLabel* paineis_[3] = {nullptr, nullptr, nullptr};
     std::map<Janela, Carregada> janelas_;

@@ -70,6 +70,19 @@ private slots:
         QVERIFY(qAbs((CadGetWinRight(doc_) - CadGetWinLeft(doc_)) / (CadGetWinTop(doc_) - CadGetWinBottom(doc_)) - 2.0) < 1e-9);
     }
 
+    void zoomAllLeavesAFivePercentMargin() {
+        // Extents 0..100 by 0..50. In 400 x 300 the width governs: 5 units free on each side.
+        QVERIFY(qAbs(CadGetWinLeft(doc_) - -5.0) < 1e-9);
+        QVERIFY(qAbs(CadGetWinRight(doc_) - 105.0) < 1e-9);
+        QVERIFY(CadGetWinBottom(doc_) < -5.0 && CadGetWinTop(doc_) > 55.0);
+        // In 400 x 100 the height governs: 2.5 units below and above.
+        CadWndResize(janela_, 0, 0, 400, 100);
+        CadExecute(doc_, janela_, 102);
+        QVERIFY(qAbs(CadGetWinBottom(doc_) - -2.5) < 1e-9);
+        QVERIFY(qAbs(CadGetWinTop(doc_) - 52.5) < 1e-9);
+        QVERIFY(CadGetWinLeft(doc_) < -2.5 && CadGetWinRight(doc_) > 102.5);
+    }
+
     void pressesReachTheEventProcedureAndPickThroughTheWindow() {
         const QPoint p = view()->paraPixel({30, 0}).toPoint() + QPoint(0, 2);  // two pixels off the line
         QTest::mousePress(view(), Qt::LeftButton, Qt::NoModifier, p);

@@ -170,6 +170,11 @@ TEST_F(Servicos, SettingsKeepTheirTextsAndReadEveryFlagForm) {
     EXPECT_TRUE(LerFlagConfiguracao("Usuario", "Atualizacao", false));
     EXPECT_TRUE(LerFlagConfiguracao("Usuario", "DicaSetada", true));  // missing: the default
     EXPECT_FALSE(LerFlagConfiguracao("Usuario", "Ausente", false));
+    // Several values written at once land beside the others, each as given.
+    GravarConfiguracoes("Posicao", {{"MainLeft", "-120"}, {"MainWidth", "15360"}});
+    EXPECT_EQ(LerConfiguracao("Posicao", "MainLeft"), QString("-120"));
+    EXPECT_EQ(LerConfiguracao("Posicao", "MainWidth"), QString("15360"));
+    EXPECT_EQ(LerConfiguracao("Usuario", "SomNoPrograma"), QString("True"));
     EXPECT_TRUE(ExisteConfiguracao("Usuario", "Atualizacao"));
     EXPECT_FALSE(ExisteConfiguracao("Usuario", "Ausente"));
     bool reconhecido = false;

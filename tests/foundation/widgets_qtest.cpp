@@ -298,6 +298,19 @@ private slots:
         QCOMPARE(lido, QString("linha 1\nlinha 2\nlinha 3"));
     }
 
+    void caixaRealComPadraoNaoRespondeNaoAoEnter() {
+        bool padraoNao = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            padraoNao = box->defaultButton() && box->defaultButton() == box->button(QMessageBox::No);
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        const Resposta r = MostrarMensagem("Excluir?", "titulo", Botoes::SimNao, Icone::Pergunta, Resposta::Nao);
+        QVERIFY(padraoNao);
+        QCOMPARE(r, Resposta::Nao);
+    }
+
     void esperaDeixaOsEventosCorrerem() {
         bool rodou = false;
         QTimer::singleShot(10, [&] { rodou = true; });

@@ -288,6 +288,9 @@ void RegistrosTest::inserirNavegarAlterarCancelarExcluir() {
     QCOMPARE(t.Fotografia(), antes);
     QCOMPARE(t.amb.mensagens.mostradas.back().texto,
              SubstituirValores(AplicarQuebras(LerIdioma("Messages", "082")), "Beta Engenharia"));
+    // The question cannot be undone, so Enter answers No.
+    QCOMPARE(t.amb.mensagens.mostradas.back().botoes, Botoes::SimNao);
+    QCOMPARE(t.amb.mensagens.mostradas.back().padrao, std::optional<Resposta>(Resposta::Nao));
     t.j->Excluindo();  // answered Yes
     QCOMPARE(t.Contar("SELECT COUNT(*) FROM Direto"), 2L);
     QCOMPARE(t.Contar("SELECT COUNT(*) FROM Direto WHERE CodigoSecao = 1"), 0L);

@@ -4,6 +4,8 @@
 #include "section/validacao_secao.h"
 
 #include <gtest/gtest.h>
+#include <set>
+#include <string>
 
 #include <cmath>
 
@@ -239,4 +241,32 @@ TEST(ValidarCaixasContagem, CaixaVaziaNaoConta) {
     vazias.fill(true);
     EXPECT_FALSE(ValidarCaixasContagem(0, 0, vazias));
     EXPECT_FALSE(ValidarCaixasContagem(1, 0, vazias));
+}
+
+// Every message of the geometry step opens under a title, never under the text of another
+// message: the broken consistency rules (walls or legs that cross, flanges too wide, a missing
+// pair of heights or widths) share the title of the missing-dimension message.
+TEST(ValidarSecao, MensagensEmParesDeTextoETitulo) {
+    const struct { const char* caso; std::int16_t tipo; DimensoesSecao d; const char* esperado; } casos[] = {
+        {"retangulo sem b1", 0, {0, 0, 0, 0, 0, 50}, "000/002 TextoB(0)"},
+        {"caixao paredes largas", 1, {20, 10, 0, 0, 0, 50, 10, 10}, "012/002 TextoB(1)"},
+        {"caixao lajes espessas", 1, {20, 5, 0, 0, 0, 50, 20, 30}, "014/002 TextoH(1)"},
+        {"H sem pernas", 2, {10, 10, 0, 0, 0, 0, 20, 0}, "060/002 TextoH(0)"},
+        {"trapezio sem larguras", 8, {0, 0, 0, 0, 0, 40}, "011/002 TextoB(0)"},
+        {"calha sem h2 nem h3", 9, {20, 10, 20, 0, 0, 30, 0, 0}, "010/002 TextoH(2)"},
+        // 10 - (60 + 10 - 40) * 20 / 30 = -10 < 0
+        {"calha paredes cruzadas", 9, {40, 30, 10, 0, 0, 10, 10, 10}, "004/002 TextoH(0)"},
+        // 10 - (60 + 10 - 20) * 30 / 40 = -27.5 < 0
+        {"calha invertida pernas cruzadas", 10, {30, 10, 20, 0, 0, 30, 10}, "008/002 TextoH(1)"},
+        {"anel com furo maior", 11, {40, 40}, "724/726 TextoB(1)"},
+    };
+    std::set<std::string> textos, titulos;
+    for (const auto& k : casos) {
+        const auto f = ValidarSecao(k.tipo, k.d);
+        ASSERT_TRUE(f) << k.caso;
+        EXPECT_EQ((f->Texto + "/" + f->Titulo + " " + f->Foco).toStdString(), k.esperado) << k.caso;
+        textos.insert(f->Texto.toStdString());
+        titulos.insert(f->Titulo.toStdString());
+    }
+    for (const auto& t : titulos) EXPECT_EQ(textos.count(t), 0u) << "title key " << t << " is also a message text";
 }

@@ -5,12 +5,14 @@
 #include "foundation/idioma.h"
 #include "foundation/configuracao.h"
 #include "shell/estado.h"
+#include "shell/icones.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTest>
@@ -70,6 +72,7 @@ private slots:
     void atalhosPeloTeclado();
     void mascaraGuardada();
     void capturaDaJanela();
+    void iconesDesenhados();
 };
 
 void TesteComandos::ondeCadaComandoEsta() {
@@ -474,6 +477,53 @@ void TesteComandos::capturaDaJanela() {
     QVERIFY(!vigas.isNull());
 #ifdef TRELVANTO_ARTEFATOS
     QVERIFY(vigas.save(QStringLiteral(TRELVANTO_ARTEFATOS "/principal-vigas.png")));
+#endif
+}
+
+void TesteComandos::iconesDesenhados() {
+    // Every command has a drawing of its own (the delete commands share one), painted sharp at
+    // any size, and greyed when disabled. The sheet of all icons is kept as an artefact.
+    const std::vector<int> ids = cmd::TodosOsComandos();
+    const int lado = 32;
+    QImage folha(lado * int(ids.size()), 2 * lado, QImage::Format_ARGB32);
+    folha.fill(Qt::white);
+    QPainter pintor(&folha);
+    std::map<QByteArray, int> vistos;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const int id = ids[i];
+        const QIcon icone = IconeComando(id);
+        QVERIFY2(!icone.isNull(), qPrintable(QString::number(id)));
+        for (int tamanho : {16, 24, 48}) {
+            const QImage img = icone.pixmap(QSize(tamanho, tamanho)).toImage();
+            QCOMPARE(img.size(), QSize(tamanho, tamanho));
+            int opacos = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x) opacos += qAlpha(img.pixel(x, y)) > 128;
+            QVERIFY2(opacos > tamanho * tamanho / 20, qPrintable(QString::number(id)));
+        }
+        const QImage img = icone.pixmap(QSize(lado, lado)).toImage();
+        const QByteArray chave(reinterpret_cast<const char*>(img.constBits()), int(img.sizeInBytes()));
+        const bool excluir = id == cmd::Excluir || id == cmd::ContextoCarga370 || id == cmd::ContextoCarga375 ||
+                             id == cmd::ContextoCarga380;
+        if (!excluir) {
+            QVERIFY2(!vistos.count(chave), qPrintable(QStringLiteral("%1 draws like %2").arg(id).arg(vistos[chave])));
+            vistos[chave] = id;
+        }
+        // Disabled: no colour left.
+        const QImage cinza = icone.pixmap(QSize(lado, lado), QIcon::Disabled).toImage();
+        for (int y = 0; y < cinza.height(); ++y)
+            for (int x = 0; x < cinza.width(); ++x) {
+                const QColor c = cinza.pixelColor(x, y);
+                if (c.alpha() > 200) QVERIFY2(qAbs(c.red() - c.blue()) < 40, qPrintable(QString::number(id)));
+            }
+        pintor.drawImage(int(i) * lado, 0, img);
+        pintor.drawImage(int(i) * lado, lado, cinza);
+    }
+    QVERIFY(IconeComando(cmd::PopupArquivo).isNull());
+    pintor.end();
+#ifdef TRELVANTO_ARTEFATOS
+    QDir().mkpath(QStringLiteral(TRELVANTO_ARTEFATOS));
+    QVERIFY(folha.save(QStringLiteral(TRELVANTO_ARTEFATOS "/icones.png")));
 #endif
 }
 

@@ -8,10 +8,15 @@
 #include "foundation/desenho/desenho.h"
 #include "shell/estado.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <QToolBar>
 
 using namespace teste;
 using trelvanto::contexto;
@@ -24,6 +29,18 @@ QStringList Modulares() {
     return r;
 }
 bool Marcada(Principal& p, int id) { return p.acao(id)->isChecked(); }
+
+// The button of command `id` on toolbar `barra`, as the user sees it.
+QWidget* Botao(Principal& p, int barra, int id) {
+    QToolBar* b = p.Barras(barra);
+    for (QAction* a : b->actions())
+        if (!a->isSeparator() && a->property("id").toInt() == id) return b->widgetForAction(a);
+    return nullptr;
+}
+void Clicar(QWidget* botao) {
+    QVERIFY(botao && botao->isVisible());
+    QTest::mouseClick(botao, Qt::LeftButton, {}, botao->rect().center());
+}
 }  // namespace
 
 class TesteDespacho : public QObject {
@@ -36,6 +53,8 @@ private slots:
     void gravarVigaAbertaParaDimensionamento();
     void editarVigaEscolhida();
     void abrirModulos();
+    void duploCliqueNaoChegaAoBotaoQueApareceu();
+    void janelaMaiorQueAAreaRola();
     void fecharModulo_data();
     void fecharModulo();
     void marcasDoFluxo();
@@ -227,6 +246,93 @@ void TesteDespacho::abrirModulos() {
     QMdiSubWindow* desenho = p->area()->findChild<QMdiSubWindow*>("Desenho");
     QVERIFY(desenho);
     QCOMPARE(desenho->pos(), QPoint(150, 0));
+}
+
+void TesteDespacho::duploCliqueNaoChegaAoBotaoQueApareceu() {
+    AmbienteDeTeste amb;
+    PrincipalDeTeste p;
+    p->resize(900, 700);
+    p->show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.janela.get()));
+    Disparar(*p, cmd::ModuloSecao);
+    const int intervalo = QApplication::doubleClickInterval();
+    QTest::qWait(intervalo + 50);
+    chamadas().clear();
+
+    // Novo puts Gravar and Cancelar where the browsing buttons were: the second click of a
+    // double click on Novo does not throw the new record away.
+    Clicar(Botao(*p, 2, cmd::Novo));
+    QCOMPARE(p->ModoAtual(), 3);
+    Clicar(Botao(*p, 3, cmd::Cancelar));
+    QCOMPARE(p->ModoAtual(), 3);
+    QCOMPARE(Modulares(), QStringList{"Direto.Inserindo"});
+    // Once the interval is over the same button works.
+    QTest::qWait(intervalo + 50);
+    Clicar(Botao(*p, 3, cmd::Cancelar));
+    QCOMPARE(p->ModoAtual(), 2);
+    QCOMPARE(Modulares(), (QStringList{"Direto.Inserindo", "Direto.Gravando(0)"}));
+
+    // Gravar gives way to Fechar módulo: a double click on Gravar saves and leaves the module open.
+    QTest::qWait(intervalo + 50);
+    Clicar(Botao(*p, 2, cmd::Alterar));
+    QTest::qWait(intervalo + 50);
+    Clicar(Botao(*p, 3, cmd::Gravar));
+    QCOMPARE(p->ModoAtual(), 2);
+    Clicar(Botao(*p, 2, cmd::FecharModulo));
+    QVERIFY(p->JanelaCarregada(Janela::Direto));
+    QTest::qWait(intervalo + 50);
+    Clicar(Botao(*p, 2, cmd::FecharModulo));
+    QVERIFY(!p->JanelaCarregada(Janela::Direto));
+    QCOMPARE(p->ModoAtual(), 1);
+    // A command from the keyboard or the menu is never held back.
+    Disparar(*p, cmd::ModuloSecao);
+    Disparar(*p, cmd::FecharModulo);
+    QVERIFY(!p->JanelaCarregada(Janela::Direto));
+}
+
+void TesteDespacho::janelaMaiorQueAAreaRola() {
+    AmbienteDeTeste amb;
+    Modulos m = ModulosDeTeste();
+    // The section form's design size, with a button in its far corner.
+    m.Direto = [] {
+        auto f = std::make_unique<FormularioDeTeste>(QStringLiteral("Direto"), QSize(1198, 764));
+        auto* canto = new QPushButton(QStringLiteral("canto"), f.get());
+        canto->setObjectName(QStringLiteral("Canto"));
+        canto->setGeometry(1198 - 80, 764 - 30, 80, 30);
+        return f;
+    };
+    PrincipalDeTeste p(m);
+    p->resize(800, 500);
+    p->show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.janela.get()));
+    Disparar(*p, cmd::ModuloSecao);
+    QApplication::processEvents();
+    QMdiSubWindow* sub = p->area()->findChild<QMdiSubWindow*>("Direto");
+    QVERIFY(sub && sub->isVisible());
+    const QRect cliente(QPoint(0, 0), p->AreaCliente());
+    QVERIFY2(cliente.contains(sub->geometry()), "the window starts inside the client area");
+    auto* rolagem = qobject_cast<QScrollArea*>(sub->widget());
+    QVERIFY(rolagem);
+    QCOMPARE(rolagem->widget()->size(), QSize(1198, 764));  // the window keeps its size
+    QVERIFY(rolagem->horizontalScrollBar()->maximum() > 0 && rolagem->verticalScrollBar()->maximum() > 0);
+    // The far corner is reached by scrolling and then lies inside the client area.
+    QWidget* canto = rolagem->widget()->findChild<QWidget*>("Canto");
+    rolagem->ensureWidgetVisible(canto);
+    QApplication::processEvents();
+    const QRect naArea(canto->mapTo(p->area()->viewport(), QPoint(0, 0)), canto->size());
+    QVERIFY2(cliente.contains(naArea), "the far corner can be brought into view");
+    QVERIFY(rolagem->viewport()->rect().contains(QRect(canto->mapTo(rolagem->viewport(), QPoint(0, 0)), canto->size())));
+    // A main window large enough shows the window whole, centred, without scroll bars.
+    p->resize(1400, 1000);
+    QApplication::processEvents();
+    const QSize cli = p->AreaCliente();
+    if (cli.width() >= 1198 && cli.height() >= 764) {
+        QCOMPARE(sub->size(), QSize(1198, 764));
+        QCOMPARE(sub->pos(), QPoint((cli.width() - 1198) / 2, (cli.height() - 764) / 2));
+        QVERIFY(!rolagem->horizontalScrollBar()->isVisible() && !rolagem->verticalScrollBar()->isVisible());
+    }
+    Disparar(*p, cmd::FecharModulo);
+    QVERIFY(!p->area()->findChild<QMdiSubWindow*>("Direto"));
 }
 
 void TesteDespacho::fecharModulo_data() {

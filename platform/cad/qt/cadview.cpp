@@ -133,7 +133,9 @@ bool CadView::vistaTudo(Ponto& centro, double& upp) const {
     if (!(w > 0) && !(h > 0)) w = h = 100;  // an empty drawing or a single point
     if (!(w > 0)) w = h;
     if (!(h > 0)) h = w;
-    const double margem = 1.05;
+    // A free band of 5 % of the drawing on each side of the governing axis: ticks, arrows and
+    // line widths at the extents stay whole, and the drawing does not touch the frame.
+    const double margem = 1.10;
     upp = std::max(w / std::max(1, width()), h / std::max(1, height())) * margem;
     centro = {(c.xmin + c.xmax) / 2, (c.ymin + c.ymax) / 2};
     return true;
