@@ -10,6 +10,7 @@
 
 #include "foundation/banco/banco.h"
 #include "foundation/banco/nomes.h"
+#include "foundation/edicao.h"
 #include "foundation/idioma.h"
 #include "foundation/mensagens.h"
 #include "foundation/movimento.h"
@@ -68,10 +69,16 @@ void Tramo::CarregarObras() {
         if (!preenchendo_ && !TextoV[0]->isReadOnly()) CliqueTabela(linha + 1);
     });
     connect(TabelaViga, &QTableWidget::cellDoubleClicked, this, [this](int, int) { DuploCliqueTabela(); });
+    // Enter moves on as Tab does, and a box that takes the focus selects its text.
     for (int i = 0; i < 4; ++i) {
         ComboA[i]->setInsertPolicy(QComboBox::NoInsert);
         ComboA[i]->lineEdit()->setMaxLength(TamanhoMaximoNomeObra);
+        SelecionarAoFocar(ComboA[i]);
+        connect(ComboA[i]->lineEdit(), &QLineEdit::returnPressed, this, [] { EnterTab(13); });
     }
+    for (QLineEdit* t : TextoV) SelecionarAoFocar(t);
+    // The number boxes' key filter already moves on at Enter.
+    connect(TextoV[0], &QLineEdit::returnPressed, this, [] { EnterTab(13); });
     TravaCampos(true);
 
     if (Banco* b = Base()) {
@@ -492,6 +499,7 @@ void Tramo::Gravando(Flag grava) {
         }
     }
     if (servicos_.ModoBarras) servicos_.ModoBarras(2);
+    MensagemStatus(QString());  // the insert's notice goes
     MostrarMovimento(this, true);
     Modo(QStringLiteral("Visualizar"));
     OrdenarClientes();
