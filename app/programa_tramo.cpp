@@ -21,11 +21,15 @@ std::unique_ptr<FormularioTramo> TramoDoPrograma() {
     s.EmAlteracao = &c.modulos.EmAlteracao;
     s.ModuloAtual = &c.modulos.ModuloAtual;
     s.TotalRegistros = &c.modulos.TotalRegistros;
+    s.RegistroAtual = &c.modulos.RegistroAtual;
+    s.EditandoViga = &c.modulos.EditandoViga;
+    s.Compartilhado = &banco();
+    s.TituloModulo = [] { return contexto().entrada.TituloTramo; };
     s.ModoBarras = [](int m) {
         if (Principal* p = principal()) p->ModoBarras(m);
     };
-    s.Titulo = [](const QString&) {
-        if (Principal* p = principal()) p->setWindowTitle(QStringLiteral("Trelvanto - ") + contexto().entrada.TituloTramo);
+    s.Titulo = [](const QString& legenda) {
+        if (Principal* p = principal()) p->setWindowTitle(legenda);
     };
     s.SelecionarCarga = [](std::int16_t tipo) { contexto().modulos.CargaSelecionada = tipo; };
     s.MenuCarga = [](int id, const QPoint& onde) {

@@ -1,6 +1,7 @@
 #include "beam/tramo.h"
 
 #include "foundation/ambiente.h"
+#include "foundation/banco/banco.h"
 #include "foundation/imagens/ftpicture.h"
 #include "foundation/mensagens.h"
 #include "foundation/numeros.h"
@@ -92,6 +93,7 @@ Tramo::~Tramo() {
         o->removeEventFilter(this);
     }
     DescartarDesenhos();
+    DesligarObras();
 }
 
 int Tramo::Pixels(double twips) const { return static_cast<int>(std::lround(twips / cena_.TwipsPorPixel())); }
@@ -137,8 +139,8 @@ void Tramo::AoCarregar() {
     MostrarDocumento();
     MostrarMateriais();
     Pasta->setCurrentIndex(0);
-    if (servicos_.Titulo) servicos_.Titulo(windowTitle());
-    if (servicos_.TotalRegistros) *servicos_.TotalRegistros = 0;
+    // The works last: the remembered work with its beams, the remembered beam loaded.
+    CarregarObras();
 }
 
 void Tramo::LerBitolas() {
@@ -226,51 +228,6 @@ void Tramo::ExcluirElemento(std::int16_t Index) {
 void Tramo::LimparDadosViga() {
     doc_.LimparCargas();
     ArranjoCargas();
-}
-
-// The works, the beam records and the design mode are the next steps of the beam module;
-// until they land these keep the shell's modes consistent the way the placeholder did.
-void Tramo::Inserindo() {
-    if (servicos_.EmInsercao) *servicos_.EmInsercao = Verdadeiro;
-    if (servicos_.ModoBarras) servicos_.ModoBarras(3);
-}
-
-void Tramo::Alterando() {
-    if (servicos_.EmAlteracao) *servicos_.EmAlteracao = Verdadeiro;
-    if (servicos_.ModoBarras) servicos_.ModoBarras(3);
-}
-
-void Tramo::Excluindo() {}
-
-void Tramo::Gravando(Flag) {
-    if (servicos_.EmInsercao) *servicos_.EmInsercao = Falso;
-    if (servicos_.EmAlteracao) *servicos_.EmAlteracao = Falso;
-    if (servicos_.ModoBarras) servicos_.ModoBarras(2);
-}
-
-void Tramo::MostrarNumero() {}
-
-bool Tramo::GravandoViga(Flag grava) {
-    // A beam opened from the list is checked and stored with the template; a refusal or a
-    // failed write keeps the beam open for editing.
-    if (codigoViga_ != 0) {
-        if (ComoBool(grava)) {
-            if (!EstaCorreto() || !DadosVigaGravar(codigoViga_) || !DadosPadraoGravar()) return false;
-        } else {
-            DadosVigaLer(codigoViga_);
-        }
-    }
-    if (servicos_.ModuloAtual) *servicos_.ModuloAtual = 0;
-    TravaCampos(true);
-    if (servicos_.ModoBarras) servicos_.ModoBarras(2);
-    return true;
-}
-
-bool Tramo::EditaViga() { return false; }
-
-void Tramo::TravaCampos(bool TaTravado) {
-    // Browsing stops the wheel; the pages stay enabled until the design mode exists.
-    if (TaTravado) rodaArmada_ = -1;
 }
 
 std::unique_ptr<FormularioTramo> CriarTramo(ServicosTramo servicos) {

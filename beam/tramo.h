@@ -13,6 +13,7 @@
 #include "beam/cena_viga.h"
 #include "beam/documento_viga.h"
 #include "beam/imagens_tramo.h"
+#include "beam/obras.h"
 #include "beam/registro_viga.h"
 #include "drawings/secao_cotada.h"
 #include "platform/cad/cad.h"
@@ -21,6 +22,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QCheckBox;
@@ -39,6 +41,7 @@ class QTableWidget;
 namespace trelvanto {
 
 class FTPicture;
+struct Banco;
 
 // One row of the bar-diameter table the detailing sheets read.
 struct LinhaBitola {
@@ -58,8 +61,16 @@ struct ServicosTramo {
     Flag* EmAlteracao = nullptr;
     std::int16_t* ModuloAtual = nullptr;
     std::int32_t* TotalRegistros = nullptr;
+    std::int32_t* RegistroAtual = nullptr;
+    Flag* EditandoViga = nullptr;
+    // The shared recordsets (ListaObras, the four lookups) the works are kept through; the
+    // search dialog places ListaObras and then calls MostrarNumero. Without it the window
+    // keeps its own over `Banco()`.
+    trelvanto::Banco* Compartilhado = nullptr;
+    // The beam module's title for the caption (TituloTramo); Forms/182 when empty.
+    std::function<QString()> TituloModulo;
     std::function<void(int modo)> ModoBarras;
-    std::function<void(const QString&)> Titulo;  // the main window's caption
+    std::function<void(const QString&)> Titulo;  // the main window's caption, whole
     // The kind of the load picture right-clicked (the shared `CargaSelecionada`).
     std::function<void(std::int16_t)> SelecionarCarga;
     // Pops the main window's load menu up at `global`, offering item `id` (370, 375 or
@@ -103,6 +114,23 @@ public:
     void DesenhoEsforcos();
     void Traduzindo();
     void TravaCampos(bool TaTravado);
+
+    // The works and the beam list of page 0, and the design mode (tramo_obras.cpp).
+    void Modo(const QString& Jeito);  // "Visualizar", "Inserir", "Alterar"
+    void LimparCampos();
+    void OrdenarClientes();
+    void MostrarRegistro();
+    void AvisoMensagem();
+    void EstaDimensionando(bool Dimensionando);
+    void TabelaFormata();
+    void LimparViga();
+    // The works' state, for the tests and the program.
+    std::int32_t CodObra() const { return codObra_; }
+    std::int32_t LinhaViga() const { return linhaViga_; }
+    bool InserindoViga() const { return inserindoViga_; }
+    const std::array<QString, 4>& NomeAnterior() const { return nomeAnterior_; }
+    // The caption the window last gave the main window.
+    const QString& Legenda() const { return legenda_; }
 
     // The beam records (each reports its own failure and answers false).
     // Reads the beam CodigoViga = codigo into the editor; false when there is none.
@@ -167,6 +195,27 @@ private:
     void EngasteEditado(int lado);
     void AplicarTabulacao();
 
+    // Works and the beam list (tramo_obras.cpp).
+    void CarregarObras();
+    void DesligarObras();
+    Banco* Base();
+    db::Database BancoAberto();
+    bool ValidarCabecalho();
+    void AoClicarMovimento(int Index);
+    void HabilitarMovimento();
+    void RemoverDaLista(int lista);
+    void BotaoVigaClick(int Index);
+    void CliqueTabela(int linha);
+    void DuploCliqueTabela();
+    void TextoVMudou(int Index);
+    bool VigaValida();
+    void PreencherTabela(std::int32_t selecionar);
+    void SelecionarLinha(int linha);  // 1-based
+    void DefinirLegenda();
+    void CarregarVigaDaLinha();
+    void LimparResultados();
+    void FalhaBanco(const char* texto, const char* titulo, const QString& descricao);
+
     // Section and materials pages (tramo_secao.cpp).
     void SelecaoSecao(int i);
     void PassoImagemDuplo();
@@ -207,6 +256,26 @@ private:
     int passoImagem_ = 1;    // +1 or -1: where a double click on the picture steps
     std::int32_t codigoViga_ = 0;
     SecaoCotada secaoCotada_;
+
+    // Works and the beam list.
+    std::unique_ptr<Banco> bancoProprio_;
+    std::int32_t codObra_ = 0;
+    std::int32_t linhaViga_ = 0;
+    bool inserindoViga_ = false;
+    bool preenchendo_ = false;  // the program is filling the list's boxes
+    QString nomeVigaAnterior_;
+    std::array<QString, 4> nomeAnterior_;
+    std::vector<LinhaVigaObra> vigas_;  // the grid's rows, in order
+    QString legenda_;
+    Flag proprios_[5] = {Falso, Falso, Falso, Falso, Falso};
+    std::int16_t moduloProprio_ = 0;
+    std::int32_t totalProprio_ = 0, atualProprio_ = 0;
+    Flag& EmInsercao_() { return servicos_.EmInsercao ? *servicos_.EmInsercao : proprios_[0]; }
+    Flag& EmAlteracao_() { return servicos_.EmAlteracao ? *servicos_.EmAlteracao : proprios_[1]; }
+    Flag& EditandoViga_() { return servicos_.EditandoViga ? *servicos_.EditandoViga : proprios_[2]; }
+    std::int16_t& ModuloAtual_() { return servicos_.ModuloAtual ? *servicos_.ModuloAtual : moduloProprio_; }
+    std::int32_t& TotalRegistros_() { return servicos_.TotalRegistros ? *servicos_.TotalRegistros : totalProprio_; }
+    std::int32_t& RegistroAtual_() { return servicos_.RegistroAtual ? *servicos_.RegistroAtual : atualProprio_; }
 
 public:
     // The controls, by the names the program uses for them. Public for the tests, which

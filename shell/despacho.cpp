@@ -163,6 +163,9 @@ void Principal::RotearGravacao(Flag grava) {
 
 void Principal::ComandoFecharModulo() {
     ContextoShell& c = contexto();
+    // Unloading the works would drop an open header: Save, Discard or Stay first. A beam open
+    // for design (module 3) keeps the module open, so it is not asked about here.
+    if (c.modulos.ModuloAtual == 0 && !ResolverEdicaoPendente()) return;
     if (ComoBool(c.fluxo.BitolasAlteradas)) Chamar(m_.GravarBitolasAlteradas);
     switch (c.modulos.ModuloAtual) {
     case 0: {

@@ -1,9 +1,12 @@
 // Opening the beam editor and one drag step of a point-load arrow (measurements, not tests).
 #include "beam/tramo.h"
+#include "foundation/banco/banco.h"
+#include "foundation/banco/esquema.h"
 #include "foundation/ambiente.h"
 #include "foundation/imagens/ftpicture.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QMouseEvent>
@@ -59,5 +62,50 @@ void PassoDeArrasto(benchmark::State& estado) {
     }
 }
 BENCHMARK(PassoDeArrasto)->Unit(benchmark::kMicrosecond);
+
+// One step of the works' navigation through 1000 works of 10 beams each: the list moves, the
+// work's header and beam grid are shown, its remembered beam is read onto every page and its
+// forces are computed.
+void PassoEntreObras(benchmark::State& estado) {
+    App();
+    QTemporaryDir dir;
+    trelvanto::Banco b;
+    b.BancoDados = trelvanto::db::DBEngine::CreateDatabase((dir.path() + QStringLiteral("/t.mdb")).toStdString());
+    trelvanto::CriarTabelas(b.BancoDados);
+    trelvanto::GravarLinhasIniciais(b.BancoDados);
+    {
+        trelvanto::db::Transaction t(b.BancoDados);
+        for (int k = 1; k <= 4; ++k) {
+            const std::string n = "Nome " + std::to_string(k);
+            for (const char* tab : {"Cliente", "Projeto", "Autor", "Campo"})
+                b.BancoDados.Execute(std::string("INSERT INTO [") + tab + "] ([Nome]) VALUES (?)", {n});
+        }
+        for (int o = 1; o <= 1000; ++o) {
+            b.BancoDados.Execute("INSERT INTO [Obra] ([CodigoCliente], [CodigoProjeto], [CodigoAutor], [CodigoCampo], "
+                                 "[DataCalculo]) VALUES (?, ?, ?, ?, '2024-05-06')",
+                                 {1 + o % 4, 1 + o % 3, 1, 1});
+            for (int v = 1; v <= 10; ++v)
+                b.BancoDados.Execute("INSERT INTO [Viga] ([CodigoObra], [NomeViga], [Quantidade], [Comprimento]) "
+                                     "VALUES (?, ?, 1, 450)",
+                                     {o, "V" + std::to_string(v)});
+        }
+        t.Commit();
+    }
+    trelvanto::ServicosTramo s = Servicos();
+    s.Compartilhado = &b;
+    s.Banco = [&b] { return b.BancoDados; };
+    auto t = std::make_unique<trelvanto::Tramo>(s);
+    t->AoCarregar();
+    int botao = 2;
+    for (auto _ : estado) {
+        if (t->Movimento[2]->isEnabled() == false) botao = 1;
+        if (t->Movimento[1]->isEnabled() == false) botao = 2;
+        t->Movimento[botao]->click();
+    }
+    t.reset();
+    b.ListaObras.Close();
+    b.BancoDados.Close();
+}
+BENCHMARK(PassoEntreObras)->Unit(benchmark::kMillisecond);
 
 }  // namespace

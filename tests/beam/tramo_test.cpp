@@ -119,6 +119,8 @@ private slots:
         reg_ = {};
         t_ = std::make_unique<Tramo>(Servicos());
         t_->AoCarregar();
+        // The beam pages are locked while works are browsed; these tests edit one beam.
+        t_->EstaDimensionando(true);
         t_->show();
         t_->Pasta->setCurrentIndex(1);
         QVERIFY(QTest::qWaitForWindowExposed(t_.get()));
@@ -630,6 +632,7 @@ private slots:
         s.Banco = [banco] { return banco; };
         t_ = std::make_unique<Tramo>(s);
         t_->AoCarregar();
+        t_->EstaDimensionando(true);
         t_->show();
         QVERIFY(QTest::qWaitForWindowExposed(t_.get()));
 
@@ -679,6 +682,7 @@ private slots:
         QCOMPARE(r.Viga.Bitolas.Ferro2, 0.0);
         QCOMPARE(LerPadraoViga(banco).Viga.Materiais.Fck, 30.0);
         banco.Execute("CREATE TEMP TRIGGER recusa BEFORE UPDATE ON [Viga] BEGIN SELECT RAISE(ABORT, 'disco cheio'); END");
+        t_->EstaDimensionando(true);  // the save closed the pages; open them again
         Digitar(t_->TextoD[6], QStringLiteral("35"));
         QVERIFY(!t_->GravandoViga(Verdadeiro));
         QCOMPARE(mensagens_.mostradas.back().titulo, LerIdioma(QStringLiteral("Messages"), QStringLiteral("406")));

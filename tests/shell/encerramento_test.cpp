@@ -33,6 +33,7 @@ private slots:
     void bitolasAlteradasAntesDeTudo();
     void registroEmEdicao_data();
     void registroEmEdicao();
+    void fecharObrasComCabecalhoAberto();
     void atualizadorSoQuandoAceito();
     void falhaDoAtualizadorEAvisada();
     void atualizadorDeVerdade();
@@ -189,6 +190,28 @@ void TesteEncerramento::registroEmEdicao() {
         QCOMPARE(!p->isVisible(), fecha);
         QCOMPARE(chamadas().contains("Banco.FecharTudo"), fecha);
         if (!fecha) QCOMPARE(p->ModoAtual(), 3);  // still editing, nothing lost
+    }
+}
+
+// Closing the works module with a header open asks first: Stay keeps everything, Discard
+// cancels and closes, Save a refused header keeps the module open.
+void TesteEncerramento::fecharObrasComCabecalhoAberto() {
+    for (Resposta r : {Resposta::Cancelar, Resposta::Nao, Resposta::Sim}) {
+        AmbienteDeTeste amb;
+        PrincipalDeTeste p;
+        Disparar(*p, cmd::ModuloViga);
+        Disparar(*p, cmd::Novo);
+        auto* tramo = dynamic_cast<TramoDeTeste*>(p->JanelaCarregada(Janela::Tramo));
+        tramo->recusarGravacao = true;
+        amb.mensagens.respostas = {r};
+        chamadas().clear();
+        Disparar(*p, cmd::FecharModulo);
+        QCOMPARE(amb.mensagens.mostradas.size(), size_t(1));
+        QCOMPARE(amb.mensagens.mostradas[0].titulo, LerIdioma("Messages", "302"));
+        const bool fechou = p->JanelaCarregada(Janela::Tramo) == nullptr;
+        QCOMPARE(fechou, r == Resposta::Nao);
+        if (r == Resposta::Nao) QCOMPARE(chamadasDe("Tramo.Gravando"), QStringList{"Tramo.Gravando(0)"});
+        if (!fechou) QVERIFY(ComoBool(contexto().modulos.EmInsercao));
     }
 }
 

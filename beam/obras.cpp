@@ -1,0 +1,265 @@
+#include "beam/obras.h"
+
+#include "foundation/banco/banco.h"
+#include "foundation/banco/nomes.h"
+#include "foundation/banco/qvalor.h"
+#include "platform/db/error.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace trelvanto {
+
+const std::array<const char*, 4> TabelasObra = {"Cliente", "Projeto", "Autor", "Campo"};
+
+namespace {
+
+const char* const kCamposCodigo[4] = {"CodigoCliente", "CodigoProjeto", "CodigoAutor", "CodigoCampo"};
+
+long long Contar(db::Database& banco, const std::string& sql, const db::Params& p) {
+    db::Recordset rs = banco.OpenRecordset(sql, db::dbOpenSnapshot, p);
+    const long long n = (rs.Bof() && rs.Eof()) || rs.Fields(0).IsNull() ? 0 : rs.Fields(0).AsLong();
+    rs.Close();
+    return n;
+}
+
+// After the work row changed or went: the lookup row `codigo` that no work and no section
+// design uses any more is deleted, and the beam editor's header list drops the name once the
+// transaction commits. Running after the work row is written keeps a row the work still names
+// (a rename by case or accents only) whatever the counts said before.
+void ExcluirSeSemUso(Banco& b, std::int64_t codigo, int i) {
+    const std::string campo = kCamposCodigo[i];
+    const long long usos = Contar(b.BancoDados, "SELECT COUNT(*) FROM [Obra] WHERE [" + campo + "] = ?", {codigo}) +
+                           Contar(b.BancoDados, "SELECT COUNT(*) FROM [Direto] WHERE [" + campo + "] = ?", {codigo});
+    if (usos != 0) return;
+    const long long apagadas = b.BancoDados.Execute(
+        std::string("DELETE FROM [") + TabelasObra[static_cast<std::size_t>(i)] + "] WHERE [" + campo + "] = ?",
+        {codigo});
+    if (apagadas < 1) return;
+    // The shared lookup recordset still lists the row it had read: read it again.
+    db::Recordset& rs = RecordsetDoTipo(b, static_cast<TipoNome>(i));
+    rs.Requery();
+    if (b.RemoverDaListaTramo) {
+        auto remover = b.RemoverDaListaTramo;
+        b.BancoDados.OnCommit([remover, i] { remover(i); });
+    }
+}
+
+QString L(const char* chave) { return QString::fromLatin1(chave); }
+
+}  // namespace
+
+std::optional<FalhaCabecalhoObra> ValidarCabecalhoObra(const std::array<QString, 4>& nomes) {
+    for (int i = 0; i < 4; ++i) {
+        const QString nome = nomes[static_cast<std::size_t>(i)].trimmed();
+        if (nome.isEmpty()) return FalhaCabecalhoObra{i, L("078"), L("080"), {}, {}};
+        if (nome.size() > TamanhoMaximoNomeObra)
+            return FalhaCabecalhoObra{i, L("400"), L("402"), nome, QString::number(nome.size())};
+    }
+    return std::nullopt;
+}
+
+RegistroObra LerRegistroObra(const db::Recordset& lista) {
+    RegistroObra r;
+    r.CodigoObra = lista["Obra.CodigoObra"].AsInt();
+    const char* colunas[4] = {"Cliente.Nome", "Projeto.Nome", "Autor.Nome", "Campo.Nome"};
+    for (int i = 0; i < 4; ++i) r.Nomes[static_cast<std::size_t>(i)] = ComoQString(lista[colunas[i]]);
+    r.Data = ComoQDate(lista["DataCalculo"]);
+    return r;
+}
+
+ResultadoObra GravarObra(Banco& b, const GravacaoObra& g) {
+    ResultadoObra res;
+    db::Database& banco = b.BancoDados;
+    db::Transaction t(banco);
+    std::array<std::int64_t, 4> antigos{};
+    if (!g.Insercao) {
+        // The codes the work holds in the file now, not those of the list's snapshot.
+        db::Recordset rs = banco.OpenRecordset("SELECT * FROM [Obra] WHERE [CodigoObra] = ?", db::dbOpenSnapshot,
+                                               {g.CodigoObra});
+        if (rs.Bof() && rs.Eof())
+            throw db::Error(db::err::NoCurrentRecord, "A obra não existe mais no banco de dados.");
+        for (int i = 0; i < 4; ++i) antigos[static_cast<std::size_t>(i)] = rs[kCamposCodigo[i]].AsLong();
+        rs.Close();
+    }
+    std::array<std::int64_t, 4> codigos{};
+    std::array<bool, 4> trocou{};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const QString nome = g.Nomes[i].trimmed();
+        res.Nomes[i] = nome;
+        const QString tabela = QString::fromLatin1(TabelasObra[i]);
+        if (!g.Insercao && nome == g.NomesAnteriores[i].trimmed()) {
+            codigos[i] = antigos[i];
+            continue;
+        }
+        const CodigoDoNome c = ObterCodigoDoNome(b, tabela, nome);
+        codigos[i] = c.codigo;
+        res.NomeNovo[i] = c.novo;
+        if (g.Insercao) continue;
+        if (c.codigo != antigos[i]) {
+            trocou[i] = true;
+        } else if (!c.novo) {
+            // The same row under another case or accents: the work keeps it, with the spelling
+            // the user typed.
+            db::Recordset& rs = RecordsetDoTipo(b, static_cast<TipoNome>(i));
+            const QString antiga = ComoQString(rs["Nome"]);
+            if (antiga != nome) {
+                rs.Edit();
+                rs["Nome"] = nome;
+                rs.Update();
+                res.GrafiaAnterior[i] = antiga;
+            }
+        }
+    }
+    db::Params p;
+    for (std::size_t i = 0; i < 4; ++i) p.emplace_back(codigos[i]);
+    p.push_back(ValorData(g.Data));
+    if (g.Insercao) {
+        banco.Execute(
+            "INSERT INTO [Obra] ([CodigoCliente], [CodigoProjeto], [CodigoAutor], [CodigoCampo], [DataCalculo]) "
+            "VALUES (?, ?, ?, ?, ?)",
+            p);
+        res.CodigoObra = static_cast<std::int32_t>(Contar(banco, "SELECT MAX([CodigoObra]) FROM [Obra]", {}));
+    } else {
+        p.emplace_back(g.CodigoObra);
+        if (banco.Execute("UPDATE [Obra] SET [CodigoCliente] = ?, [CodigoProjeto] = ?, [CodigoAutor] = ?, "
+                          "[CodigoCampo] = ?, [DataCalculo] = ? WHERE [CodigoObra] = ?",
+                          p) != 1)
+            throw db::Error(db::err::NoCurrentRecord, "A obra não existe mais no banco de dados.");
+        res.CodigoObra = g.CodigoObra;
+        for (int i = 0; i < 4; ++i)
+            if (trocou[static_cast<std::size_t>(i)]) ExcluirSeSemUso(b, antigos[static_cast<std::size_t>(i)], i);
+    }
+    GravarObraPadrao(banco, res.CodigoObra);
+    t.Commit();
+    return res;
+}
+
+bool ExcluirObra(Banco& b, std::int32_t codigoObra) {
+    db::Database& banco = b.BancoDados;
+    db::Transaction t(banco);
+    std::array<std::int64_t, 4> codigos{};
+    {
+        db::Recordset rs =
+            banco.OpenRecordset("SELECT * FROM [Obra] WHERE [CodigoObra] = ?", db::dbOpenSnapshot, {codigoObra});
+        if (rs.Bof() && rs.Eof()) return false;
+        for (int i = 0; i < 4; ++i) codigos[static_cast<std::size_t>(i)] = rs[kCamposCodigo[i]].AsLong();
+        rs.Close();
+    }
+    banco.Execute("DELETE FROM [Viga] WHERE [CodigoObra] = ?", {codigoObra});
+    if (banco.Execute("DELETE FROM [Obra] WHERE [CodigoObra] = ?", {codigoObra}) != 1)
+        throw db::Error(db::err::NoCurrentRecord, "A obra não existe mais no banco de dados.");
+    for (int i = 0; i < 4; ++i) ExcluirSeSemUso(b, codigos[static_cast<std::size_t>(i)], i);
+    t.Commit();
+    return true;
+}
+
+std::int32_t LerObraPadrao(db::Database& banco) {
+    return static_cast<std::int32_t>(Contar(banco, "SELECT [CodigoObra] FROM [PadraoViga]", {}));
+}
+
+std::int32_t LerLinhaPadrao(db::Database& banco) {
+    return static_cast<std::int32_t>(Contar(banco, "SELECT [Linha] FROM [PadraoViga]", {}));
+}
+
+void GravarObraPadrao(db::Database& banco, std::int32_t codigoObra) {
+    db::Transaction t(banco);
+    if (banco.Execute("UPDATE [PadraoViga] SET [CodigoObra] = ?", {codigoObra}) < 1)
+        throw db::Error(db::err::NoCurrentRecord, "falta a linha de PadraoViga");
+    t.Commit();
+}
+
+std::vector<LinhaVigaObra> VigasDaObra(db::Database& banco, std::int32_t codigoObra) {
+    std::vector<LinhaVigaObra> v;
+    db::Recordset rs = banco.OpenRecordset(
+        "SELECT [CodigoViga], [NomeViga], [Quantidade], [Comprimento] FROM [Viga] WHERE [CodigoObra] = ? "
+        "ORDER BY [NomeViga]",
+        db::dbOpenSnapshot, {codigoObra});
+    for (; !rs.Eof(); rs.MoveNext()) {
+        LinhaVigaObra l;
+        l.CodigoViga = rs["CodigoViga"].AsInt();
+        l.Nome = ComoQString(rs["NomeViga"]);
+        l.Quantidade = rs["Quantidade"].IsNull() ? std::int16_t(0) : static_cast<std::int16_t>(rs["Quantidade"].AsLong());
+        l.Comprimento = rs["Comprimento"].IsNull() ? 0.0 : rs["Comprimento"].AsDouble();
+        v.push_back(std::move(l));
+    }
+    rs.Close();
+    return v;
+}
+
+std::int32_t AcharViga(db::Database& banco, std::int32_t codigoObra, const QString& nome) {
+    db::Recordset rs = banco.OpenRecordset(
+        "SELECT [CodigoViga] FROM [Viga] WHERE [NomeViga] = ? AND [CodigoObra] = ? ORDER BY [CodigoViga]",
+        db::dbOpenSnapshot, {nome, codigoObra});
+    const std::int32_t codigo = (rs.Bof() && rs.Eof()) ? 0 : rs.Fields(0).AsInt();
+    rs.Close();
+    return codigo;
+}
+
+double NumeroDaCaixa(const QString& texto) {
+    QString t = texto.trimmed();
+    if (t.isEmpty()) return 0;
+    const qsizetype virgula = t.indexOf(u',');
+    if (virgula >= 0) t[virgula] = u'.';
+    static const QRegularExpression numero(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
+    const QRegularExpressionMatch m = numero.match(t);
+    if (!m.hasMatch()) return 0;
+    bool ok = false;
+    const double v = m.captured(0).toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0;
+}
+
+std::optional<FalhaViga> ValidarEntradaViga(db::Database& banco, const EntradaViga& e) {
+    auto falha = [](const char* texto, const char* titulo, const char* foco) {
+        FalhaViga f;
+        f.Texto = QString::fromLatin1(texto);
+        f.Titulo = QString::fromLatin1(titulo);
+        f.Pagina = 0;
+        f.Foco = QString::fromLatin1(foco);
+        return f;
+    };
+    const QString nome = e.Nome.trimmed();
+    if (e.Nova || nome.compare(e.NomeDaLinha.trimmed(), Qt::CaseInsensitive) != 0) {
+        if (!nome.isEmpty() && AcharViga(banco, e.CodigoObra, nome) != 0) return falha("093", "094", "TextoV(0)");
+    }
+    if (nome.isEmpty()) return falha("092", "094", "TextoV(0)");
+    if (nome.size() > TamanhoMaximoNomeObra) {
+        FalhaViga f = falha("400", "402", "TextoV(0)");
+        f.Quebras = true;
+        f.Valor = nome;
+        return f;
+    }
+    const double qde = NumeroDaCaixa(e.Quantidade);
+    if (qde == 0) return falha("090", "091", "TextoV(1)");
+    if (qde < 1 || qde > QuantidadeMaximaViga) return falha("412", "091", "TextoV(1)");
+    const double cm = NumeroDaCaixa(e.Comprimento);
+    if (cm == 0) return falha("037", "038", "TextoV(2)");
+    // Lengths compare as the user reads them, to 0.01 cm.
+    const std::int64_t c = CentesimosCm(cm);
+    if (c > 300000 || c < 4000) {
+        FalhaViga f = falha("036", "038", "TextoV(2)");
+        f.Quebras = true;
+        f.Valor = e.Comprimento.trimmed();
+        return f;
+    }
+    return std::nullopt;
+}
+
+void AlterarEntradaViga(db::Database& banco, std::int32_t codigoViga, const QString& nome, std::int16_t quantidade,
+                        double comprimento) {
+    db::Transaction t(banco);
+    if (banco.Execute("UPDATE [Viga] SET [NomeViga] = ?, [Quantidade] = ?, [Comprimento] = ? WHERE [CodigoViga] = ?",
+                      {nome, quantidade, comprimento, codigoViga}) != 1)
+        throw db::Error(db::err::NoCurrentRecord, "A viga não existe mais no banco de dados.");
+    t.Commit();
+}
+
+bool ExcluirViga(db::Database& banco, std::int32_t codigoViga) {
+    db::Transaction t(banco);
+    const bool foi = banco.Execute("DELETE FROM [Viga] WHERE [CodigoViga] = ?", {codigoViga}) == 1;
+    t.Commit();
+    return foi;
+}
+
+}  // namespace trelvanto
