@@ -8,7 +8,7 @@
 // checks both before it draws anything, and writes each drawn run's CAD handle and drawn
 // length back into Armadura.dad. No widgets: it draws into a CAD document by handle.
 #include "engine/dad_arquivos.h"
-#include "engine/materiais.h"
+#include "engine/secao_projeto.h"
 #include "engine/servico_verifica.h"
 #include "engine/viga_dados.h"
 #include "engine/viga_dimensiona.h"

@@ -5,7 +5,7 @@
 // The outline itself comes from the shape catalogue (engine/catalogo_secoes.h). It is the one
 // source of the section's geometry on screen: the dimensioned drawing and the bar drawings
 // place everything in this frame.
-#include "engine/materiais.h"
+#include "engine/secao_projeto.h"
 #include "platform/cad/cad.h"
 
 namespace trelvanto {

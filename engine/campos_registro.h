@@ -7,6 +7,7 @@
 // A list is a function template that calls f(name, member) for each field in the file's order;
 // it walks a const record as well as a mutable one.
 #include "engine/materiais.h"
+#include "engine/secao_geometria.h"
 #include "engine/viga_dados.h"
 
 #include <cstdint>

@@ -10,7 +10,7 @@
 // at (b1/2, b1/2).
 //
 // Standard library only.
-#include "engine/materiais.h"
+#include "engine/secao_geometria.h"
 
 #include <cstdint>
 #include <optional>

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/materiais.h"
+#include "engine/secao_projeto.h"
 #include "engine/viga_dados.h"
 #include "engine/viga_esforcos.h"
 

@@ -1,5 +1,5 @@
 // Minimum longitudinal steel and the spacing of stirrups (beams) or ties (columns).
-#include "engine/materiais.h"
+#include "engine/secao_flexao.h"
 #include "engine/regras.h"
 #include "engine/regras_nbr6118.h"
 

@@ -1,6 +1,6 @@
 // Bar counts, rounding, and the bar table shared by the beam design, the section design and
 // the detailing sheets.
-#include "engine/materiais.h"
+#include "engine/barras.h"
 
 #include <charconv>
 #include <cmath>

@@ -5,7 +5,7 @@
 // for the section) unless a name says otherwise.
 //
 // Standard library only.
-#include "engine/materiais.h"
+#include "engine/secao_projeto.h"
 
 #include <cmath>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // hold known numbers of bars at known depths, and the path finds the total steel that, spread
 // equally over the bars, balances ν and μ (strain compatibility, NBR 6118 17.2.2).
 #include "engine/catalogo_secoes.h"
-#include "engine/materiais.h"
+#include "engine/secao_flexao.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // Design set-up, the steel law and the two-layer design path (one bar row near each face),
 // by strain compatibility with the pivots of NBR 6118 17.2.2: 3.5‰ at the compressed face,
 // 10‰ in the tensioned row, 2‰ at 3h/7 when the whole section is compressed.
-#include "engine/materiais.h"
+#include "engine/secao_flexao.h"
 #include "engine/regras.h"
 #include "engine/regras_nbr6118.h"
 

@@ -1,7 +1,7 @@
 // Geometric properties and the compression profile of a section, from the shape catalogue
 // (catalogo_secoes.cpp), and the force and moment of the concrete stress block.
 #include "engine/catalogo_secoes.h"
-#include "engine/materiais.h"
+#include "engine/secao_geometria.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // the layered path on the face the moment compresses, and derives the minimum steel and the
 // stirrups. A negative moment is designed on the section turned over, and the results are
 // reported on the faces of the section as entered.
-#include "engine/materiais.h"
+#include "engine/secao_projeto.h"
 #include "engine/regras.h"
 #include "engine/regras_nbr6118.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/dad_arquivos.h"
-#include "engine/materiais.h"
+#include "engine/secao_projeto.h"
 #include "engine/viga_dados.h"
 #include "engine/viga_esforcos.h"
 

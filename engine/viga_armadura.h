@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/dad_arquivos.h"
-#include "engine/materiais.h"
+#include "engine/secao_projeto.h"
 
 namespace trelvanto {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/materiais.h"
+#include "engine/secao_projeto.h"
 
 namespace trelvanto {
 

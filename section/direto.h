@@ -6,7 +6,7 @@
 // which know nothing of widgets.
 #include "drawings/secao_armada.h"
 #include "drawings/secao_cotada.h"
-#include "engine/materiais.h"
+#include "engine/secao_projeto.h"
 #include "section/estado_direto.h"
 #include "section/passo_dimensionamento.h"
 #include "section/validacao_secao.h"

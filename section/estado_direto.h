@@ -3,7 +3,7 @@
 // instance lives in the form; the drawings, the engine run and the report take what they
 // need of it as parameters.
 #include "engine/campos_registro.h"
-#include "engine/materiais.h"
+#include "engine/secao_projeto.h"
 #include "foundation/ambiente.h"
 
 #include <QDate>

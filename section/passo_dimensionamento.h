@@ -3,7 +3,7 @@
 // ratio rules of the solver's verdict, the bars adopted and the data of the report. The form
 // runs the stages in order, shows what each answers (a message, a focused box, the total of
 // bars, the drawing, the report) and stops where a stage says so. No widget is touched here.
-#include "engine/materiais.h"
+#include "engine/secao_projeto.h"
 #include "section/estado_direto.h"
 #include "section/relatorio_secao.h"
 #include "section/validacao_secao.h"

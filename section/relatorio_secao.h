@@ -2,7 +2,7 @@
 // The calculation report of one section design: what it reads, and the routine that writes
 // it into a report document. Its texts and number patterns are the program's own fixed
 // Portuguese literals.
-#include "engine/materiais.h"
+#include "engine/secao_projeto.h"
 #include "foundation/relatorio/relatorio.h"
 
 #include <QDate>

@@ -2,7 +2,7 @@
 // The checks the section form makes before its geometry step and its design step. Each
 // returns the first failure, with the language keys of its message and the box that takes
 // the focus, or nothing when the input passes. No widget is touched here.
-#include "engine/materiais.h"
+#include "engine/secao_projeto.h"
 
 #include <QString>
 #include <array>

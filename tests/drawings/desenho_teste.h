@@ -1,6 +1,6 @@
 #pragma once
 // Reading a drawing back as entities: outlines, circles, dimensions and hatch paths.
-#include "engine/materiais.h"
+#include "engine/secao_projeto.h"
 #include "foundation/ambiente.h"
 #include "platform/cad/cad.h"
 #include "platform/cad/documento.h"

@@ -1,7 +1,7 @@
 // Inputs that are not physical: the engine refuses them with a reason instead of printing a
 // number made from them, and engine-probe never prints NaN, an infinity or null where a number
 // is expected, whatever a case holds.
-#include "engine/materiais.h"
+#include "engine/secao_projeto.h"
 
 #include "apoio_teste.h"
 

@@ -1,6 +1,6 @@
 // Rules of NBR 6118 that a checking engineer asks for, each on a case worked out by hand or
 // checked by the independent equilibrium of secao_equilibrio.h.
-#include "engine/materiais.h"
+#include "engine/secao_projeto.h"
 #include "engine/regras_nbr6118.h"
 #include "engine/servico_verifica.h"
 #include "engine/viga_dimensiona.h"

@@ -1,6 +1,6 @@
 // Time of one section design: the two-layer path and the layered path on a rectangle, a T and a
 // circle. Run engine_bench for the figures; the median is reported among the aggregates.
-#include "engine/materiais.h"
+#include "engine/secao_projeto.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // Bar layers and the layered path. Results are checked against hand calculations and against an
 // equilibrium check written here from the strain pivots of NBR 6118 17.2.2 for a rectangle
 // (block force 0.8ξ, moment 0.32ξ² about the compressed face), independent of the engine.
-#include "engine/materiais.h"
+#include "engine/secao_projeto.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 //   εyd = 4347.83/2 100 000 = 2.0704 ‰, σs(2 ‰) = 4200 (elastic),
 //   ξlim = 0.9·3.5/(3.5 + 2.0704) = 0.56549, Ac·σcd·h = 7 589 286 kgf·cm.
 // For a rectangle the block gives Fc = 0.8ξ and Mc = 0.32ξ² (relative to Ac·σcd and Ac·σcd·h).
-#include "engine/materiais.h"
+#include "engine/secao_projeto.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Geometry of the twelve shapes and the concrete compression block, checked against the same
 // outlines drawn as polygons and integrated independently (secao_poligonos.h).
-#include "engine/materiais.h"
+#include "engine/secao_projeto.h"
 #include "secao_poligonos.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Minimum steel, stirrup and tie spacing, bar-table look-up, bar counts and rounding.
-#include "engine/materiais.h"
+#include "engine/secao_projeto.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // Independent geometry for the section tests: each shape drawn as plain polygons in the frame
 // of the section (x from the leftmost point, y up from the bottom face), integrated with the
 // shoelace formulas and clipped by a horizontal line. Only the engine's dimension record is used.
-#include "engine/materiais.h"
+#include "engine/secao_projeto.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // centroid: equilibrium needs the curvature opposite to the moment's sign, so the section is
 // designed turned over. Each design is checked by the independent equilibrium of
 // secao_equilibrio.h at the reported neutral axis and steel.
-#include "engine/materiais.h"
+#include "engine/secao_projeto.h"
 
 #include "secao_equilibrio.h"
 

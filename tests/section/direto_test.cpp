@@ -1,7 +1,7 @@
 // The section form driven offscreen: the shape masks, the inputs and their checks, the
 // geometry and design steps, the ratio and shear messages, the report toolbar and its PDF.
 #include "ambiente_teste.h"
-#include "engine/materiais.h"
+#include "engine/secao_projeto.h"
 #include "foundation/configuracao.h"
 #include "foundation/desenho/desenho.h"
 #include "foundation/idioma.h"

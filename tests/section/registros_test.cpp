@@ -3,7 +3,7 @@
 // both ends, the lookup upkeep, a failed save, the defaults row, a stored design recomputed to
 // the numbers it was saved with, the header checks, and the search of stored designs.
 #include "ambiente_teste.h"
-#include "engine/materiais.h"
+#include "engine/secao_projeto.h"
 #include "foundation/banco/banco.h"
 #include "foundation/banco/qvalor.h"
 #include "foundation/idioma.h"

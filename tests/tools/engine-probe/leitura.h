@@ -1,7 +1,7 @@
 #pragma once
 // Reading one engine-probe case: the checked JSON accessors both subcommands share, and the
 // parse-and-read step that turns a malformed case into a message and exit status 2.
-#include "engine/materiais.h"
+#include "engine/secao_projeto.h"
 
 #include <nlohmann/json.hpp>
 

@@ -5,7 +5,7 @@
 //   engine-probe beam < case.json
 //
 // A malformed or refused case prints a message on standard error and exits with status 2.
-#include "engine/materiais.h"
+#include "engine/secao_projeto.h"
 
 #include "engine/campos_registro.h"
 #include "leitura.h"
