@@ -3,8 +3,6 @@
 // entries here (and linking its library into the program in app/CMakeLists.txt).
 #include "shell/modulos.h"
 
-#include "drawings/cliques_folhas.h"
-#include "foundation/desenho/desenho.h"
 #include "section/direto.h"
 #include "section/registros_direto.h"
 #include "shell/banco_programa.h"
@@ -17,15 +15,15 @@
 namespace trelvanto {
 
 std::unique_ptr<FormularioTramo> TramoDoPrograma();  // programa_tramo.cpp
+std::unique_ptr<PainelFluxo> CapaDoPrograma();       // programa_tramo.cpp
+std::unique_ptr<JanelaModulo> DesenhoDoPrograma();   // programa_tramo.cpp
 
 Modulos ModulosDoPrograma() {
     Modulos m = ModulosProvisorios();
-    // The drawing window's sheets: a press labels a force-diagram ordinate; the bar-diameter
-    // change is not wired yet.
-    static const int folhas = RegistrarDesenhoModulo(CliquesFolhas(nullptr));
-    (void)folhas;
     m.Direto = [] { return CriarDireto(); };
     m.Tramo = [] { return TramoDoPrograma(); };
+    m.Capa = [] { return CapaDoPrograma(); };
+    m.Desenho = [] { return DesenhoDoPrograma(); };
     // The search shows each hit in the open module's form: the section form in module 1, the
     // works of the beam editor otherwise.
     m.Procurar = [] {

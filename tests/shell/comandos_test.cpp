@@ -298,7 +298,9 @@ void TesteComandos::tabelaDeModos() {
             if (id == 510) return 'U';
             return 'D';
         case 3:
-            if (id == 100 || id == 105 || id == 170) return 'E';
+            if (id == 100 || id == 105) return 'E';
+            // Back to the beam editor only while the beam module owns the edit.
+            if (id == 170) return modulo == 0 || modulo == 3 ? 'E' : 'D';
             if (id == 510) return 'U';
             return 'D';
         default:
