@@ -81,7 +81,7 @@ Capa::Capa(ServicosCapa servicos, QWidget* pai) : QWidget(pai), servicos_(std::m
     Chapa = new QWidget(Bandeija);
     Chapa->setObjectName(QStringLiteral("Chapa"));
     Chapa->setGeometry(TwipsParaPixels(270), TwipsParaPixels(8535), TwipsParaPixels(1650), TwipsParaPixels(930));
-    static const char* const textos[8] = {"Tudo", "Janela", "+", "−", "Impr.", "Medir", "Zoom", "Mover"};
+    static const char* const textos[8] = {"⛶", "▭", "+", "−", "⎙", "↔", "⌕", "✥"};
     for (int k = 0; k < 8; ++k) {
         auto* b = new QPushButton(QString::fromUtf8(textos[k]), Chapa);
         b->setObjectName(QStringLiteral("BotaoCad(%1)").arg(k));
