@@ -19,6 +19,7 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 
 namespace trelvanto {
@@ -81,7 +82,7 @@ Capa::Capa(ServicosCapa servicos, QWidget* pai) : QWidget(pai), servicos_(std::m
     Chapa = new QWidget(Bandeija);
     Chapa->setObjectName(QStringLiteral("Chapa"));
     Chapa->setGeometry(TwipsParaPixels(270), TwipsParaPixels(8535), TwipsParaPixels(1650), TwipsParaPixels(930));
-    static const char* const textos[8] = {"⛶", "▭", "+", "−", "⎙", "↔", "⌕", "✥"};
+    static const char* const textos[8] = {"□", "▭", "+", "−", "▤", "↔", "⌕", "✥"};
     for (int k = 0; k < 8; ++k) {
         auto* b = new QPushButton(QString::fromUtf8(textos[k]), Chapa);
         b->setObjectName(QStringLiteral("BotaoCad(%1)").arg(k));
@@ -356,6 +357,10 @@ void Capa::Hospedar(QWidget* w) {
         Sep->addWidget(w);
     }
     Sep->setStretchFactor(1, 1);
+    // The step window takes pane 1's room at once: a sheet drawn before the next layout pass
+    // is scaled by the window's size.
+    if (isVisible() && width() > Bandeija->width())
+        w->resize(width() - Bandeija->width() - Sep->handleWidth(), height());
 }
 
 void Capa::AtualizarSeparador() { Sep->update(); }

@@ -3,10 +3,12 @@
 #include "drawings/cliques_folhas.h"
 #include "foundation/mensagens.h"
 #include "platform/cad/qt/cad_qt.h"
+#include "shell/twips.h"
 
 #include <QKeyEvent>
 #include <QResizeEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace trelvanto {
@@ -23,6 +25,12 @@ Desenho::Desenho(QWidget* pai) : QWidget(pai) {
 
 void Desenho::AoCarregar() {
     if (cad_) return;
+    // Beside the panel's tray, over the main window's client area (its pane sizes it again
+    // as soon as the panel lays it out).
+    if (Hospedeiro* h = hospedeiro(); h && h->JanelaPrincipal() && width() < 200) {
+        const QWidget* principal = h->JanelaPrincipal();
+        resize(std::max(200, principal->width() - TwipsParaPixels(2280)), std::max(150, principal->height()));
+    }
     CadSetShowCross(0);
     cad_ = CadCreate();
     janela_ = CadWndCreate(cad_, this, 3, 0, 0, std::max(1, width()), std::max(1, height()));

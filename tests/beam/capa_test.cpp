@@ -119,6 +119,9 @@ private slots:
     }
 
     void diagramasPeloBotaoEPelaBarra() {
+        // Shown, so that the drawing window has the size a user sees when the sheet is drawn.
+        p->janela->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p->janela.get()));
         AbrirModulo();
         for (int origem : {1, 2}) {
             if (origem == 1) Clicar(2);
@@ -156,11 +159,8 @@ private slots:
 
                 const QString pasta = QStringLiteral(TRELVANTO_ARTEFATOS);
                 QDir().mkpath(pasta);
-                p->janela->show();
-                QVERIFY(QTest::qWaitForWindowExposed(p->janela.get()));
                 CadExecute(doc, d->JanelaDesenho(), 102);
                 p->janela->grab().save(pasta + QStringLiteral("/folha_esforcos.png"));
-                p->janela->hide();
             }
             // Back to the editor from the bar: the drawing window and its document are gone.
             Disparar(**p, cmd::Etapa0);
@@ -172,8 +172,6 @@ private slots:
         // The editor's own diagrams page was drawn by the same analysis.
         QVERIFY(!cad::Motor::instancia().documento(editor().CadDiagramas)->entidades().empty());
         editor().Pasta->setCurrentIndex(5);
-        p->janela->show();
-        QVERIFY(QTest::qWaitForWindowExposed(p->janela.get()));
         p->janela->grab().save(QStringLiteral(TRELVANTO_ARTEFATOS) + QStringLiteral("/tramo_diagramas.png"));
     }
 
