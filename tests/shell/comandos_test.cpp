@@ -467,16 +467,7 @@ void TesteComandos::capturaDaJanela() {
     QVERIFY(quadro.save(arquivo));
     QVERIFY(QFileInfo(arquivo).size() > 0);
 #endif
-    // The beam module with its workflow panel, as it stands until its windows land.
-    Disparar(*p, cmd::FecharModulo);
-    Disparar(*p, cmd::ModuloViga);
-    QCOMPARE(p->ModoAtual(), 2);
-    QApplication::processEvents();
-    const QPixmap vigas = p->grab();
-    QVERIFY(!vigas.isNull());
-#ifdef TRELVANTO_ARTEFATOS
-    QVERIFY(vigas.save(QStringLiteral(TRELVANTO_ARTEFATOS "/principal-vigas.png")));
-#endif
+    // The beam module's pictures are taken by its own tests, with its real windows.
 }
 
 QTEST_MAIN(TesteComandos)
