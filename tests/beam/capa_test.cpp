@@ -27,9 +27,18 @@ using namespace teste;
 
 namespace {
 
+int perguntasBitolas = 0;
+
 Modulos ModulosDaViga() {
     Modulos m = ModulosDeTeste();
-    m.Capa = [] { return CriarCapa({}); };
+    m.Capa = [] {
+        ServicosCapa s;
+        s.GravarBitolasAlteradas = [] {
+            ++perguntasBitolas;
+            contexto().fluxo.BitolasAlteradas = Falso;
+        };
+        return CriarCapa(std::move(s));
+    };
     m.Tramo = [] {
         ContextoShell& c = contexto();
         ServicosTramo s;
@@ -116,6 +125,45 @@ private slots:
         QVERIFY(!painel().Chapa->isVisibleTo(&painel()));
         QVERIFY(!p->janela->acao(cmd::ExportarDesenho)->isEnabled());
         QCOMPARE(painel().BotaoCad[0]->toolTip().isEmpty(), false);
+        // The editor's two drawings are known to the mouse-down procedure: a left press in the
+        // section drawing toggles the centroid cross.
+        const CadHandle secao = editor().CadSecao;
+        QCOMPARE(desenho().CadSecao, secao);
+        QCOMPARE(desenho().CadDiagramas, editor().CadDiagramas);
+        AoPressionarMousePadrao(desenho(), secao, 1, 0, 0);
+        QVERIFY(desenho().LinhasCruz[1] > 0);
+        AoPressionarMousePadrao(desenho(), secao, 1, 0, 0);
+        QCOMPARE(desenho().LinhasCruz[1], 0);
+        // Closing the module deletes them: no shared handle names them any more.
+        Disparar(**p, cmd::FecharModulo);
+        QVERIFY(!DesenhoAberto(secao));
+        QCOMPARE(desenho().CadSecao, 0);
+        QVERIFY(desenho().CadAtual != secao);
+    }
+
+    void bitolasAlteradasAntesDeTudo() {
+        AbrirModulo();
+        perguntasBitolas = 0;
+        contexto().fluxo.BitolasAlteradas = Verdadeiro;
+        contexto().modulos.EmAlteracao = Verdadeiro;  // even before the editing guard
+        Clicar(2);
+        QCOMPARE(perguntasBitolas, 1);
+        EsperarNoEditor();
+    }
+
+    void recusaComODiagramaNaTela() {
+        // A refused request for 182 made while 180 is on show unloads the drawing window and
+        // sets the step back to 170, so a new 180 draws the diagrams again.
+        AbrirModulo();
+        Clicar(2);
+        QVERIFY(janelaDesenho());
+        editor().documento().DefinirVigaDimensionada(true);
+        contexto().fluxo.TaxaMaxima = 0.07;
+        Clicar(3);
+        EsperarNoEditor();
+        Clicar(2);
+        QVERIFY(janelaDesenho());
+        QVERIFY(janelaDesenho()->UltimaFolha().Desenhada);
     }
 
     void diagramasPeloBotaoEPelaBarra() {
