@@ -65,7 +65,7 @@ json JsonConsolo(const ResultadoConsolo& c) {
 int ComandoViga() {
     Viga viga;
     TabelaFerragem tabela;
-    if (const int erro = LerCaso("beam", [&](const json& caso) { viga = LerViga(caso, tabela); }))
+    if (const int erro = LerCaso("engine-probe beam", [&](const json& caso) { viga = LerViga(caso, tabela); }))
         return erro;
 
     const EsforcosViga esforcos = CalculoEsforcos(viga);

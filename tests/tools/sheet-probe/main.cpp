@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
 
     Viga viga;
     TabelaFerragem tabela;
-    if (const int erro = probe::LerCaso("sheet-probe", [&](const probe::json& caso) { viga = probe::LerViga(caso, tabela); }))
+    if (const int erro = probe::LerCaso("sheet-probe forces", [&](const probe::json& caso) { viga = probe::LerViga(caso, tabela); }))
         return erro;
 
     // As the workflow does: the analysis, then the design of every station.
