@@ -17,6 +17,7 @@
 #include <QGridLayout>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -93,7 +94,9 @@ Capa::Capa(ServicosCapa servicos, QWidget* pai) : QWidget(pai), servicos_(std::m
     }
     Chapa->hide();
     Sep->addWidget(Bandeija);
-    Sep->addWidget(new QWidget(Sep));  // pane 1, empty until a step puts its window there
+    Hospede = new QStackedWidget(Sep);  // pane 1, empty until a step puts its window there
+    Hospede->setObjectName(QStringLiteral("Painel1"));
+    Sep->addWidget(Hospede);
     Sep->setStretchFactor(1, 1);
     // The tray and its box in the system's button face.
     QPalette p = Bandeija->palette();
@@ -343,42 +346,38 @@ void Capa::VerificaRotina(int id) {
 }
 
 void Capa::Hospedar(QWidget* w) {
-    if (Sep->count() > 1 && Sep->widget(1) == w) return;
-    if (Sep->count() > 1) {
-        QWidget* antigo = Sep->widget(1);
-        Sep->replaceWidget(1, w);
-        if (antigo->objectName().isEmpty()) {
-            delete antigo;  // the empty pane of a fresh panel
-        } else {
-            antigo->hide();
-            antigo->setParent(nullptr);
-        }
-    } else {
-        Sep->addWidget(w);
+    // Pane 1 is a stack that holds the step window on show alone: the splitter keeps its
+    // sizes while the step windows come and go.
+    if (Hospede->currentWidget() == w && Hospede->count() == 1) return;
+    while (Hospede->count() > 0) {
+        QWidget* antigo = Hospede->widget(0);
+        Hospede->removeWidget(antigo);
+        if (antigo == w) continue;
+        antigo->hide();
+        antigo->setParent(nullptr);
     }
-    Sep->setStretchFactor(1, 1);
-    // The step window takes pane 1's room at once: a sheet drawn before the next layout pass
-    // is scaled by the window's size.
-    if (isVisible() && width() > Bandeija->width())
-        w->resize(width() - Bandeija->width() - Sep->handleWidth(), height());
+    Hospede->addWidget(w);
+    Hospede->setCurrentWidget(w);
+    // The step window takes the pane's room at once: a sheet drawn before the next layout
+    // pass is scaled by the window's size.
+    if (Hospede->width() > 1) w->resize(Hospede->size());
 }
 
 void Capa::AtualizarSeparador() { Sep->update(); }
 
 void Capa::LiberarPainel() {
-    if (Sep->count() < 2) return;
-    QWidget* w = Sep->widget(1);
-    if (w->objectName().isEmpty()) return;
-    w->hide();
-    w->setParent(nullptr);
-    Sep->addWidget(new QWidget(Sep));
+    while (Hospede->count() > 0) {
+        QWidget* w = Hospede->widget(0);
+        Hospede->removeWidget(w);
+        w->hide();
+        w->setParent(nullptr);
+    }
 }
 
 void Capa::AjustarBandeja(int) {}
 
 QPoint Capa::origemPainel() const {
-    if (Sep->count() > 1) return Sep->widget(1)->mapTo(this, QPoint(0, 0));
-    return QPoint(Bandeija->width(), 0);
+    return Hospede->mapTo(this, QPoint(0, 0));
 }
 
 std::unique_ptr<PainelFluxo> CriarCapa(ServicosCapa servicos) { return std::make_unique<Capa>(std::move(servicos)); }

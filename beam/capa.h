@@ -16,6 +16,7 @@
 
 class QPushButton;
 class QSplitter;
+class QStackedWidget;
 
 namespace trelvanto {
 
@@ -59,6 +60,7 @@ public:
     QWidget* Bandeija = nullptr;
     QWidget* Chapa = nullptr;
     QSplitter* Sep = nullptr;
+    QStackedWidget* Hospede = nullptr;  // pane 1 of Sep: the window of the step on show
 
     // Stations of the last design without a flexure solution.
     std::int32_t EstacoesSemSolucao() const { return semSolucao_; }

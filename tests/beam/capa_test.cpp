@@ -19,6 +19,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -99,7 +100,7 @@ class TesteCapa : public QObject {
     void EsperarNoEditor() {
         QCOMPARE(contexto().fluxo.EtapaAtual, std::int16_t(cmd::Etapa0));
         QVERIFY(painel().Botao[0]->isChecked());
-        QCOMPARE(painel().Sep->widget(1), editor().widget());
+        QCOMPARE(painel().Hospede->currentWidget(), editor().widget());
         QCOMPARE(p->janela->JanelaCarregada(Janela::Desenho), nullptr);
     }
 
@@ -183,7 +184,7 @@ private slots:
             QCOMPARE(contexto().fluxo.EsforcosCalculados, Verdadeiro);
             Desenho* d = janelaDesenho();
             QVERIFY(d);
-            QCOMPARE(painel().Sep->widget(1), d->widget());
+            QCOMPARE(painel().Hospede->currentWidget(), d->widget());
             QVERIFY(painel().Chapa->isVisibleTo(&painel()));
             QVERIFY(p->janela->acao(cmd::ExportarDesenho)->isEnabled());
             // The sheet: M = 45 kN·m at mid-span, V = ±30 kN at the ends.
@@ -220,6 +221,23 @@ private slots:
         // The editor's own diagrams page was drawn by the same analysis.
         QVERIFY(!cad::Motor::instancia().documento(editor().CadDiagramas)->entidades().empty());
         editor().Pasta->setCurrentIndex(5);
+        QVERIFY(painel().Sep->sizes().value(1) > 0);  // the editor has its room back
+        // A pick on its longest moment ordinate labels 45 with the editor's own scale.
+        {
+            const CadHandle dg = editor().CadDiagramas;
+            const cad::Linha* maior = nullptr;
+            for (const auto& ent : cad::Motor::instancia().documento(dg)->entidades())
+                if (auto* l = dynamic_cast<const cad::Linha*>(ent.get()); l && l->dadosUsuario == 1)
+                    if (!maior || std::fabs(l->b.y - l->a.y) > std::fabs(maior->b.y - maior->a.y)) maior = l;
+            QVERIFY(maior);
+            desenho().EscalaMomento[0] = 123;  // the sheet's scale, left behind
+            CadSetCursor(dg, maior->a.x, (maior->a.y + maior->b.y) / 2);
+            AoPressionarMousePadrao(desenho(), dg, 1, maior->a.x, (maior->a.y + maior->b.y) / 2);
+            QVERIFY(desenho().RotuloTemporario > 0);
+            QCOMPARE(QString::fromStdString(dynamic_cast<const cad::Texto&>(
+                         *cad::Motor::instancia().documento(dg)->entidade(desenho().RotuloTemporario)).texto),
+                     QStringLiteral("45"));
+        }
         p->janela->grab().save(QStringLiteral(TRELVANTO_ARTEFATOS) + QStringLiteral("/tramo_diagramas.png"));
     }
 
