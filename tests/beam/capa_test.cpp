@@ -241,6 +241,31 @@ private slots:
         p->janela->grab().save(QStringLiteral(TRELVANTO_ARTEFATOS) + QStringLiteral("/tramo_diagramas.png"));
     }
 
+    void medidasNuncaCalculam() {
+        // Step 175 from the panel and from the bar: the drawing window, the sheet mode of the
+        // element elevation, and no analysis.
+        AbrirModulo();
+        for (int origem : {1, 2}) {
+            if (origem == 1) Clicar(1);
+            else Disparar(**p, cmd::Etapa1);
+            QCOMPARE(contexto().fluxo.EtapaAtual, std::int16_t(cmd::Etapa1));
+            QVERIFY(painel().Botao[1]->isChecked());
+            QVERIFY(Marcada(cmd::Etapa1));
+            QVERIFY(janelaDesenho());
+            QCOMPARE(desenho().ModoDesenho, std::int16_t(1));
+            QVERIFY(painel().Chapa->isVisibleTo(&painel()));
+            if (origem == 1) QCOMPARE(contexto().fluxo.EsforcosCalculados, Falso);
+            // Step 185 then: the detailing commands are shown and 302 follows the button.
+            Clicar(4);
+            QCOMPARE(contexto().fluxo.EtapaAtual, std::int16_t(cmd::Etapa4));
+            QVERIFY(p->janela->acao(cmd::FolhaArmadura)->isVisible());
+            QVERIFY(Marcada(cmd::FolhaArmadura));
+            QCOMPARE(contexto().fluxo.VigaDimensionada, Verdadeiro);
+            Disparar(**p, cmd::Etapa0);
+            EsperarNoEditor();
+        }
+    }
+
     void mesmoPassoSoMostraEBotaoMarcadoEsconde() {
         AbrirModulo();
         Clicar(2);
