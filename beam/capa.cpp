@@ -166,7 +166,7 @@ void Capa::UnificaBotoes(std::int16_t etapa, std::int16_t origem) {
     // 4. An insert or an edit in progress: only the editor may be shown.
     if (ComoBool(c.modulos.EmInsercao) || ComoBool(c.modulos.EmAlteracao) || ComoBool(c.modulos.EditandoViga)) {
         VerificaRotina(cmd::Etapa0);
-        Botao[0]->setChecked(true);
+        MarcarEditor();
         return;
     }
     if (etapa < 0 || etapa > 4) return;
@@ -314,7 +314,17 @@ void Capa::VoltarAoEditor() {
     UnificaBotoes(0, 2);
     VerificaRotina(cmd::Etapa0);
     contexto().fluxo.EtapaAtual = cmd::Etapa0;
-    Botao[0]->setChecked(true);
+    MarcarEditor();
+}
+
+void Capa::MarcarEditor() {
+    // The editor is on show: its button and its command are the checked ones, and no other
+    // step looks taken, on the panel or on the command bar.
+    for (int i = 0; i < 5; ++i) {
+        Botao[i]->setChecked(i == 0);
+        Marcar(kEtapas[i], i == 0);
+    }
+    Marcar(cmd::FolhaArmadura, false);
 }
 
 void Capa::VerificaRotina(int id) {

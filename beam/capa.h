@@ -74,6 +74,7 @@ private:
     bool CalcularEsforcos(Tramo* t);
     bool CalcularEVerificar(Tramo* t);
     void VoltarAoEditor();
+    void MarcarEditor();
     Tramo* Editor() const;
     Desenho* JanelaDesenho() const;
 

@@ -99,7 +99,11 @@ class TesteCapa : public QObject {
     }
     void EsperarNoEditor() {
         QCOMPARE(contexto().fluxo.EtapaAtual, std::int16_t(cmd::Etapa0));
-        QVERIFY(painel().Botao[0]->isChecked());
+        // The panel and the command bar agree: the editor's step alone is checked.
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(painel().Botao[i]->isChecked(), i == 0);
+            QCOMPARE(Marcada(std::initializer_list<int>{170, 175, 180, 182, 185}.begin()[i]), i == 0);
+        }
         QCOMPARE(painel().Hospede->currentWidget(), editor().widget());
         QCOMPARE(p->janela->JanelaCarregada(Janela::Desenho), nullptr);
     }
