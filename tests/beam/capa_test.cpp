@@ -389,6 +389,25 @@ private slots:
         EsperarNoEditor();
     }
 
+    void estacoesSemSolucaoVoltamAoEditor() {
+        // A 200 × 6 cm slab strip under 5 kN/m: the shear check passes, but with the bars 2.5 cm
+        // from a 6 cm face the flexure design finds no equilibrium at 29 stations (the engine's
+        // count for this beam). Such a design must not be detailed.
+        Viga v = VigaDoCaso();
+        v.SecaoConfirmada.b1 = 200;
+        v.SecaoConfirmada.h1 = 6;
+        v.Cargas = {Carga{}, Carga{0, true, 5, 0}};
+        AbrirModulo(v);
+        Disparar(**p, cmd::Etapa4);
+        QCOMPARE(contexto().fluxo.ErroCortante, Falso);
+        QCOMPARE(painel().EstacoesSemSolucao(), 29);
+        const auto& m = amb->mensagens.mostradas;
+        QCOMPARE(int(m.size()), 1);
+        QCOMPARE(m[0].titulo, LerIdioma(QStringLiteral("Messages"), QStringLiteral("782")));
+        QVERIFY(m[0].texto.contains(QStringLiteral("29")));
+        EsperarNoEditor();
+    }
+
     void tabelaDasVerificacoes() {
         QCOMPARE(VerificarResultados(false, 0, 0.04), VereditoResultados::Passa);
         QCOMPARE(VerificarResultados(false, 0, 0.0400001), VereditoResultados::TaxaElevada);
