@@ -5,7 +5,12 @@
 
 #include "section/direto.h"
 #include "section/registros_direto.h"
+#include "shell/atualiza.h"
+#include "shell/atualizacao.h"
 #include "shell/banco_programa.h"
+#include "shell/dicadia.h"
+#include "shell/ferragem.h"
+#include "shell/opcoes.h"
 #include "shell/estado.h"
 #include "shell/principal.h"
 #include "shell/procura_dialogo.h"
@@ -24,6 +29,11 @@ Modulos ModulosDoPrograma() {
     m.Tramo = [] { return TramoDoPrograma(); };
     m.Capa = [] { return CapaDoPrograma(); };
     m.Desenho = [] { return DesenhoDoPrograma(); };
+    m.VerificarAtualizacao = [] { VerificarAtualizacao(); };
+    m.Atualiza = &MostrarAtualiza;
+    m.DicaDia = &MostrarDicaDia;
+    m.Ferragem = &CriarFerragem;
+    m.Opcoes = &MostrarOpcoes;
     // The search shows each hit in the open module's form: the section form in module 1, the
     // works of the beam editor otherwise.
     m.Procurar = [] {

@@ -51,6 +51,7 @@ std::unique_ptr<FormularioTramo> TramoDoPrograma() {
         }
         return t;
     };
+    s.Banco = [] { return banco().BancoDados; };
     return CriarTramo(std::move(s));
 }
 

@@ -1,6 +1,7 @@
 #include "beam/documento_viga.h"
 
 #include "beam/arranjos.h"
+#include "beam/registro_viga.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,6 +61,102 @@ void DocumentoViga::Carregar(const Viga& viga, const Editor& editor) {
     }
     esforcos_dados_ = {};
     Alterou();
+}
+
+void DocumentoViga::CarregarRegistro(const RegistroViga& r) {
+    Viga v = r.Viga;
+    if (v.Cargas.empty()) v.Cargas = MontarCargas(r.Cargas);
+    Editor e;
+    e.NomePeca = QString::fromStdString(r.NomeViga);
+    e.QuantidadePeca = r.Quantidade;
+    e.ArranjoApoio[0] = r.Viga.ConsoleEsq;
+    e.ArranjoApoio[1] = r.Viga.ConsoleDir;
+    e.TemConsole[0] = r.TemConsoleEsq;
+    e.TemConsole[1] = r.TemConsoleDir;
+    e.Folga = r.Folga;
+    e.Apoio = r.Apoio;
+    const CargasGravadas& c = r.Cargas;
+    const double valores[5] = {c.CargaLaje0, c.CargaLaje1, c.CargaParede, c.CargaPontual0, c.CargaPontual1};
+    std::copy(std::begin(valores), std::end(valores), e.ValorDigitado);
+    e.DistanciaDigitada[0] = c.DistanciaEsq;
+    e.DistanciaDigitada[1] = c.DistanciaDir;
+    e.SecaoEntrada = r.Secao;
+    secaoCalculada_ = false;
+    propriedades_ = {};
+    Carregar(v, e);
+}
+
+RegistroViga DocumentoViga::Registro() const {
+    RegistroViga r;
+    r.NomeViga = editor_.NomePeca.toStdString();
+    r.Quantidade = editor_.QuantidadePeca;
+    r.Viga = viga_;
+    r.Cargas = CompactarCargas(viga_.Cargas);
+    r.Secao = editor_.SecaoEntrada;
+    r.TemConsoleEsq = editor_.TemConsole[0];
+    r.TemConsoleDir = editor_.TemConsole[1];
+    r.Folga = editor_.Folga;
+    r.Apoio = editor_.Apoio;
+    return r;
+}
+
+// --- section -----------------------------------------------------------------------------
+
+namespace {
+double* DimensaoDe(DimensoesSecao& d, int k) {
+    double* campos[10] = {&d.b1, &d.b2, &d.b3, &d.b4, &d.b5, &d.h1, &d.h2, &d.h3, &d.h4, &d.h5};
+    return k >= 0 && k < 10 ? campos[k] : nullptr;
+}
+}  // namespace
+
+double DocumentoViga::Dimensao(const DimensoesSecao& d, int k) {
+    const double* x = DimensaoDe(const_cast<DimensoesSecao&>(d), k);
+    return x ? *x : 0.0;
+}
+
+void DocumentoViga::DefinirTipoSecao(int tipo) {
+    if (tipo < 0 || tipo > 11) return;
+    secaoCalculada_ = false;
+    if (Trocar(viga_.TipoSecao, static_cast<std::int16_t>(tipo))) Alterou();
+}
+
+void DocumentoViga::DefinirDimensao(int k, double cm) {
+    double* alvo = DimensaoDe(editor_.SecaoEntrada, k);
+    if (alvo && std::isfinite(cm) && Trocar(*alvo, cm)) Alterou();
+}
+
+std::optional<FalhaViga> DocumentoViga::ConfirmarSecao() {
+    const DimensoesSecao& d = editor_.SecaoEntrada;
+    if (auto f = ValidarSecaoViga(viga_.TipoSecao, d)) return f;
+    // Found on a copy first: a section without area changes nothing.
+    Secao s;
+    s.TipoSecaoCalculo = viga_.TipoSecao;
+    s.SecaoConfirmada = d;
+    PropriedadesGeometricas p;
+    PropriedadesSecao(s, p);
+    if (auto f = ValidarAreaViga(p.AreaSecao)) return f;
+    propriedades_ = p;
+    const bool mudou = Trocar(viga_.SecaoConfirmada.b1, d.b1) | Trocar(viga_.SecaoConfirmada.b2, d.b2) |
+                       Trocar(viga_.SecaoConfirmada.b3, d.b3) | Trocar(viga_.SecaoConfirmada.b4, d.b4) |
+                       Trocar(viga_.SecaoConfirmada.b5, d.b5) | Trocar(viga_.SecaoConfirmada.h1, d.h1) |
+                       Trocar(viga_.SecaoConfirmada.h2, d.h2) | Trocar(viga_.SecaoConfirmada.h3, d.h3) |
+                       Trocar(viga_.SecaoConfirmada.h4, d.h4) | Trocar(viga_.SecaoConfirmada.h5, d.h5);
+    const bool peso = Trocar(viga_.CargaViga, p.AreaSecao * 0.0025);
+    secaoCalculada_ = true;
+    if (mudou || peso) Alterou();
+    return std::nullopt;
+}
+
+// --- materials and bar diameters -------------------------------------------------------------
+
+// A material or a diameter is an input of the design like any other: the design on show
+// no longer matches once one changes.
+void DocumentoViga::DefinirMaterial(double Materiais::*campo, double valor) {
+    if (campo && std::isfinite(valor) && Trocar(viga_.Materiais.*campo, valor)) Alterou();
+}
+
+void DocumentoViga::DefinirBitola(double Bitolas::*campo, double mm) {
+    if (campo && std::isfinite(mm) && Trocar(viga_.Bitolas.*campo, mm)) Alterou();
 }
 
 // --- beam and ends ---------------------------------------------------------------------

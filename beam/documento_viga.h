@@ -6,6 +6,8 @@
 // EsforcosCalculados and VigaDimensionada before it tells its observers (`mudou`). So the
 // rule "forces and design match the inputs" lives in this one class: the editor, the
 // workflow panel, the drawing window and the results table only observe it.
+#include "beam/validacao_viga.h"
+#include "engine/campos_registro.h"
 #include "engine/viga_dados.h"
 #include "engine/viga_esforcos.h"
 #include "foundation/ambiente.h"
@@ -53,9 +55,35 @@ public:
         // kept while the load itself is deleted so that adding it again starts there.
         double ValorDigitado[5] = {0, 0, 0, 0, 0};
         double DistanciaDigitada[2] = {0, 0};  // cm, kinds 3 and 4
+        // The section's dimensions as typed (b1..b5, h1..h5, cm); the engine designs the
+        // confirmed copy in the record.
+        DimensoesSecao SecaoEntrada;
     };
     const Editor& editor() const { return editor_; }
     void Carregar(const Viga& viga, const Editor& editor);
+
+    // A stored beam or the defaults row replaces the one on show (its section not yet
+    // confirmed), and the record as it would be stored.
+    void CarregarRegistro(const RegistroViga& r);
+    RegistroViga Registro() const;
+
+    // --- section --------------------------------------------------------------------
+    // Shape 0..11 as stored; the section is unconfirmed afterwards.
+    void DefinirTipoSecao(int tipo);
+    // Dimension k of b1..b5 (0..4) or h1..h5 (5..9), cm, as typed.
+    void DefinirDimensao(int k, double cm);
+    static double Dimensao(const DimensoesSecao& d, int k);
+    // The geometry button: checks the typed dimensions of the shape, computes the properties,
+    // confirms the section and sets the self weight (area x 0.0025 kN/m). On a refusal nothing
+    // changes and the failure is returned.
+    std::optional<FalhaViga> ConfirmarSecao();
+    void DesconfirmarSecao() { secaoCalculada_ = false; }
+    bool SecaoCalculada() const { return secaoCalculada_; }
+    const PropriedadesGeometricas& Propriedades() const { return propriedades_; }
+
+    // --- materials and bar diameters ---------------------------------------------------
+    void DefinirMaterial(double Materiais::*campo, double valor);
+    void DefinirBitola(double Bitolas::*campo, double mm);
 
     // --- beam and ends -------------------------------------------------------------
     void DefinirNome(const QString& nome);
@@ -123,6 +151,8 @@ private:
 
     Viga viga_;
     Editor editor_;
+    bool secaoCalculada_ = false;
+    PropriedadesGeometricas propriedades_;
     EsforcosViga esforcos_dados_;
     Flag proprios_[2] = {Falso, Falso};
     Flag* esforcos_ = &proprios_[0];

@@ -128,11 +128,17 @@ void Tramo::AoCarregar() {
     // Shape chooser: twelve entries in shape order, each with its mask.
     RolaImagem->setRange(0, 11);
     ComboImagem->clear();
-    for (int k = 0; k < 12; ++k) ComboImagem->addItem(nomesSecao_.value(k), QLatin1String(MascarasTramo[k]));
-    MostraImagem(0);
+    {
+        const QSignalBlocker b(ComboImagem);
+        for (int k = 0; k < 12; ++k) ComboImagem->addItem(nomesSecao_.value(k), QLatin1String(MascarasTramo[k]));
+    }
+    tipoAnterior_ = 0;
+    passoImagem_ = 1;
+    SelecaoSecao(0);
 
     CriarDesenhos();
     MostrarDocumento();
+    MostrarMateriais();
     Pasta->setCurrentIndex(0);
     if (servicos_.Titulo) servicos_.Titulo(windowTitle());
     if (servicos_.TotalRegistros) *servicos_.TotalRegistros = 0;
@@ -266,7 +272,16 @@ void Tramo::Gravando(Flag) {
 
 void Tramo::MostrarNumero() {}
 
-bool Tramo::GravandoViga(Flag) {
+bool Tramo::GravandoViga(Flag grava) {
+    // A beam opened from the list is checked and stored with the template; a refusal or a
+    // failed write keeps the beam open for editing.
+    if (codigoViga_ != 0) {
+        if (ComoBool(grava)) {
+            if (!EstaCorreto() || !DadosVigaGravar(codigoViga_) || !DadosPadraoGravar()) return false;
+        } else {
+            DadosVigaLer(codigoViga_);
+        }
+    }
     if (servicos_.ModuloAtual) *servicos_.ModuloAtual = 0;
     TravaCampos(true);
     if (servicos_.ModoBarras) servicos_.ModoBarras(2);

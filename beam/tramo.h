@@ -13,6 +13,8 @@
 #include "beam/cena_viga.h"
 #include "beam/documento_viga.h"
 #include "beam/imagens_tramo.h"
+#include "beam/registro_viga.h"
+#include "drawings/secao_cotada.h"
 #include "platform/cad/cad.h"
 #include "shell/modulos.h"
 
@@ -65,6 +67,8 @@ struct ServicosTramo {
     std::function<void(int id, const QPoint& global)> MenuCarga;
     // The bar table in diameter order, rows without a diameter left out.
     std::function<std::vector<LinhaBitola>()> Ferragem;
+    // The open database (BancoDados); beams and the defaults row are read and written there.
+    std::function<db::Database()> Banco;
     // Screen twips per pixel (15 at 96 dpi); 0 reads the screen.
     double TwipsPorPixel = 0;
 };
@@ -99,6 +103,24 @@ public:
     void DesenhoEsforcos();
     void Traduzindo();
     void TravaCampos(bool TaTravado);
+
+    // The beam records (each reports its own failure and answers false).
+    // Reads the beam CodigoViga = codigo into the editor; false when there is none.
+    bool DadosVigaLer(std::int32_t codigo);
+    // A new beam from the defaults row, named, counted and spanned by the beam list's boxes
+    // TextoV(0..2).
+    void DadosPadraoLer();
+    // Stores the beam on show into its row, and into the defaults row.
+    bool DadosVigaGravar(std::int32_t codigo);
+    bool DadosPadraoGravar();
+    // The check before saving: the first failure is shown with its page and box.
+    bool EstaCorreto();
+    // The beam read or saved last (0: none).
+    std::int32_t CodigoViga() const { return codigoViga_; }
+    // Puts a record on every page, presses the section button, rebuilds the lists.
+    void MostrarRegistro(const RegistroViga& r);
+    // The section button `Comanda`; false when the section was refused (message shown).
+    bool ConfirmarSecao();
 
     DocumentoViga& documento() { return doc_; }
     const CenaViga& cena() const { return cena_; }
@@ -145,6 +167,20 @@ private:
     void EngasteEditado(int lado);
     void AplicarTabulacao();
 
+    // Section and materials pages (tramo_secao.cpp).
+    void SelecaoSecao(int i);
+    void PassoImagemDuplo();
+    void DimensaoEditada(int k);
+    void MostrarPropriedades();
+    void MostrarMateriais();
+    void MaterialEditado(int i);
+    void BitolaEscolhida(int i);
+    void OperarLista(int botao);
+    void AtualizarFerros();
+    void ValoresReferencia(int i);
+    void Relatar(const FalhaViga& f);
+    void LigarPaginasSecaoMateriais();
+
     // End handlers (tramo_apoios.cpp).
     void PassoArranjo(Lado lado);
     void RodarArranjo(int lado, int passo);
@@ -167,6 +203,10 @@ private:
     // The pointer's x inside an arrow when its drag began (pixels), -1 without a drag.
     float xArrasto_[2] = {-1, -1};
     std::int16_t cargaSelecionada_ = 0;
+    int tipoAnterior_ = 0;   // the shape whose change the selection handling last applied
+    int passoImagem_ = 1;    // +1 or -1: where a double click on the picture steps
+    std::int32_t codigoViga_ = 0;
+    SecaoCotada secaoCotada_;
 
 public:
     // The controls, by the names the program uses for them. Public for the tests, which

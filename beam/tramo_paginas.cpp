@@ -1,7 +1,6 @@
-// The pages this window hosts for the steps of the beam module that build on the beam
-// page: the works and their beams (page 0), the cross-section (3), materials and bar
-// diameters (4) and the force diagrams (5). Their controls exist and take their captions;
-// the records, the section confirmation and the materials inputs are wired by those steps.
+// The controls of the works and beams page (0), the cross-section page (3), the materials
+// and bar diameters page (4) and the force diagrams page (5). The handlers of pages 3 and 4
+// are in tramo_secao.cpp; the works and beam list are wired by their own step.
 #include "beam/tramo.h"
 
 #include "foundation/edicao.h"
@@ -143,18 +142,6 @@ void Tramo::MontarPaginaSecao(QWidget* pagina) {
     Visual->setPalette(p);
     Colocar(Visual, 6400, 300, 4095, 3375);
 
-    connect(RolaImagem, &QScrollBar::valueChanged, this, [this](int v) { MostraImagem(v); });
-    connect(ComboImagem, &QComboBox::currentIndexChanged, this, [this](int v) {
-        if (v >= 0) MostraImagem(v);
-    });
-}
-
-void Tramo::MostraImagem(int Index) {
-    if (Index < 0 || Index > 11) return;
-    ImagemSecao->setPicture(imagens_.Celula(ImagensTramo::FiguraSecao, Index));
-    if (ComboImagem->currentIndex() != Index) ComboImagem->setCurrentIndex(Index);
-    if (RolaImagem->value() != Index) RolaImagem->setValue(Index);
-    MostraTexto(ComboImagem->itemData(Index).toString());
 }
 
 void Tramo::MostraTexto(const QString& Texto) {
@@ -189,7 +176,8 @@ void Tramo::MontarPaginaMateriais(QWidget* pagina) {
     auto caixa = [&](int i, QWidget* pai, double x, double y) {
         TextoD[i] = new QLineEdit(pai);
         TextoD[i]->setObjectName(QStringLiteral("TextoD(%1)").arg(i));
-        ConfigurarCaixaNumero(TextoD[i], false, 2);
+        // fck, fyk and Es are whole numbers; the factors and the cover take two decimals.
+        ConfigurarCaixaNumero(TextoD[i], false, (i == 6 || i == 7 || i == 19) ? 0 : 2);
         Colocar(TextoD[i], x, y, 1000, 315);
     };
     Rotulo[0] = rotulo(0, GrupoE[0], 200, 320, 2600);
@@ -203,7 +191,9 @@ void Tramo::MontarPaginaMateriais(QWidget* pagina) {
         Colocar(Lista[i], 200 + 2900 * i, 1420, 1900, 1800);
     }
     for (int i = 0; i < 4; ++i) {
-        Botao[i] = new QPushButton(QLatin1String(i < 2 ? (i == 0 ? ">" : ">>") : (i == 2 ? "<" : "<<")), GrupoE[0]);
+        // Add, give back, up, down.
+        const char16_t* rotulos[4] = {u">", u"<", u"\u2191", u"\u2193"};
+        Botao[i] = new QPushButton(QString::fromUtf16(rotulos[i]), GrupoE[0]);
         Botao[i]->setObjectName(QStringLiteral("Botao(%1)").arg(i));
         Colocar(Botao[i], 2250, 1420 + 450 * i, 700, 360);
     }
@@ -213,8 +203,9 @@ void Tramo::MontarPaginaMateriais(QWidget* pagina) {
     for (int i = 0; i < 6; ++i) {
         Combo[i] = new QComboBox;
         Combo[i]->setObjectName(QStringLiteral("Combo(%1)").arg(i));
-        Combo[i]->setEditable(true);
-        ConfigurarCaixaNumero(Combo[i], false, 2);
+        // Only a diameter of the bar table can be chosen: a typed one would be shown and
+        // never stored.
+        Combo[i]->setEditable(false);
     }
     Combo[0]->setParent(GrupoE[0]);
     Colocar(Combo[0], 2900, 3380, 1000, 330);
@@ -244,6 +235,7 @@ void Tramo::MontarPaginaMateriais(QWidget* pagina) {
     Colocar(Duvida[3], 4600, 300, 400, 360);
     Duvida[2]->setParent(GrupoE[4]);
     Colocar(Duvida[2], 4600, 300, 400, 360);
+    LigarPaginasSecaoMateriais();
 }
 
 void Tramo::MontarPaginaDiagramas(QWidget* pagina) {

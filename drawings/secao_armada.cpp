@@ -32,7 +32,7 @@ private:
 
     void Contornos() {
         CadAddHatchPath(dwg_, s_.Contorno.ContornoExterno);
-        if (e_.TipoSecao == 1) CadAddHatchPath(dwg_, s_.Contorno.ContornoInterno);
+        if (s_.Contorno.TemInterno) CadAddHatchPath(dwg_, s_.Contorno.ContornoInterno);
     }
 
     void Barra(double x, double y, double diametro) {
@@ -341,7 +341,7 @@ void Armador::ArmarCamadas() {
             Barra(x, y);
             if (contar(i) == 2) Barra(b1 - x, y);
         }
-        if (b2 != 0) CadAddHatchPath(dwg_, s_.Contorno.ContornoInterno);
+        if (s_.Contorno.TemInterno) CadAddHatchPath(dwg_, s_.Contorno.ContornoInterno);
         return;
     }
 

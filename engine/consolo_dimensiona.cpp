@@ -137,6 +137,11 @@ ResultadoConsolo DimensionaConsolo(bool esquerda, bool consolo, const Viga& viga
     }
     r.AsSuspensao = Vd / fyd;
     r.AsVertical = 0.25 * r.AsTirante;
+    for (double v : {r.AsTirante, r.AsCostura, r.AsSuspensao, r.AsVertical, r.a, r.d, r.Vd})
+        if (!std::isfinite(v)) {
+            r.Veredito = VereditoConsolo::ValorNaoFinito;
+            break;
+        }
     return r;
 }
 

@@ -22,6 +22,7 @@ enum class VereditoConsolo : std::int16_t {
     BitolaAusente = 6,      // a role the end's bars are counted with has no bar in the table
                             // (PapelAusente names it)
     ReacaoNegativa = 7,     // the end is lifted, not carried
+    ValorNaoFinito = 8,     // a value of the design came out infinite or not a number
 };
 
 enum class ClasseConsolo : std::int16_t { Longo = 0, Curto = 1, MuitoCurto = 2 };

@@ -1,65 +1,79 @@
 // Minimum longitudinal steel and the spacing of stirrups (beams) or ties (columns).
 #include "engine/materiais.h"
 #include "engine/regras.h"
+#include "engine/regras_nbr6118.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace trelvanto {
 
 namespace {
 
 // NBR 6118 17.3.5.3.1 asks a column for As,min = 0.15·Nd/fyd, at least 0.4 % of Ac — an area.
-// The beam minimum (17.3.5.2.1, 0.15 % for the usual concretes) takes the same axial term.
+// The beam minimum (17.3.5.2.1, table 17.3 by fck) takes the same axial term.
 double AreaMinimaLongitudinal(double normalCalculo, double fyd, double areaSecao,
                               double taxaMinima) {
     return std::max(0.15 * normalCalculo / fyd, taxaMinima * areaSecao);
 }
 
-void LimitesViga(const EsforcosCalculo& e, const ResistenciasCalculo& rc,
-                 PropriedadesGeometricas& g, double cobrimento, const Bitolas& bitolas,
-                 LimitesArmaduraResultado& out) {
-    out.AreaMinima = AreaMinimaLongitudinal(e.NormalCalculo, rc.Fyd, g.AreaSecao, TaxaMinimaViga);
-    out.TaxaMinima = out.AreaMinima / g.AreaSecao;
-
+// Stirrups for the shear, as a beam's (NBR 6118 17.4, model I): the strut check, the spacing
+// rules of 18.3.3.2 as an upper bound, and two-legged stirrups for τd = 1.11·(τwd − τc0), with
+// no concrete share when the whole section is in tension (17.4.2.2 b). The minimum stirrup
+// ratio applies to a beam always and to a column only once Vd exceeds Vc (17.4.1.1.2).
+void Estribos(const EsforcosCalculo& e, const ResistenciasCalculo& rc, const PropriedadesGeometricas& g,
+              double cobrimento, const Bitolas& bitolas, bool pilar, bool tracaoTotal, double& espacamento,
+              LimitesArmaduraResultado& out) {
     const double bw = g.LarguraAlma;
     const double d = g.AlturaCalculo - cobrimento;
     // The direction of the shear does not change the stirrups it needs.
     const double tauWd = std::fabs(e.CortanteCalculo) / (bw * d);
+    const double tauC = tracaoTotal ? 0.0 : rc.TauC0;
 
     // NBR 6118 18.3.3.2: largest stirrup spacing by the strut use VSd/VRd2.
-    double espacamento;
     if (tauWd <= 0.67 * rc.TauRd2) {
-        espacamento = std::min(0.6 * d, 30.0);
+        if (!pilar) espacamento = std::min(espacamento, std::min(0.6 * d, 30.0));
     } else if (tauWd <= rc.TauRd2) {
-        espacamento = std::min(0.3 * d, 20.0);
+        espacamento = std::min(espacamento, std::min(0.3 * d, 20.0));
     } else {
         out.ErroCortante = true;  // the compression struts fail (NBR 6118 17.4.2.2)
         espacamento = 0.0;
     }
 
+    const double tauD = 1.11 * (tauWd - tauC);
+    const bool precisa = !pilar || tauD > 0.0;
+    if (!precisa) return;
     if (!(bitolas.AreaEstribo > 0.0)) {
         // Without a stirrup bar area no spacing can be derived from a steel area per metre.
         out.SemEstribo = true;
-        out.EspacamentoEstribos = 0.0;
+        espacamento = 0.0;
         return;
     }
-    // Two-legged stirrups (cm²/m): minimum ratio (17.4.1.1.1), then the steel for
-    // τd = 1.11·(τwd − τc0) (model I, 17.4.2.2).
+    // Two-legged stirrups (cm²/m): minimum ratio (17.4.1.1.1), then the steel for τd.
     const double aswMin = rc.RhoSwMin * 100.0 * bw;
     if (aswMin > 0.0) espacamento = std::min(espacamento, 100.0 / (aswMin / (2.0 * bitolas.AreaEstribo)));
-    const double tauD = 1.11 * (tauWd - rc.TauC0);
     if (tauD > 0.0) {
         const double asw = bw * 100.0 * tauD / rc.Fywd;
         const double s = 100.0 / (asw / (2.0 * bitolas.AreaEstribo));
         if (s < espacamento) espacamento = s;
     }
+}
+
+void LimitesViga(const EsforcosCalculo& e, const ResistenciasCalculo& rc,
+                 PropriedadesGeometricas& g, double cobrimento, const Bitolas& bitolas, bool tracaoTotal,
+                 LimitesArmaduraResultado& out) {
+    out.AreaMinima = AreaMinimaLongitudinal(e.NormalCalculo, rc.Fyd, g.AreaSecao,
+                                            TaxaMinimaFlexao(rc.FckKgf / 10.0));
+    out.TaxaMinima = out.AreaMinima / g.AreaSecao;
+    double espacamento = std::numeric_limits<double>::infinity();
+    Estribos(e, rc, g, cobrimento, bitolas, false, tracaoTotal, espacamento, out);
     out.EspacamentoEstribos = espacamento;
 }
 
 void LimitesPilar(const EsforcosCalculo& e, const ResistenciasCalculo& rc,
-                  const PropriedadesGeometricas& g, const Bitolas& bitolas,
-                  LimitesArmaduraResultado& out) {
+                  const PropriedadesGeometricas& g, double cobrimento, const Bitolas& bitolas,
+                  bool tracaoTotal, LimitesArmaduraResultado& out) {
     out.AreaMinima = AreaMinimaLongitudinal(e.NormalCalculo, rc.Fyd, g.AreaSecao, TaxaMinimaPilar);
     out.TaxaMinima = out.AreaMinima / g.AreaSecao;
     // NBR 6118 18.4.3: ties at most 20 cm, the least dimension, and 12 bar diameters (CA-50).
@@ -67,6 +81,8 @@ void LimitesPilar(const EsforcosCalculo& e, const ResistenciasCalculo& rc,
     s = std::min(s, 20.0);
     if (bitolas.Ferro1 != 0.0 && 12.0 * bitolas.Ferro1 / 10.0 < s) s = 12.0 * bitolas.Ferro1 / 10.0;
     if (bitolas.Ferro2 != 0.0 && 12.0 * bitolas.Ferro2 / 10.0 < s) s = 12.0 * bitolas.Ferro2 / 10.0;
+    // The shear is checked as a beam's; the ties' rules stay an upper bound.
+    Estribos(e, rc, g, cobrimento, bitolas, true, tracaoTotal, s, out);
     out.EspacamentoEstribos = s;
 }
 
@@ -74,7 +90,8 @@ void LimitesPilar(const EsforcosCalculo& e, const ResistenciasCalculo& rc,
 
 void LimitesArmadura(std::int16_t tipoPeca, const EsforcosCalculo& esforcos,
                      const ResistenciasCalculo& rc, PropriedadesGeometricas& props,
-                     double cobrimento, const Bitolas& bitolas, LimitesArmaduraResultado& out) {
+                     double cobrimento, const Bitolas& bitolas, LimitesArmaduraResultado& out,
+                     bool tracaoTotal) {
     if (tipoPeca != 0 && tipoPeca != 1) {
         out.Calculado = false;
         return;
@@ -82,8 +99,8 @@ void LimitesArmadura(std::int16_t tipoPeca, const EsforcosCalculo& esforcos,
     out.Calculado = true;
     out.SemEstribo = false;
     if (props.LarguraAlma == 0.0) props.LarguraAlma = props.LarguraCalculo;
-    if (tipoPeca == 0) LimitesViga(esforcos, rc, props, cobrimento, bitolas, out);
-    else LimitesPilar(esforcos, rc, props, bitolas, out);
+    if (tipoPeca == 0) LimitesViga(esforcos, rc, props, cobrimento, bitolas, tracaoTotal, out);
+    else LimitesPilar(esforcos, rc, props, cobrimento, bitolas, tracaoTotal, out);
 }
 
 }  // namespace trelvanto

@@ -318,6 +318,12 @@ enum class RecusaSecao : std::int16_t {
     CirculoPoucasBarras,    // a circle needs 2 bars at least
     CalhaNegativa,          // a negative height of the trough
     SemCamadas,             // distributed bars without a layer
+    FckForaDaFaixa,         // fck outside concrete group I (20 to 50 MPa)
+    FykForaDaFaixa,         // fyk outside the steels the program offers
+    CoeficienteForaDaFaixa, // a partial factor outside 1 to 3
+    ModuloEsForaDaFaixa,    // Es outside its range
+    PilarPequeno,           // a column narrower than 14 cm or smaller than 360 cm²
+    ValorNaoFinito,         // a result came out infinite or not a number
 };
 
 // The reason as plain English text, for test tools and logs; never shown to the user.
@@ -346,20 +352,33 @@ void ProfundidadeCamadas(std::int16_t arranjo, std::int16_t tipo,
 
 // Finds the total steel, spread equally over all bars, that balances ν and μ. `profundidades`
 // are the layer depths from the compressed face of the profile (index 0 unused).
-void DimensionaCamadas(const PerfilSecao& perfil, const ResistenciasCalculo& rc, double nu,
+// Returns true when a zero-moment shortcut was declined because the bars' centroid lies off
+// the section's: this orientation was then scanned in full, and the caller scans the section
+// turned over too and adopts the least steel.
+bool DimensionaCamadas(const PerfilSecao& perfil, const ResistenciasCalculo& rc, double nu,
                        double mu, const std::vector<std::int16_t>& barrasCamada,
                        const std::vector<double>& profundidades, ResultadoFlexao& out);
+
+// The same equilibrium with every region's range scanned (E from its start to δ, C, A up to
+// ξ = 23) and the root of least steel adopted; `Zona` is the region of the adopted ξ. Serves
+// the section turned over, where the load lies between the section's centroid and the bars'
+// and the curvature opposes the moment (μ then negative in that frame).
+void VarreCamadas(const PerfilSecao& perfil, const ResistenciasCalculo& rc, double nu, double mu,
+                  const std::vector<std::int16_t>& barrasCamada,
+                  const std::vector<double>& profundidades, ResultadoFlexao& out);
 
 // ---------------------------------------------------------------------------------------
 // Minimum steel and stirrups
 // ---------------------------------------------------------------------------------------
 
 // Minimum longitudinal steel and stirrup (beam, TipoPeca 0) or tie (column, 1) spacing; any
-// other TipoPeca computes nothing. Replaces a zero LarguraAlma by LarguraCalculo. Sets, never
-// clears, out.ErroCortante.
+// other TipoPeca computes nothing. A column's shear is checked as a beam's within the ties'
+// spacing. `tracaoTotal`: the whole section is in tension, so the concrete takes no shear.
+// Replaces a zero LarguraAlma by LarguraCalculo. Sets, never clears, out.ErroCortante.
 void LimitesArmadura(std::int16_t tipoPeca, const EsforcosCalculo& esforcos,
                      const ResistenciasCalculo& rc, PropriedadesGeometricas& props,
-                     double cobrimento, const Bitolas& bitolas, LimitesArmaduraResultado& out);
+                     double cobrimento, const Bitolas& bitolas, LimitesArmaduraResultado& out,
+                     bool tracaoTotal = false);
 
 // ---------------------------------------------------------------------------------------
 // A whole section design run (the section form's design step and engine-probe)
@@ -413,6 +432,11 @@ struct ResultadoSecao {
     ResultadoFlexao Flexao;          // areas on the faces as entered; ξ from the compressed face
     DistribuicaoBarras Barras;       // layout on the section as entered
     LimitesArmaduraResultado Limites;
+    // Column (TipoPeca 1): γn applied to the loads, the first-order minimum moment Md,min
+    // (kN·m, design value) and whether it replaced a smaller moment.
+    double GamaN = 1.0;
+    double MomentoMinimo = 0.0;
+    bool MomentoMinimoGoverna = false;
 };
 
 // Set-up (design strengths, forces, geometry ratios; NBR 6118 17.2.2), then the two-layer path

@@ -1,6 +1,7 @@
 // Bar layers of a section and the layered design path: every bar has one diameter, the layers
 // hold known numbers of bars at known depths, and the path finds the total steel that, spread
 // equally over the bars, balances ν and μ (strain compatibility, NBR 6118 17.2.2).
+#include "engine/catalogo_secoes.h"
 #include "engine/materiais.h"
 
 #include <algorithm>
@@ -47,7 +48,7 @@ bool DistribuiCamadas(std::int16_t arranjo, std::int16_t tipo, const DimensoesSe
         b.BarrasCamada.assign(static_cast<std::size_t>(n) + 1, 0);
         b.AnguloCamada.assign(static_cast<std::size_t>(n) + 1, 0.0);
     };
-    if (tipo == 11) {
+    if (FormaCircularSecao(tipo)) {
         // The circle always has its bars spread round it (arrangement 2).
         if (totBarrasC < 2) {
             recusa = RecusaSecao::CirculoPoucasBarras;
@@ -142,7 +143,7 @@ void ProfundidadeCamadas(std::int16_t arranjo, std::int16_t tipo, const Dimensoe
     const int n = b.Camadas;
     b.ProfundidadeCamada.assign(static_cast<std::size_t>(n) + 1, 0.0);
     auto& d = b.ProfundidadeCamada;
-    if (tipo == 11) {
+    if (FormaCircularSecao(tipo)) {
         // Bars on the circle through their axes, Cobrimento inside the outer face.
         for (int i = 1; i <= n; ++i) {
             const double th = b.AnguloCamada[static_cast<std::size_t>(i)];
@@ -179,6 +180,8 @@ struct CaminhoCamadas {
                    ResultadoFlexao& o)
         : perfil(pf), rc(r), nu(n), mu(m), barras(b), prof(d), out(o) {}
 
+    bool varreTudo = false;  // scan every region instead of the classified one
+    bool atalhoRecusado = false;  // a zero-moment shortcut did not apply: scanned in full
     double total = 0;   // TotalBarras
     double p = 0, delta = 0;
     bool umaProfundidade = false;  // every layer with bars at one depth d1
@@ -372,6 +375,40 @@ struct CaminhoCamadas {
         out.AreaAcoTotal = w * perfil.AreaSecao;
     }
 
+    // Start of region E: the depth at which the row at δ yields in tension with 10‰ at
+    // 1 − δ (possibly above the section: domain 1).
+    double InicioRegiaoE() const { return (10.0 * delta - (1.0 - delta) * rc.EpsYd) / (10.0 - rc.EpsYd); }
+
+    // The region a neutral-axis depth lies in.
+    char RegiaoDe(double x) const { return x < delta ? 'E' : (x <= 1.0 - delta ? 'C' : 'A'); }
+
+    // Every region's range scanned for equilibrium (E, C and A); the root of least steel, then
+    // of least ξ, is adopted and `Zona` follows it. False when none balances the section.
+    bool AdotaVarredura() {
+        Raiz melhor;
+        const double limites[][2] = {{InicioRegiaoE(), delta}, {delta, 1.0 - delta}, {1.0 - delta, 23.0}};
+        for (const auto& l : limites) {
+            passos = 0;
+            const Raiz r = ProcuraRaiz(l[0], l[1]);
+            if (r.achou && (!melhor.achou || r.w < melhor.w || (r.w == melhor.w && r.xi < melhor.xi))) melhor = r;
+        }
+        if (!melhor.achou) return false;
+        Avalia(melhor.xi);
+        Adota(melhor.xi, melhor.w);
+        out.Zona = RegiaoDe(melhor.xi);
+        out.SemSolucao = false;
+        return true;
+    }
+
+    // Whether the bars' resultant lies at the section's centroid, so that a uniform steel
+    // stress balances a zero moment.
+    bool BarrasCentradas() const {
+        double soma = 0.0;
+        for (std::size_t i = 1; i < barras.size(); ++i)
+            if (barras[i] > 0) soma += barras[i] * prof[i];
+        return std::fabs(soma / total - p) <= 1e-9;
+    }
+
     // Root of the region's range; false when none balances the section.
     bool AdotaRaiz(double a, double b) {
         const Raiz r = ProcuraRaiz(a, b);
@@ -404,8 +441,21 @@ struct CaminhoCamadas {
         LimitesCamadas();
         out.Zona = ClassificaRegiao();
 
-        // Zero-moment cases: the steel takes what the concrete leaves, uniformly stressed.
+        if (varreTudo) {
+            if (!AdotaVarredura()) SemSolucao();
+            return;
+        }
+
+        // Zero-moment cases: the steel takes what the concrete leaves, uniformly stressed. That
+        // balances the moment only when the bars' resultant lies at the section's centroid;
+        // otherwise every region is scanned here and the caller scans the section turned over.
         if (nu == 0.0 && mu == 0.0) return Adota(0.0, 0.0);
+        const bool atalho = (mu == 0.0 && (nu > 1.0 || nu < 0.0)) || (out.Zona == 'A' && std::fabs(mu) < 0.005);
+        if (atalho && !BarrasCentradas()) {
+            atalhoRecusado = true;
+            if (!AdotaVarredura()) SemSolucao();
+            return;
+        }
         if (nu > 1.0 && mu == 0.0) {
             // Pure compression: whole section at 2‰ (NBR 6118 17.2.2), Fc = 1.
             const double w = std::max(0.0, (nu - 1.0) * rc.SigmaCd / rc.TensaoAco2);
@@ -425,9 +475,7 @@ struct CaminhoCamadas {
         case 'E': {
             // From the depth at which the row at δ yields in tension with 10‰ at 1 − δ (possibly
             // above the section: domain 1), to δ.
-            const double inicio =
-                (10.0 * delta - (1.0 - delta) * rc.EpsYd) / (10.0 - rc.EpsYd);
-            if (!AdotaRaiz(inicio, delta)) SemSolucao();
+            if (!AdotaRaiz(InicioRegiaoE(), delta)) SemSolucao();
             return;
         }
         case 'C': {
@@ -459,10 +507,19 @@ struct CaminhoCamadas {
 
 }  // namespace
 
-void DimensionaCamadas(const PerfilSecao& perfil, const ResistenciasCalculo& rc, double nu,
+bool DimensionaCamadas(const PerfilSecao& perfil, const ResistenciasCalculo& rc, double nu,
                        double mu, const std::vector<std::int16_t>& barrasCamada,
                        const std::vector<double>& profundidades, ResultadoFlexao& out) {
     CaminhoCamadas caminho(perfil, rc, nu, mu, barrasCamada, profundidades, out);
+    caminho.Resolve();
+    return caminho.atalhoRecusado;
+}
+
+void VarreCamadas(const PerfilSecao& perfil, const ResistenciasCalculo& rc, double nu, double mu,
+                  const std::vector<std::int16_t>& barrasCamada,
+                  const std::vector<double>& profundidades, ResultadoFlexao& out) {
+    CaminhoCamadas caminho(perfil, rc, nu, mu, barrasCamada, profundidades, out);
+    caminho.varreTudo = true;
     caminho.Resolve();
 }
 

@@ -3,6 +3,7 @@
 // 10‰ in the tensioned row, 2‰ at 3h/7 when the whole section is compressed.
 #include "engine/materiais.h"
 #include "engine/regras.h"
+#include "engine/regras_nbr6118.h"
 
 #include <cmath>
 
@@ -29,6 +30,8 @@ void PreparaResistencias(const Materiais& m, const PerfilSecao& perfil, double t
     rc.Fcd = rc.FckKgf / m.GamaC;
     rc.Fyd = rc.FykKgf / m.GamaS;
     rc.SigmaCd = 0.85 * rc.Fcd;  // NBR 6118 17.2.2: 0.85·fcd over 0.8·x
+    // The width of a circle or ring shrinks toward the compressed edge (17.2.2 e).
+    if (perfil.TipoSecaoCalculo == 11) rc.SigmaCd *= FatorBlocoCircular;
     rc.Fywd = rc.Fyd > 4350.0 ? 4350.0 : rc.Fyd;  // NBR 6118 17.4.2.2: fywd ≤ 435 MPa
     // NBR 6118 17.4.2.2: τc0 = 0.09·fck^(2/3) MPa, i.e. 0.9·fck^(2/3) kgf/cm².
     rc.TauC0 = 0.9 * std::pow(rc.FckKgf / 10.0, 2.0 / 3.0);

@@ -4,8 +4,11 @@
 // reported on the faces of the section as entered.
 #include "engine/materiais.h"
 #include "engine/regras.h"
+#include "engine/regras_nbr6118.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 
 namespace trelvanto {
@@ -14,16 +17,32 @@ namespace {
 
 bool Finito(double v) { return std::isfinite(v); }
 
+std::string Numero(double v) {
+    std::string t = std::to_string(v);
+    t.erase(t.find_last_not_of('0') + 1);
+    if (!t.empty() && t.back() == '.') t.pop_back();
+    return t;
+}
+
+// "from a to b unit", for the reasons of a refusal.
+std::string Faixa(double minimo, double maximo, const char* unidade) {
+    std::string t = "from " + Numero(minimo) + " to " + Numero(maximo);
+    if (*unidade) t += std::string(" ") + unidade;
+    return t;
+}
+
 bool DimensoesValidas(const DimensoesSecao& d) {
     for (double v : {d.b1, d.b2, d.b3, d.b4, d.b5, d.h1, d.h2, d.h3, d.h4, d.h5})
-        if (!Finito(v) || v < 0.0) return false;
+        if (!DimensaoAceita(v)) return false;
     return true;
 }
 
-bool Recusa(ResultadoSecao& r, RecusaSecao recusa) {
+// `detalhe`, when given, is the reason with its numbers (a range); the form shows the refusal's
+// own text in the user's language, never this.
+bool Recusa(ResultadoSecao& r, RecusaSecao recusa, std::string detalhe = {}) {
     r.Situacao = SituacaoSecao::NaoDimensionavel;
     r.Recusa = recusa;
-    r.Motivo = TextoRecusa(recusa);
+    r.Motivo = detalhe.empty() ? std::string(TextoRecusa(recusa)) : std::move(detalhe);
     r.Flexao = ResultadoFlexao{};
     r.Flexao.SemSolucao = true;
     r.Flexao.TaxaArmadura = -1.0;
@@ -36,12 +55,20 @@ bool ValidaEntrada(const EntradaSecao& e, ResultadoSecao& r) {
     if (!DimensoesValidas(e.SecaoConfirmada))
         return Recusa(r, RecusaSecao::DimensaoInvalida);
     const Materiais& m = e.Materiais;
-    for (double v : {m.Fck, m.Fyk, m.GamaE, m.GamaC, m.GamaS, m.ModuloEs})
-        if (!Finito(v) || v <= 0.0)
-            return Recusa(r, RecusaSecao::MateriaisInvalidos);
+    if (!NaFaixa(m.Fck, FckMinimo, FckMaximo))
+        return Recusa(r, RecusaSecao::FckForaDaFaixa, "fck must be " + Faixa(FckMinimo, FckMaximo, "MPa"));
+    if (!NaFaixa(m.Fyk, FykMinimo, FykMaximo))
+        return Recusa(r, RecusaSecao::FykForaDaFaixa, "fyk must be " + Faixa(FykMinimo, FykMaximo, "MPa"));
+    for (double v : {m.GamaE, m.GamaC, m.GamaS})
+        if (!NaFaixa(v, CoeficienteMinimo, CoeficienteMaximo))
+            return Recusa(r, RecusaSecao::CoeficienteForaDaFaixa,
+                          "the partial factors must be " + Faixa(CoeficienteMinimo, CoeficienteMaximo, ""));
+    if (!NaFaixa(m.ModuloEs, ModuloEsMinimo, ModuloEsMaximo))
+        return Recusa(r, RecusaSecao::ModuloEsForaDaFaixa,
+                      "the steel modulus must be " + Faixa(ModuloEsMinimo, ModuloEsMaximo, "MPa"));
     if (!Finito(m.Cobrimento) || m.Cobrimento < 0.0)
         return Recusa(r, RecusaSecao::CobrimentoNegativo);
-    if (!Finito(e.Momento) || !Finito(e.Cortante) || !Finito(e.Normal))
+    if (!EsforcoAceito(e.Momento) || !EsforcoAceito(e.Cortante) || !EsforcoAceito(e.Normal))
         return Recusa(r, RecusaSecao::EsforcosInvalidos);
     if (e.TipoSecaoCalculo != 11 && (e.Arranjo < 0 || e.Arranjo > 2))
         return Recusa(r, RecusaSecao::ArranjoInvalido);
@@ -111,15 +138,37 @@ void DimensionaSecao(const EntradaSecao& e, const TabelaFerragem& tabela, Result
     // Geometry of the section as entered.
     PropriedadesSecao(r.Secao, r.Propriedades);
 
+    // A column's loads times γn when it is narrower than 19 cm, and in compression at least
+    // the first-order minimum moment (NBR 6118 13.2.3, 11.3.3.4.3).
+    double momento = e.Momento, cortante = e.Cortante, normal = e.Normal;
+    if (e.TipoPeca == 1) {
+        const auto& g = r.Propriedades;
+        const double menor = std::min(g.AlturaCalculo, std::max(g.LarguraCalculo, g.LarguraMaxima));
+        if (menor < MenorDimensaoPilar || g.AreaSecao < AreaMinimaPilar) {
+            Recusa(r, RecusaSecao::PilarPequeno);
+            return;
+        }
+        r.GamaN = GamaNPilar(menor);
+        momento *= r.GamaN, cortante *= r.GamaN, normal *= r.GamaN;
+        if (normal > 0.0) {
+            const double minimo = MomentoMinimoPilar(normal, g.AlturaCalculo / 100.0);  // characteristic
+            r.MomentoMinimo = minimo * e.Materiais.GamaE;
+            if (std::fabs(momento) < minimo) {
+                momento = momento < 0.0 ? -minimo : minimo;
+                r.MomentoMinimoGoverna = true;
+            }
+        }
+    }
+
     // A negative moment compresses the bottom face: design |M| on the section turned over.
-    r.Invertida = e.Momento < 0.0;
+    r.Invertida = momento < 0.0;
     r.Perfil = MontaPerfil(e.TipoSecaoCalculo, e.SecaoConfirmada, r.Invertida);
     if (!ValidaPerfil(e, r.Perfil, r)) return;
     if (!ValidaBitolas(e, tabela, r)) return;
 
     PreparaResistencias(e.Materiais, r.Perfil, ToleranciaSecao, r.Resistencias);
     const ResistenciasCalculo& rc = r.Resistencias;
-    r.Esforcos = CalculaEsforcos(e.Materiais, rc, r.Perfil, e.Momento, e.Cortante, e.Normal);
+    r.Esforcos = CalculaEsforcos(e.Materiais, rc, r.Perfil, momento, cortante, normal);
     const double nu = r.Esforcos.NormalReduzida;
     const double mu = std::fabs(r.Esforcos.MomentoReduzido);
 
@@ -151,18 +200,53 @@ void DimensionaSecao(const EntradaSecao& e, const TabelaFerragem& tabela, Result
         std::vector<double> prof = b.ProfundidadeCamada;
         if (r.Invertida)
             for (std::size_t i = 1; i < prof.size(); ++i) prof[i] = 1.0 - prof[i];
-        DimensionaCamadas(r.Perfil, rc, nu, mu, b.BarrasCamada, prof, r.Flexao);
+        const bool ambas = DimensionaCamadas(r.Perfil, rc, nu, mu, b.BarrasCamada, prof, r.Flexao);
+        if (r.Flexao.SemSolucao || ambas) {
+            // A load between the section's centroid and the bars' may need the curvature
+            // opposite to the moment: the other face compressed, the moment reversed there.
+            PerfilSecao perfil = MontaPerfil(e.TipoSecaoCalculo, e.SecaoConfirmada, !r.Invertida);
+            ResistenciasCalculo rcVirada;
+            PreparaResistencias(e.Materiais, perfil, ToleranciaSecao, rcVirada);
+            std::vector<double> profVirada = prof;
+            for (std::size_t i = 1; i < profVirada.size(); ++i) profVirada[i] = 1.0 - profVirada[i];
+            ResultadoFlexao virada;
+            VarreCamadas(perfil, rcVirada, nu, -mu, b.BarrasCamada, profVirada, virada);
+            if (!virada.SemSolucao &&
+                (r.Flexao.SemSolucao || virada.AreaAcoTotal < r.Flexao.AreaAcoTotal)) {
+                r.Invertida = !r.Invertida;
+                r.Perfil = std::move(perfil);
+                r.Resistencias = rcVirada;
+                r.Flexao = virada;
+                prof = std::move(profVirada);
+            }
+        }
         b.AreaCamada.assign(b.BarrasCamada.size(), 0.0);
         if (!r.Flexao.SemSolucao) {
             for (std::size_t i = 1; i < b.BarrasCamada.size(); ++i)
                 b.AreaCamada[i] = r.Flexao.AreaAcoTotal / b.TotalBarras * b.BarrasCamada[i];
-            TensoesCamadas(rc, r.Flexao.PosicaoLinhaNeutra, prof, b);
+            TensoesCamadas(r.Resistencias, r.Flexao.PosicaoLinhaNeutra, prof, b);
         }
     }
     r.Situacao = r.Flexao.SemSolucao ? SituacaoSecao::SemSolucao : SituacaoSecao::Dimensionada;
 
+    // With the neutral axis at or above the compressed face the whole section is in tension.
+    const bool tracaoTotal = !r.Flexao.SemSolucao && r.Flexao.PosicaoLinhaNeutra <= 0.0 &&
+                             (r.Flexao.AreaAcoTotal > 0.0 || nu < 0.0);
     LimitesArmadura(e.TipoPeca, r.Esforcos, rc, r.Propriedades, e.Materiais.Cobrimento,
-                    r.Bitolas, r.Limites);
+                    r.Bitolas, r.Limites, tracaoTotal);
+
+    // Whatever the input, no number the design reports may be infinite or not a number.
+    const auto& g = r.Propriedades;
+    const auto& f = r.Flexao;
+    const auto& l = r.Limites;
+    for (double v : {g.AreaSecao, g.CentroX, g.CentroY, g.InerciaSecao, g.AlturaCalculo, g.LarguraCalculo,
+                     g.LarguraAlma, f.AreaAco1, f.AreaAco2, f.AreaAcoTotal, f.TaxaArmadura,
+                     f.PosicaoLinhaNeutra, f.ProfundidadeBloco, l.AreaMinima, l.TaxaMinima,
+                     l.EspacamentoEstribos})
+        if (!Finito(v)) {
+            Recusa(r, RecusaSecao::ValorNaoFinito);
+            return;
+        }
     ConcluiVeredicto(r);
 }
 
@@ -181,11 +265,17 @@ const char* TextoRecusa(RecusaSecao recusa) {
     switch (recusa) {
     case RecusaSecao::Nenhuma: return "";
     case RecusaSecao::FormaInvalida: return "the section shape must be 0 to 11";
-    case RecusaSecao::DimensaoInvalida: return "a section dimension is negative or not a number";
+    case RecusaSecao::DimensaoInvalida: return "each section dimension must be 0 (not used) or 1 cm to 100 m";
     case RecusaSecao::MateriaisInvalidos:
         return "fck, fyk, the partial factors and the steel modulus must be positive";
     case RecusaSecao::CobrimentoNegativo: return "the cover must not be negative";
-    case RecusaSecao::EsforcosInvalidos: return "the forces must be numbers";
+    case RecusaSecao::EsforcosInvalidos: return "the forces must be numbers below 10^6 kN and kN·m in magnitude";
+    case RecusaSecao::FckForaDaFaixa: return "fck is outside the range of concrete group I";
+    case RecusaSecao::FykForaDaFaixa: return "fyk is outside the range the program offers";
+    case RecusaSecao::CoeficienteForaDaFaixa: return "a partial factor is outside its range";
+    case RecusaSecao::ModuloEsForaDaFaixa: return "the steel modulus is outside its range";
+    case RecusaSecao::PilarPequeno: return "a column must be at least 14 cm wide and 360 cm² in area";
+    case RecusaSecao::ValorNaoFinito: return "a value of the design is not a finite number";
     case RecusaSecao::ArranjoInvalido: return "the bar arrangement must be 0, 1 or 2";
     case RecusaSecao::CirculoSemDiametro: return "the circle needs a positive diameter";
     case RecusaSecao::FuroMaiorQueCirculo: return "the hole must be smaller than the circle";

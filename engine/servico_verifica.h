@@ -1,7 +1,7 @@
 #pragma once
-// Serviceability of the designed beam at the section of its largest sagging moment: crack
-// width (NBR 6118 17.3.3) and deflection with the equivalent stiffness of Branson and the
-// creep time function (NBR 6118 17.3.2.1).
+// Serviceability of the designed beam: crack width (NBR 6118 17.3.3) at the sections of the
+// largest sagging and the largest hogging moment, and deflection at the largest sagging moment
+// with the equivalent stiffness of Branson and the creep time function (NBR 6118 17.3.2.1).
 #include <cstdint>
 #include <filesystem>
 #include <vector>
@@ -36,9 +36,10 @@ constexpr std::int16_t ChaveFlechaAtendida = 202;
 
 struct ResultadoServico {
     VereditoServico Veredito = VereditoServico::Verificado;
-    double AberturaFissuras = 0.0;  // mm, two decimals; 0 when the section is not cracked
-    bool Fissurada = false;         // the moment exceeds the cracking moment Mr,inf
-    bool FissuraExcedida = false;   // both crack estimates exceed 0.3 mm
+    double AberturaFissuras = 0.0;  // mm, two decimals, the larger of the sagging and hogging
+                                    // checks; 0 when neither section is cracked
+    bool Fissurada = false;         // the sagging moment exceeds the cracking moment Mr,inf
+    bool FissuraExcedida = false;   // both crack estimates exceed 0.3 mm at either section
     std::int16_t ChaveFissuras = ChaveFissuraAtendida;  // Messages key of the crack verdict
     double FlechaImediata = 0.0;    // cm, two decimals
     double FlechaTotal = 0.0;       // cm, two decimals: (1 + αf) times the immediate one
@@ -50,7 +51,11 @@ struct ResultadoServico {
     double MomentoFissuracao = 0.0;             // Mr, kN·m
     double MomentoFissuracaoInferior = 0.0;     // Mr,inf (0.7·fct), kN·m
     double TensaoAco = 0.0;                     // σs, kN/cm² (cracked, modular ratio 15)
-    double W1 = 0.0, W2 = 0.0;                  // mm, the two crack estimates
+    double W1 = 0.0, W2 = 0.0;                  // mm, the two crack estimates (sagging)
+    double AberturaPositiva = 0.0;              // mm, width at the largest sagging moment
+    double AberturaNegativa = 0.0;              // mm, width at the largest hogging moment
+    double MomentoNegativo = 0.0;               // kN·m, |largest hogging moment|, 0 when none
+    double PosicaoNegativa = 0.0;               // cm, where the hogging check was made
     double RigidezEquivalente = 0.0;            // EI, kN·cm²
     double AlfaF = 0.0;                         // long-term factor αf
 };

@@ -1,5 +1,7 @@
 #include "engine/viga_armadura.h"
 
+#include "engine/regras_nbr6118.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -51,18 +53,21 @@ std::vector<Trecho> TrechosPorCamada(std::vector<std::int32_t> n, const std::vec
 
 }  // namespace
 
-std::int16_t ComprimentoAncoragem(double phi, const Materiais& m) {
+std::int16_t ComprimentoAncoragem(double phi, const Materiais& m, bool boaAderencia) {
     if (!(m.Fck > 0.0) || !(m.GamaC > 0.0) || !(m.GamaS > 0.0)) return 0;
     const double fckKgf = 10.0 * m.Fck, fykKgf = 10.0 * m.Fyk;
-    const double fbd = 0.42 * std::pow(fckKgf / m.GamaC / 10.0, 2.0 / 3.0) * 10.0;  // kgf/cm²
+    double fbd = 0.42 * std::pow(fckKgf / m.GamaC / 10.0, 2.0 / 3.0) * 10.0;  // kgf/cm²
+    if (!boaAderencia) fbd *= FatorMaAderencia;
     double l = (phi / 10.0) / 4.0 * (fykKgf / m.GamaS) / fbd;                       // cm
     l = std::max(l, 10.0);
     l = std::max(l, 10.0 * phi / 10.0);
     return static_cast<std::int16_t>(ArredondaPar(l));
 }
 
+double DeslocamentoDiagrama(double altura, double eixoInferior) { return altura - eixoInferior; }
+
 DistribuicaoLongitudinal DistribuiArmadura(const std::vector<RegTabela>& estacoes, double comprimento,
-                                           const Materiais& m, const Bitolas& b) {
+                                           double altura, const Materiais& m, const Bitolas& b) {
     DistribuicaoLongitudinal r;
     const double cobrimento = m.Cobrimento;
     r.EixoInferior = cobrimento + b.Ferro1 / 20.0;
@@ -84,16 +89,16 @@ DistribuicaoLongitudinal DistribuiArmadura(const std::vector<RegTabela>& estacoe
         posicaoCm.push_back(e.Posicao * 100.0);
     }
 
-    // Continuous bottom bars: the fewest that carry more than 0.9/3 of the largest bottom
-    // area, and never fewer than two.
-    const double alvo = 0.9 * amax / 3.0;
-    double k = std::max(1.0, std::floor(alvo / b.AreaFerro1) + 1.0);
+    // Continuous bottom bars: the fewest that carry at least a third of the largest bottom
+    // area to the supports (NBR 6118 18.3.2.4), and never fewer than two.
+    const double alvo = FracaoAoApoio * amax;
+    double k = std::max(1.0, std::ceil(alvo / b.AreaFerro1));
     if (!(k < std::numeric_limits<std::int16_t>::max())) {
         r.Veredito = VereditoArmadura::BarrasDemais;
         return r;
     }
-    while (k > 1.0 && (k - 1.0) * b.AreaFerro1 > alvo) k -= 1.0;
-    while (k * b.AreaFerro1 <= alvo) k += 1.0;
+    while (k > 1.0 && (k - 1.0) * b.AreaFerro1 >= alvo) k -= 1.0;
+    while (k * b.AreaFerro1 < alvo) k += 1.0;
     k = std::max(k, 2.0);
     if (k > std::numeric_limits<std::int16_t>::max()) {
         r.Veredito = VereditoArmadura::BarrasDemais;
@@ -120,7 +125,7 @@ DistribuicaoLongitudinal DistribuiArmadura(const std::vector<RegTabela>& estacoe
                 r.Veredito = VereditoArmadura::BarrasDemais;
                 return r;
             }
-            nInf[i] = NumeroBarras(x, 0.2);
+            nInf[i] = NumeroBarras(x, LimiarFracaoBarra);
         }
         const double asup = estacoes[i].AreaSuperiorAdotada;
         if (asup > 2.0 * b.AreaPorta) {
@@ -129,7 +134,7 @@ DistribuicaoLongitudinal DistribuiArmadura(const std::vector<RegTabela>& estacoe
                 r.Veredito = VereditoArmadura::BarrasDemais;
                 return r;
             }
-            nSup[i] = NumeroBarras(x, 0.2);
+            nSup[i] = NumeroBarras(x, LimiarFracaoBarra);
         }
     }
 
@@ -145,30 +150,41 @@ DistribuicaoLongitudinal DistribuiArmadura(const std::vector<RegTabela>& estacoe
         return a;
     };
 
+    // Bottom bars lie in good bond; the top extras too only in a section lower than 60 cm
+    // with them at most 30 cm above the bottom face (NBR 6118 9.3.1).
     const std::int16_t ancoragem = ComprimentoAncoragem(bitolaExtra, m);
+    const bool topoBoa = BoaAderencia(altura, altura - (cobrimento + bitolaExtra / 20.0));
+    const std::int16_t ancoragemSuperior = ComprimentoAncoragem(bitolaExtra, m, topoBoa);
+
+    // The moment diagram shifted by al = d (NBR 6118 17.4.2.2 c, the upper bound with
+    // vertical stirrups): an extra bar must reach al plus its anchorage length past the last
+    // station that needs it, at both ends.
+    const double al = DeslocamentoDiagrama(altura, r.EixoInferior);
+    const double extensao = al + ancoragem;
 
     // Bottom face: the continuous bars over the whole span, then the extras in the reverse
     // order of their making (the lowest layer first, each layer from right to left), each
-    // lengthened by the anchorage at both ends within the span.
+    // lengthened at both ends within the span.
     r.Armaduras.push_back(run(1, b.Ferro1, nc, 1, 0.0, comprimento));
     const auto inferiores = TrechosPorCamada(nInf, posicaoCm);
     for (auto t = inferiores.rbegin(); t != inferiores.rend(); ++t) {
-        r.Armaduras.push_back(run(1, bitolaExtra, 1, t->Camada, std::max(0.0, t->Inicio - ancoragem),
-                                  std::min(comprimento, t->Fim + ancoragem)));
+        r.Armaduras.push_back(run(1, bitolaExtra, 1, t->Camada, std::max(0.0, t->Inicio - extensao),
+                                  std::min(comprimento, t->Fim + extensao)));
     }
 
     // Top face: two hanger bars between the covers, then the extras; a run that reaches a
     // support stops at the cover (left) or at the bottom bars' axis (right) without an
-    // anchorage extension, and a run of one station is not a bar.
+    // extension. A run needed at a single station (the hogging peak over a fixed support)
+    // is a bar like the others.
     r.Armaduras.push_back(run(2, b.Porta, 2, 1, cobrimento, comprimento - cobrimento));
     const double fimSuperior = comprimento - r.EixoInferior;
+    const double extensaoSuperior = al + ancoragemSuperior;
     const auto superiores = TrechosPorCamada(nSup, posicaoCm);
     for (auto t = superiores.rbegin(); t != superiores.rend(); ++t) {
-        if (t->Fim == t->Inicio) continue;
         const double inicio =
-            std::abs(t->Inicio) <= kFolgaApoio ? cobrimento : std::max(cobrimento, t->Inicio - ancoragem);
+            std::abs(t->Inicio) <= kFolgaApoio ? cobrimento : std::max(cobrimento, t->Inicio - extensaoSuperior);
         const double fim = std::abs(t->Fim - comprimento) <= kFolgaApoio ? fimSuperior
-                                                                         : std::min(fimSuperior, t->Fim + ancoragem);
+                                                                         : std::min(fimSuperior, t->Fim + extensaoSuperior);
         r.Armaduras.push_back(run(2, bitolaExtra, 1, t->Camada, inicio, fim));
     }
     return r;

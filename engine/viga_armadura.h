@@ -10,10 +10,10 @@
 namespace trelvanto {
 
 // Basic anchorage length (NBR 6118 9.4.2.4) in whole cm, halves to the even number:
-// ℓb = φ/4 · fyd / fbd with fbd = 0.42·fcd^(2/3) (MPa), at least 10 cm and ten diameters.
-// φ in mm. Returns 0 when the materials cannot give a bond strength (fck, γc or γs not
-// positive), which a design run has already refused.
-std::int16_t ComprimentoAncoragem(double phi, const Materiais& m);
+// ℓb = φ/4 · fyd / fbd with fbd = 0.42·fcd^(2/3) (MPa), times 0.7 for a bar in poor bond
+// (9.3.1), at least 10 cm and ten diameters. φ in mm. Returns 0 when the materials cannot give
+// a bond strength (fck, γc or γs not positive), which a design run has already refused.
+std::int16_t ComprimentoAncoragem(double phi, const Materiais& m, bool boaAderencia = true);
 
 enum class VereditoArmadura : std::int16_t {
     Distribuida = 0,
@@ -31,9 +31,15 @@ struct DistribuicaoLongitudinal {
     double EixoSuperior = 0.0;        // cm, Cobrimento + Porta/20 (RecuoPorta)
 };
 
+// The shift al of the moment diagram (NBR 6118 17.4.2.2 c): the effective depth d, the upper
+// bound with vertical stirrups; d = the section height less the bottom bars' axis, cm.
+double DeslocamentoDiagrama(double altura, double eixoInferior);
+
 // Lays the bars out from the designed stations. `bitolas` carries the role diameters and
-// their areas as the run found them in the bar table; `comprimento` is the span in cm.
+// their areas as the run found them in the bar table; `comprimento` is the span and `altura`
+// the section height, in cm. Every extra run reaches al plus its anchorage length past the
+// stations that need it, clipped at the span (bottom) or the covers (top).
 DistribuicaoLongitudinal DistribuiArmadura(const std::vector<RegTabela>& estacoes, double comprimento,
-                                           const Materiais& m, const Bitolas& bitolas);
+                                           double altura, const Materiais& m, const Bitolas& bitolas);
 
 }  // namespace trelvanto

@@ -1,6 +1,8 @@
 #include "engine/viga_dimensiona.h"
 #include "engine/regras.h"
 
+#include "engine/regras_nbr6118.h"
+
 #include <cmath>
 #include <utility>
 
@@ -35,8 +37,28 @@ void DimensionaEstacoes(const Viga& viga, const EsforcosViga& esforcos, Dimensio
     }
 }
 
+// Whatever the input, no station or bar run may carry an infinite value or not a number.
+bool Finitos(const DimensionamentoViga& r) {
+    for (const RegTabela& t : r.Tabela)
+        for (double v : {t.Posicao, t.Momento, t.Cortante, t.Largura, t.Altura, t.AreaConcreto, t.LinhaNeutra,
+                         t.AreaInferior, t.AreaSuperior, t.AreaMinima, t.AreaInferiorAdotada, t.AreaSuperiorAdotada,
+                         t.EspacamentoEstribos})
+            if (!std::isfinite(v)) return false;
+    for (const RegArmadura& a : r.Armadura)
+        for (double v : {a.Bitola, a.Inicio, a.Fim})
+            if (!std::isfinite(v)) return false;
+    return std::isfinite(r.TaxaMaxima);
+}
+
+bool AcoAcimaDoConcreto(const DimensionamentoViga& r) {
+    for (const RegTabela& t : r.Tabela)
+        if (!(t.AreaInferiorAdotada + t.AreaSuperiorAdotada <= TaxaFisicaMaxima * t.AreaConcreto)) return true;
+    return false;
+}
+
 void Distribui(const Viga& viga, const std::vector<RegTabela>& estacoes, DimensionamentoViga& r) {
-    DistribuicaoLongitudinal d = DistribuiArmadura(estacoes, viga.Comprimento, viga.Materiais, r.Preparacao.Bitolas);
+    DistribuicaoLongitudinal d = DistribuiArmadura(estacoes, viga.Comprimento, r.Preparacao.Propriedades.AlturaCalculo, viga.Materiais,
+                                                   r.Preparacao.Bitolas);
     r.EixoInferior = d.EixoInferior;
     r.EixoSuperior = d.EixoSuperior;
     r.BarrasCorridas = d.BarrasCorridas;
@@ -55,10 +77,21 @@ VereditoViga Verifica(const Viga& viga, const EsforcosViga& esforcos, const Tabe
 
 VereditoViga PreparaMateriais(const Viga& viga, const TabelaFerragem& tabela, PreparacaoViga& prep) {
     const Materiais& m = viga.Materiais;
-    if (!Positivo(m.Fck) || !Positivo(m.Fyk) || !Positivo(m.GamaE) || !Positivo(m.GamaC) ||
-        !Positivo(m.GamaS) || !Positivo(m.ModuloEs) || !std::isfinite(m.Cobrimento) || m.Cobrimento < 0.0)
+    if (!NaFaixa(m.Fck, FckMinimo, FckMaximo) || !NaFaixa(m.Fyk, FykMinimo, FykMaximo) ||
+        !NaFaixa(m.GamaE, CoeficienteMinimo, CoeficienteMaximo) ||
+        !NaFaixa(m.GamaC, CoeficienteMinimo, CoeficienteMaximo) ||
+        !NaFaixa(m.GamaS, CoeficienteMinimo, CoeficienteMaximo) ||
+        !NaFaixa(m.ModuloEs, ModuloEsMinimo, ModuloEsMaximo) || !std::isfinite(m.Cobrimento) || m.Cobrimento < 0.0)
         return VereditoViga::MateriaisInvalidos;
     if (viga.TipoSecao < 0 || viga.TipoSecao > 11) return VereditoViga::SecaoInvalida;
+    const DimensoesSecao& ds = viga.SecaoConfirmada;
+    for (double v : {ds.b1, ds.b2, ds.b3, ds.b4, ds.b5, ds.h1, ds.h2, ds.h3, ds.h4, ds.h5})
+        if (!DimensaoAceita(v)) return VereditoViga::SecaoInvalida;
+    // The corbels and beam ends are designed from the same record: their measures too.
+    for (double v : {viga.CEb, viga.CEc, viga.CEh, viga.CEe, viga.CElar, viga.CEalt, viga.CDb, viga.CDc, viga.CDh,
+                     viga.CDe, viga.CDlar, viga.CDalt, viga.AEb, viga.AEc, viga.AEh, viga.AEa, viga.ADb, viga.ADc,
+                     viga.ADh, viga.ADa})
+        if (!DimensaoAceita(v)) return VereditoViga::ApoioInvalido;
 
     prep = PreparacaoViga{};
     prep.Secao.TipoSecaoCalculo = viga.TipoSecao;
@@ -142,7 +175,12 @@ DimensionamentoViga DimensionaViga(const Viga& viga, const EsforcosViga& esforco
     r.Veredito = Verifica(viga, esforcos, tabela, r);
     if (r.Veredito != VereditoViga::Dimensionada) return r;
     DimensionaEstacoes(viga, esforcos, r);
+    if (AcoAcimaDoConcreto(r)) {
+        r.Veredito = VereditoViga::AcoAcimaDoConcreto;
+        return r;
+    }
     Distribui(viga, r.Tabela, r);
+    if (r.Veredito == VereditoViga::Dimensionada && !Finitos(r)) r.Veredito = VereditoViga::ValorNaoFinito;
     return r;
 }
 
@@ -162,12 +200,21 @@ DimensionamentoViga DimensionaViga(const Viga& viga, const EsforcosViga& esforco
     const std::filesystem::path tabelaDad = pastaDados / NomeArquivoTabela;
     const std::filesystem::path armaduraDad = pastaDados / NomeArquivoArmadura;
     DimensionaEstacoes(viga, esforcos, r);
+    if (!Finitos(r)) {
+        r.Veredito = VereditoViga::ValorNaoFinito;
+        return r;
+    }
+    if (AcoAcimaDoConcreto(r)) {
+        r.Veredito = VereditoViga::AcoAcimaDoConcreto;
+        return r;
+    }
     if (ErroArquivoDad e = GravaTabela(tabelaDad, r.Tabela); e != ErroArquivoDad::Nenhum) return falha(e);
 
     // The layout works from the station file as written.
     std::vector<RegTabela> lidas;
     if (ErroArquivoDad e = LeTabela(tabelaDad, lidas); e != ErroArquivoDad::Nenhum) return falha(e);
     Distribui(viga, lidas, r);
+    if (r.Veredito == VereditoViga::Dimensionada && !Finitos(r)) r.Veredito = VereditoViga::ValorNaoFinito;
     if (r.Veredito != VereditoViga::Dimensionada) {
         ApagaArquivosDad(pastaDados);
         return r;

@@ -17,12 +17,17 @@ namespace trelvanto {
 enum class VereditoViga : std::int16_t {
     Dimensionada = 0,
     SemEsforcos = 1,         // no stations: the forces were not computed, or were refused
-    SecaoInvalida = 2,       // shape out of range, no area or height, or no effective depth
-    MateriaisInvalidos = 3,  // a strength, factor or modulus not positive, or a negative cover
+    SecaoInvalida = 2,       // shape out of range, a dimension outside 1 cm-100 m, no area or
+                             // height, or no effective depth
+    MateriaisInvalidos = 3,  // a strength, factor or modulus outside its range, or a negative cover
     SemAreaFerro1 = 4,       // the first main diameter is not in the bar table
     SemAreaEstribo = 5,      // the stirrup diameter is not in the bar table
     BarrasDemais = 6,        // a bar count beyond a 16-bit number
     FalhaArquivo = 7,        // a scratch file could not be deleted, written or read
+    ApoioInvalido = 8,       // a corbel or beam-end measure outside 1 cm-100 m (0: not used)
+    ValorNaoFinito = 9,      // a value of the design came out infinite or not a number
+    AcoAcimaDoConcreto = 10, // a station needs more steel than its concrete area: the loads are
+                             // beyond any design of this section
 };
 
 // What the set-up derives for a run. The run designs a sagging station on the section as

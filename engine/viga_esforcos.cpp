@@ -1,5 +1,7 @@
 #include "engine/viga_esforcos.h"
 
+#include "engine/regras_nbr6118.h"
+
 #include <cmath>
 #include <utility>
 
@@ -30,14 +32,20 @@ double CortanteEm(double x, double q, const ValoresExtremidade& ext) {
 EsforcosViga CalculoEsforcos(const Viga& viga) {
     EsforcosViga r;
     const double comprimento = viga.Comprimento;
-    if (!std::isfinite(comprimento) || comprimento <= 0.0) {
+    if (!NaFaixa(comprimento, DimensaoMinima, DimensaoMaxima)) {
         r.Veredito = VereditoEsforcos::VaoInvalido;
         return r;
     }
-    if (!std::isfinite(viga.CargaViga) || !std::isfinite(viga.EngasteEsq) ||
-        !std::isfinite(viga.EngasteDir)) {
+    if (!EsforcoAceito(viga.CargaViga) || !NaFaixa(viga.EngasteEsq, EngasteMinimo, EngasteMaximo) ||
+        !NaFaixa(viga.EngasteDir, EngasteMinimo, EngasteMaximo)) {
         r.Veredito = VereditoEsforcos::DadoInvalido;
         return r;
+    }
+    for (const Carga& c : viga.Cargas) {
+        if (c.Ativa && c.Tipo >= 0 && c.Tipo <= 4 && !EsforcoAceito(c.Valor)) {
+            r.Veredito = VereditoEsforcos::DadoInvalido;
+            return r;
+        }
     }
 
     // Load summary: a point load of value 0 or less is not a load; a slab or wall load of

@@ -36,9 +36,9 @@ struct ValoresExtremidade {
 
 enum class VereditoEsforcos : std::int16_t {
     Calculado = 0,
-    VaoInvalido = 1,     // the span is not a positive finite length: nothing computed
+    VaoInvalido = 1,     // the span is not 1 cm to 100 m: nothing computed
     CargaForaDoVao = 2,  // a point load lies beyond a support: nothing computed
-    DadoInvalido = 3,    // a load, self weight or fixity is not a finite number
+    DadoInvalido = 3,    // a load or the self weight not below 10⁶ kN, or a fixity outside 0-100 %
 };
 
 struct EsforcosViga {

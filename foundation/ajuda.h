@@ -15,6 +15,9 @@ constexpr int AjudaIndice = 2;
 constexpr int AjudaMateriaisSecao = 10001;  // section form: materials and bars
 constexpr int AjudaSecao = 10002;           // section form: forces and design
 constexpr int AjudaViga = 10003;            // beam editor
+constexpr int AjudaTabelaFerros = 10004;    // bar table
+constexpr int AjudaPreferencias = 10005;    // options dialog
+constexpr int AjudaAtualizacao = 10006;     // update dialog
 
 // The page file for n: the contents for 0 (and for an id the map does not know), the
 // index for 2, the mapped topic otherwise. Read afresh from the map at every call.

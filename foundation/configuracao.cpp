@@ -19,6 +19,8 @@ QString chaveCompleta(const QString& secao, const QString& chave) { return secao
 
 void DefinirArquivoConfiguracao(const QString& arquivoIni) { g_arquivo = arquivoIni; }
 
+QString ArquivoConfiguracao() { return abrir()->fileName(); }
+
 QString LerConfiguracao(const QString& secao, const QString& chave, const QString& padrao) {
     const auto s = abrir();
     const QVariant v = s->value(chaveCompleta(secao, chave));

@@ -22,6 +22,8 @@ inline QString TextoVerdadeiroFalso(bool v) { return v ? QStringLiteral("True") 
 // Points the settings at an INI file (tests use a temporary one); an empty path restores
 // the user's own store (~/.config/Trelvanto/Trelvanto.conf on Linux).
 void DefinirArquivoConfiguracao(const QString& arquivoIni);
+// The file that holds the settings now (the test's INI file or the user's store).
+QString ArquivoConfiguracao();
 
 // The maker's addresses, shown by the about box and opened by AbrirSite / EnviarEmail:
 // section "Fabricante", keys "Site", "Email" and "Telefone", with defaults of our own.

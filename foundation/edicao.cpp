@@ -142,15 +142,15 @@ std::int16_t FiltrarTecla(const QString& texto, int inicio, int selecionados, st
         if (casas == 0) return 0;
         const bool trocar = separador == u'.' || separador == u',';
         const std::int16_t novo = trocar ? static_cast<std::int16_t>(separador.unicode()) : tecla;
-        if (P == 0) {
-            if (antesDoMenos) return 0;
-            // The digits after the caret become decimals: refuse when too many.
-            if (L - (S + SL) > casas) return 0;
-            return novo;
-        }
-        // A separator over the whole text starts a fresh number: it must be the locale's
-        // too, or the box would hold a point that no reader in this locale takes.
-        return tudoSelecionado ? novo : static_cast<std::int16_t>(0);
+        // The key replaces the selection: only the separator that stays behind counts (a
+        // combo's inline completion selects the tail it proposed, separator included).
+        const QString resto = texto.left(S) + texto.mid(S + SL);
+        if (resto.contains(separador)) return 0;
+        if (antesDoMenos) return 0;
+        // The digits after the caret become decimals: refuse when too many. Over the whole
+        // text a separator starts a fresh number, always the locale's.
+        if (L - (S + SL) > casas) return 0;
+        return novo;
     }
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "section/direto.h"
+#include "engine/catalogo_secoes.h"
 
 #include "engine/regras.h"
 #include "foundation/ajuda.h"
@@ -52,11 +53,12 @@
 
 namespace trelvanto {
 
-const std::array<const char*, 12> MascarasSecao = {
-    "1000010000111", "1100011100111", "1100011100111", "1111111100111",
-    "1110011000111", "1110011100111", "1100011100111", "1110011111111",
-    "1100010000111", "1110011100111", "1110011000111", "1100000000001",
-};
+// The boxes each shape shows come from the shape catalogue.
+const std::array<const char*, 12> MascarasSecao = [] {
+    std::array<const char*, 12> m{};
+    for (std::int16_t t = 0; t < 12; ++t) m[static_cast<std::size_t>(t)] = MascaraSecaoDireto(t);
+    return m;
+}();
 
 namespace {
 
@@ -766,8 +768,8 @@ void Direto::MostraImagem(std::int16_t indice) {
     imagemSecao_->setPicture(figuraSecao_->graphiccell(indice));
     for (int k = 0; k < 3; ++k) figura_[k]->setPicture(figuraArranjo_->graphiccell(std::int16_t(3 * indice + k)));
     if (estado_.v.Arranjo == 2) {
-        painelRetangular_->setVisible(indice <= 10);
-        painelCircular_->setVisible(indice == 11);
+        painelRetangular_->setVisible(!FormaCircularSecao(indice));
+        painelCircular_->setVisible(FormaCircularSecao(indice));
     } else {
         painelRetangular_->hide();
         painelCircular_->hide();
@@ -812,7 +814,9 @@ void Direto::MostraTexto(const QString& mascara) {
         // A column never shows the picture of arrangement 0, which it cannot use.
         figura_[k]->setVisible(mostra(10 + k) && !(k == 0 && estado_.v.TipoPeca == 1));
     }
-    if (comboImagem_->currentIndex() == 11) estado_.v.Arranjo = 2;
+    // A shape that lays its bars by layers only offers arrangement 2 alone.
+    const FormaSecao* forma = FormaDaSecao(std::int16_t(comboImagem_->currentIndex()));
+    if (forma && forma->SoCamadas) estado_.v.Arranjo = 2;
     const int a = estado_.v.Arranjo;
     if (arranjoFerro_[a]->isChecked()) AoSelecionarArranjo(a);
     else arranjoFerro_[a]->setChecked(true);
@@ -1120,7 +1124,7 @@ void Direto::Focar(const QString& nomeCaixa) {
 void Direto::Relatar(const FalhaEntrada& f) {
     QString texto = L("Messages", f.Texto);
     if (f.Quebras) texto = AplicarQuebras(texto);
-    if (!f.Valor.isEmpty()) texto = SubstituirValores(texto, f.Valor);
+    if (!f.Valor.isEmpty()) texto = SubstituirValores(texto, f.Valor, f.ValorX);
     MostrarMensagem(texto, L("Messages", f.Titulo), Botoes::Ok, Icone::Informacao);
     Focar(f.Foco);
 }
@@ -1217,6 +1221,18 @@ void Direto::PassoDimensionamento() {
 
     DadosRelatorio d = PassoDimensionamentoSecao::Relatorio(estado_, comboImagem_->currentText(),
                                                             QDateTime::currentDateTime());
+    // A column whose first-order minimum moment or γn governed says so, with the values used.
+    {
+        const ResultadoSecao& rp = estado_.Resultado;
+        QStringList avisosPilar;
+        if (rp.GamaN > 1.0)
+            avisosPilar << SubstituirValores(L("Messages", "856"), TextoGeral(Arredonda(rp.GamaN, 2)));
+        if (rp.MomentoMinimoGoverna)
+            avisosPilar << SubstituirValores(L("Messages", "854"), FormatarNumero(rp.MomentoMinimo, QStringLiteral("0.00")));
+        if (!avisosPilar.isEmpty())
+            MostrarMensagem(avisosPilar.join(QStringLiteral("\r\n")), L("Messages", "858"), Botoes::Ok, Icone::Informacao);
+        d.AvisosPilar = avisosPilar;
+    }
     Relatorio& doc = folha_->Documento();
     DefinirEstilos(doc);
     CriarRelatorio(doc, d);

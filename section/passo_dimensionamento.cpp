@@ -24,6 +24,12 @@ QString ChaveRecusa(RecusaSecao recusa) {
     case RecusaSecao::CirculoPoucasBarras: return QStringLiteral("832");
     case RecusaSecao::CalhaNegativa: return QStringLiteral("834");
     case RecusaSecao::SemCamadas: return QStringLiteral("836");
+    case RecusaSecao::FckForaDaFaixa: return QStringLiteral("838");
+    case RecusaSecao::FykForaDaFaixa: return QStringLiteral("840");
+    case RecusaSecao::CoeficienteForaDaFaixa: return QStringLiteral("842");
+    case RecusaSecao::ModuloEsForaDaFaixa: return QStringLiteral("844");
+    case RecusaSecao::PilarPequeno: return QStringLiteral("846");
+    case RecusaSecao::ValorNaoFinito: return QStringLiteral("848");
     }
     // A refusal without a text of its own still gets a readable one.
     return QStringLiteral("816");
@@ -33,6 +39,9 @@ QString CaixaDaRecusa(RecusaSecao recusa) {
     switch (recusa) {
     case RecusaSecao::CobrimentoNegativo:
     case RecusaSecao::CobrimentoExcessivo: return QStringLiteral("TextoD(20)");
+    case RecusaSecao::FckForaDaFaixa: return QStringLiteral("TextoD(6)");
+    case RecusaSecao::FykForaDaFaixa: return QStringLiteral("TextoD(7)");
+    case RecusaSecao::ModuloEsForaDaFaixa: return QStringLiteral("TextoD(19)");
     case RecusaSecao::EstriboSemArea: return QStringLiteral("Combo(0)");
     case RecusaSecao::CirculoPoucasBarras: return QStringLiteral("TextoP(0)");
     case RecusaSecao::SemCamadas:
@@ -65,6 +74,8 @@ PassoDimensionamentoSecao::Verificacao PassoDimensionamentoSecao::Verificar(
         return Verificacao::EntradaRecusada;
     if ((falha = ValidarBitolas(tabela(), v.Ferro1, v.Ferro2, v.Estribo, v.Porta)))
         return Verificacao::EntradaRecusada;
+    if ((falha = ValidarEsforcos(v.Momento, v.Cortante, v.Normal))) return Verificacao::EntradaRecusada;
+    if ((falha = ValidarPilar(v.TipoPeca, estado.Propriedades))) return Verificacao::EntradaRecusada;
     return Verificacao::Aceita;
 }
 

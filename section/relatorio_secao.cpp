@@ -101,6 +101,7 @@ void CriarRelatorio(Relatorio& f, DadosRelatorio& d) {
     f.Texto(QStringLiteral("Força Normal"));
     Coluna(f, 5);
     f.Texto(QStringLiteral("Nk = ") + G(d.Normal) + QStringLiteral(" kN") + CRLF);
+    for (const QString& aviso : d.AvisosPilar) f.Texto(aviso + CRLF);
     Regua(f);
     f.Texto(CRLF);
 

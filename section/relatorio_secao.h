@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QImage>
+#include <QStringList>
 
 namespace trelvanto {
 
@@ -30,6 +31,7 @@ struct DadosRelatorio {
     double PosicaoLinhaNeutra = 0;                 // ratio
     double ProfundidadeBloco = 0;                  // cm
     bool BarrasSobrepostas = false;
+    QStringList AvisosPilar;  // a column's minimum moment or γn that governed, as the form words them
     QImage SecaoPequena;  // the dimensioned section of the geometry step
     QImage SecaoGrande;   // the section with its bars
     QDateTime Agora;      // for the running "Impresso em:" line

@@ -1,77 +1,60 @@
 #include "section/validacao_secao.h"
 
+#include "engine/catalogo_secoes.h"
 #include "engine/regras.h"
 #include "foundation/formato.h"
 
+#include "engine/regras_nbr6118.h"
+
+#include <algorithm>
 #include <cmath>
 
 namespace trelvanto {
 
 namespace {
 FalhaEntrada Falha(const char* texto, const char* titulo, QString foco, bool quebras = false) {
-    return {QString::fromLatin1(texto), QString::fromLatin1(titulo), std::move(foco), quebras, {}};
+    return {QString::fromLatin1(texto), QString::fromLatin1(titulo), std::move(foco), quebras, {}, {}};
 }
 QString B(int i) { return QStringLiteral("TextoB(%1)").arg(i - 1); }
 QString H(int i) { return QStringLiteral("TextoH(%1)").arg(i - 1); }
 QString P(int i) { return QStringLiteral("TextoP(%1)").arg(i); }
 
-// A dimension is present when it is not 0 (a missing one: Messages/000, title 002).
-std::optional<FalhaEntrada> Presentes(std::initializer_list<std::pair<double, QString>> lista) {
-    for (const auto& [valor, caixa] : lista)
-        if (valor == 0) return Falha("000", "002", caixa);
-    return std::nullopt;
-}
-
 bool Impar(int n) { return n % 2 != 0; }
+
+// A value outside the range the engine accepts: Messages/766 names the range, title 768.
+FalhaEntrada ForaDaFaixa(QString foco, double minimo, double maximo) {
+    auto f = Falha("766", "768", std::move(foco));
+    f.Valor = TextoGeral(minimo);
+    f.ValorX = TextoGeral(maximo);
+    return f;
+}
 }  // namespace
 
 std::optional<FalhaEntrada> ValidarSecao(std::int16_t tipo, const DimensoesSecao& d) {
-    std::optional<FalhaEntrada> f;
-    switch (tipo) {
-    case 0:
-        return Presentes({{d.b1, B(1)}, {d.h1, H(1)}});
-    case 1:
-        if ((f = Presentes({{d.b1, B(1)}, {d.b2, B(2)}, {d.h1, H(1)}, {d.h2, H(2)}, {d.h3, H(3)}}))) return f;
-        if (!(2 * d.b2 < d.b1)) return Falha("012", "000", B(2), true);
-        if (!(d.h2 + d.h3 < d.h1)) return Falha("014", "000", H(2), true);
-        return std::nullopt;
-    case 2:
-        if ((f = Presentes({{d.b1, B(1)}, {d.b2, B(2)}, {d.h2, H(2)}}))) return f;
-        if (d.h1 + d.h3 == 0) return Falha("060", "000", H(1));
-        return std::nullopt;
-    case 3:
-        return Presentes({{d.b2, B(2)}, {d.h2, H(2)}});
-    case 4:
-        return Presentes({{d.b1, B(1)}, {d.b2, B(2)}, {d.b3, B(3)}, {d.h1, H(1)}, {d.h2, H(2)}});
-    case 5:
-        return Presentes({{d.b1, B(1)}, {d.b2, B(2)}, {d.b3, B(3)}, {d.h1, H(1)}, {d.h3, H(3)}});
-    case 6:
-        return Presentes({{d.b1, B(1)}, {d.b2, B(2)}, {d.h1, H(1)}, {d.h3, H(3)}});
-    case 7:
-        return Presentes({{d.b1, B(1)}, {d.b2, B(2)}, {d.b3, B(3)}, {d.h1, H(1)}, {d.h3, H(3)}, {d.h5, H(5)}});
-    case 8:
-        if ((f = Presentes({{d.h1, H(1)}}))) return f;
-        if (d.b1 + d.b2 == 0) return Falha("011", "000", B(1));
-        return std::nullopt;
-    case 9:
-        if ((f = Presentes({{d.b1, B(1)}, {d.b2, B(2)}, {d.h1, H(1)}}))) return f;
-        if (d.h2 + d.h3 == 0) return Falha("010", "000", H(3));
-        if (!(d.b3 - (2 * d.b2 + d.b3 - d.b1) * (d.h2 + d.h3) / (d.h1 + d.h2 + d.h3) >= 0))
-            return Falha("004", "000", H(1));
-        return std::nullopt;
-    case 10:
-        if ((f = Presentes({{d.b3, B(3)}, {d.h2, H(2)}}))) return f;
-        if (!(d.b2 - (2 * d.b1 + d.b2 - d.b3) * d.h1 / (d.h1 + d.h2) >= 0)) return Falha("008", "000", H(2));
-        // The legs are what the bars of the bottom layers are placed across.
-        if (d.b1 == 0) return Falha("000", "002", B(1));
-        return std::nullopt;
-    case 11:
-        if ((f = Presentes({{d.b1, B(1)}}))) return f;
-        if (!(d.b2 < d.b1)) return Falha("724", "726", B(2));
-        return std::nullopt;
-    default:
-        return std::nullopt;
+    // Every dimension the design receives is 0 (not used) or a measure of 1 cm to 100 m.
+    const double bs[] = {d.b1, d.b2, d.b3, d.b4, d.b5}, hs[] = {d.h1, d.h2, d.h3, d.h4, d.h5};
+    for (int k = 0; k < 5; ++k) {
+        if (!DimensaoAceita(bs[k])) return ForaDaFaixa(B(k + 1), DimensaoMinima, DimensaoMaxima);
+        if (!DimensaoAceita(hs[k])) return ForaDaFaixa(H(k + 1), DimensaoMinima, DimensaoMaxima);
     }
+    const VerificacaoForma v = VerificaForma(tipo, d);
+    const int i = static_cast<int>(v.Foco);
+    const QString caixa = i < 5 ? B(i + 1) : H(i - 4);
+    switch (v.Falha) {
+    case FalhaForma::Nenhuma: return std::nullopt;
+    case FalhaForma::DimensaoAusente: return Falha("000", "002", caixa);
+    case FalhaForma::AlmasLargas: return Falha("012", "000", caixa, true);
+    case FalhaForma::MesasAltas: return Falha("014", "000", caixa, true);
+    case FalhaForma::SemPernas: return Falha("060", "000", caixa);
+    case FalhaForma::SemLarguras: return Falha("011", "000", caixa);
+    case FalhaForma::CalhaSemParedes: return Falha("010", "000", caixa);
+    case FalhaForma::CalhaFechada: return Falha("004", "000", caixa);
+    case FalhaForma::EntalheFechado: return Falha("008", "000", caixa);
+    // The legs are what the bars of the bottom layers are placed across.
+    case FalhaForma::SemPernasCalha: return Falha("000", "002", caixa);
+    case FalhaForma::FuroMaior: return Falha("724", "726", caixa);
+    }
+    return std::nullopt;
 }
 
 std::optional<FalhaEntrada> ValidarArea(double area) {
@@ -87,7 +70,7 @@ std::optional<FalhaEntrada> ValidarArranjo(const ContagemBarras& c) {
     if (c.Arranjo != 2) return std::nullopt;
     const std::int16_t t = c.TipoSecao;
     const DimensoesSecao& d = c.Secao;
-    if (t == 11) {
+    if (FormaCircularSecao(t)) {
         // A ring needs two bars at least to lie round it.
         if (c.TotBarrasC < 2) return Falha("040", "042", P(0));
         if (c.TotBarrasC > MaximoBarras) {
@@ -184,6 +167,14 @@ std::optional<FalhaEntrada> ValidarMateriais(const Materiais& m, double alturaSe
     if (!positivo(m.GamaC)) return Falha("708", "710", QStringLiteral("TextoD(17)"));
     if (!positivo(m.GamaS)) return Falha("708", "710", QStringLiteral("TextoD(18)"));
     if (!positivo(m.ModuloEs)) return Falha("712", "714", QStringLiteral("TextoD(19)"));
+    if (!NaFaixa(m.Fck, FckMinimo, FckMaximo)) return ForaDaFaixa(QStringLiteral("TextoD(6)"), FckMinimo, FckMaximo);
+    if (!NaFaixa(m.Fyk, FykMinimo, FykMaximo)) return ForaDaFaixa(QStringLiteral("TextoD(7)"), FykMinimo, FykMaximo);
+    const double gamas[] = {m.GamaE, m.GamaC, m.GamaS};
+    for (int i = 0; i < 3; ++i)
+        if (!NaFaixa(gamas[i], CoeficienteMinimo, CoeficienteMaximo))
+            return ForaDaFaixa(QStringLiteral("TextoD(%1)").arg(16 + i), CoeficienteMinimo, CoeficienteMaximo);
+    if (!NaFaixa(m.ModuloEs, ModuloEsMinimo, ModuloEsMaximo))
+        return ForaDaFaixa(QStringLiteral("TextoD(19)"), ModuloEsMinimo, ModuloEsMaximo);
     // Both bar rows lie inside the section only while the cover is under half the height.
     if (!positivo(m.Cobrimento) || !CobrimentoCabeNaAltura(m.Cobrimento, alturaSecao)) {
         auto f = Falha("716", "718", QStringLiteral("TextoD(20)"), true);
@@ -191,6 +182,21 @@ std::optional<FalhaEntrada> ValidarMateriais(const Materiais& m, double alturaSe
         return f;
     }
     if (tipoPeca == 0 && !(estribo > 0)) return Falha("720", "722", QStringLiteral("Combo(0)"));
+    return std::nullopt;
+}
+
+std::optional<FalhaEntrada> ValidarPilar(std::int16_t tipoPeca, const PropriedadesGeometricas& g) {
+    if (tipoPeca != 1) return std::nullopt;
+    const double menor = std::min(g.AlturaCalculo, std::max(g.LarguraCalculo, g.LarguraMaxima));
+    if (menor < MenorDimensaoPilar || g.AreaSecao < AreaMinimaPilar) return Falha("850", "852", B(1), true);
+    return std::nullopt;
+}
+
+std::optional<FalhaEntrada> ValidarEsforcos(double momento, double cortante, double normal) {
+    const double esforcos[] = {momento, cortante, normal};
+    for (int i = 0; i < 3; ++i)
+        if (!EsforcoAceito(esforcos[i]))
+            return ForaDaFaixa(QStringLiteral("TextoE(%1)").arg(i), -EsforcoMaximo, EsforcoMaximo);
     return std::nullopt;
 }
 

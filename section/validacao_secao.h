@@ -15,15 +15,16 @@ struct FalhaEntrada {
     QString Foco;          // object name of the box that takes the focus ("TextoB(1)")
     bool Quebras = false;  // "/013" in the text becomes a line break
     QString Valor;         // replaces "%v" when not empty
+    QString ValorX;        // replaces "%x" when not empty
 };
 
 // Bounds of what a bar drawing can place: beyond them a layout is refused before designing.
 constexpr int MaximoCamadas = 50;
 constexpr int MaximoBarras = 500;
 
-// The geometry step's tests of the shape's dimensions (0 marks an absent dimension), then
-// the consistency rules, in the order of their table; shape 11 also wants its hole smaller
-// than the circle and shape 10 its legs, which the bar drawings divide by.
+// The geometry step's tests of the shape's dimensions, as the shape catalogue lists them
+// (0 marks an absent dimension), then its consistency rules, each turned into its message and
+// the box that takes the focus.
 std::optional<FalhaEntrada> ValidarSecao(std::int16_t tipo, const DimensoesSecao& d);
 
 // After the properties: a section whose outline encloses no area cannot be designed.
@@ -52,8 +53,16 @@ long TotalCamadas(long camadas, long primeira, long ultima, long outras);
 std::optional<FalhaEntrada> ValidarBitolas(const TabelaFerragem& tabela, double ferro1, double ferro2,
                                            double estribo, double porta);
 
-// Materials, factors and cover that the design divides by, and the stirrup a beam needs.
+// Materials, factors and cover that the design divides by, and the stirrup a beam needs;
+// strengths, factors and modulus within the ranges the engine accepts.
 std::optional<FalhaEntrada> ValidarMateriais(const Materiais& m, double alturaSecao,
                                              std::int16_t tipoPeca, double estribo);
+
+// A column (TipoPeca 1) at least 14 cm in its least dimension and 360 cm² in area (NBR 6118
+// 13.2.3); the least dimension is that of the section's height and overall width.
+std::optional<FalhaEntrada> ValidarPilar(std::int16_t tipoPeca, const PropriedadesGeometricas& g);
+
+// The moment, shear and normal force (boxes TextoE(0..2)) below the engine's bound.
+std::optional<FalhaEntrada> ValidarEsforcos(double momento, double cortante, double normal);
 
 }  // namespace trelvanto

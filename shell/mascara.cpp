@@ -1,41 +1,69 @@
 #include "shell/mascara.h"
 
+#include "shell/estilos.h"
+
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QWidget>
 
 namespace trelvanto {
 
+bool Mascara::Montar(const QString& caminho, const QString& ini, QString* folha) const {
+    if (caminho.isEmpty()) return true;
+    if (caminho.startsWith(PrefixoEstiloSistema))
+        return QStyleFactory::keys().contains(caminho.mid(PrefixoEstiloSistema.size()), Qt::CaseInsensitive);
+    const QFileInfo fi(caminho);
+    if (fi.isDir() && QFileInfo(QDir(caminho).filePath(QStringLiteral("Mascara.ini"))).isFile()) {
+        const auto f = MontarFolha(caminho, ini, opcoes_);
+        if (!f) return false;
+        *folha = *f;
+        return true;
+    }
+    const QString arquivo = fi.isDir() ? QDir(caminho).filePath(ini) : caminho;
+    QFile f(arquivo);
+    if (!QFileInfo(arquivo).isFile() || !f.open(QIODevice::ReadOnly)) return false;
+    *folha = QString::fromUtf8(f.readAll());
+    return true;
+}
+
+void Mascara::UsarEstilo(const QString& nome) {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+    if (estiloOriginal_.isEmpty()) {
+        if (nome.isEmpty()) return;  // never changed: nothing to restore
+        estiloOriginal_ = QApplication::style()->name();
+    }
+    const QString alvo = nome.isEmpty() ? estiloOriginal_ : nome;
+    if (QApplication::style()->name().compare(alvo, Qt::CaseInsensitive) != 0) QApplication::setStyle(alvo);
+}
+
 bool Mascara::Carregar(const QString& caminho, const QString& ini) {
-    QString arquivo;
-    if (!caminho.isEmpty()) {
-        const QFileInfo fi(caminho);
-        arquivo = fi.isDir() ? QDir(caminho).filePath(ini) : caminho;
-    }
     QString folha;
-    bool ok = true;
-    if (!arquivo.isEmpty()) {
-        QFile f(arquivo);
-        if (QFileInfo(arquivo).isFile() && f.open(QIODevice::ReadOnly)) {
-            folha = QString::fromUtf8(f.readAll());
-        } else {
-            ok = false;
-        }
-    }
+    const bool ok = Montar(caminho, ini, &folha);
     caminho_ = ok ? caminho : QString();
     ini_ = ok ? ini : QString();
-    folha_ = folha;
+    folha_ = ok ? folha : QString();
+    UsarEstilo(ok && caminho_.startsWith(PrefixoEstiloSistema) ? caminho_.mid(PrefixoEstiloSistema.size()) : QString());
     for (const auto& j : janelas_)
         if (j) j->setStyleSheet(folha_);
     return ok;
+}
+
+void Mascara::DefinirOpcoes(int opcoes) {
+    if (opcoes == opcoes_) return;
+    opcoes_ = opcoes;
+    if (!caminho_.isEmpty()) Carregar(caminho_, ini_);
 }
 
 void Mascara::Aplicar(QWidget* janela) {
     if (!janela) return;
     janelas_.erase(std::remove_if(janelas_.begin(), janelas_.end(), [](const auto& p) { return p.isNull(); }),
                    janelas_.end());
-    janelas_.emplace_back(janela);
+    if (std::find(janelas_.begin(), janelas_.end(), QPointer<QWidget>(janela)) == janelas_.end())
+        janelas_.emplace_back(janela);
     janela->setStyleSheet(folha_);
 }
 

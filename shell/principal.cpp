@@ -82,6 +82,10 @@ bool Principal::Carregar(QString* erro) {
         mascara_.Aplicar(this);
         ConstruirBarras();
         ConstruirStatus();
+        // The apply options stored by the options dialog (13 until it first stores them).
+        bool flagsOk = false;
+        const int flags = LerConfiguracao(QStringLiteral("Mascara"), QStringLiteral("Flags")).trimmed().toInt(&flagsOk);
+        mascara_.DefinirOpcoes(flagsOk ? flags : 13);
         mascara_.Carregar(LerConfiguracao(QStringLiteral("Mascara"), QStringLiteral("Caminho")),
                           LerConfiguracao(QStringLiteral("Mascara"), QStringLiteral("IniFile")));
         // The help file's name comes with the program folder (DefinirPasta above).

@@ -5,6 +5,7 @@
 #include "shell/comandos.h"
 #include "foundation/configuracao.h"
 #include "foundation/desenho/desenho.h"
+#include "foundation/desenho/exportar.h"
 #include "shell/estado.h"
 #include "shell/principal.h"
 #include "shell/sobre.h"
@@ -191,7 +192,24 @@ Modulos ModulosProvisorios() {
     m.DesenhaApoios = [] {};
     m.DesenhaConsolos = [] {};
     m.DesenharConsolos = [] {};
-    m.ExportarDesenho = [] {};
+    m.ExportarDesenho = [] {
+        // The drawing in CadAtual, through the main window's shared file dialog.
+        Principal* p = principal();
+        ExportarDesenho(desenho().CadAtual, desenho().JanelaAtual, p,
+                        [p](const QString& pasta, const QString& filtro, int indice, QWidget* pai)
+                            -> std::optional<std::pair<QString, int>> {
+                            DialogoArquivo proprio;
+                            DialogoArquivo& d = p ? p->Dialogo() : proprio;
+                            d.CancelError = false;
+                            d.Flags = 6;  // ask before overwriting, no read-only box
+                            d.InitDir = pasta;
+                            d.Filter = filtro;
+                            d.FilterIndex = static_cast<std::int16_t>(indice);
+                            if (d.FileName.isEmpty()) d.FileName = QStringLiteral("Sem nome");
+                            if (!d.ShowSave(pai)) return std::nullopt;
+                            return std::make_pair(d.FileName, static_cast<int>(d.FilterIndex));
+                        });
+    };
     m.ImprimirDesenho = [] { ImprimirDesenho(desenho()); };  // the drawing in CadAtual
     // No update server is reached yet: the check reports that it could not be made.
     m.VerificarAtualizacao = [] {

@@ -19,6 +19,11 @@ int TwipsParaPixels(double twips, const QScreen* tela) {
 
 double PixelsParaTwips(int pixels, const QScreen* tela) { return pixels / PixelsPorTwip(tela); }
 
+QRect RetanguloTwips(int x, int y, int largura, int altura, const QScreen* tela) {
+    return QRect(TwipsParaPixels(x, tela), TwipsParaPixels(y, tela), TwipsParaPixels(largura, tela),
+                 TwipsParaPixels(altura, tela));
+}
+
 QRect AjustarAsTelas(const QRect& r) {
     const QList<QScreen*> telas = QGuiApplication::screens();
     if (telas.isEmpty()) return r;

@@ -11,8 +11,6 @@ namespace trelvanto {
 
 namespace {
 
-using Linha = std::vector<std::pair<const char*, db::Value>>;
-
 std::vector<CampoDoBanco> Campos(std::initializer_list<const char*> nomes, const char* tipo) {
     std::vector<CampoDoBanco> v;
     for (const char* n : nomes) v.push_back({n, tipo});
@@ -25,40 +23,27 @@ TabelaDoBanco Lookup(const char* tabela, const char* codigo) {
     return {tabela, {{codigo, "COUNTER"}, {"Nome", "TEXT(50)"}, {"Marca", "BIT"}}};
 }
 
-TabelaDoBanco Viga() {
-    TabelaDoBanco t{"Viga", {{"CodigoViga", "COUNTER"}, {"CodigoObra", "LONG"}, {"Quantidade", "INTEGER"},
-                             {"NomeViga", "TEXT(50)"}, {"Comprimento", "DOUBLE"}, {"NumeroCargas", "INTEGER"},
-                             {"CargaViga", "DOUBLE"}}};
-    Juntar(t.campos, Campos({"CargaLaje0", "CargaLaje1", "CargaParede", "CargaPontual0", "DistanciaEsq",
-                             "CargaPontual1", "DistanciaDir"}, "DOUBLE"));
-    Juntar(t.campos, Campos({"IndexLaje0", "IndexLaje1", "IndexParede", "IndexPontual0", "IndexPontual1"}, "INTEGER"));
-    Juntar(t.campos, Campos({"TemConsoleEsq", "TemConsoleDir"}, "BIT"));
-    Juntar(t.campos, Campos({"ConsoleEsq", "ConsoleDir", "ApoioEsq", "ApoioDir", "TipoSecao", "LigaConsole"}, "INTEGER"));
-    Juntar(t.campos, Campos({"CEb", "CEc", "CEh", "CEe", "CElar", "CEalt", "AEb", "AEc", "AEh", "AEa",
-                             "CDb", "CDc", "CDh", "CDe", "CDlar", "CDalt", "ADb", "ADc", "ADh", "ADa",
-                             "Sb1", "Sb2", "Sb3", "Sb4", "Sb5", "Sh1", "Sh2", "Sh3", "Sh4", "Sh5",
-                             "Folga", "Apoio", "EngasteEsq", "EngasteDir", "Fck", "Fyk",
-                             "Ferro1", "Ferro2", "Estribo", "Tirante", "Suspensao", "Costura", "Vertical",
-                             "Porta", "Horizontal", "Necessario",
-                             "GamaE", "GamaC", "GamaS", "ModuloEc", "ModuloEs", "Cobrimento"}, "DOUBLE"));
+// The fields of a list, each with the type of its member.
+template <class Lista>
+std::vector<CampoDoBanco> CamposDaLista(Lista lista) {
+    std::vector<CampoDoBanco> v;
+    lista([&v](const char* nome, const auto& membro) { v.push_back({nome, TipoBanco(membro)}); });
+    return v;
+}
+
+TabelaDoBanco TabelaViga() {
+    const RegistroViga modelo;
+    TabelaDoBanco t{"Viga", {{"CodigoViga", "COUNTER"}}};
+    Juntar(t.campos, CamposDaLista([&](auto f) { CamposCabecalhoViga(modelo, f); }));
+    Juntar(t.campos, CamposDaLista([&](auto f) { CamposViga(modelo, f); }));
     t.campos.push_back({"Marca", "BIT"});
     return t;
 }
 
 TabelaDoBanco PadraoViga() {
-    TabelaDoBanco t{"PadraoViga", {{"Linha", "LONG"}, {"NumeroCargas", "INTEGER"}}};
-    Juntar(t.campos, Campos({"CargaLaje0", "CargaLaje1", "CargaParede", "CargaPontual0", "DistanciaEsq",
-                             "CargaPontual1", "DistanciaDir"}, "DOUBLE"));
-    Juntar(t.campos, Campos({"IndexLaje0", "IndexLaje1", "IndexParede", "IndexPontual0", "IndexPontual1"}, "INTEGER"));
-    Juntar(t.campos, Campos({"TemConsoleEsq", "TemConsoleDir"}, "BIT"));
-    Juntar(t.campos, Campos({"LigaConsole", "ConsoleEsq", "ConsoleDir", "ApoioEsq", "ApoioDir", "TipoSecao"}, "INTEGER"));
-    Juntar(t.campos, Campos({"CEb", "CEc", "CEh", "CEe", "CElar", "CEalt", "AEb", "AEc", "AEh", "AEa",
-                             "CDb", "CDc", "CDh", "CDe", "CDlar", "CDalt", "ADb", "ADc", "ADh", "ADa",
-                             "Sb1", "Sb2", "Sb3", "Sb4", "Sb5", "Sh1", "Sh2", "Sh3", "Sh4", "Sh5",
-                             "Folga", "Apoio", "EngasteEsq", "EngasteDir", "Fck", "Fyk",
-                             "Ferro1", "Ferro2", "Estribo", "Tirante", "Suspensao", "Costura", "Vertical",
-                             "Porta", "Horizontal", "Necessario",
-                             "GamaE", "GamaC", "GamaS", "ModuloEc", "ModuloEs", "Cobrimento"}, "DOUBLE"));
+    const RegistroViga modelo;
+    TabelaDoBanco t{"PadraoViga", {{"Linha", "LONG"}}};
+    Juntar(t.campos, CamposDaLista([&](auto f) { CamposPadraoViga(modelo, f); }));
     t.campos.push_back({"CodigoObra", "LONG"});
     t.campos.push_back({"Marca", "BIT"});
     return t;
@@ -101,14 +86,6 @@ std::string TipoSql(const std::string& tipo) {
     return tipo;  // LONG, INTEGER, DOUBLE, DATETIME
 }
 
-void GravarLinha(db::Database& banco, const char* tabela, const Linha& linha) {
-    db::Recordset rs = banco.OpenRecordset(tabela);
-    rs.AddNew();
-    for (const auto& [campo, valor] : linha) rs[campo] = valor;
-    rs.Update();
-    rs.Close();
-}
-
 bool MesmoNome(const std::string& a, const char* b) {
     const std::string bb(b);
     return a.size() == bb.size() && std::equal(a.begin(), a.end(), bb.begin(), [](char x, char y) {
@@ -136,7 +113,7 @@ const std::vector<TabelaDoBanco>& TabelasDoBanco() {
                       {"Marca", "BIT"}}},
         {"Obra", {{"CodigoObra", "COUNTER"}, {"CodigoCliente", "LONG"}, {"CodigoProjeto", "LONG"},
                   {"CodigoAutor", "LONG"}, {"CodigoCampo", "LONG"}, {"DataCalculo", "DATETIME"}, {"Marca", "BIT"}}},
-        Viga(),
+        TabelaViga(),
         PadraoViga(),
         Direto(),
         PadraoDireto(),
@@ -160,25 +137,13 @@ void CriarTabelas(db::Database& banco) {
 
 void GravarLinhaPadraoViga(db::Database& banco) {
     // Linha and CodigoObra stay empty: no beam row or work has been shown yet.
-    GravarLinha(banco, "PadraoViga",
-                {{"NumeroCargas", 1},
-                 {"CargaLaje0", 0}, {"CargaLaje1", 0}, {"CargaParede", 6}, {"CargaPontual0", 0},
-                 {"DistanciaEsq", 0}, {"CargaPontual1", 0}, {"DistanciaDir", 0},
-                 {"IndexLaje0", 0}, {"IndexLaje1", 0}, {"IndexParede", 1}, {"IndexPontual0", 0}, {"IndexPontual1", 0},
-                 {"TemConsoleEsq", true}, {"TemConsoleDir", true},
-                 {"LigaConsole", 0}, {"ConsoleEsq", 0}, {"ConsoleDir", 0}, {"ApoioEsq", 0}, {"ApoioDir", 0},
-                 {"TipoSecao", 0},
-                 {"CEb", 15}, {"CEc", 20}, {"CEh", 20}, {"CEe", 0}, {"CElar", 25}, {"CEalt", 35},
-                 {"AEb", 15}, {"AEc", 20}, {"AEh", 20}, {"AEa", 20},
-                 {"CDb", 12}, {"CDc", 20}, {"CDh", 20}, {"CDe", 0}, {"CDlar", 25}, {"CDalt", 35},
-                 {"ADb", 15}, {"ADc", 20}, {"ADh", 20}, {"ADa", 20},
-                 {"Sb1", 15}, {"Sb2", 0}, {"Sb3", 0}, {"Sb4", 0}, {"Sb5", 0},
-                 {"Sh1", 40}, {"Sh2", 0}, {"Sh3", 0}, {"Sh4", 0}, {"Sh5", 0},
-                 {"Folga", 10}, {"Apoio", 5}, {"EngasteEsq", 0}, {"EngasteDir", 0}, {"Fck", 25}, {"Fyk", 500},
-                 {"Ferro1", 10}, {"Ferro2", 12.5}, {"Estribo", 5}, {"Tirante", 8}, {"Suspensao", 5},
-                 {"Costura", 6.3}, {"Vertical", 5}, {"Porta", 6.3}, {"Horizontal", 5}, {"Necessario", 5},
-                 {"GamaE", 1.4}, {"GamaC", 1.4}, {"GamaS", 1.15}, {"ModuloEc", 25000}, {"ModuloEs", 210000},
-                 {"Cobrimento", 2.5}, {"Marca", false}});
+    db::Recordset rs = banco.OpenRecordset("PadraoViga");
+    rs.AddNew();
+    const RegistroViga iniciais = RegistroVigaInicial();
+    CamposPadraoViga(iniciais, [&rs](const char* campo, const auto& valor) { rs[campo] = valor; });
+    rs["Marca"] = false;
+    rs.Update();
+    rs.Close();
 }
 
 void GravarLinhaPadraoDireto(db::Database& banco) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/cad/arquivo.h"
+#include "platform/cad/dwg.h"
 #include "platform/cad/dxf.h"
 #include "platform/cad/nativo.h"
 
@@ -125,7 +127,15 @@ void CadSetFileFilter(int filtro) {
 
 int CadFileSaveAs(CadHandle doc, CadHandle, const std::string& arquivo) {
     Documento* d = Doc(doc);
-    if (!d || arquivo.empty()) return 0;
+    M().erroSalvar.clear();
+    if (!d) {
+        M().erroSalvar = "o desenho não existe";
+        return 0;
+    }
+    if (arquivo.empty()) {
+        M().erroSalvar = "nome de arquivo vazio";
+        return 0;
+    }
     std::string ext;
     const auto ponto = arquivo.find_last_of('.');
     const auto barra = arquivo.find_last_of("/\\");
@@ -139,14 +149,23 @@ int CadFileSaveAs(CadHandle doc, CadHandle, const std::string& arquivo) {
     else if (ext == "dwg") f = FormatoSalvar::Dwg;
     switch (f) {
     case FormatoSalvar::Dxf:
-        return SalvarDxf(*d, arquivo, M().versaoDxf <= 6 ? VersaoDxf::R14 : VersaoDxf::R2000) ? 1 : 0;
+        return SalvarDxf(*d, arquivo, M().versaoDxf <= 6 ? VersaoDxf::R14 : VersaoDxf::R2000, &M().erroSalvar) ? 1 : 0;
     case FormatoSalvar::Nativo:
-        return SalvarNativo(*d, arquivo) ? 1 : 0;
-    case FormatoSalvar::Dwg:
-        return 0;
+        return SalvarNativo(*d, arquivo, &M().erroSalvar) ? 1 : 0;
+    case FormatoSalvar::Dwg: {
+        const auto versao = VersaoDwgDoMotor(M().versaoDwg);
+        const auto bytes = versao && DwgDisponivel(*versao) ? EscreverDwg(*d, *versao) : std::nullopt;
+        if (!bytes) {
+            M().erroSalvar = std::string("DWG ") + (versao ? AssinaturaDwg(*versao) : "?") + " não é gravado por esta versão";
+            return 0;
+        }
+        return GravarArquivo(arquivo, *bytes, &M().erroSalvar) ? 1 : 0;
+    }
     }
     return 0;
 }
+
+std::string CadGetSaveError() { return M().erroSalvar; }
 
 int CadFileOpen(CadHandle doc, const std::string& arquivo) {
     Documento* d = Doc(doc);
@@ -156,6 +175,7 @@ int CadFileOpen(CadHandle doc, const std::string& arquivo) {
 
 // ---- Documents and windows --------------------------------------------------------------
 CadHandle CadCreate() { return M().criarDocumento(); }
+int CadExists(CadHandle doc) { return doc != 0 && Doc(doc) ? 1 : 0; }
 void CadDelete(CadHandle doc) { M().apagarDocumento(doc); }
 
 void CadPurge(CadHandle doc, int) {

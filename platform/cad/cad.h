@@ -32,19 +32,22 @@ void CadOnEventMouseDown(cad::EventoMouse f);
 void CadOnEventKeyDown(cad::EventoTecla f);
 void CadOnEventView(cad::EventoVista f);
 
-// Export releases: 6 = R14, 7 = 2000 (8 and 9, the later releases, write 2000).
+// Export releases: 6 = R14, 7 = 2000, 8 = 2004, 9 = 2007 (for DXF, 8 and 9 write 2000; a DWG
+// release that is not written here gives no file, never another release's).
 void CadSetDwgVersion(int versao);
 void CadSetDxfVersion(int versao);
 void CadSetFileFilter(int filtro);  // 0 = the engine's own format (.vec)
-// Saves by the file name's extension (.dxf at the DXF release set, .vec); a name without a
-// known extension follows the last Set…Version/SetFileFilter. DWG cannot be written yet.
-// Returns 1 when the file was written.
+// Saves by the file name's extension (.dwg and .dxf at the release set, .vec); a name without a
+// known extension follows the last Set…Version/SetFileFilter. The file is written whole or not
+// at all. Returns 1 when the file was written; otherwise CadGetSaveError() says why.
 int CadFileSaveAs(CadHandle doc, CadHandle janela, const std::string& arquivo);
+std::string CadGetSaveError();
 // Replaces the drawing by a native (.vec) file. Returns 1 when read.
 int CadFileOpen(CadHandle doc, const std::string& arquivo);
 
 // ---- Documents and windows ------------------------------------------------------------
 CadHandle CadCreate();
+int CadExists(CadHandle doc);  // 1 while the drawing exists
 void CadDelete(CadHandle doc);
 void CadPurge(CadHandle doc, int modo);  // empties the drawing and its print settings, keeps the default table rows
 void CadRegen(CadHandle doc);

@@ -1,5 +1,7 @@
 #include "platform/cad/dxf.h"
 
+#include "platform/cad/arquivo.h"
+
 #include <charconv>
 #include <cstdio>
 #include <fstream>
@@ -227,27 +229,18 @@ void Escritor::texto(const TextoDisposto& t, int alinhamento, const std::string&
     Saida& o = *o_;
     const int linha = alinhamento / 3, coluna = alinhamento % 3;
     const std::string nomeEstilo = estiloTexto(estilo) ? estiloTexto(estilo)->nome : std::string("Standard");
-    if (t.linhas.size() > 1) {
+    if (EscritoComoMtext(t)) {
         if (bloco) comumBloco("MTEXT", cor);
         else comum("MTEXT", *e);
         o.g(100, "AcDbMText");
         o.ponto(10, t.insercao);
         o.d(40, t.altura);
-        o.d(41, 0);
+        o.d(41, LarguraMtextLeitores(t));
         o.g(71, (2 - linha) * 3 + coluna + 1);
         o.g(72, 1);
-        // In MTEXT a backslash starts a format code and braces group them: the text's own
-        // are escaped so that "\P" in a line stays two characters and not a line break.
-        std::string corpo;
-        for (std::size_t i = 0; i < t.linhas.size(); ++i) {
-            if (i) corpo += "\\P";
-            std::string linha;
-            for (char c : t.linhas[i].texto) {
-                if (c == '\\' || c == '{' || c == '}') linha.push_back('\\');
-                linha.push_back(c);
-            }
-            corpo += textoDxf(linha);
-        }
+        std::vector<std::string> linhas;
+        for (const LinhaDisposta& l : t.linhas) linhas.push_back(l.texto);
+        std::string corpo = textoDxf(EscaparParagrafosCad(linhas));
         while (corpo.size() > 250) {
             std::size_t n = 250;
             while (n > 0 && corpo[n - 1] == '\\') --n;  // never split an escape
@@ -265,7 +258,7 @@ void Escritor::texto(const TextoDisposto& t, int alinhamento, const std::string&
         o.g(100, "AcDbText");
         o.ponto(10, t.paraDesenho(l.base));
         o.d(40, t.altura);
-        o.g(1, textoDxf(l.texto));
+        o.g(1, textoDxf(EscaparLinhaCad(l.texto)));
         if (t.angulo != 0) o.d(50, t.angulo * Graus);
         if (t.fatorLargura != 1) o.d(41, t.fatorLargura);
         if (t.obliquo != 0) o.d(51, t.obliquo * Graus);
@@ -349,7 +342,7 @@ void Escritor::visitar(const Cota& e) {
     o.g(70, (e.tipoCota == 3 ? 1 : 0) | 32);
     // An empty group 1 asks readers for the measurement; a text overridden with nothing is
     // written as one blank, the format's way of showing no text.
-    o.g(1, !e.textoProprio ? std::string() : e.texto.empty() ? std::string(" ") : textoDxf(e.texto));
+    o.g(1, LimitarGrupo(textoDxf(TextoCotaCad(e))));
     o.g(3, textoDxf(s ? s->nome : std::string("Standard")));
     if (v2000_) o.d(42, g.medida);
     o.g(100, "AcDbAlignedDimension");
@@ -432,7 +425,7 @@ void Escritor::visitar(const Hachura& e) {
 }
 
 void Escritor::cabecalho(Saida& o) {
-    const Caixa c = doc_.extensao();
+    const Caixa c = ExtensaoLeitores(doc_);
     o.g(0, "SECTION");
     o.g(2, "HEADER");
     o.g(9, "$ACADVER");
@@ -488,7 +481,7 @@ void Escritor::tabelas(Saida& o) {
 
     o.g(0, "SECTION");
     o.g(2, "TABLES");
-    const Caixa c = doc_.extensao();
+    const Caixa c = ExtensaoLeitores(doc_);
     tabela("VPORT", 1, [&](const std::string& t) {
         registro("VPORT", t, "AcDbViewportTableRecord", "*ACTIVE");
         o.g(70, 0);
@@ -784,6 +777,68 @@ std::string Escritor::escrever() {
 
 }  // namespace
 
+namespace {
+// Readers measure text with fonts of their own, most of them wider than ours (ezdxf takes a
+// character as wide as the text is high; fonts that are missing fall back to wide ones): each
+// line is taken at the wider of the two, aligned as written, with room for descenders.
+double LarguraLinhaLeitores(const TextoDisposto& t, const LinhaDisposta& l) {
+    const double n = static_cast<double>(DecodificarUtf8(l.texto).size());
+    return std::max(l.largura, n * std::fabs(t.altura * t.fatorLargura));
+}
+
+Caixa CaixaTextoLeitores(const TextoDisposto& t, int alinhamento) {
+    const int coluna = alinhamento % 3;
+    Caixa c = t.caixa();
+    for (const LinhaDisposta& l : t.linhas) {
+        const double w = LarguraLinhaLeitores(t, l);
+        const double x0 = coluna == 0 ? l.base.x : coluna == 1 ? l.base.x + (l.largura - w) / 2 : l.base.x + l.largura - w;
+        const double y0 = l.base.y - 0.35 * t.altura, y1 = l.base.y + t.altura;
+        for (Ponto p : {Ponto{x0, y0}, Ponto{x0 + w, y0}, Ponto{x0, y1}, Ponto{x0 + w, y1}}) c.incluir(t.paraDesenho(p));
+    }
+    return c;
+}
+}  // namespace
+
+double LarguraMtextLeitores(const TextoDisposto& t) {
+    double w = 0;
+    for (const LinhaDisposta& l : t.linhas) w = std::max(w, LarguraLinhaLeitores(t, l));
+    return w;
+}
+
+Caixa ExtensaoLeitores(const Documento& doc) {
+    Caixa c = doc.extensao();
+    for (const auto& e : doc.entidades()) {
+        if (e->tipo() == TipoEntidade::Texto) {
+            const auto& t = static_cast<const Texto&>(*e);
+            c.incluir(CaixaTextoLeitores(t.dispor(), t.alinhamento));
+        } else if (e->tipo() == TipoEntidade::Cota) {
+            const GeometriaCota g = static_cast<const Cota&>(*e).geometria(doc);
+            if (!g.texto.empty()) c.incluir(CaixaTextoLeitores(g.disposicao, 4));
+        }
+    }
+    return c;
+}
+
+bool EscritoComoMtext(const TextoDisposto& t) {
+    return t.linhas.size() > 1 || (t.linhas.size() == 1 && ParaCp1252(EscaparLinhaCad(t.linhas[0].texto)).size() > 255);
+}
+
+std::string LimitarGrupo(std::string v) {
+    if (v.size() <= 255) return v;
+    v.resize(255);
+    // An escape ("\U+XXXX", "\P", "%%%") cut in two would show as garbage: drop its start.
+    const auto barra = v.find_last_of('\\');
+    if (barra != std::string::npos && barra + 7 > v.size()) v.resize(barra);
+    while (!v.empty() && v.back() == '%') v.pop_back();
+    return v;
+}
+
+std::string TextoCotaCad(const Cota& c) {
+    if (!c.textoProprio) return {};
+    if (c.texto.empty()) return " ";
+    return EscaparParagrafosCad(DividirLinhas(c.texto));
+}
+
 std::string TipoDxf(const Entidade& e) {
     switch (e.tipo()) {
     case TipoEntidade::Linha: return "LINE";
@@ -793,7 +848,7 @@ std::string TipoDxf(const Entidade& e) {
     case TipoEntidade::Polilinha:
         return static_cast<const Polilinha&>(e).vertices.empty() ? std::string() : "LWPOLYLINE";
     case TipoEntidade::Texto:
-        return DividirLinhas(static_cast<const Texto&>(e).texto).size() > 1 ? "MTEXT" : "TEXT";
+        return EscritoComoMtext(static_cast<const Texto&>(e).dispor()) ? "MTEXT" : "TEXT";
     case TipoEntidade::Cota: return "DIMENSION";
     case TipoEntidade::Hachura:
         return static_cast<const Hachura&>(e).caminhos.empty() ? std::string() : "HATCH";
@@ -806,10 +861,8 @@ std::string EscreverDxf(const Documento& doc, VersaoDxf versao) {
     return w.escrever();
 }
 
-bool SalvarDxf(const Documento& doc, const std::string& arquivo, VersaoDxf versao) {
+bool SalvarDxf(const Documento& doc, const std::string& arquivo, VersaoDxf versao, std::string* erro) {
     const std::string s = EscreverDxf(doc, versao);
-    std::ofstream out(arquivo, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
     // The format's lines end in CR LF.
     std::string crlf;
     crlf.reserve(s.size() + s.size() / 6);
@@ -817,9 +870,7 @@ bool SalvarDxf(const Documento& doc, const std::string& arquivo, VersaoDxf versa
         if (c == '\n') crlf.push_back('\r');
         crlf.push_back(c);
     }
-    out << crlf;
-    out.close();
-    return static_cast<bool>(out);
+    return GravarArquivo(arquivo, crlf, erro);
 }
 
 }  // namespace cad

@@ -90,6 +90,7 @@ public:
     int passoVerificacao = 0;
     bool mostrarCruz = true;
     int versaoDwg = 9, versaoDxf = 7, filtroArquivo = 0;
+    std::string erroSalvar;  // why the last CadFileSaveAs wrote nothing
     FormatoSalvar formato = FormatoSalvar::Dxf;
     double papelLargura = 210, papelAltura = 297;  // mm, portrait
 

@@ -1,5 +1,7 @@
 #include "platform/cad/nativo.h"
 
+#include "platform/cad/arquivo.h"
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -271,12 +273,8 @@ std::string EscreverNativo(const Documento& doc) {
     return j.dump(1, '\t', false, Json::error_handler_t::replace) + "\n";
 }
 
-bool SalvarNativo(const Documento& doc, const std::string& arquivo) {
-    const std::string s = EscreverNativo(doc);
-    std::ofstream out(arquivo, std::ios::binary | std::ios::trunc);
-    out << s;
-    out.close();
-    return static_cast<bool>(out);
+bool SalvarNativo(const Documento& doc, const std::string& arquivo, std::string* erro) {
+    return GravarArquivo(arquivo, EscreverNativo(doc), erro);
 }
 
 bool LerNativo(const std::string& conteudo, Documento& doc, std::string* erro) {

@@ -120,6 +120,57 @@ std::string DeCp1252(std::string_view bytes) {
     return CodificarUtf8(u);
 }
 
+namespace {
+// Every "%" of a run of two or more becomes "%%%", the code of one "%".
+std::string EscaparPorcentos(std::string_view s) {
+    std::string r;
+    for (std::size_t i = 0; i < s.size();) {
+        if (s[i] != '%') {
+            r.push_back(s[i++]);
+            continue;
+        }
+        std::size_t j = i;
+        while (j < s.size() && s[j] == '%') ++j;
+        if (j - i == 1) r.push_back('%');
+        else
+            for (std::size_t k = i; k < j; ++k) r += "%%%";
+        i = j;
+    }
+    return r;
+}
+}  // namespace
+
+std::string EscaparLinhaCad(std::string_view linha) {
+    std::string r;
+    r.reserve(linha.size());
+    for (std::size_t i = 0; i < linha.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(linha[i]);
+        if (c < 0x20 || c == 0x7F) {
+            r.push_back(' ');
+        } else if (c == '\\' && i + 2 < linha.size() && (linha[i + 1] == 'U' || linha[i + 1] == 'u' ||
+                                                        linha[i + 1] == 'M' || linha[i + 1] == 'm') &&
+                   linha[i + 2] == '+') {
+            r += "\\U+005C";
+        } else {
+            r.push_back(static_cast<char>(c));
+        }
+    }
+    return EscaparPorcentos(r);
+}
+
+std::string EscaparParagrafosCad(const std::vector<std::string>& linhas) {
+    std::string r;
+    for (std::size_t i = 0; i < linhas.size(); ++i) {
+        if (i) r += "\\P";
+        for (char ch : linhas[i]) {
+            const unsigned char c = static_cast<unsigned char>(ch);
+            if (c == '\\' || c == '{' || c == '}') r.push_back('\\');
+            r.push_back(c < 0x20 || c == 0x7F ? ' ' : ch);
+        }
+    }
+    return EscaparPorcentos(r);
+}
+
 double LarguraLinha(std::u32string_view linha) {
     long long unidades = 0;
     for (char32_t c : linha) unidades += AvancoUnidades(c);

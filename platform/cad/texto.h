@@ -26,6 +26,16 @@ std::string CodificarUtf8(std::u32string_view s);
 std::string ParaCp1252(std::string_view utf8);
 std::string DeCp1252(std::string_view bytes);
 
+// A drawing's text as the exchange files must carry it so that readers show what was written
+// (UTF-8 in, UTF-8 out; the code page comes after):
+// - in a single-line text, "%%" starts a control code ("%%c" is a diameter sign), so every "%"
+//   of a run of two or more is written "%%%" (the code for one "%"); a backslash that would
+//   start a "\U+XXXX" escape is itself written "\U+005C"; a control character becomes a blank;
+// - in a multi-line text (and a dimension's text) backslash and braces start format codes and
+//   are escaped with a backslash, the "%%" runs as above, and the lines are joined by "\P".
+std::string EscaparLinhaCad(std::string_view linha);
+std::string EscaparParagrafosCad(const std::vector<std::string>& linhas);
+
 // Width of one line of text of height 1 and width factor 1.
 double LarguraLinha(std::u32string_view linha);
 

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "platform/cad/cad.h"
+#include "platform/cad/dwg.h"
 #include "platform/cad/dxf.h"
 #include "platform/cad/qt/renderizador.h"
 
@@ -90,5 +91,18 @@ void BM_EscreverDxf(benchmark::State& state) {
     CadDelete(d);
 }
 BENCHMARK(BM_EscreverDxf)->Unit(benchmark::kMillisecond);
+
+// The same sheet as DWG 2000 (wanted under 100 ms).
+void BM_EscreverDwg(benchmark::State& state) {
+    const CadHandle d = CadCreate();
+    DesenharFolha(d);
+    const cad::Documento& doc = *cad::Motor::instancia().documento(d);
+    std::size_t bytes = 0;
+    for (auto _ : state) bytes = cad::EscreverDwg(doc, cad::VersaoDwg::R2000).value_or(std::string()).size();
+    state.counters["bytes"] = static_cast<double>(bytes);
+    state.counters["entidades"] = CadCount(d);
+    CadDelete(d);
+}
+BENCHMARK(BM_EscreverDwg)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,20 +6,61 @@ colours and locks, the same texts (accents included) and the same user data.
 usage: verificar_dxf.py DESENHO.dxf DESENHO.vec [AC1014|AC1015]"""
 import collections
 import json
+import re
 import sys
 
 import ezdxf
+from ezdxf import bbox
 
 TIPOS = {'linha': 'LINE', 'retangulo': 'LWPOLYLINE', 'circulo': 'CIRCLE', 'arco': 'ARC',
          'polilinha': 'LWPOLYLINE', 'cota': 'DIMENSION', 'hachura': 'HATCH'}
 
 # Texts the demonstration drawing is known to hold, written here independently of the writers.
-TEXTOS_DEMO = {'Seção transversal — armação', 'Concreto: C25\nAço: CA-50', 'Ação, coração, pão, ÓRGÃO, Ç'}
+TEXTOS_DEMO = {'Seção transversal — armação', 'Concreto: C25\nAço: CA-50', 'Ação, coração, pão, ÓRGÃO, Ç',
+               'Ø 10 c/ 15 — 50%% de %%c \\U+0041 ≥ 2'}
+
+
+def decodificar(texto):
+    """A single-line text as readers that follow the format show it: "%%c", "%%d", "%%p" and
+    "%%%" are control codes, "\\U+XXXX" a character."""
+    r, i = [], 0
+    while i < len(texto):
+        if texto.startswith('%%', i) and i + 2 < len(texto) and texto[i + 2].lower() in '%cdp':
+            r.append({'%': '%', 'c': 'Ø', 'd': '°', 'p': '±'}[texto[i + 2].lower()])
+            i += 3
+        elif re.match(r'\\U\+[0-9A-Fa-f]{4}', texto[i:i + 7]):
+            r.append(chr(int(texto[i + 3:i + 7], 16)))
+            i += 7
+        else:
+            r.append(texto[i])
+            i += 1
+    return ''.join(r)
+
+
+def decodificar_mtext(texto):
+    """A multi-line text's content: "\\P" breaks the line, a backslash escapes "\\", "{" and "}";
+    the rest as in a single-line text."""
+    partes, atual, i = [], [], 0
+    while i < len(texto):
+        if texto[i] == '\\' and i + 1 < len(texto) and texto[i + 1] in '\\{}':
+            atual.append(texto[i + 1])
+            i += 2
+        elif texto.startswith('\\P', i):
+            partes.append(''.join(atual))
+            atual = []
+            i += 2
+        else:
+            atual.append(texto[i])
+            i += 1
+    partes.append(''.join(atual))
+    return '\n'.join(decodificar(p) for p in partes)
 
 
 def tipo_dxf(e):
     if e['tipo'] == 'texto':
-        return 'MTEXT' if ('\r' in e['texto'] or '\n' in e['texto']) else 'TEXT'
+        # Several lines, or one longer than a single-line group may be, travel as MTEXT.
+        longo = len(e['texto'].encode('cp1252', errors='replace')) > 255
+        return 'MTEXT' if ('\r' in e['texto'] or '\n' in e['texto'] or longo) else 'TEXT'
     if e['tipo'] == 'polilinha' and not e['vertices']:
         return None
     return TIPOS[e['tipo']]
@@ -40,6 +81,14 @@ def main():
     for conserto in auditoria.fixes:
         falhas.append('audit fix: %s' % conserto.message)
 
+    # The header's extents cover everything as ezdxf measures it (texts included), so that a
+    # reader fitting the drawing to them cuts nothing off.
+    caixa = bbox.extents(doc.modelspace())
+    emin, emax = doc.header['$EXTMIN'], doc.header['$EXTMAX']
+    if caixa.has_data and (caixa.extmin.x < emin[0] - 1e-6 or caixa.extmin.y < emin[1] - 1e-6 or
+                           caixa.extmax.x > emax[0] + 1e-6 or caixa.extmax.y > emax[1] + 1e-6):
+        falhas.append('header extents %s %s do not cover %s %s' % (emin, emax, caixa.extmin, caixa.extmax))
+
     vec = json.load(open(arquivo_vec, encoding='utf-8'))
     esperado = collections.Counter((tipo_dxf(e), e['camada']) for e in vec['entidades'] if tipo_dxf(e))
     lido = collections.Counter((e.dxftype(), e.dxf.layer) for e in doc.modelspace())
@@ -58,14 +107,20 @@ def main():
 
     textos_vec = collections.Counter(e['texto'].replace('\r\n', '\n') for e in vec['entidades'] if e['tipo'] == 'texto')
     textos_dxf = collections.Counter(
-        e.plain_text() if e.dxftype() == 'MTEXT' else e.dxf.text for e in doc.modelspace().query('TEXT MTEXT'))
+        decodificar_mtext(e.text) if e.dxftype() == 'MTEXT' else decodificar(e.dxf.text)
+        for e in doc.modelspace().query('TEXT MTEXT'))
     if textos_vec != textos_dxf:
         falhas.append('texts differ:\n  expected %s\n  read     %s' % (textos_vec, textos_dxf))
     if 'demo' in arquivo_vec and not TEXTOS_DEMO <= set(textos_dxf):
         falhas.append('demonstration texts missing: %s' % (TEXTOS_DEMO - set(textos_dxf)))
     # A text overridden with nothing travels as one blank, the format's "no text".
-    cotas_vec = sorted(e['texto'] or ' ' for e in vec['entidades'] if e['tipo'] == 'cota' and e['textoProprio'])
-    cotas_dxf = sorted(e.dxf.text for e in doc.modelspace().query('DIMENSION') if e.dxf.text)
+    cotas_vec = sorted(e['texto'].replace('\r\n', '\n') or ' '
+                       for e in vec['entidades'] if e['tipo'] == 'cota' and e['textoProprio'])
+    cotas_dxf = sorted(decodificar_mtext(e.dxf.text) for e in doc.modelspace().query('DIMENSION') if e.dxf.text)
+    # No single-line group over the release's 255 characters.
+    for n, linha in enumerate(open(arquivo_dxf, encoding='cp1252').read().split('\n')):
+        if len(linha.rstrip('\r')) > 255:
+            falhas.append('line %d longer than 255 characters' % (n + 1))
     if cotas_vec != cotas_dxf:
         falhas.append('dimension texts differ: %s / %s' % (cotas_vec, cotas_dxf))
     for e in doc.modelspace().query('DIMENSION'):

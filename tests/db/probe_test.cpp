@@ -3,6 +3,7 @@
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <string>
@@ -53,6 +54,60 @@ TEST(DbProbe, CreateAndVerify) {
     EXPECT_EQ(ReadAll(lixo), std::string(3000, '\x7f'));
     EXPECT_EQ(Rodar("verify '" + (dir / "nao/existe.mdb") + "'").texto, "3043\n");
     EXPECT_EQ(Rodar("").status, 2);
+}
+
+TEST(DbProbe, NewBeamAndBeam) {
+    TempFolder dir;
+    const std::string f = dir / "Vedad.mdb";
+    ASSERT_EQ(Rodar("create '" + f + "'").status, 0);
+    {
+        db::Database d = db::DBEngine::OpenDatabase(f);
+        d.Execute("INSERT INTO Obra (CodigoCliente) VALUES (1)");
+        d.Close();
+    }
+    const Saida nova = Rodar("new-beam '" + f + "' 1 V1 2 450");
+    EXPECT_EQ(nova.texto, "1\n");
+    EXPECT_EQ(nova.status, 0);
+    EXPECT_EQ(Rodar("new-beam '" + f + "' 1 V2 1 300").texto, "2\n");
+
+    const Saida viga = Rodar("beam '" + f + "' 1");
+    ASSERT_EQ(viga.status, 0);
+    const nlohmann::json j = nlohmann::json::parse(viga.texto);
+    EXPECT_EQ(j.at("NomeViga"), "V1");
+    EXPECT_EQ(j.at("Quantidade"), 2);
+    EXPECT_EQ(j.at("Comprimento"), 450.0);
+    EXPECT_DOUBLE_EQ(j.at("CargaViga").get<double>(), 1.5);
+    EXPECT_EQ(j.at("TipoSecao"), 0);
+    EXPECT_EQ(j.at("SecaoConfirmada").at("b1"), 15.0);
+    EXPECT_EQ(j.at("SecaoConfirmada").at("h1"), 40.0);
+    EXPECT_EQ(j.at("Fck"), 25.0);
+    EXPECT_EQ(j.at("Ferro2"), 12.5);
+    EXPECT_EQ(j.at("Cobrimento"), 2.5);
+    EXPECT_EQ(j.at("CDb"), 12.0);
+    ASSERT_EQ(j.at("Cargas").size(), 1u);
+    EXPECT_EQ(j.at("Cargas")[0].at("Tipo"), 2);
+    EXPECT_EQ(j.at("Cargas")[0].at("Valor"), 6.0);
+
+    // The case is one engine-probe beam runs: 6 + 1.5 kN/m over 4.5 m gives 16.875 kN at each end.
+    const std::string caso = dir / "caso.json";
+    WriteAll(caso, viga.texto);
+    FILE* p = ::popen((std::string(ENGINE_PROBE) + " beam < '" + caso + "' 2>/dev/null").c_str(), "r");
+    std::string saida;
+    char buf[4096];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) saida.append(buf, n);
+    ASSERT_EQ(::pclose(p), 0);
+    EXPECT_NEAR(nlohmann::json::parse(saida).at("ReacaoEsq").get<double>(), 16.875, 1e-9);
+
+    // A missing row or a bad argument: status 2 and nothing on standard output.
+    for (const std::string& args : {"new-beam '" + f + "' 9 V3 1 300", "new-beam '" + f + "' 1 V3 0 300",
+                                    "new-beam '" + f + "' 1 V3 1 -5", "new-beam '" + f + "' x V3 1 300",
+                                    "new-beam '" + f + "' 1 '' 1 300", "new-beam '" + f + "' 1 V3 1",
+                                    "beam '" + f + "' 7", "beam '" + f + "' abc", "beam '" + f + "'"}) {
+        const Saida s = Rodar(args);
+        EXPECT_EQ(s.status, 2) << args;
+        EXPECT_EQ(s.texto, "") << args;
+    }
 }
 
 }  // namespace

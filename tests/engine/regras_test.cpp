@@ -108,7 +108,17 @@ TEST(VeredictoSecao, RecusasNomeadas) {
     } casos[] = {
         {"shape 12", [](EntradaSecao& e) { e.TipoSecaoCalculo = 12; }, RecusaSecao::FormaInvalida},
         {"negative b1", [](EntradaSecao& e) { e.SecaoConfirmada.b1 = -1; }, RecusaSecao::DimensaoInvalida},
-        {"fck 0", [](EntradaSecao& e) { e.Materiais.Fck = 0; }, RecusaSecao::MateriaisInvalidos},
+        {"fck 0", [](EntradaSecao& e) { e.Materiais.Fck = 0; }, RecusaSecao::FckForaDaFaixa},
+        {"fck 55", [](EntradaSecao& e) { e.Materiais.Fck = 55; }, RecusaSecao::FckForaDaFaixa},
+        {"fyk 700", [](EntradaSecao& e) { e.Materiais.Fyk = 700; }, RecusaSecao::FykForaDaFaixa},
+        {"gamaS 5", [](EntradaSecao& e) { e.Materiais.GamaS = 5; }, RecusaSecao::CoeficienteForaDaFaixa},
+        {"Es 50 GPa", [](EntradaSecao& e) { e.Materiais.ModuloEs = 50000; }, RecusaSecao::ModuloEsForaDaFaixa},
+        {"column 10 x 50",
+         [](EntradaSecao& e) {
+             e.TipoPeca = 1;
+             e.SecaoConfirmada.b1 = 10;
+         },
+         RecusaSecao::PilarPequeno},
         {"cover -1", [](EntradaSecao& e) { e.Materiais.Cobrimento = -1; }, RecusaSecao::CobrimentoNegativo},
         {"cover 25 on 50", [](EntradaSecao& e) { e.Materiais.Cobrimento = 25; }, RecusaSecao::CobrimentoExcessivo},
         {"moment NaN", [](EntradaSecao& e) { e.Momento = std::nan(""); }, RecusaSecao::EsforcosInvalidos},
@@ -139,8 +149,13 @@ TEST(VeredictoSecao, RecusasNomeadas) {
         SCOPED_TRACE(c.nome);
         EXPECT_EQ(r.Situacao, SituacaoSecao::NaoDimensionavel);
         EXPECT_EQ(r.Recusa, c.recusa);
-        // The tools' text follows the enum; a refused section has no verdict.
-        EXPECT_EQ(r.Motivo, TextoRecusa(c.recusa));
+        // The tools' text follows the enum (a range refusal names its range); a refused section
+        // has no verdict.
+        const bool faixa = c.recusa == RecusaSecao::FckForaDaFaixa || c.recusa == RecusaSecao::FykForaDaFaixa ||
+                           c.recusa == RecusaSecao::CoeficienteForaDaFaixa ||
+                           c.recusa == RecusaSecao::ModuloEsForaDaFaixa;
+        if (faixa) EXPECT_NE(r.Motivo.find(" from "), std::string::npos) << r.Motivo;
+        else EXPECT_EQ(r.Motivo, TextoRecusa(c.recusa));
         EXPECT_EQ(r.Classe, ClasseTaxa::SemSolucao);
         EXPECT_EQ(r.AreaAdotada, 0.0);
     }

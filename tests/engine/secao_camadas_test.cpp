@@ -358,33 +358,60 @@ TEST(DimensionaCamadas, RaizEncontradaOndeAsBuscasPorPassosParavam) {
 }
 
 // Every layout and load of a grid: the engine's steel balances the section and is the least
-// that does within the region's range, or, when it reports no solution, no such root exists.
+// that does within the region's range; where that range has no root the section turned over
+// (the moment reversed in its frame) is scanned over the three regions' ranges, and when the
+// engine reports no solution, neither orientation has a root.
 TEST(DimensionaCamadas, VarreduraContraBuscaIndependente) {
     struct Layout {
         std::int16_t camadas, primeira, ultima, outras;
     };
     const Layout layouts[] = {{4, 4, 4, 2}, {3, 4, 2, 2}, {2, 4, 1, 0}, {3, 6, 0, 2}, {5, 3, 3, 1}};
-    int resolvidos = 0;
+    const double inicioE = (10 * delta - 0.9 * epsYd) / (10 - epsYd);
+    auto menorEmTodas = [&](const std::vector<Camada>& c, double nu, double mu) {
+        double melhor = -1;
+        for (auto [a, b] : {std::pair{inicioE, delta}, {delta, 1 - delta}, {1 - delta, 23.0}}) {
+            const double w = MenorTaxa(c, nu, mu, a, b);
+            if (w >= 0 && (melhor < 0 || w < melhor)) melhor = w;
+        }
+        return melhor;
+    };
+    auto viradas = [](std::vector<Camada> c) {
+        for (auto& k : c) k.d = 1 - k.d;
+        return c;
+    };
+    int resolvidos = 0, virados = 0;
     for (const auto& l : layouts)
         for (double M : {3.0, 15.0, 50.0, 90.0, 160.0, 300.0, -40.0})
             for (double N : {-500.0, -50.0, 150.0, 450.0, 1000.0, 1800.0}) {
                 const ResultadoSecao r = Dimensiona(Retangulo(M, N, l.camadas, l.primeira, l.ultima, l.outras));
+                SCOPED_TRACE(testing::Message() << "layers " << l.camadas << "/" << l.primeira << "/"
+                                                << l.ultima << "/" << l.outras << " M " << M << " N " << N);
                 const double nu = r.Esforcos.NormalReduzida;
                 const double mu = std::fabs(r.Esforcos.MomentoReduzido);
+                if (r.Invertida != (M < 0)) {
+                    // Turned over: the moment is reversed in the frame designed.
+                    ASSERT_EQ(r.Situacao, SituacaoSecao::Dimensionada);
+                    EXPECT_NEAR(r.Flexao.TaxaArmadura, menorEmTodas(Camadas(r), nu, -mu), 1e-9);
+                    const auto [rf, rm] = Residuos(Camadas(r), nu, -mu, r.Flexao.PosicaoLinhaNeutra,
+                                                   r.Flexao.TaxaArmadura);
+                    EXPECT_LT(std::fabs(rf), 1e-7);
+                    EXPECT_LT(std::fabs(rm), 1e-7);
+                    ++virados;
+                    continue;
+                }
                 const char z = r.Flexao.Zona;
                 if (z == 'O') continue;
                 if (z == 'A' && mu < 0.005) continue;
                 if (z == 'C' && std::fabs(nu - r.Flexao.ForcaConcretoMeia) < 1e-7) continue;
                 double a = 0, b = 0;
-                if (z == 'E') a = (10 * delta - 0.9 * epsYd) / (10 - epsYd), b = delta;
+                if (z == 'E') a = inicioE, b = delta;
                 if (z == 'C') a = delta, b = 1 - delta;
                 if (z == 'A') a = 1 - delta, b = 23;
-                SCOPED_TRACE(testing::Message() << "layers " << l.camadas << "/" << l.primeira << "/"
-                                                << l.ultima << "/" << l.outras << " M " << M << " N " << N);
                 const double esperado = MenorTaxa(Camadas(r), nu, mu, a, b);
                 if (esperado < 0) {
                     EXPECT_EQ(r.Situacao, SituacaoSecao::SemSolucao);
                     EXPECT_EQ(r.Flexao.TaxaArmadura, -1.0);
+                    EXPECT_LT(menorEmTodas(viradas(Camadas(r)), nu, -mu), 0.0);
                     continue;
                 }
                 ASSERT_EQ(r.Situacao, SituacaoSecao::Dimensionada);
@@ -393,6 +420,7 @@ TEST(DimensionaCamadas, VarreduraContraBuscaIndependente) {
                 ++resolvidos;
             }
     EXPECT_GT(resolvidos, 100);
+    EXPECT_GT(virados, 0);
 }
 
 TEST(DimensionaCamadas, MomentoNegativoViraAsCamadas) {
@@ -409,21 +437,25 @@ TEST(DimensionaCamadas, MomentoNegativoViraAsCamadas) {
 }
 
 TEST(DimensionaCamadas, CirculoD50EmCompressaoCentrada) {
-    // D = 50, 8 bars, Nk 3500: Ac = π·50²/4 = 1963.50 cm², Nd = 490 000 kgf;
-    // As = (Nd − Ac·σcd)/4200 = (490 000 − 298 031)/4200 = 45.707 cm².
-    EntradaSecao e = Retangulo(0, 3500, 0, 0, 0, 0);
-    e.TipoSecaoCalculo = 11;
-    e.SecaoConfirmada = DimensoesSecao{};
-    e.SecaoConfirmada.b1 = 50;
-    e.Arranjo = 0;  // ignored: the circle always spreads its bars
-    e.TotBarrasC = 8;
-    const ResultadoSecao r = Dimensiona(e);
-    const double Ac = PiSecao * 50 * 50 / 4;
-    EXPECT_NEAR(r.Propriedades.AreaSecao, Ac, 1e-9);
-    EXPECT_NEAR(r.Flexao.AreaAcoTotal, (490000 - Ac * sigmaCd) / 4200, 1e-9);
-    EXPECT_NEAR(r.Flexao.AreaAcoTotal, 45.707, 1e-3);
-    EXPECT_EQ(r.Barras.TotalBarras, 8);
-    EXPECT_EQ(r.Flexao.ProfundidadeBloco, 50.0);
+    // D = 50, 8 bars: Ac = π·50²/4 = 1963.50 cm²; the circle's block is 0.9·0.85·fcd =
+    // 136.61 kgf/cm² (NBR 6118 17.2.2 e), the bars at 2 ‰ take 4200 kgf/cm².
+    //   Nk 3500: As = (490 000 − 268 229)/4200 = 52.803 cm²;
+    //   Nk 2500: As = (350 000 − 268 229)/4200 = 19.469 cm².
+    for (const auto [nk, esperado] : {std::pair{3500.0, 52.803}, {2500.0, 19.469}}) {
+        EntradaSecao e = Retangulo(0, nk, 0, 0, 0, 0);
+        e.TipoSecaoCalculo = 11;
+        e.SecaoConfirmada = DimensoesSecao{};
+        e.SecaoConfirmada.b1 = 50;
+        e.Arranjo = 0;  // ignored: the circle always spreads its bars
+        e.TotBarrasC = 8;
+        const ResultadoSecao r = Dimensiona(e);
+        const double Ac = PiSecao * 50 * 50 / 4;
+        EXPECT_NEAR(r.Propriedades.AreaSecao, Ac, 1e-9);
+        EXPECT_NEAR(r.Flexao.AreaAcoTotal, (nk * 140 - Ac * 0.9 * sigmaCd) / 4200, 1e-9);
+        EXPECT_NEAR(r.Flexao.AreaAcoTotal, esperado, 1e-3);
+        EXPECT_EQ(r.Barras.TotalBarras, 8);
+        EXPECT_EQ(r.Flexao.ProfundidadeBloco, 50.0);
+    }
 }
 
 }  // namespace

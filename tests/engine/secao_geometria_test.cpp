@@ -44,7 +44,11 @@ const std::vector<Caso>& Casos() {
         {"T_mesa_em_cima", 3, Dim(7, 15, 7, 20, 20, 0, 40, 10), 50, 29, 15},
         {"T_invertido", 3, Dim(20, 15, 20, 7, 7, 10, 40, 0), 50, 55, 15},
         {"so_alma", 3, Dim(7, 15, 7, 9, 9, 0, 40, 0), 40, 29, 15},
-        {"retangulo_trapezio", 4, Dim(20, 30, 60, 0, 0, 40, 12, 0), 52, 20, 60},
+        // The shear width is the least width of the outline (NBR 6118 17.4.1.1).
+        {"retangulo_trapezio", 4, Dim(20, 30, 60, 0, 0, 40, 12, 0), 52, 20, 20},
+        {"alma_sob_mesa_larga", 4, Dim(20, 80, 80, 0, 0, 50, 10, 0), 60, 20, 20},
+        {"cintura_estreita", 5, Dim(60, 20, 40, 0, 0, 20, 10, 10), 40, 60, 20},
+        {"trapezio_fino_em_cima", 8, Dim(40, 20, 0, 0, 0, 50, 0, 0), 50, 40, 20},
         {"dois_trapezios", 5, Dim(20, 30, 60, 0, 0, 20, 10, 10), 40, 20, 20},
         {"I_simetrico_misulas", 6, Dim(40, 12, 0, 0, 0, 10, 6, 40), 72, 40, 12},
         {"I_geral_misulas", 7, Dim(30, 10, 60, 0, 0, 10, 5, 30, 8, 12), 65, 30, 10},

@@ -130,20 +130,75 @@ TEST(LimitesArmadura, PilarArmaduraMinimaEhUmaArea) {
 }
 
 TEST(LimitesArmadura, PilarEspacamentoDosEstribos) {
-    // 20 × 40 with 12.5 mm bars: min(40, 20) = 20, at most 20, at most 12·1.25 = 15 cm.
+    // 20 × 40 with 12.5 mm bars: min(40, 20) = 20, at most 20, at most 12·1.25 = 15 cm. No
+    // shear: the ties' rules alone (no minimum stirrup ratio while Vd ≤ Vc).
     Secao20 s(20, 40);
     Bitolas b;
     b.Ferro1 = 12.5;
     LimitesArmaduraResultado out;
-    LimitesArmadura(1, Esforcos(0, 99999), s.rc, s.g, 4, b, out);
+    LimitesArmadura(1, Esforcos(0, 0), s.rc, s.g, 4, b, out);
     EXPECT_DOUBLE_EQ(out.EspacamentoEstribos, 15.0);
-    EXPECT_FALSE(out.ErroCortante);  // a column has no strut check
+    EXPECT_FALSE(out.ErroCortante);
     b.Ferro2 = 10;  // 12·1.0 = 12 cm
     LimitesArmadura(1, Esforcos(0, 0), s.rc, s.g, 4, b, out);
     EXPECT_DOUBLE_EQ(out.EspacamentoEstribos, 12.0);
     Secao20 largo(40, 60);
     LimitesArmadura(1, Esforcos(0, 0), largo.rc, largo.g, 4, Bitolas{}, out);
     EXPECT_DOUBLE_EQ(out.EspacamentoEstribos, 20.0);
+}
+
+// A column's shear is a beam's: 20 × 40, cover 4, d = 36. Vd = 99 999 kgf gives τwd = 138.9 >
+// τRd2 = 0.27·(1 − 25/250)·178.57 = 43.39 kgf/cm²: the struts fail. Vd = 14 000 kgf: τwd =
+// 19.444 (under 0.67·τRd2 = 29.07), τd = 1.11·(19.444 − 7.6961) = 13.041, Asw =
+// 20·100·13.041/4347.83 = 5.9988 cm²/m: two legs of 5 mm (0.2 cm²) every 100·0.4/5.9988 =
+// 6.668 cm, under the ties' 15 cm. Vd = 1 000 kgf (τwd 1.389 < τc0): the ties' 15 cm alone.
+TEST(LimitesArmadura, PilarComCortanteComoViga) {
+    Secao20 s(20, 40, 4);
+    Bitolas b = ComEstribo(0.2);
+    b.Ferro1 = 12.5;
+    LimitesArmaduraResultado out;
+    LimitesArmadura(1, Esforcos(0, 99999), s.rc, s.g, 4, b, out);
+    EXPECT_TRUE(out.ErroCortante);
+    EXPECT_EQ(out.EspacamentoEstribos, 0.0);
+    out = {};
+    LimitesArmadura(1, Esforcos(0, 14000), s.rc, s.g, 4, b, out);
+    EXPECT_FALSE(out.ErroCortante);
+    const double tauD = 1.11 * (14000.0 / (20 * 36) - 0.9 * std::pow(25.0, 2.0 / 3.0));
+    EXPECT_NEAR(out.EspacamentoEstribos, 100 * 0.4 / (20 * 100 * tauD / fyd), 1e-9);
+    EXPECT_NEAR(out.EspacamentoEstribos, 6.668, 1e-3);
+    LimitesArmadura(1, Esforcos(0, 1000), s.rc, s.g, 4, b, out);
+    EXPECT_DOUBLE_EQ(out.EspacamentoEstribos, 15.0);
+}
+
+// With the whole section in tension the concrete takes no shear (NBR 6118 17.4.2.2 b): the
+// 20 × 50 beam at Vd = 14 000 kgf needs τd = 1.11·15.556 = 17.267, Asw = 7.9427 cm²/m,
+// s = 40/7.9427 = 5.036 cm (9.966 cm with Vc).
+TEST(LimitesArmadura, TracaoTotalSemParcelaDoConcreto) {
+    Secao20 s(20, 50);
+    LimitesArmaduraResultado out;
+    LimitesArmadura(0, Esforcos(-50000, 14000), s.rc, s.g, 5, ComEstribo(0.2), out, true);
+    EXPECT_NEAR(out.EspacamentoEstribos, 100 * 0.4 / (20 * 100 * 1.11 * 14000.0 / 900 / fyd), 1e-9);
+    EXPECT_NEAR(out.EspacamentoEstribos, 5.036, 1e-3);
+}
+
+// The beam minimum of table 17.3 by fck: 0.150 % to C30, then 0.164, 0.179, 0.194, 0.208 %
+// at C35 … C50, linear between (C42: 0.179 + 0.4·0.015 = 0.185 %).
+TEST(LimitesArmadura, ArmaduraMinimaDeVigaPorFck) {
+    const struct { double fck, taxa; } casos[] = {{20, 0.0015}, {30, 0.0015}, {35, 0.00164}, {40, 0.00179},
+                                                 {42, 0.00185}, {45, 0.00194}, {50, 0.00208}, {32.5, 0.00157}};
+    for (const auto& c : casos) {
+        Secao s;
+        s.SecaoConfirmada.b1 = 20, s.SecaoConfirmada.h1 = 50;
+        PropriedadesGeometricas g;
+        PropriedadesSecao(s, g);
+        ResistenciasCalculo rc;
+        PreparaResistencias(Materiais{c.fck, 500, 1.4, 1.4, 1.15, 210000, 25000, 5},
+                            MontaPerfil(0, s.SecaoConfirmada), ToleranciaSecao, rc);
+        LimitesArmaduraResultado out;
+        LimitesArmadura(0, Esforcos(0, 0), rc, g, 5, ComEstribo(0.2), out);
+        EXPECT_NEAR(out.TaxaMinima, c.taxa, 1e-12) << c.fck;
+        EXPECT_NEAR(out.AreaMinima, c.taxa * 1000, 1e-9) << c.fck;
+    }
 }
 
 TEST(LimitesArmadura, OutroTipoDePecaNaoCalculaEAlmaNulaViraLargura) {

@@ -131,32 +131,34 @@ TEST(SecaoProbe, CamadasECirculo) {
     Confere("camadas_raiz_regiao_c.json",
             {{"Zona", "C"}, {"AreaAcoTotal", 18.1034}, {"PosicaoLinhaNeutra", 0.7103}, {"TotalBarras", 8}});
     Confere("borda_dupla_mk100.json", {{"Zona", "C"}, {"AreaAcoTotal", 15.7054}, {"TotalBarras", 4}});
-    // Circle D 50 with 8 bars as a column, Nk 3500: Ac = π·625, As = (490 000 − Ac·σcd)/4200;
-    // minimum 0.15·Nd/fyd = 16.905 cm² (over 0.4 % = 7.85); ties min(50, 20, 12·1.0) = 12 cm.
+    // Circle D 50 with 8 bars, Nk 2500: Ac = π·625, whose block is 0.9·0.85·fcd (the width
+    // shrinks toward the compressed edge): As = (350 000 − Ac·0.9·σcd)/4200 = 19.47 cm²;
+    // minimum 0.15·Nd/fyd = 12.075 cm² (over 0.15 % of Ac).
     const double ac = 3.1415926535897 * 625;
-    Confere("circulo_d50_nk3500.json",
+    Confere("circulo_d50_nk2500.json",
             {{"AreaSecao", ac}, {"InerciaSecao", 3.1415926535897 * 6250000 / 64}, {"CentroX", 25},
-             {"CentroY", 25}, {"AreaAcoTotal", (490000 - ac * sigmaCd) / 4200}, {"TotalBarras", 8},
-             {"AreaAco1", nullptr}, {"ProfundidadeBloco", 50}, {"AreaMinima", 0.15 * 490000 / fyd},
-             {"EspacamentoEstribos", 12}});
+             {"CentroY", 25}, {"AreaAcoTotal", (350000 - ac * 0.9 * sigmaCd) / 4200}, {"TotalBarras", 8},
+             {"AreaAco1", nullptr}, {"ProfundidadeBloco", 50}, {"AreaMinima", 0.15 * 350000 / fyd}});
+    Confere("circulo_d50_nk2500.json", {{"AreaAcoTotal", 19.47}}, 5e-3);
 }
 
 TEST(SecaoProbe, SemSolucaoSaiLimpa) {
-    // Layers 4, 2, 2, 2 (depths 0.9, 0.633, 0.367, 0.1) under Nk −600, Mk 15: region E, whose
-    // strain planes keep 10 ‰ at the bottom row. With every bar yielded the steel resultant lies
-    // at (3.6 + 1.267 + 0.733 + 0.2)/10 = 0.58·h, 4 cm below the centroid, and already gives
-    // Nd·4 = 84 000·4 = 336 000 kgf·cm (Mk 24); a top layer below yield only moves it lower.
-    // Md = 210 000 < 336 000 cannot be balanced in the region: "no solution", printed as such,
-    // not as a number (by the same reasoning Mk 30 needs As = (84 000 + 3500)/fyd = 20.125).
+    // One row of 4 bars at the bottom (cover 5, d = 45), Mk 2000, no axial force: about the row
+    // the concrete alone must carry Md = 280 000 kN·cm, and a block of depth y gives at most
+    // 0.85·fcd·b·y·(d − y/2) ≤ 0.85·fcd·b·d²/2 = 30 737 kN·cm with the top face compressed,
+    // 0.85·fcd·b·h·(h/2 − c) = 30 357 kN·cm with the bottom one: no orientation balances it,
+    // and "no solution" is printed as such, not as a number.
     Confere("camadas_sem_raiz.json",
-            {{"Zona", "E"}, {"TaxaArmadura", -1}, {"AreaAcoTotal", 0}, {"AreaAco1", nullptr},
-             {"AreaAco2", nullptr}, {"TotalBarras", 10}, {"AreaSecao", 1000}, {"AreaMinima", 1.5}});
+            {{"TaxaArmadura", -1}, {"AreaAcoTotal", 0}, {"AreaAco1", nullptr},
+             {"AreaAco2", nullptr}, {"TotalBarras", 4}, {"AreaSecao", 1000}, {"AreaMinima", 1.5}});
 }
 
 TEST(SecaoProbe, Pilar) {
-    // 20 × 40 column, Nk 1500, Mk 20, δ = 0.125: region A with the rows 15 cm from the centroid:
-    // total (210 000 − 800·σcd)/4200, difference Md/(4200·15); minimum 0.15·Nd/fyd; ties 15 cm.
-    const double total = (210000 - 800 * sigmaCd) / 4200, dif = 280000.0 / (4200 * 15);
+    // 20 × 40 column, Nk 1500, Mk 20, δ = 0.125. The first-order minimum moment governs:
+    // Nd·(0.015 + 0.03·0.40) = 2100·0.027 = 56.7 kN·m > 1.4·20 = 28. Region A with the rows
+    // 15 cm from the centroid: total (210 000 − 800·σcd)/4200, difference Md/(4200·15) with
+    // Md = 567 000 kgf·cm; minimum 0.15·Nd/fyd; ties 15 cm.
+    const double total = (210000 - 800 * sigmaCd) / 4200, dif = 567000.0 / (4200 * 15);
     Confere("pilar_20x40_nk1500.json",
             {{"Zona", "A"}, {"AreaAco1", (total - dif) / 2}, {"AreaAco2", (total + dif) / 2},
              {"AreaMinima", 0.15 * 210000 / fyd}, {"TaxaMinima", 0.15 * 210000 / fyd / 800},

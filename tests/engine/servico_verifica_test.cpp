@@ -135,14 +135,79 @@ TEST(ServicoVerifica, PontualNaSecaoEFlechaExcedida) {
     EXPECT_TRUE(r.FlechaExcedida);
     EXPECT_EQ(r.ChaveFlecha, 200);
 
-    // A load away from the checked section leaves only the uniform-load term.
+}
+
+// Deflection at x0 of a simply supported span by virtual work, ∫ M·m̄ ds / EI, with Simpson's
+// rule: M of the uniform load q and the point loads, m̄ of a unit load at x0. cm, kN.
+double FlechaPorTrabalhoVirtual(double L, double q, const std::vector<std::pair<double, double>>& cargas,
+                                double x0, double EI) {
+    auto M = [&](double s) {
+        double m = q * s * (L - s) / 2.0;
+        for (auto [P, a] : cargas) m += s <= a ? P * (L - a) / L * s : P * a / L * (L - s);
+        return m;
+    };
+    auto mu = [&](double s) { return s <= x0 ? (L - x0) / L * s : x0 / L * (L - s); };
+    const int n = 20000;
+    const double h = L / n;
+    double soma = 0;
+    for (int i = 0; i <= n; ++i) {
+        const double w = (i == 0 || i == n) ? 1 : (i % 2 ? 4 : 2);
+        soma += w * M(i * h) * mu(i * h);
+    }
+    return soma * h / 3.0 / EI;
+}
+
+// Simply supported 10 m span, 20 × 80, C25, CA-50, cover 3, 20 kN/m and 100 kN at 3 m and at
+// 7 m: the largest moment, 550 kN·m, is at 5 m, where neither load stands. Bars there: 12 φ16
+// at the bottom (24.0 cm²), 8.6 cm² at the top. By hand: Ic = 853 333 cm⁴, Mr = 82.08 kN·m,
+// r = (82.08/550)³ = 0.003324; n = 8.8235: xII = 28.75 cm, III = 701 741 cm⁴;
+// EI = (0.996676·701 741 + 0.003324·853 333)·2380 = 1.67134e9 kN·cm².
+//   uniform: 5qL⁴/384EI = 2.6042e9/EI = 1.558 cm; each load: P·b·x·(L² − b² − x²)/6EIL with
+//   b = 300, x = 500: 1.65e9/EI = 0.987 cm; δ = 3.533 → 3.53 cm (the loads left out: 1.56).
+//   αf = 1.32302/(1 + 50·8.6/(77·20)) = 1.03423; (1 + αf)·δ = 7.186 → 7.19 cm > L/250 = 4.00 cm.
+TEST(ServicoVerifica, TodasAsPontuaisEntramNaFlecha) {
+    Viga v;
+    v.Comprimento = 1000;
+    v.Cargas = {Carga{}, Carga{2, true, 20, 0}, Carga{3, true, 100, 300}, Carga{4, true, 100, 300}};
+    v.Materiais.Cobrimento = 3;
+    v.Bitolas.Ferro1 = 16, v.Bitolas.AreaFerro1 = 2.0;
+    v.Bitolas.Porta = 6.3, v.Bitolas.AreaPorta = 0.3;
+    PropriedadesGeometricas p;
+    p.AreaSecao = 1600;
+    p.AlturaCalculo = p.AlturaSecao = 80;
+    p.LarguraCalculo = p.LarguraSecao = p.LarguraAlma = 20;
+    p.InerciaSecao = 20.0 * 80 * 80 * 80 / 12;
+    p.CentroY = 40;
+    const std::vector<RegArmadura> runs = {Corrida(1, 16, 12, 0, 1000), Corrida(2, 16, 4, 200, 800),
+                                           Corrida(2, 6.3, 2, 3, 997)};
+    EsforcosViga e = CalculoEsforcos(v);
+    ASSERT_DOUBLE_EQ(e.MomentoMaximo, 550);
+    ASSERT_DOUBLE_EQ(e.PosicaoMomentoMaximo, 5.0);
+    auto r = VerificaServico(v, e, p, v.Bitolas, runs);
+    ASSERT_EQ(r.Veredito, VereditoServico::Verificado);
+    EXPECT_NEAR(r.AsInferior, 24.0, 1e-12);
+    EXPECT_NEAR(r.AsSuperior, 8.6, 1e-12);
+    EXPECT_NEAR(r.RigidezEquivalente, 1.67134e9, 1e5);
+    EXPECT_DOUBLE_EQ(r.FlechaImediata, 3.53);
+    EXPECT_DOUBLE_EQ(r.FlechaTotal, 7.19);
+    EXPECT_DOUBLE_EQ(r.FlechaLimite, 4.00);
+    EXPECT_TRUE(r.FlechaExcedida);
+    EXPECT_EQ(r.ChaveFlecha, 200);
+    EXPECT_DOUBLE_EQ(
+        r.FlechaImediata,
+        Arredonda(FlechaPorTrabalhoVirtual(1000, 0.2, {{100, 300}, {100, 700}}, 500, r.RigidezEquivalente), 2));
+
+    // A single load away from the largest moment (10 kN at 1 m on the 5 m span of 20 kN/m):
+    // its deflection at the checked section counts too.
     v = Retangulo(20, {Carga{3, true, 10, 100}});
     e = CalculoEsforcos(v);
     r = VerificaServico(v, e, Props20x50(), v.Bitolas, Runs());
-    const double x = e.PosicaoMomentoMaximo * 100, L = 500, q = 0.2;
-    EXPECT_NE(e.PosicaoMomentoMaximo, 1.0);
+    const double x0 = e.PosicaoMomentoMaximo * 100;
+    EXPECT_NE(x0, 100.0);
     EXPECT_DOUBLE_EQ(r.FlechaImediata,
-                     Arredonda(q * x * (L * L * L - 2 * L * x * x + x * x * x) / (24 * r.RigidezEquivalente), 2));
+                     Arredonda(FlechaPorTrabalhoVirtual(500, 0.2, {{10, 100}}, x0, r.RigidezEquivalente), 2));
+    EXPECT_GT(r.FlechaImediata,
+              Arredonda(FlechaPorTrabalhoVirtual(500, 0.2, {}, x0, r.RigidezEquivalente), 2));
 }
 
 // A 100 kN load at midspan of a 180 cm span, where station 20 (20·0.045 m) and the load

@@ -1,5 +1,6 @@
 // Bar layout and anchorage worked by hand.
 #include "engine/viga_armadura.h"
+#include "engine/regras_nbr6118.h"
 
 #include <gtest/gtest.h>
 
@@ -69,59 +70,97 @@ TEST(VigaArmadura, ComprimentoAncoragem) {
     EXPECT_EQ(ComprimentoAncoragem(10, ruim), 0);
 }
 
-// Six stations 100 cm apart over a 500 cm span.
-//   Bottom: Amax = 4.0 → 0.9·4.0/3 = 1.2 < 2·0.8: nc = 2 (1.6 cm²). Extras of φ12.5:
-//   (3.0 − 1.6)/1.25 = 1.12 → 1; (4.0 − 1.6)/1.25 = 1.92 → 2: counts 0 1 2 2 1 0.
-//   Level 2 over stations 2-3, level 1 over 1-4; written level 1 first, each lengthened by
-//   ℓ(12.5) = 47: [53, 447] layer 2, [153, 347] layer 3.
-//   Top: 2·0.315 = 0.63 cm² of hangers; (2.0 − 0.63)/1.25 = 1.10 → 1, (1.5 − 0.63)/1.25 =
-//   0.70 → 1, (3.0 − 0.63)/1.25 = 1.90 → 2: counts 1 1 0 0 1 2. Runs made: [500, 500] level
-//   2, [0, 100] and [400, 500] level 1; written in reverse: [400, 500] from 400 − 47 = 353 to
-//   the bottom bars' axis 500 − (2.5 + 0.5) = 497, then [0, 100] from the cover 2.5 to 147;
-//   the single-station run is dropped.
+// Six stations 100 cm apart over a 500 cm span of a 50 cm high beam. Every extra run reaches
+// al + ℓ past its stations: al = d = 50 − (2.5 + 10/20) = 47 cm; ℓ(12.5) = 47 at the bottom
+// (good bond), 94 cm in all; the top extras stand 50 − 3.125 = 46.875 cm above the bottom face
+// of a section lower than 60 cm, in poor bond: ℓ = 47.35/0.7 = 67.64 → 68, 115 cm in all.
+//   Bottom: Amax = 4.0 → Amax/3 = 1.333 ≤ 2·0.8: nc = 2 (1.6 cm²). Extras of φ12.5, every
+//   fraction a bar: (3.0 − 1.6)/1.25 = 1.12 → 2; (4.0 − 1.6)/1.25 = 1.92 → 2: counts
+//   0 2 2 2 2 0. Levels 2 and 1 both over stations 1-4: [100 − 94, 400 + 94] = [6, 494],
+//   layer 2 written first, then layer 3.
+//   Top: 2·0.315 = 0.63 cm² of hangers; (2.0 − 0.63)/1.25 = 1.10 → 2, (1.5 − 0.63)/1.25 =
+//   0.70 → 1, (3.0 − 0.63)/1.25 = 1.90 → 2: counts 2 1 0 0 1 2. Runs made: level 2 at
+//   station 0 and at station 5, level 1 over 0-100 and 400-500; written in reverse:
+//   [400, 500] from 400 − 115 = 285 to the bottom bars' axis 500 − 3 = 497; [0, 100] from the
+//   cover 2.5 to 215; the single-station runs at the supports kept: [385, 497] and [2.5, 115].
 TEST(VigaArmadura, DistribuicaoDeUmaVigaPorCalculoManual) {
-    auto d = DistribuiArmadura(Estacoes({1.0, 3.0, 4.0, 4.0, 3.0, 1.0}, {2.0, 1.5, 0, 0, 1.5, 3.0}, 100), 500, C25(),
+    auto d = DistribuiArmadura(Estacoes({1.0, 3.0, 4.0, 4.0, 3.0, 1.0}, {2.0, 1.5, 0, 0, 1.5, 3.0}, 100), 500, 50, C25(),
                                Papeis());
     ASSERT_EQ(d.Veredito, VereditoArmadura::Distribuida);
     EXPECT_EQ(d.BarrasCorridas, 2);
     EXPECT_DOUBLE_EQ(d.EixoInferior, 3.0);
     EXPECT_DOUBLE_EQ(d.EixoSuperior, 2.5 + 0.315);
-    ASSERT_EQ(d.Armaduras.size(), 6u);
+    ASSERT_EQ(d.Armaduras.size(), 8u);
     EsperaRun(d.Armaduras[0], 1, 10, 2, 1, 0, 500);
-    EsperaRun(d.Armaduras[1], 1, 12.5, 1, 2, 53, 447);
-    EsperaRun(d.Armaduras[2], 1, 12.5, 1, 3, 153, 347);
+    EsperaRun(d.Armaduras[1], 1, 12.5, 1, 2, 6, 494);
+    EsperaRun(d.Armaduras[2], 1, 12.5, 1, 3, 6, 494);
     EsperaRun(d.Armaduras[3], 2, 6.3, 2, 1, 2.5, 497.5);
-    EsperaRun(d.Armaduras[4], 2, 12.5, 1, 2, 353, 497);
-    EsperaRun(d.Armaduras[5], 2, 12.5, 1, 2, 2.5, 147);
+    EsperaRun(d.Armaduras[4], 2, 12.5, 1, 2, 285, 497);
+    EsperaRun(d.Armaduras[5], 2, 12.5, 1, 2, 2.5, 215);
+    EsperaRun(d.Armaduras[6], 2, 12.5, 1, 3, 385, 497);
+    EsperaRun(d.Armaduras[7], 2, 12.5, 1, 3, 2.5, 115);
+}
+
+// A 30 × 60 beam, cover 4, φ10 main bars: d = 60 − 4.5 = 55.5 cm. Over 800 cm, stations
+// 100 cm apart; the bottom extra run over 300-500 starts at 300 − 55.5 − 47 = 197.5 and ends
+// at 500 + 102.5 = 602.5 (47 cm without the shift: 253 and 547); the top run over 0-200 at
+// the support starts at the cover and ends at 200 + 55.5 + 68 = 323.5 (a 60 cm section: its
+// top bars lie within 30 cm of the top face, in poor bond).
+TEST(VigaArmadura, DiagramaDeslocadoDeAlIgualAD) {
+    Materiais m = C25();
+    m.Cobrimento = 4;
+    EXPECT_DOUBLE_EQ(DeslocamentoDiagrama(60, 4 + 10 / 20.0), 55.5);
+    auto d = DistribuiArmadura(Estacoes({1, 1, 1, 2.8, 2.8, 2.8, 1, 1, 1}, {1.5, 1.5, 1.5, 0, 0, 0, 0, 0, 0}, 100),
+                               800, 60, m, Papeis());
+    ASSERT_EQ(d.Veredito, VereditoArmadura::Distribuida);
+    ASSERT_EQ(d.Armaduras.size(), 4u);
+    EsperaRun(d.Armaduras[1], 1, 12.5, 1, 2, 197.5, 602.5);
+    EsperaRun(d.Armaduras[3], 2, 12.5, 1, 2, 4, 323.5);
+}
+
+// Bond zones (NBR 6118 9.3.1): below 60 cm a bar up to 30 cm above the bottom face is in good
+// bond; from 60 cm a bar more than 30 cm below the top face.
+TEST(VigaArmadura, ZonasDeAderencia) {
+    EXPECT_TRUE(BoaAderencia(50, 3));
+    EXPECT_TRUE(BoaAderencia(33, 30));
+    EXPECT_FALSE(BoaAderencia(50, 46.9));
+    EXPECT_TRUE(BoaAderencia(80, 49.9));
+    EXPECT_FALSE(BoaAderencia(80, 50));
+    EXPECT_FALSE(BoaAderencia(60, 56));
+    // Poor bond: fbd·0.7, ℓ 1/0.7 times longer: 37.88/0.7 = 54.12 → 54, 60.61/0.7 = 86.58 → 87.
+    EXPECT_EQ(ComprimentoAncoragem(10, C25(), false), 54);
+    EXPECT_EQ(ComprimentoAncoragem(16, C25(), false), 87);
 }
 
 TEST(VigaArmadura, CasosDeBorda) {
     // No extras at all: only the two continuous runs; a tiny Amax still gives two bars.
-    auto d = DistribuiArmadura(Estacoes({0.1, 0.2, 0.1}, {0, 0.6, 0}, 250), 500, C25(), Papeis());
+    auto d = DistribuiArmadura(Estacoes({0.1, 0.2, 0.1}, {0, 0.6, 0}, 250), 500, 50, C25(), Papeis());
     ASSERT_EQ(d.Armaduras.size(), 2u);
     EXPECT_EQ(d.Armaduras[0].Quantidade, 2);
     EXPECT_EQ(d.Armaduras[1].Face, 2);
 
-    // Amax = 10 → 3.0 cm² wanted: 3·0.8 = 2.4 is not more, 4·0.8 = 3.2 is: nc = 4.
-    d = DistribuiArmadura(Estacoes({10, 0, 0}, {0, 0, 0}, 250), 500, C25(), Papeis());
-    EXPECT_EQ(d.BarrasCorridas, 4);
+    // Amax = 10 → a third, 3.333 cm², to the supports: 4·0.8 = 3.2 falls short, 5·0.8 = 4.0
+    // carries it: nc = 5.
+    d = DistribuiArmadura(Estacoes({10, 0, 0}, {0, 0, 0}, 250), 500, 50, C25(), Papeis());
+    EXPECT_EQ(d.BarrasCorridas, 5);
 
-    // Single-station bottom runs: at the left end clipped at 0, inside 2ℓ long, at the right
-    // end clipped at the span. Without a second diameter the extras are φ10 (ℓ = 38).
+    // Single-station bottom runs: at the left end clipped at 0, inside 2·(al + ℓ) long, at the
+    // right end clipped at the span. Without a second diameter the extras are φ10 (ℓ = 38);
+    // al = 47: 85 cm each side.
     Bitolas semFerro2 = Papeis();
     semFerro2.Ferro2 = 0, semFerro2.AreaFerro2 = 0;
-    d = DistribuiArmadura(Estacoes({2.2, 0, 2.2, 0, 2.2}, {0, 0, 0, 0, 0}, 125), 500, C25(), semFerro2);
+    d = DistribuiArmadura(Estacoes({2.2, 0, 2.2, 0, 2.2}, {0, 0, 0, 0, 0}, 125), 500, 50, C25(), semFerro2);
     ASSERT_EQ(d.Armaduras.size(), 5u);
-    EsperaRun(d.Armaduras[1], 1, 10, 1, 2, 462, 500);
-    EsperaRun(d.Armaduras[2], 1, 10, 1, 2, 212, 288);
-    EsperaRun(d.Armaduras[3], 1, 10, 1, 2, 0, 38);
+    EsperaRun(d.Armaduras[1], 1, 10, 1, 2, 415, 500);
+    EsperaRun(d.Armaduras[2], 1, 10, 1, 2, 165, 335);
+    EsperaRun(d.Armaduras[3], 1, 10, 1, 2, 0, 85);
 
     // The last station of a span whose position does not survive ·100 exactly still counts
     // as the right support.
     const double vao = 110;  // 1.1·100 is 110.00000000000001
-    auto est = Estacoes({0, 0, 0}, {0, 2.0, 2.0}, vao / 2);
+    auto est = Estacoes({0, 0, 0}, {0, 1.5, 1.5}, vao / 2);
     est[2].Posicao = vao / 100;
-    d = DistribuiArmadura(est, vao, C25(), Papeis());
+    d = DistribuiArmadura(est, vao, 50, C25(), Papeis());
     ASSERT_EQ(d.Armaduras.size(), 3u);
     EXPECT_DOUBLE_EQ(d.Armaduras[2].Fim, vao - 3.0);
 }
@@ -129,8 +168,8 @@ TEST(VigaArmadura, CasosDeBorda) {
 TEST(VigaArmadura, RecusaSemAreaDoFerro1) {
     Bitolas b = Papeis();
     b.AreaFerro1 = 0;
-    EXPECT_EQ(DistribuiArmadura(Estacoes({1}, {0}, 0), 500, C25(), b).Veredito, VereditoArmadura::SemAreaFerro1);
-    EXPECT_EQ(DistribuiArmadura({}, 500, C25(), Papeis()).Veredito, VereditoArmadura::SemEstacoes);
-    EXPECT_EQ(DistribuiArmadura(Estacoes({1e9}, {0}, 0), 500, C25(), Papeis()).Veredito,
+    EXPECT_EQ(DistribuiArmadura(Estacoes({1}, {0}, 0), 500, 50, C25(), b).Veredito, VereditoArmadura::SemAreaFerro1);
+    EXPECT_EQ(DistribuiArmadura({}, 500, 50, C25(), Papeis()).Veredito, VereditoArmadura::SemEstacoes);
+    EXPECT_EQ(DistribuiArmadura(Estacoes({1e9}, {0}, 0), 500, 50, C25(), Papeis()).Veredito,
               VereditoArmadura::BarrasDemais);
 }

@@ -153,11 +153,13 @@ TEST(VigaDimensiona, MomentoNegativoEmSecaoTDimensionaComAMesaTracionada) {
 }
 
 // The whole run for the 400 cm beam. Bottom steel by station (closed form as above, raised
-// to 1.5): 2·φ12.5 continuous (0.9·8.2346/3 = 2.47 < 2.5 cm²); extras of φ16 (2 cm²),
-// n = NumeroBarras((As − 2.5)/2, 0.2): stations 5-7 one, 8-12 two, 13-27 three (2.288 at
-// station 13), symmetric. Runs with ℓ(φ16) = 61 cm: layer 2 over 0.5-3.5 m → [0, 400],
-// layer 3 over 0.8-3.2 m → [19, 381], layer 4 over 1.3-2.7 m → [69, 331]. Top: the two
-// hangers from the cover to the span less the cover.
+// to 1.5): 3·φ12.5 continuous carry a third of the largest, 8.2354/3 = 2.745 ≤ 3.75 cm²
+// (2 bars, 2.5, fall short); extras of φ16 (2 cm²) for every fraction, n = ⌈(As − 3.75)/2⌉:
+// stations 6-9 one (0.070 at station 6, As 3.8901), 10-15 two (1.0875 at 10), 16-24 three
+// (2.0498 at 16), symmetric. Runs lengthened by al = d = 50 − (5 + 0.625) = 44.375 plus
+// ℓ(φ16) = 61 cm, 105.375 cm: layer 2 over 0.6-3.4 m → [0, 400], layer 3 over 1.0-3.0 m →
+// [0, 400], layer 4 over 1.6-2.4 m → [54.625, 345.375]. Top: the two hangers from the cover
+// to the span less the cover.
 TEST(VigaDimensiona, VigaInteiraComArquivosByteAByte) {
     PastaTemporaria t;
     std::ofstream(t.p / "velho.dad") << "resto de outra viga";
@@ -202,24 +204,24 @@ TEST(VigaDimensiona, VigaInteiraComArquivosByteAByte) {
     };
     const double passo = 400.0 / 4000;  // m
     const std::vector<BytesRegArmadura> esperado = {
-        reg(1, 12.5, 2, 1, 0, 400),
+        reg(1, 12.5, 3, 1, 0, 400),
         reg(1, 16, 1, 2, 0, 400),
-        reg(1, 16, 1, 3, 8 * passo * 100 - 61, 32 * passo * 100 + 61),
-        reg(1, 16, 1, 4, 13 * passo * 100 - 61, 27 * passo * 100 + 61),
+        reg(1, 16, 1, 3, 0, 400),
+        reg(1, 16, 1, 4, 16 * passo * 100 - 105.375, 24 * passo * 100 + 105.375),
         reg(2, 6.3, 2, 1, 5, 395),
     };
     const auto arm = Bytes(t.p / "Armadura.dad");
     ASSERT_EQ(arm.size(), esperado.size() * 45);
     for (std::size_t i = 0; i < esperado.size(); ++i)
         EXPECT_TRUE(std::equal(esperado[i].begin(), esperado[i].end(), arm.begin() + i * 45)) << i;
-    EXPECT_NEAR(8 * passo * 100 - 61, 19, 1e-9);
-    EXPECT_NEAR(27 * passo * 100 + 61, 331, 1e-9);
+    EXPECT_NEAR(16 * passo * 100 - 105.375, 54.625, 1e-9);
+    EXPECT_NEAR(24 * passo * 100 + 105.375, 345.375, 1e-9);
 
     // The in-memory run gives the same records.
     DimensionamentoViga m = DimensionaViga(v, e, FerragemPadrao());
     EXPECT_EQ(m.Tabela, r.Tabela);
     EXPECT_EQ(m.Armadura, r.Armadura);
-    EXPECT_EQ(m.BarrasCorridas, 2);
+    EXPECT_EQ(m.BarrasCorridas, 3);
     EXPECT_DOUBLE_EQ(m.EixoInferior, 5 + 12.5 / 20);
 }
 
@@ -259,6 +261,14 @@ TEST(VigaDimensiona, RecusasNaoDeixamArquivos) {
         {"forma", [](Viga& v) { v.TipoSecao = 12; }, VereditoViga::SecaoInvalida},
         {"gamaS", [](Viga& v) { v.Materiais.GamaS = 0; }, VereditoViga::MateriaisInvalidos},
         {"modulo", [](Viga& v) { v.Materiais.ModuloEs = 0; }, VereditoViga::MateriaisInvalidos},
+        {"gamaS enorme", [](Viga& v) { v.Materiais.GamaS = 32767; }, VereditoViga::MateriaisInvalidos},
+        {"gamaC abaixo de 1", [](Viga& v) { v.Materiais.GamaC = 0.5; }, VereditoViga::MateriaisInvalidos},
+        {"fyk", [](Viga& v) { v.Materiais.Fyk = 5000; }, VereditoViga::MateriaisInvalidos},
+        {"Es", [](Viga& v) { v.Materiais.ModuloEs = 2.1e9; }, VereditoViga::MateriaisInvalidos},
+        {"h1 enorme", [](Viga& v) { v.SecaoConfirmada.h1 = 1e103; }, VereditoViga::SecaoInvalida},
+        {"b1 de 1 mm", [](Viga& v) { v.SecaoConfirmada.b1 = 0.1; }, VereditoViga::SecaoInvalida},
+        {"consolo", [](Viga& v) { v.CEc = 1e308; }, VereditoViga::ApoioInvalido},
+        {"apoio", [](Viga& v) { v.ADa = -3; }, VereditoViga::ApoioInvalido},
         {"ferro1", [](Viga& v) { v.Bitolas.Ferro1 = 11; }, VereditoViga::SemAreaFerro1},
         {"estribo", [](Viga& v) { v.Bitolas.Estribo = 7; }, VereditoViga::SemAreaEstribo},
     };
@@ -274,6 +284,21 @@ TEST(VigaDimensiona, RecusasNaoDeixamArquivos) {
         EXPECT_TRUE(r.Tabela.empty());
         EXPECT_FALSE(fs::exists(t.p / "Tabela.dad"));
         EXPECT_FALSE(fs::exists(t.p / "Armadura.dad"));
+    }
+    // 60 000 kN/m over the 400 cm span of the 20 × 50: Md = 1.4·60 000·4²/8 = 168 000 kN·m at
+    // midspan; with a lever arm under 50 cm the tension steel alone exceeds
+    // 16 800 000/(43.48·50) ≈ 7 700 cm², far beyond the 1000 cm² of concrete. Refused before
+    // any bar is laid out or any file written.
+    {
+        PastaTemporaria t;
+        Viga v = Retangulo();
+        v.Cargas[1].Valor = 60000;
+        auto r = DimensionaViga(v, CalculoEsforcos(v), FerragemPadrao(), t.p);
+        EXPECT_EQ(r.Veredito, VereditoViga::AcoAcimaDoConcreto);
+        EXPECT_TRUE(r.Armadura.empty());
+        EXPECT_FALSE(fs::exists(t.p / "Tabela.dad"));
+        EXPECT_FALSE(fs::exists(t.p / "Armadura.dad"));
+        EXPECT_EQ(DimensionaViga(v, CalculoEsforcos(v), FerragemPadrao()).Veredito, VereditoViga::AcoAcimaDoConcreto);
     }
     // No forces: nothing to design.
     EXPECT_EQ(DimensionaViga(Retangulo(), EsforcosViga{}, FerragemPadrao()).Veredito, VereditoViga::SemEsforcos);

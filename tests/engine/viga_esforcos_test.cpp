@@ -141,7 +141,7 @@ TEST(VigaEsforcos, EstaticaParaQuaisquerEngastes) {
     std::uniform_real_distribution<double> u(0, 1);
     for (int k = 0; k < 300; ++k) {
         const double cm = 40 + u(gen) * 2960;
-        const double g = u(gen) * 20, q0 = u(gen) * 30 - 5, fE = u(gen) * 120, fD = u(gen) * 100;
+        const double g = u(gen) * 20, q0 = u(gen) * 30 - 5, fE = u(gen) * 100, fD = u(gen) * 100;
         const double P0 = u(gen) * 100, P1 = u(gen) * 100;
         const double d0 = std::round(u(gen) * cm), d1 = std::round(u(gen) * cm);
         auto r = CalculoEsforcos(UmaViga(cm, g, fE, fD, {Distribuida(q0, 1), DaEsquerda(P0, d0), DaDireita(P1, d1)}));
@@ -282,4 +282,19 @@ TEST(VigaEsforcos, RecusaDadosImpossiveis) {
     EXPECT_EQ(r.Veredito, VereditoEsforcos::CargaForaDoVao);
     EXPECT_TRUE(r.Esforcos.empty());
     EXPECT_EQ(CalculoEsforcos(UmaViga(500, 1, 0, 0, {DaDireita(10, 600)})).Veredito, VereditoEsforcos::CargaForaDoVao);
+
+    // Finite but not physical: spans beyond 1 cm to 100 m, loads of 10⁶ kN or more, fixities
+    // outside 0 to 100 %. The bounds themselves pass.
+    EXPECT_EQ(CalculoEsforcos(UmaViga(0.5, 1, 0, 0)).Veredito, VereditoEsforcos::VaoInvalido);
+    EXPECT_EQ(CalculoEsforcos(UmaViga(1e103, 1, 0, 0)).Veredito, VereditoEsforcos::VaoInvalido);
+    EXPECT_EQ(CalculoEsforcos(UmaViga(10000, 1, 100, 0)).Veredito, VereditoEsforcos::Calculado);
+    EXPECT_EQ(CalculoEsforcos(UmaViga(500, 1e308, 0, 0)).Veredito, VereditoEsforcos::DadoInvalido);
+    EXPECT_EQ(CalculoEsforcos(UmaViga(500, 1e6, 0, 0)).Veredito, VereditoEsforcos::DadoInvalido);
+    EXPECT_EQ(CalculoEsforcos(UmaViga(500, 1, 0, 1e307)).Veredito, VereditoEsforcos::DadoInvalido);
+    EXPECT_EQ(CalculoEsforcos(UmaViga(500, 1, 150, 0)).Veredito, VereditoEsforcos::DadoInvalido);
+    EXPECT_EQ(CalculoEsforcos(UmaViga(500, 1, -50, 0)).Veredito, VereditoEsforcos::DadoInvalido);
+    EXPECT_EQ(CalculoEsforcos(UmaViga(500, 1, 0, 0, {Distribuida(1e308, 1)})).Veredito,
+              VereditoEsforcos::DadoInvalido);
+    EXPECT_EQ(CalculoEsforcos(UmaViga(500, 1, 0, 0, {DaEsquerda(1e308, 100)})).Veredito,
+              VereditoEsforcos::DadoInvalido);
 }

@@ -87,9 +87,13 @@ TEST(VigaProbe, EngastesParciaisEApoio) {
 }
 
 // The 20 × 50 beam (cover 5) of the design tests: stations, runs, serviceability and corbels.
-//   Serviceability at 2.0 m, Ma = 100 kN·m, As = 2·1.25 + 3·2.0 = 8.5, As′ = 0.63 cm²:
-//   σs = 30.18 kN/cm², w1 = 0.138, w2 = 0.225 → 0.14 mm; EI from r = (32.062/100)³:
-//   δ = 5qL⁴/384EI = 0.742 cm, (1 + αf)·δ = 1.690 > 400/250 = 1.60 cm.
+//   A third of Amax = 8.2354 to the supports: 3 φ12.5 (3.75 cm²). Extras of φ16 wherever
+//   (As − 3.75)/2 > 0 (see the design test), lengthened by al = d = 44.375 plus ℓ(φ16) = 61 cm.
+//   Serviceability at 2.0 m, Ma = 100 kN·m, As = 3·1.25 + 3·2.0 = 9.75, As′ = 0.63 cm²; the
+//   width formulas take φ16, the largest bottom bar there: xII = 19.112 cm, III = 146 437 cm⁴,
+//   σs = 26.518 kN/cm², w1 = 0.140, w2 = 0.223 → 0.14 mm; EI from r = (32.062/100)³ and
+//   III(n = 8.82) = 100 291 cm⁴: 2.4717e8 kN·cm², δ = 5qL⁴/384EI = 0.674 cm,
+//   (1 + 1.27828)·δ = 1.536 ≤ 400/250 = 1.60 cm.
 //   Left corbel: b = 100, a = 450, d = 350 (a/d 1.29, long): 1.4e5·450/(0.815·350·434.78) =
 //   507.98 mm² > 0.15·0.05·100·350 = 262.5 (154), Fd/(bd) = 2.857 > 0.131·25/1.286 = 2.547
 //   (152); stitching 0.002·b·d = 70. Right: b = 200, a = 375, d = 400 (short):
@@ -106,8 +110,8 @@ TEST(VigaProbe, VigaInteira) {
 
     const json runs = r["Armadura"];
     ASSERT_EQ(runs.size(), 5u);
-    const double esperado[5][6] = {{1, 12.5, 2, 1, 0, 400}, {1, 16, 1, 2, 0, 400}, {1, 16, 1, 3, 19, 381},
-                                   {1, 16, 1, 4, 69, 331},  {2, 6.3, 2, 1, 5, 395}};
+    const double esperado[5][6] = {{1, 12.5, 3, 1, 0, 400}, {1, 16, 1, 2, 0, 400}, {1, 16, 1, 3, 0, 400},
+                                   {1, 16, 1, 4, 54.625, 345.375},  {2, 6.3, 2, 1, 5, 395}};
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(runs[i]["Face"].get<int>(), esperado[i][0]);
         EXPECT_EQ(runs[i]["Bitola"].get<double>(), esperado[i][1]);
@@ -122,10 +126,10 @@ TEST(VigaProbe, VigaInteira) {
     const json sv = r["Servico"];
     EXPECT_DOUBLE_EQ(sv["AberturaFissuras"].get<double>(), 0.14);
     EXPECT_FALSE(sv["FissuraExcedida"].get<bool>());
-    EXPECT_DOUBLE_EQ(sv["FlechaImediata"].get<double>(), 0.74);
-    EXPECT_DOUBLE_EQ(sv["FlechaTotal"].get<double>(), 1.69);
+    EXPECT_DOUBLE_EQ(sv["FlechaImediata"].get<double>(), 0.67);
+    EXPECT_DOUBLE_EQ(sv["FlechaTotal"].get<double>(), 1.54);
     EXPECT_DOUBLE_EQ(sv["FlechaLimite"].get<double>(), 1.6);
-    EXPECT_TRUE(sv["FlechaExcedida"].get<bool>());
+    EXPECT_FALSE(sv["FlechaExcedida"].get<bool>());
 
     const json ce = r["ConsoloEsq"];
     EXPECT_EQ(ce["ClasseConsolo"].get<int>(), 0);

@@ -40,6 +40,8 @@ TEST(FiltrarNumero, TableOfKeys) {
         {"12345", 3, 0, ',', false, 2, ',', ',', "leaves two decimals"},
         {"12345", 1, 1, ',', false, 2, ',', 0, "fault: over a selection, still three decimals"},
         {"12345", 1, 3, ',', false, 2, ',', ',', "over a selection, one decimal left"},
+        {"12,5", 2, 2, '.', false, 3, ',', ',', "fault: over a selection that holds the separator"},
+        {"12,5", 1, 1, ',', false, 3, ',', 0, "a selection beside the separator keeps it"},
         // minus
         {"12", 0, 0, '-', true, 2, ',', '-', "at the start"},
         {"12", 1, 0, '-', true, 2, ',', 0, "inside the number"},

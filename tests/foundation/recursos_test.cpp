@@ -80,7 +80,8 @@ TEST(Recursos, HelpPagesExistForContentsIndexAndEveryContextId) {
     EXPECT_TRUE(PaginaAjuda(10002).endsWith("/Help/secao.html"));
     EXPECT_TRUE(PaginaAjuda(10003).endsWith("/Help/viga.html"));
     EXPECT_EQ(PaginaAjuda(4711), PaginaAjuda(AjudaConteudo)) << "an unknown id opens the contents";
-    for (int id : {0, 2, 10001, 10002, 10003}) EXPECT_TRUE(QFileInfo::exists(PaginaAjuda(id))) << id;
+    for (int id : {0, 2, 10001, 10002, 10003, 10004, 10005, 10006}) EXPECT_TRUE(QFileInfo::exists(PaginaAjuda(id))) << id;
+    EXPECT_TRUE(PaginaAjuda(10004).endsWith("/Help/tabela-ferros.html"));
 
     // Every link between the pages leads to a page that exists.
     const QDir help(fonte("Help"));

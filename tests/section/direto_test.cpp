@@ -87,6 +87,7 @@ private slots:
     void barrasSobrepostasAvisamUmaVez();
     void anelDeBarras();
     void pilarMudaDoArranjoZero();
+    void pilarMomentoMinimoEDimensoes();
     void bitolas();
     void referencias();
     void filtrosDasCaixas();
@@ -497,13 +498,47 @@ void DiretoTest::cortanteNaViga() {
     QVERIFY(form->Estado().ErroCortante);
     QVERIFY(!form->Estado().RelatorioPronto);
     QCOMPARE(CadCount(desenho().CadDiagramas), 0);
-    // A column is never refused for shear.
+    // A column's shear is checked as a beam's: its struts fail alike.
     amb->mensagens.mostradas.clear();
     W<QRadioButton>("SecaoPadrao(1)")->setChecked(true);
     Calcular();
-    QVERIFY(amb->mensagens.mostradas.empty());
+    QCOMPARE(UltimoTitulo(), Msg("022"));
+    QVERIFY(!form->Estado().RelatorioPronto);
+    // Under a shear the struts carry, the column is designed and reported as one.
+    amb->mensagens.mostradas.clear();
+    W("TextoE(1)")->setText("50");
+    Calcular();
+    QVERIFY2(amb->mensagens.mostradas.empty(), qPrintable(UltimoTitulo()));
     QVERIFY(form->Estado().RelatorioPronto);
     QVERIFY(TextoRelatorio().contains(QStringLiteral("utilizada em um pilar")));
+}
+
+void DiretoTest::pilarMomentoMinimoEDimensoes() {
+    // 50 x 20 column, Nk 1500, no moment: M1d,min = 1.4·1500·(0.015 + 0.03·0.20) = 44.1 kN.m
+    // governs, and the form and the report say so with the value.
+    Secao(0, {50}, {20});
+    Geometria();
+    W<QRadioButton>("SecaoPadrao(1)")->setChecked(true);
+    W("TextoE(0)")->setText("0");
+    W("TextoE(1)")->setText("0");
+    W("TextoE(2)")->setText("1500");
+    amb->mensagens.mostradas.clear();
+    Calcular();
+    QCOMPARE(UltimoTitulo(), Msg("858"));
+    const QString aviso = SubstituirValores(Msg("854"), FormatarNumero(44.1, QStringLiteral("0.00")));
+    QCOMPARE(amb->mensagens.mostradas.back().texto, aviso);
+    QVERIFY(form->Estado().RelatorioPronto);
+    // The report wraps the long line within its text column.
+    QVERIFY(TextoRelatorio().replace(u'\n', u' ').simplified().contains(aviso));
+
+    // 12 cm wide: refused before the design, the width box in focus.
+    Secao(0, {12}, {40});
+    Geometria();
+    amb->mensagens.mostradas.clear();
+    Calcular();
+    QCOMPARE(UltimoTitulo(), Msg("852"));
+    QCOMPARE(Foco(), QStringLiteral("TextoB(0)"));
+    QVERIFY(!form->Estado().RelatorioPronto);
 }
 
 void DiretoTest::materiaisAntesDoCalculo_data() {

@@ -98,6 +98,50 @@ TEST(ValidarMateriais, OQueOCalculoDivide) {
     EXPECT_FALSE(ValidarMateriais(m, 50, 0, 5));
 }
 
+// The ranges the engine accepts, checked before the design with the box to correct; the
+// message names the range (Messages/766 with its bounds in %v and %x).
+TEST(ValidarFaixas, MesmasFaixasDoMotor) {
+    const struct { const char* caso; void (*mudar)(Materiais&); const char* foco; const char* de; const char* ate; } casos[] = {
+        {"gama S 32767", [](Materiais& x) { x.GamaS = 32767; }, "TextoD(18)", "1", "3"},
+        {"fck 15", [](Materiais& x) { x.Fck = 15; }, "TextoD(6)", "20", "50"},
+        {"fck 60", [](Materiais& x) { x.Fck = 60; }, "TextoD(6)", "20", "50"},
+        {"gama E 0.9", [](Materiais& x) { x.GamaE = 0.9; }, "TextoD(16)", "1", "3"},
+        {"fyk 6000", [](Materiais& x) { x.Fyk = 6000; }, "TextoD(7)", "250", "600"},
+        {"Es 1e308", [](Materiais& x) { x.ModuloEs = 1e308; }, "TextoD(19)", "100000", "300000"},
+    };
+    for (const auto& k : casos) {
+        Materiais x;
+        k.mudar(x);
+        const auto f = ValidarMateriais(x, 50, 0, 5);
+        ASSERT_TRUE(f) << k.caso;
+        EXPECT_EQ(f->Texto.toStdString(), "766") << k.caso;
+        EXPECT_EQ(f->Titulo.toStdString(), "768") << k.caso;
+        EXPECT_EQ(f->Foco.toStdString(), k.foco) << k.caso;
+        EXPECT_EQ(f->Valor.toStdString(), k.de) << k.caso;
+        EXPECT_EQ(f->ValorX.toStdString(), k.ate) << k.caso;
+    }
+    DimensoesSecao d = Ret;
+    d.h1 = 1e103;
+    auto f = ValidarSecao(0, d);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Foco.toStdString(), "TextoH(0)");
+    EXPECT_EQ(f->Texto.toStdString(), "766");
+    d = Ret;
+    d.b3 = 0.5;  // a dimension the rectangle does not use is still 0 or a measure
+    f = ValidarSecao(0, d);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Foco.toStdString(), "TextoB(2)");
+    EXPECT_FALSE(ValidarSecao(0, DimensoesSecao{1, 0, 0, 0, 0, 10000, 0, 0, 0, 0}));
+
+    EXPECT_FALSE(ValidarEsforcos(999999, -999999, 0));
+    f = ValidarEsforcos(0, 0, -1e6);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Foco.toStdString(), "TextoE(2)");
+    f = ValidarEsforcos(1e308, 0, 0);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Foco.toStdString(), "TextoE(0)");
+}
+
 TEST(ValidarBitolas, SoAsDaTabela) {
     const TabelaFerragem t = FerragemPadrao();
     EXPECT_FALSE(ValidarBitolas(t, 10, 12.5, 5, 6.3));
@@ -116,4 +160,22 @@ TEST(ValidarBitolas, SoAsDaTabela) {
         EXPECT_EQ(f->Foco.toStdString(), k.foco) << k.caso;
         EXPECT_EQ(f->Valor.toStdString(), k.valor) << k.caso;
     }
+}
+
+// A column at least 14 cm in its least dimension and 360 cm² in area; a beam is not asked.
+TEST(ValidarPilar, DimensoesMinimas) {
+    auto props = [](double b, double h) {
+        Secao s;
+        s.SecaoConfirmada.b1 = b, s.SecaoConfirmada.h1 = h;
+        PropriedadesGeometricas g;
+        PropriedadesSecao(s, g);
+        return g;
+    };
+    auto f = ValidarPilar(1, props(12, 40));
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Texto.toStdString(), "850");
+    EXPECT_EQ(f->Foco.toStdString(), "TextoB(0)");
+    EXPECT_TRUE(ValidarPilar(1, props(14, 25)));   // 350 cm²
+    EXPECT_FALSE(ValidarPilar(1, props(15, 24)));  // 360 cm²
+    EXPECT_FALSE(ValidarPilar(0, props(12, 40)));
 }

@@ -44,6 +44,11 @@ void DesenharDemo(EstadoDesenho& e, CadHandle d) {
     CadAddDimPoint(2, 40, 70, 0);
     const CadHandle cota = CadAddDim(d, 1);
     CadDimPutText(cota, "Largura útil 40");
+    // And one whose own text has two lines.
+    CadAddDimPoint(0, 0, 0, 0);
+    CadAddDimPoint(1, 0, 60, 0);
+    CadAddDimPoint(2, -8, 60, 0);
+    CadDimPutText(CadAddDim(d, 2), "Altura\r\ntotal");
 
     // The concrete hatch over the outline, leaving the hole and the bar out.
     SelecionarCamada(4, d);
@@ -79,6 +84,13 @@ void DesenharDemo(EstadoDesenho& e, CadHandle d) {
     CadAddText2(d, "Concreto: C25\r\nAço: CA-50", 60, -8, 0, 6, 2.5, 1, 0, 0);
     SelecionarCamada(8, d);
     CadAddText2(d, "Ação, coração, pão, ÓRGÃO, Ç", 60, 90, 0, 0, 2.5, 0.9, 0, 0);
+    // Texts the exchange formats must escape: a "%%" run and a "%%c" that is no code here, a
+    // backslash that looks like an escape, a character outside the code page, and a line
+    // longer than a single-line group may be.
+    CadAddText2(d, "Ø 10 c/ 15 — 50%% de %%c \\U+0041 ≥ 2", 60, 96, 0, 0, 2.0, 1, 0, 0);
+    std::string longo = "Notas:";
+    for (int i = 1; longo.size() < 300; ++i) longo += " " + std::to_string(i) + ". Cobrimento nominal de 3 cm;";
+    CadAddText2(d, longo, -10, -30, 0, 0, 1.5, 1, 0, 0);
 
     // Layer 9: an ordinate line carrying user data 1, as the diagrams make them.
     SelecionarCamada(9, d);

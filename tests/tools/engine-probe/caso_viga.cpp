@@ -18,7 +18,21 @@ const std::set<std::string> kChaves = {
     "Ferro1", "Ferro2", "Porta", "Estribo", "Tirante", "Horizontal", "Suspensao", "Vertical", "Costura",
     "Necessario", "ConsoleEsq", "ConsoleDir", "ApoioEsq", "ApoioDir", "LigaConsole",
     "CEb", "CEc", "CEh", "CEe", "CElar", "CEalt", "AEb", "AEc", "AEh", "AEa",
-    "CDb", "CDc", "CDh", "CDe", "CDlar", "CDalt", "ADb", "ADc", "ADh", "ADa", "Ferragem"};
+    "CDb", "CDc", "CDh", "CDe", "CDlar", "CDalt", "ADb", "ADc", "ADh", "ADa", "Ferragem",
+    // What db-probe beam adds to a stored beam; the engine does not read them.
+    "NomeViga", "Quantidade"};
+
+// The value the defaults row gives the field `nome` of a list.
+double BitolaPadrao(const RegistroViga& r, std::string_view nome) {
+    double achado = 0;
+    CamposBitolas(r.Viga.Bitolas, [&](const char* n, double x) { if (nome == n) achado = x; });
+    return achado;
+}
+double ExtremoPadrao(const RegistroViga& r, std::string_view nome) {
+    double achado = 0;
+    CamposExtremos(r.Viga, [&](const char* n, double x) { if (nome == n) achado = x; });
+    return achado;
+}
 
 }  // namespace
 
@@ -65,24 +79,12 @@ Viga LerViga(const json& j, TabelaFerragem& tabela) {
     });
 
     // Bar roles, ends and corbels default to the beam defaults of a new database.
-    auto& b = v.Bitolas;
-    b.Ferro1 = Numero(j, "Ferro1", 10), b.Ferro2 = Numero(j, "Ferro2", 12.5);
-    b.Porta = Numero(j, "Porta", 6.3), b.Estribo = Numero(j, "Estribo", 5);
-    b.Tirante = Numero(j, "Tirante", 8), b.Horizontal = Numero(j, "Horizontal", 5);
-    b.Suspensao = Numero(j, "Suspensao", 5), b.Vertical = Numero(j, "Vertical", 5);
-    b.Costura = Numero(j, "Costura", 6.3), b.Necessario = Numero(j, "Necessario", 5);
-
+    const RegistroViga padrao = RegistroVigaInicial();
+    CamposBitolas(v.Bitolas, [&](const char* nome, double& x) { x = Numero(j, nome, BitolaPadrao(padrao, nome)); });
     v.ConsoleEsq = Inteiro16(j, "ConsoleEsq", 0), v.ConsoleDir = Inteiro16(j, "ConsoleDir", 0);
     v.ApoioEsq = Inteiro16(j, "ApoioEsq", 0), v.ApoioDir = Inteiro16(j, "ApoioDir", 0);
     v.LigaConsole = Inteiro16(j, "LigaConsole", 0);
-    v.CEb = Numero(j, "CEb", 15), v.CEc = Numero(j, "CEc", 20), v.CEh = Numero(j, "CEh", 20);
-    v.CEe = Numero(j, "CEe", 0), v.CElar = Numero(j, "CElar", 25), v.CEalt = Numero(j, "CEalt", 35);
-    v.AEb = Numero(j, "AEb", 15), v.AEc = Numero(j, "AEc", 20), v.AEh = Numero(j, "AEh", 20);
-    v.AEa = Numero(j, "AEa", 20);
-    v.CDb = Numero(j, "CDb", 12), v.CDc = Numero(j, "CDc", 20), v.CDh = Numero(j, "CDh", 20);
-    v.CDe = Numero(j, "CDe", 0), v.CDlar = Numero(j, "CDlar", 25), v.CDalt = Numero(j, "CDalt", 35);
-    v.ADb = Numero(j, "ADb", 15), v.ADc = Numero(j, "ADc", 20), v.ADh = Numero(j, "ADh", 20);
-    v.ADa = Numero(j, "ADa", 20);
+    CamposExtremos(v, [&](const char* nome, double& x) { x = Numero(j, nome, ExtremoPadrao(padrao, nome)); });
 
     tabela = LerFerragem(j);
     return v;
@@ -91,9 +93,10 @@ Viga LerViga(const json& j, TabelaFerragem& tabela) {
 const char* TextoEsforcos(VereditoEsforcos v) {
     switch (v) {
         case VereditoEsforcos::Calculado: return "computed";
-        case VereditoEsforcos::VaoInvalido: return "the span must be a positive length";
+        case VereditoEsforcos::VaoInvalido: return "the span must be 1 cm to 100 m";
         case VereditoEsforcos::CargaForaDoVao: return "a point load lies outside the span";
-        case VereditoEsforcos::DadoInvalido: return "a load, self weight or fixity is not a finite number";
+        case VereditoEsforcos::DadoInvalido:
+            return "a load or the self weight is not a number below 10^6 kN, or a fixity is outside 0 to 100 %";
     }
     return "refused";
 }
@@ -102,12 +105,18 @@ const char* TextoViga(VereditoViga v) {
     switch (v) {
         case VereditoViga::Dimensionada: return "designed";
         case VereditoViga::SemEsforcos: return "no internal forces to design";
-        case VereditoViga::SecaoInvalida: return "the section has no area, height or effective depth";
-        case VereditoViga::MateriaisInvalidos: return "a strength, partial factor or modulus is not positive";
+        case VereditoViga::SecaoInvalida:
+            return "a section dimension is outside 1 cm to 100 m, or the section has no area, height or effective depth";
+        case VereditoViga::MateriaisInvalidos:
+            return "fck, fyk, a partial factor (1 to 3), Es or the cover is outside its range";
         case VereditoViga::SemAreaFerro1: return "the diameter Ferro1 is not in the bar table";
         case VereditoViga::SemAreaEstribo: return "the diameter Estribo is not in the bar table";
         case VereditoViga::BarrasDemais: return "a bar count is out of range";
         case VereditoViga::FalhaArquivo: return "a scratch file could not be written";
+        case VereditoViga::ApoioInvalido: return "a corbel or beam-end measure is outside 1 cm to 100 m";
+        case VereditoViga::ValorNaoFinito: return "a value of the design is not a finite number";
+        case VereditoViga::AcoAcimaDoConcreto:
+            return "a station needs more steel than the concrete area of the section";
     }
     return "refused";
 }

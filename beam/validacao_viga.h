@@ -1,0 +1,58 @@
+#pragma once
+// The checks of the beam editor, without widgets: the section page's geometry button and the
+// check before a beam is saved. Each answers with the first failure (its message keys, the
+// page to show and the box that takes the focus) or nothing.
+//
+// Lengths typed in the editor carry at most two decimals, so lengths are compared rounded to
+// 0.01 cm: sums such as 10.1 + 20.2 must equal 30.3 as the user reads them.
+#include "engine/viga_dados.h"
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace trelvanto {
+
+struct FalhaViga {
+    QString Texto;         // key of section Messages
+    QString Titulo;        // key of section Messages
+    int Pagina = -1;       // page of Pasta to bring forward; -1 leaves the page
+    QString Foco;          // object name of the box that takes the focus; empty for none
+    bool Quebras = false;  // "/013" in the text becomes a line break
+    QString Valor;         // replaces "%v" when not empty
+    bool Aviso = false;    // only a warning: the beam may still be saved
+};
+
+// Two lengths in cm as the user reads them (to 0.01 cm).
+std::int64_t CentesimosCm(double cm);
+bool MesmoComprimento(double a, double b);
+
+// The dimensions the shape needs, present and consistent (the geometry button's checks),
+// and a ring's hole smaller than its circle.
+std::optional<FalhaViga> ValidarSecaoViga(std::int16_t tipo, const DimensoesSecao& d);
+// A section whose outline encloses no area is refused after its properties are computed.
+std::optional<FalhaViga> ValidarAreaViga(double area);
+
+// What the check before saving reads.
+struct EntradaValidacao {
+    const Viga* viga = nullptr;       // loads, span, ends, section type, materials, diameters
+    double Digitados[5] = {0, 0, 0, 0, 0};  // the last value entered for each load kind
+    std::int16_t ArranjoApoio[2] = {0, 0};
+    bool PropriedadesVazias = true;   // the four section value boxes are all blank
+    bool SecaoCalculada = false;
+    std::int16_t TipoSecao = 0;
+    DimensoesSecao SecaoConfirmada;
+    double AreaSecao = 0, AlturaSecao = 0, LarguraSecao = 0;  // cm², cm, cm
+    std::vector<double> Bitolas;      // the bar table's diameters (mm)
+};
+
+// The beam's depth at an end: a for arrangements 2, 3, 6, 7, 10; a + h for the others; 0
+// outside 0..10.
+double AlturaExtremo(std::int16_t arranjo, double a, double h);
+
+// `EstaCorreto`: the first failing check, or nothing when the beam may be saved. A warning
+// (Aviso) is the last check and still lets the save go on.
+std::optional<FalhaViga> ValidarViga(const EntradaValidacao& e);
+
+}  // namespace trelvanto

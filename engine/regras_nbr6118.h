@@ -1,0 +1,103 @@
+#pragma once
+// Rules the engine applies that are stated once here, each with the clause it comes from,
+// and the physical ranges of the inputs it accepts. Beyond these ranges a value is a slip of
+// the keyboard, not a structure: the engine refuses it rather than print a number from it.
+//
+// Standard library only.
+#include <cmath>
+
+namespace trelvanto {
+
+// ---------------------------------------------------------------------------------------
+// Physical ranges of the input
+// ---------------------------------------------------------------------------------------
+
+// Each dimension a shape uses (a section's b and h, a span, a corbel's or beam end's
+// measures), cm: 1 cm to 100 m. An unused dimension is 0.
+constexpr double DimensaoMinima = 1.0;
+constexpr double DimensaoMaxima = 10000.0;
+
+// Partial factors γf, γc, γs.
+constexpr double CoeficienteMinimo = 1.0;
+constexpr double CoeficienteMaximo = 3.0;
+
+// Strengths and the steel modulus, MPa: the concretes of group I, C20 to C50 (NBR 6118 8.2.1;
+// the rectangular block, the bond and the minimum steel the engine applies are those of
+// group I), the steels CA-25 to CA-60 (NBR 7480).
+constexpr double FckMinimo = 20.0;
+constexpr double FckMaximo = 50.0;
+constexpr double FykMinimo = 250.0;
+constexpr double FykMaximo = 600.0;
+constexpr double ModuloEsMinimo = 100000.0;
+constexpr double ModuloEsMaximo = 300000.0;
+
+// Loads and forces (kN, kN/m, kN·m) stay below this in magnitude.
+constexpr double EsforcoMaximo = 1e6;
+
+// A station whose steel would exceed the concrete area of its section is no design at all
+// (NBR 6118 17.3.5.2.4 already stops a beam at 4 %): the run is refused before its bars are
+// laid out.
+constexpr double TaxaFisicaMaxima = 1.0;
+
+// Fixity of a beam end, percent.
+constexpr double EngasteMinimo = 0.0;
+constexpr double EngasteMaximo = 100.0;
+
+inline bool NaFaixa(double v, double minimo, double maximo) { return std::isfinite(v) && v >= minimo && v <= maximo; }
+
+// A dimension the shape may leave out (0) or a measure within the range.
+inline bool DimensaoAceita(double v) { return v == 0.0 || NaFaixa(v, DimensaoMinima, DimensaoMaxima); }
+
+inline bool EsforcoAceito(double v) { return std::isfinite(v) && std::fabs(v) < EsforcoMaximo; }
+
+// ---------------------------------------------------------------------------------------
+// Rules of NBR 6118
+// ---------------------------------------------------------------------------------------
+
+// Minimum flexural steel ratio of a beam, table 17.3 (rectangular section, CA-50): 0.150 % up
+// to C30, 0.164 % C35, 0.179 % C40, 0.194 % C45, 0.208 % C50, linear between.
+inline double TaxaMinimaFlexao(double fck) {
+    const double classes[] = {30, 35, 40, 45, 50};
+    const double taxas[] = {0.00150, 0.00164, 0.00179, 0.00194, 0.00208};
+    if (!(fck > classes[0])) return taxas[0];
+    for (int i = 1; i < 5; ++i)
+        if (fck <= classes[i])
+            return taxas[i - 1] + (taxas[i] - taxas[i - 1]) * (fck - classes[i - 1]) / (classes[i] - classes[i - 1]);
+    return taxas[4];
+}
+
+// Bond zone of a bar (9.3.1): good when the section is lower than 60 cm and the bar stands at
+// most 30 cm above the bottom face, or when the section is 60 cm or higher and the bar lies
+// more than 30 cm below the top face; otherwise poor, and the bond strength is 0.7·fbd.
+inline bool BoaAderencia(double alturaSecao, double alturaBarra) {
+    return alturaSecao < 60.0 ? alturaBarra <= 30.0 : alturaSecao - alturaBarra > 30.0;
+}
+constexpr double FatorMaAderencia = 0.7;
+
+// A bar count never leaves part of the required area out: every fraction of a bar above the
+// 1e-9 tolerance of `NumeroBarras` is one more bar.
+constexpr double LimiarFracaoBarra = 0.0;
+
+// The share of the span's largest bottom steel carried to the supports (18.3.2.4): a third.
+constexpr double FracaoAoApoio = 1.0 / 3.0;
+
+// First-order minimum moment of a column (11.3.3.4.3): M1d,min = Nd·(0.015 + 0.03·h), h the
+// height in the bending plane, m; kN·m for Nd in kN.
+inline double MomentoMinimoPilar(double normalCalculo, double alturaM) {
+    return normalCalculo * (0.015 + 0.03 * alturaM);
+}
+
+// Additional factor of a column narrower than 19 cm (13.2.3): γn = 1.95 − 0.05·b, b the least
+// overall dimension in cm; 1 from 19 cm. Columns narrower than 14 cm or smaller than 360 cm²
+// are not allowed.
+inline double GamaNPilar(double menorDimensao) {
+    return menorDimensao < 19.0 ? 1.95 - 0.05 * menorDimensao : 1.0;
+}
+constexpr double MenorDimensaoPilar = 14.0;  // cm
+constexpr double AreaMinimaPilar = 360.0;    // cm²
+
+// The rectangular block where the width shrinks toward the compressed edge (17.2.2 e): the
+// circle and the ring take 0.9 of 0.85·fcd.
+constexpr double FatorBlocoCircular = 0.9;
+
+}  // namespace trelvanto

@@ -1,0 +1,124 @@
+#include "foundation/desenho/exportar.h"
+
+#include <QFileInfo>
+
+#include "foundation/ambiente.h"
+#include "foundation/configuracao.h"
+#include "foundation/mensagens.h"
+#include "platform/cad/dwg.h"
+
+namespace trelvanto {
+
+namespace {
+const QString kSecao = QStringLiteral("Usuario");
+const QString kChaveArquivo = QStringLiteral("DWG");
+const QString kChaveFormato = QStringLiteral("DWGFormato");
+const QString kTitulo = QStringLiteral("Exportar desenho");
+
+bool DwgEscrito(int versao) {
+    const auto v = cad::VersaoDwgDoMotor(versao);
+    return v && cad::DwgDisponivel(*v);
+}
+}  // namespace
+
+const std::vector<FormatoExportacao>& FormatosExportacao() {
+    static const std::vector<FormatoExportacao> f = [] {
+        using F = FormatoExportacao;
+        return std::vector<F>{
+            {QStringLiteral("AutoCAD 2007 (*.dwg)"), QStringLiteral("dwg"), F::Dwg, 9, DwgEscrito(9)},
+            {QStringLiteral("AutoCAD 2004 (*.dwg)"), QStringLiteral("dwg"), F::Dwg, 8, DwgEscrito(8)},
+            {QStringLiteral("AutoCAD 2000 (*.dwg)"), QStringLiteral("dwg"), F::Dwg, 7, DwgEscrito(7)},
+            {QStringLiteral("AutoCAD 14 (*.dwg)"), QStringLiteral("dwg"), F::Dwg, 6, DwgEscrito(6)},
+            {QStringLiteral("AutoCAD 2000 (*.dxf)"), QStringLiteral("dxf"), F::Dxf, 7, true},
+            {QStringLiteral("AutoCAD 14 (*.dxf)"), QStringLiteral("dxf"), F::Dxf, 6, true},
+            {QStringLiteral("Desenho (*.vec)"), QStringLiteral("vec"), F::Nativo, 0, true},
+        };
+    }();
+    return f;
+}
+
+QString FiltroExportacao() {
+    QStringList partes;
+    for (const FormatoExportacao& f : FormatosExportacao()) {
+        QString rotulo = f.rotulo;
+        if (!f.disponivel) rotulo.replace(QStringLiteral(" (*."), QStringLiteral(" - não disponível (*."));
+        partes << rotulo << QStringLiteral("*.") + f.extensao;
+    }
+    return partes.join(u'|');
+}
+
+int FiltroExportacaoInicial() {
+    const auto& fs = FormatosExportacao();
+    bool ok = false;
+    const int lembrado = LerConfiguracao(kSecao, kChaveFormato).toInt(&ok);
+    if (ok && lembrado >= 1 && lembrado <= static_cast<int>(fs.size()) && fs[lembrado - 1].disponivel) return lembrado;
+    for (std::size_t i = 0; i < fs.size(); ++i)
+        if (fs[i].disponivel) return static_cast<int>(i) + 1;
+    return 1;
+}
+
+QString PastaExportacaoInicial() {
+    const QString ultimo = LerConfiguracao(kSecao, kChaveArquivo);
+    if (ultimo.isEmpty()) return ambiente().PastaApp;
+    // The setting holds the last file; the dialog opens in its folder.
+    const QFileInfo fi(ultimo);
+    return fi.isDir() ? fi.absoluteFilePath() : fi.absolutePath();
+}
+
+QString NomeComExtensao(const QString& nome, int indiceFiltro) {
+    const auto& fs = FormatosExportacao();
+    if (indiceFiltro < 1 || indiceFiltro > static_cast<int>(fs.size())) return nome;
+    const QString ext = fs[indiceFiltro - 1].extensao;
+    if (QFileInfo(nome).suffix().compare(ext, Qt::CaseInsensitive) == 0) return nome;
+    return nome + u'.' + ext;
+}
+
+bool GravarExportacao(CadHandle dwg, CadHandle janela, int indiceFiltro, const QString& arquivo, QString* erro) {
+    const auto& fs = FormatosExportacao();
+    auto falha = [&](const QString& motivo) {
+        if (erro) *erro = motivo;
+        return false;
+    };
+    if (indiceFiltro < 1 || indiceFiltro > static_cast<int>(fs.size())) return falha(QStringLiteral("formato desconhecido"));
+    const FormatoExportacao& f = fs[indiceFiltro - 1];
+    if (!f.disponivel) return falha(f.rotulo + QStringLiteral(" não é gravado por esta versão do programa"));
+    if (!CadExists(dwg)) return falha(QStringLiteral("o desenho não existe mais"));
+    switch (f.tipo) {
+    case FormatoExportacao::Dwg: CadSetDwgVersion(f.versao); break;
+    case FormatoExportacao::Dxf: CadSetDxfVersion(f.versao); break;
+    case FormatoExportacao::Nativo: CadSetFileFilter(0); break;
+    }
+    // The name carries the format's extension, so the engine writes what the filter names.
+    const QString nome = NomeComExtensao(arquivo, indiceFiltro);
+    if (CadFileSaveAs(dwg, janela, nome.toStdString()) != 1) return falha(QString::fromStdString(CadGetSaveError()));
+    return true;
+}
+
+bool ExportarDesenho(CadHandle dwg, CadHandle janela, QWidget* pai, const EscolherArquivoExportacao& escolher) {
+    if (!CadExists(dwg)) {
+        MostrarMensagem(QStringLiteral("Não há desenho aberto para exportar."), kTitulo, Botoes::Ok, Icone::Exclamacao);
+        return false;
+    }
+    if (!escolher) return false;
+    const auto escolha = escolher(PastaExportacaoInicial(), FiltroExportacao(), FiltroExportacaoInicial(), pai);
+    if (!escolha || escolha->first.isEmpty()) return false;  // cancelled: nothing written, nothing remembered
+    const int indice = escolha->second;
+    const QString nome = NomeComExtensao(escolha->first, indice);
+    // The dialog asked about the name as typed; a name that only now gets its extension is asked
+    // about here.
+    if (nome != escolha->first && QFileInfo::exists(nome) &&
+        MostrarMensagem(QStringLiteral("O arquivo %1 já existe.\nDeseja substituí-lo?").arg(nome), kTitulo,
+                        Botoes::SimNao, Icone::Exclamacao) != Resposta::Sim)
+        return false;
+    QString erro;
+    if (!GravarExportacao(dwg, janela, indice, nome, &erro)) {
+        MostrarMensagem(QStringLiteral("O desenho não foi gravado em %1:\n%2").arg(nome, erro), kTitulo, Botoes::Ok,
+                        Icone::Critico);
+        return false;
+    }
+    GravarConfiguracao(kSecao, kChaveArquivo, nome);
+    GravarConfiguracao(kSecao, kChaveFormato, QString::number(indice));
+    return true;
+}
+
+}  // namespace trelvanto

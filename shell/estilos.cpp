@@ -1,0 +1,139 @@
+#include "shell/estilos.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStyleFactory>
+
+#include <algorithm>
+#include <map>
+
+namespace trelvanto {
+
+namespace {
+
+const QString ArquivoMascara = QStringLiteral("Mascara.ini");
+
+// Mascara.ini: sections of "key=value" lines in UTF-8; ';' starts a comment line. Section
+// and key names compare without regard to case.
+using Secao = std::map<QString, QString>;
+using Ini = std::vector<std::pair<QString, Secao>>;
+
+Ini LerIni(const QString& arquivo) {
+    Ini r;
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) return r;
+    const QStringList linhas = QString::fromUtf8(f.readAll()).split(u'\n');
+    for (QString l : linhas) {
+        l = l.trimmed();
+        if (l.isEmpty() || l.startsWith(u';')) continue;
+        if (l.startsWith(u'[') && l.endsWith(u']')) {
+            r.emplace_back(l.mid(1, l.size() - 2).trimmed().toLower(), Secao{});
+            continue;
+        }
+        const qsizetype igual = l.indexOf(u'=');
+        if (igual <= 0 || r.empty()) continue;
+        r.back().second[l.left(igual).trimmed().toLower()] = l.mid(igual + 1).trimmed();
+    }
+    return r;
+}
+
+const Secao* Procurar(const Ini& ini, const QString& nome) {
+    for (const auto& [n, s] : ini)
+        if (n == nome.toLower()) return &s;
+    return nullptr;
+}
+
+QString Valor(const Secao* s, const char* chave) {
+    if (!s) return {};
+    const auto it = s->find(QString::fromLatin1(chave));
+    return it == s->end() ? QString() : it->second;
+}
+
+// The numbered sections "Esquema1", "Esquema2"... (or "Fonte1"...), in order.
+std::vector<std::pair<QString, const Secao*>> Numeradas(const Ini& ini, const char* base) {
+    std::vector<std::pair<QString, const Secao*>> r;
+    for (int i = 1;; ++i) {
+        const QString nome = QString::fromLatin1(base) + QString::number(i);
+        const Secao* s = Procurar(ini, nome);
+        if (!s) break;
+        r.emplace_back(nome, s);
+    }
+    return r;
+}
+
+std::optional<MascaraDisponivel> LerMascara(const QString& pasta) {
+    const Ini ini = LerIni(QDir(pasta).filePath(ArquivoMascara));
+    const Secao* geral = Procurar(ini, QStringLiteral("Mascara"));
+    if (!geral) return std::nullopt;
+    MascaraDisponivel m;
+    m.Caminho = QDir(pasta).absolutePath();
+    m.Nome = Valor(geral, "nome");
+    if (m.Nome.isEmpty()) m.Nome = QDir(pasta).dirName();
+    const auto esquemas = Numeradas(ini, "Esquema");
+    const auto fontes = Numeradas(ini, "Fonte");
+    for (const auto& [e, se] : esquemas)
+        for (const auto& [f, sf] : fontes)
+            m.Entradas.push_back({Valor(se, "nome"), Valor(sf, "nome"), e + u'-' + f});
+    if (m.Entradas.empty()) return std::nullopt;
+    return m;
+}
+
+QString LerParte(const QString& pasta, const char* nome) {
+    QFile f(QDir(pasta).filePath(QString::fromLatin1(nome)));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+}  // namespace
+
+std::vector<MascaraDisponivel> ListarMascaras(const QString& pasta, bool subpastas) {
+    std::vector<MascaraDisponivel> r;
+    QStringList pastas;
+    if (subpastas) {
+        QDirIterator it(pasta, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext()) pastas << it.next();
+    } else {
+        for (const QString& n : QDir(pasta).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            pastas << QDir(pasta).filePath(n);
+    }
+    std::sort(pastas.begin(), pastas.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    for (const QString& p : pastas)
+        if (auto m = LerMascara(p)) r.push_back(std::move(*m));
+    return r;
+}
+
+std::vector<MascaraDisponivel> MascarasDoSistema() {
+    std::vector<MascaraDisponivel> r;
+    for (const QString& k : QStyleFactory::keys())
+        r.push_back({k, PrefixoEstiloSistema + k, {{QStringLiteral("Padrão"), QStringLiteral("Normal"), QStringLiteral("Padrao")}}});
+    return r;
+}
+
+std::optional<QString> MontarFolha(const QString& pasta, const QString& ini, int opcoes) {
+    const Ini arquivo = LerIni(QDir(pasta).filePath(ArquivoMascara));
+    if (!Procurar(arquivo, QStringLiteral("Mascara"))) return std::nullopt;
+    const qsizetype traco = ini.indexOf(u'-');
+    if (traco <= 0) return std::nullopt;
+    const Secao* esquema = Procurar(arquivo, ini.left(traco));
+    const Secao* fonte = Procurar(arquivo, ini.mid(traco + 1));
+    if (!esquema || !fonte || !ini.left(traco).startsWith(QStringLiteral("Esquema"), Qt::CaseInsensitive) ||
+        !ini.mid(traco + 1).startsWith(QStringLiteral("Fonte"), Qt::CaseInsensitive))
+        return std::nullopt;
+    QString folha;
+    if (opcoes & AplicarMetricas) folha += LerParte(pasta, "metricas.qss");
+    if (opcoes & AplicarMolduras) folha += LerParte(pasta, "molduras.qss");
+    if (opcoes & AplicarCores) folha += LerParte(pasta, "cores.qss");
+    // Longer names first, so "@fundo2" is never read as "@fundo" followed by "2".
+    std::vector<std::pair<QString, QString>> valores;
+    for (const Secao* s : {esquema, fonte})
+        for (const auto& [k, v] : *s)
+            if (k != QLatin1String("nome")) valores.emplace_back(k, v);
+    std::sort(valores.begin(), valores.end(), [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+    for (const auto& [k, v] : valores) folha.replace(u'@' + k, v, Qt::CaseInsensitive);
+    return folha;
+}
+
+}  // namespace trelvanto

@@ -1,0 +1,356 @@
+#include "shell/ferragem.h"
+
+#include "foundation/ajuda.h"
+#include "foundation/banco/banco.h"
+#include "foundation/edicao.h"
+#include "foundation/idioma.h"
+#include "foundation/mensagens.h"
+#include "foundation/movimento.h"
+#include "foundation/numeros.h"
+#include "platform/db/error.h"
+#include "shell/banco_programa.h"
+#include "shell/estado.h"
+#include "shell/principal.h"
+#include "shell/tabela_ferros.h"
+#include "shell/twips.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace trelvanto {
+
+namespace {
+QString L(const char* secao, const char* chave) { return LerIdioma(QString::fromLatin1(secao), QString::fromLatin1(chave)); }
+EstadoModulos& Registros() { return contexto().modulos; }
+void Modo(int m) {
+    if (Principal* p = principal()) p->ModoBarras(m);
+}
+QString Texto(double v) { return TextoNumero(v, 6); }
+void Relatar(const QString& rotina, const db::Error& e) {
+    TratarErro(rotina, QString::fromStdString(e.Description()), e.Number());
+}
+}  // namespace
+
+Ferragem::Ferragem(Banco* banco) : b_(banco ? *banco : trelvanto::banco()) {
+    setObjectName(QStringLiteral("Ferragem"));
+    setAutoFillBackground(true);
+    DefinirContextoAjuda(this, AjudaTabelaFerros);
+    painel_ = new QTabWidget(this);
+    painel_->setObjectName(QStringLiteral("PainelAco"));
+    auto* pagina = new QWidget;
+    painel_->addTab(pagina, L("Forms", "184"));
+    painel_->setGeometry(RetanguloTwips(0, 0, 5400, 2700));
+    pano_ = new QGroupBox(pagina);
+    pano_->setObjectName(QStringLiteral("Pano"));
+    pano_->setGeometry(RetanguloTwips(180, 150, 4900, 1950));
+    const char* rotulos[3][2] = {{"Bitola do aço", "mm."}, {"Área da bitola", "cm2."}, {"Peso por metro", "kgf."}};
+    for (int i = 0; i < 3; ++i) {
+        const int y = 300 + i * 520;
+        auto* r = new QLabel(QString::fromUtf8(rotulos[i][0]), pano_);
+        r->setGeometry(RetanguloTwips(180, y, 1800, 360));
+        auto* u = new QLabel(QString::fromUtf8(rotulos[i][1]), pano_);
+        u->setGeometry(RetanguloTwips(3750, y, 900, 360));
+        if (i == 0) {
+            combo_ = new QComboBox(pano_);
+            combo_->setObjectName(QStringLiteral("ComboB"));
+            combo_->setEditable(true);
+            combo_->setInsertPolicy(QComboBox::NoInsert);
+            // No inline completion: typing "1" must not turn into the listed "10" with its
+            // tail selected, which also made the key filter refuse the separator typed next.
+            combo_->setCompleter(nullptr);
+            combo_->setGeometry(RetanguloTwips(2000, y, 1650, 360));
+            ConfigurarCaixaNumero(combo_, false, 4);
+        } else {
+            auto* t = new QLineEdit(pano_);
+            t->setObjectName(QStringLiteral("TextoB(%1)").arg(i - 1));
+            t->setGeometry(RetanguloTwips(2000, y, 1650, 360));
+            ConfigurarCaixaNumero(t, false, 4);
+            texto_[i - 1] = t;
+        }
+    }
+    movimento_ = new Movimento(this);
+    connect(movimento_, &Movimento::Clicado, this, &Ferragem::AoClicarMovimento);
+    const int alturaBotao = movimento_->Botao(0)->sizeHint().height();
+    resize(painel_->width(), painel_->height() + alturaBotao);
+    setFixedSize(size());
+}
+
+std::unique_ptr<FormularioRegistro> CriarFerragem() { return std::make_unique<Ferragem>(); }
+
+void Ferragem::AoCarregar() {
+    EstadoModulos& m = Registros();
+    m.EmInsercao = Falso;
+    m.EmAlteracao = Falso;
+    pano_->setEnabled(false);
+    if (Principal* p = principal())
+        p->setWindowTitle(p->windowTitle() + QStringLiteral(" - [") + L("Forms", "184") + QStringLiteral("]"));
+    PosicionaMovimento(this, painel_, true);
+    recarregarLista_ = true;
+    OrdenarFerros();
+}
+
+void Ferragem::OrdenarFerros() {
+    EstadoModulos& m = Registros();
+    db::Recordset& rs = b_.TabFerragem;
+    try {
+        if (rs.IsOpen()) rs.Close();
+        rs = b_.BancoDados.OpenRecordset(SqlTabFerragem, db::dbOpenDynaset);
+        m.TotalRegistros = static_cast<std::int32_t>(rs.RecordCount());
+        if (recarregarLista_) {
+            const QString texto = combo_->currentText();
+            combo_->clear();
+            recarregarLista_ = false;
+            db::Recordset lista = rs.Clone();
+            if (lista.RecordCount() > 0) lista.MoveFirst();
+            while (!lista.Eof()) {
+                combo_->addItem(Texto(lista["Bitola"].AsDouble()));
+                lista.MoveNext();
+            }
+            lista.Close();
+            combo_->setEditText(texto);
+        }
+        m.RegistroAtual = 0;
+        if (m.TotalRegistros > 0) {
+            bool achou = false;
+            if (codigoAtual_ != 0) {
+                rs.FindFirst("CodigoFerro = ?", {codigoAtual_});
+                achou = !rs.NoMatch();
+            }
+            if (!achou) rs.MoveLast();
+            m.RegistroAtual = static_cast<std::int32_t>(rs.AbsolutePosition() + 1);
+        }
+    } catch (const db::Error& e) {
+        Relatar(QStringLiteral("Erro ao ordenar registros"), e);
+    }
+    m.EmInsercao = Falso;
+    m.EmAlteracao = Falso;
+    MostrarRegistro();
+}
+
+void Ferragem::MostrarRegistro() {
+    const EstadoModulos& m = Registros();
+    db::Recordset& rs = b_.TabFerragem;
+    // An empty table has no current row: the boxes and the counter stay as they are.
+    if (!rs.IsOpen() || m.TotalRegistros < 1 || rs.Eof() || rs.Bof()) {
+        movimento_->Habilitar(1, 0);
+        return;
+    }
+    combo_->setEditText(Texto(rs["Bitola"].AsDouble()));
+    texto_[0]->setText(Texto(rs["Area"].AsDouble()));
+    texto_[1]->setText(Texto(rs["Peso"].AsDouble()));
+    codigoAtual_ = rs["CodigoFerro"].AsLong();
+    movimento_->Habilitar(m.RegistroAtual, m.TotalRegistros);
+    TextoStatus(QStringLiteral("Registro %1/%2").arg(m.RegistroAtual).arg(m.TotalRegistros));
+}
+
+void Ferragem::AoClicarMovimento(int i) {
+    TocarSom(8);
+    EstadoModulos& m = Registros();
+    if (m.TotalRegistros <= 1) return;
+    db::Recordset& rs = b_.TabFerragem;
+    try {
+        switch (i) {
+        case 0: rs.MoveFirst(); break;
+        case 1:
+            rs.MovePrevious();
+            if (rs.Bof()) rs.MoveFirst();
+            break;
+        case 2:
+            rs.MoveNext();
+            if (rs.Eof()) rs.MoveLast();
+            break;
+        default: rs.MoveLast(); break;
+        }
+        m.RegistroAtual = static_cast<std::int32_t>(rs.AbsolutePosition() + 1);
+    } catch (const db::Error& e) {
+        Relatar(QStringLiteral("Erro no Movimento_Click"), e);
+    }
+    MostrarRegistro();
+}
+
+void Ferragem::Inserindo() {
+    EstadoModulos& m = Registros();
+    db::Recordset& rs = b_.TabFerragem;
+    codigoAtual_ = (m.TotalRegistros > 0 && rs.IsOpen() && !rs.Eof() && !rs.Bof()) ? rs["CodigoFerro"].AsLong() : 0;
+    Modo(3);
+    MensagemStatus(QStringLiteral("Inserindo novo registro"));
+    TextoStatus(QStringLiteral("Registro %1/%1").arg(m.TotalRegistros + 1));
+    m.EmInsercao = Verdadeiro;
+    m.EmAlteracao = Falso;
+    MostrarMovimento(this, false);
+    pano_->setEnabled(true);
+    LimpaTudo();
+    combo_->setFocus();
+}
+
+void Ferragem::Alterando() {
+    EstadoModulos& m = Registros();
+    db::Recordset& rs = b_.TabFerragem;
+    if (m.TotalRegistros < 1 || !rs.IsOpen() || rs.Eof() || rs.Bof()) return;
+    codigoAtual_ = rs["CodigoFerro"].AsLong();
+    bitolaAnterior_ = rs["Bitola"].AsDouble();
+    Modo(3);
+    MensagemStatus(QStringLiteral("Alterando registro"));
+    MostrarMovimento(this, false);
+    pano_->setEnabled(true);
+    m.EmInsercao = Falso;
+    m.EmAlteracao = Verdadeiro;
+    combo_->setFocus();
+}
+
+void Ferragem::LimpaTudo() {
+    combo_->setEditText(QString());
+    texto_[0]->clear();
+    texto_[1]->clear();
+}
+
+bool Ferragem::PodeGravar() {
+    // The refusals in the order of the tests, with the box that gets the focus (-1 the diameter).
+    struct Aviso {
+        RecusaFerro recusa;
+        const char* texto;
+        const char* titulo;
+        int caixa;
+    };
+    static const Aviso avisos[] = {
+        {RecusaFerro::FaltaBitola, "Falta a bitola do aço", "Falta bitola", -1},
+        {RecusaFerro::BitolaInvalida, "A bitola do aço deve ser um número maior que zero", "Falta bitola", -1},
+        {RecusaFerro::FaltaArea, "Falta área da seção", "Falta área", 0},
+        {RecusaFerro::AreaInvalida, "A área da seção deve ser maior que zero", "Falta área", 0},
+        {RecusaFerro::FaltaPeso, "Falta peso por metro linear", "Falta peso", 1},
+        {RecusaFerro::PesoInvalido, "O peso por metro linear deve ser maior que zero", "Falta peso", 1},
+    };
+    const RecusaFerro r = ValidarFerro(combo_->currentText(), texto_[0]->text(), texto_[1]->text()).Recusa;
+    for (const Aviso& a : avisos) {
+        if (a.recusa != r) continue;
+        MostrarMensagem(QString::fromUtf8(a.texto), QString::fromUtf8(a.titulo), Botoes::Ok, Icone::Informacao);
+        (a.caixa < 0 ? static_cast<QWidget*>(combo_) : texto_[a.caixa])->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void Ferragem::Gravando(Flag grava) {
+    EstadoModulos& m = Registros();
+    if (ComoBool(grava) && (ComoBool(m.EmInsercao) || ComoBool(m.EmAlteracao))) {
+        if (!PodeGravar()) return;
+        const ValoresFerro v = ValidarFerro(combo_->currentText(), texto_[0]->text(), texto_[1]->text()).Valores;
+        db::Recordset& rs = b_.TabFerragem;
+        const auto duplicada = [&] {
+            const Resposta r = MostrarMensagem(QStringLiteral("Esta bitola já existe.\rQuer alterar o valor desta bitola?"),
+                                               QStringLiteral("Bitola Existente"), Botoes::SimNao, Icone::Informacao);
+            if (r == Resposta::Sim) {
+                combo_->setFocus();
+            } else {
+                Gravando(Falso);
+            }
+        };
+        try {
+            if (ComoBool(m.EmInsercao)) {
+                if (CodigoDaBitola(b_, v.Bitola)) {
+                    duplicada();
+                    return;
+                }
+            } else {
+                const bool mudou = !MesmaBitola(v.Bitola, bitolaAnterior_);
+                // A diameter that a stored beam or section uses keeps its value: changing it
+                // would silently change the bars of every design that names it.
+                if (mudou && BitolaEmUso(b_, bitolaAnterior_)) {
+                    TocarSom(1);
+                    MostrarMensagem(AplicarQuebras(L("Messages", "101")), L("Messages", "098"), Botoes::Ok,
+                                    Icone::Informacao);
+                    combo_->setFocus();
+                    return;
+                }
+                if (mudou && CodigoDaBitola(b_, v.Bitola, codigoAtual_)) {
+                    TocarSom(1);
+                    duplicada();
+                    return;
+                }
+            }
+            db::Recordset escrita = rs.IsOpen() ? rs.Clone() : b_.BancoDados.OpenRecordset(SqlTabFerragem, db::dbOpenDynaset);
+            if (ComoBool(m.EmInsercao)) {
+                escrita.AddNew();
+            } else {
+                escrita.FindFirst("CodigoFerro = ?", {codigoAtual_});
+                if (escrita.NoMatch()) throw db::Error(3021, "O registro alterado não existe mais.");
+                escrita.Edit();
+            }
+            escrita["Bitola"] = v.Bitola;
+            escrita["Area"] = v.Area;
+            escrita["Peso"] = v.Peso;
+            const std::int64_t codigo = escrita.Update();
+            escrita.Close();
+            codigoAtual_ = codigo;
+            recarregarLista_ = true;
+        } catch (const db::Error& e) {
+            // Nothing was written: the insert or alteration stays open to be mended or cancelled.
+            Relatar(QStringLiteral("Erro ao gravar a bitola"), e);
+            return;
+        }
+    }
+    Encerrar(true);
+}
+
+void Ferragem::Encerrar(bool ordenar) {
+    Modo(2);
+    MensagemStatus(QString());
+    MostrarMovimento(this, true);
+    pano_->setEnabled(false);
+    if (ordenar) OrdenarFerros();
+}
+
+void Ferragem::Excluindo() {
+    EstadoModulos& m = Registros();
+    db::Recordset& rs = b_.TabFerragem;
+    if (m.TotalRegistros < 1 || !rs.IsOpen() || rs.Eof() || rs.Bof()) return;
+    if (MostrarMensagem(L("Messages", "099"), L("Messages", "100"), Botoes::SimNao, Icone::Pergunta) != Resposta::Sim)
+        return;
+    try {
+        const double bitola = rs["Bitola"].AsDouble();
+        if (BitolaEmUso(b_, bitola)) {
+            MostrarMensagem(AplicarQuebras(L("Messages", "097")), L("Messages", "098"), Botoes::Ok, Icone::Informacao);
+            return;
+        }
+        rs.Delete();
+        m.TotalRegistros = static_cast<std::int32_t>(rs.RecordCount());
+        if (m.TotalRegistros == 0) {
+            combo_->clear();
+            m.RegistroAtual = 0;
+            codigoAtual_ = 0;
+            LimpaTudo();
+            movimento_->Habilitar(1, 0);
+            TextoStatus(QStringLiteral("Registro 0/0"));
+            return;
+        }
+        rs.MoveNext();
+        if (rs.Eof()) rs.MoveLast();
+        codigoAtual_ = rs["CodigoFerro"].AsLong();
+        recarregarLista_ = true;
+    } catch (const db::Error& e) {
+        Relatar(QStringLiteral("Erro ao excluir a bitola"), e);
+    }
+    OrdenarFerros();
+}
+
+bool Ferragem::event(QEvent* e) {
+    // F1 here is this window's help, not the main window's shortcut to the contents.
+    if (e->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
+        e->accept();
+        return true;
+    }
+    return QWidget::event(e);
+}
+
+void Ferragem::keyPressEvent(QKeyEvent* e) {
+    // F1 opens the help of the control in focus; every other key at window level does nothing.
+    if (e->key() == Qt::Key_F1) AjudaDoControle(focusWidget() ? focusWidget() : this);
+    e->accept();
+}
+
+}  // namespace trelvanto

@@ -1,0 +1,268 @@
+// Drawing export: the seven filters and what each writes, the remembered folder and format,
+// cancel, refusals and failed saves; and the DWG writer's own framing (signature, section
+// locators, CRCs, object map) checked byte by byte against the format's rules.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstdint>
+
+#include "foundation/ambiente.h"
+#include "foundation/configuracao.h"
+#include "foundation/desenho/desenho.h"
+#include "foundation/desenho/exportar.h"
+#include "foundation/mensagens.h"
+#include "platform/cad/dwg.h"
+#include "platform/cad/motor.h"
+
+using namespace trelvanto;
+
+namespace {
+
+class Exportar : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char nome[] = "cad_exportar_test";
+        static char* argv[] = {nome, nullptr};
+        if (!QApplication::instance()) new QApplication(argc, argv);
+    }
+    void SetUp() override {
+        ASSERT_TRUE(pasta.isValid());
+        DefinirPasta(pasta.path());
+        DefinirArquivoConfiguracao(pasta.filePath("config.ini"));
+        DefinirMensagens(&mensagens);
+        cad::Motor::instancia().reiniciar();
+        d = CadCreate();
+        CadAddLine(d, 0, 0, 0, 100, 50, 0);
+        CadAddText(d, "Armação Ø 12,5", 10, 10, 0);
+    }
+    void TearDown() override {
+        DefinirMensagens(nullptr);
+        DefinirArquivoConfiguracao({});
+    }
+    // A dialog that answers with `nome` and `filtro` and records what it was shown.
+    EscolherArquivoExportacao Responder(const QString& nome, int filtro) {
+        return [=, this](const QString& p, const QString& f, int i, QWidget*) -> std::optional<std::pair<QString, int>> {
+            pastaMostrada = p;
+            filtroMostrado = f;
+            indiceMostrado = i;
+            return std::make_pair(nome, filtro);
+        };
+    }
+    static QByteArray Inicio(const QString& arquivo, int n) {
+        QFile f(arquivo);
+        return f.open(QIODevice::ReadOnly) ? f.read(n) : QByteArray();
+    }
+
+    QTemporaryDir pasta;
+    MensagensDeTeste mensagens;
+    CadHandle d = 0;
+    QString pastaMostrada, filtroMostrado;
+    int indiceMostrado = 0;
+};
+
+TEST_F(Exportar, TheFilterListsTheSevenFormatsInOrderAndMarksThoseNotWritten) {
+    const QStringList partes = FiltroExportacao().split(u'|');
+    ASSERT_EQ(partes.size(), 14);
+    const char* esperados[] = {"AutoCAD 2007 (*.dwg)", "AutoCAD 2004 (*.dwg)", "AutoCAD 2000 (*.dwg)", "AutoCAD 14 (*.dwg)",
+                               "AutoCAD 2000 (*.dxf)", "AutoCAD 14 (*.dxf)",   "Desenho (*.vec)"};
+    for (int i = 0; i < 7; ++i) {
+        const FormatoExportacao& f = FormatosExportacao()[i];
+        EXPECT_EQ(f.rotulo, QString::fromUtf8(esperados[i]));
+        EXPECT_EQ(partes[2 * i + 1], "*." + f.extensao);
+        EXPECT_EQ(partes[2 * i].contains(QStringLiteral("não disponível")), !f.disponivel) << i;
+    }
+    // DXF, the native format, DWG 2000 and R14 are always written.
+    for (int i : {2, 3, 4, 5, 6}) EXPECT_TRUE(FormatosExportacao()[i].disponivel) << i;
+}
+
+// Each filter writes its own format, with the filter's extension added to a bare name; a release
+// not written here gives a message and no file, never another release's file.
+TEST_F(Exportar, EachFilterWritesItsFormat) {
+    struct Caso {
+        int filtro;
+        const char* nome;
+        const char* arquivo;
+        QByteArray assinatura;
+    };
+    const Caso casos[] = {
+        {1, "a", "a.dwg", "AC1021"},       {2, "b", "b.dwg", "AC1018"},      {3, "c.dwg", "c.dwg", "AC1015"},
+        {4, "d", "d.dwg", "AC1014"},       {5, "e", "e.dxf", "AC1015"},      {6, "f.DXF", "f.DXF", "AC1014"},
+        {7, "g.dxf", "g.dxf.vec", "{"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.filtro);
+        mensagens.mostradas.clear();
+        const QString nome = pasta.filePath(c.nome), arquivo = pasta.filePath(c.arquivo);
+        const bool escrito = ExportarDesenho(d, 0, nullptr, Responder(nome, c.filtro));
+        const FormatoExportacao& f = FormatosExportacao()[c.filtro - 1];
+        if (!f.disponivel) {
+            EXPECT_FALSE(escrito);
+            EXPECT_FALSE(QFileInfo::exists(arquivo));
+            ASSERT_EQ(mensagens.mostradas.size(), 1u);
+            EXPECT_TRUE(mensagens.mostradas[0].texto.contains(QStringLiteral("não é gravado"))) << mensagens.mostradas[0].texto.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(escrito) << (mensagens.mostradas.empty() ? std::string() : mensagens.mostradas[0].texto.toStdString());
+        EXPECT_TRUE(mensagens.mostradas.empty());
+        if (f.tipo == FormatoExportacao::Dxf) {
+            QFile arq(arquivo);
+            ASSERT_TRUE(arq.open(QIODevice::ReadOnly));
+            const QByteArray dxf = arq.readAll();
+            EXPECT_TRUE(dxf.contains("$ACADVER\r\n  1\r\n" + c.assinatura)) << c.arquivo;
+        } else if (f.tipo == FormatoExportacao::Nativo) {
+            QFile arq(arquivo);
+            ASSERT_TRUE(arq.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(arq.readAll().contains("\"formato\": \"trelvanto-vec\"")) << c.arquivo;
+        } else {
+            EXPECT_EQ(Inicio(arquivo, 6), c.assinatura);
+        }
+        EXPECT_EQ(LerConfiguracao("Usuario", "DWG"), arquivo);
+        EXPECT_EQ(LerConfiguracao("Usuario", "DWGFormato"), QString::number(c.filtro));
+    }
+    // No temporary file is left behind.
+    for (const QString& n : QDir(pasta.path()).entryList(QDir::Files)) EXPECT_FALSE(n.contains(".tmp")) << n.toStdString();
+}
+
+TEST_F(Exportar, TheNextExportOpensWhereTheLastWentInItsFormat) {
+    // First export of a user: the program folder and the first format that is written.
+    ASSERT_TRUE(ExportarDesenho(d, 0, nullptr, Responder(pasta.filePath("primeiro"), 6)));
+    EXPECT_EQ(QDir(pastaMostrada), QDir(ambiente().PastaApp));
+    int primeiro = 0;
+    while (!FormatosExportacao()[primeiro].disponivel) ++primeiro;
+    EXPECT_EQ(indiceMostrado, primeiro + 1);
+    // The second opens in that file's folder, on DXF R14.
+    QDir(pasta.path()).mkpath("outra");
+    ASSERT_TRUE(ExportarDesenho(d, 0, nullptr, Responder(pasta.filePath("outra/segundo"), 3)));
+    EXPECT_EQ(QDir(pastaMostrada), QDir(pasta.path()));
+    EXPECT_EQ(indiceMostrado, 6);
+    ASSERT_TRUE(ExportarDesenho(d, 0, nullptr, Responder(pasta.filePath("terceiro"), 3)));
+    EXPECT_EQ(QDir(pastaMostrada), QDir(pasta.filePath("outra")));
+    EXPECT_EQ(indiceMostrado, 3);
+}
+
+TEST_F(Exportar, CancelWritesNothingAndChangesNoSetting) {
+    GravarConfiguracao("Usuario", "DWG", "/antes/desenho.dxf");
+    GravarConfiguracao("Usuario", "DWGFormato", "5");
+    const auto cancelar = [](const QString&, const QString&, int, QWidget*) -> std::optional<std::pair<QString, int>> {
+        return std::nullopt;
+    };
+    EXPECT_FALSE(ExportarDesenho(d, 0, nullptr, cancelar));
+    EXPECT_TRUE(mensagens.mostradas.empty());
+    EXPECT_EQ(LerConfiguracao("Usuario", "DWG"), "/antes/desenho.dxf");
+    EXPECT_EQ(LerConfiguracao("Usuario", "DWGFormato"), "5");
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files), QStringList{"config.ini"});
+}
+
+TEST_F(Exportar, AFailedSaveSaysWhyAndKeepsTheSettings) {
+    GravarConfiguracao("Usuario", "DWG", "/antes/desenho.dxf");
+    QDir(pasta.path()).mkpath("somente");
+    QFile::setPermissions(pasta.filePath("somente"), QFile::ReadOwner | QFile::ExeOwner);
+    const bool root = QFileInfo(pasta.filePath("somente")).isWritable();
+    EXPECT_FALSE(ExportarDesenho(d, 0, nullptr, Responder(pasta.filePath(root ? "nao/existe/x" : "somente/x"), 3)));
+    ASSERT_EQ(mensagens.mostradas.size(), 1u);
+    EXPECT_EQ(mensagens.mostradas[0].icone, Icone::Critico);
+    EXPECT_TRUE(mensagens.mostradas[0].texto.contains("x.dwg"));
+    EXPECT_EQ(LerConfiguracao("Usuario", "DWG"), "/antes/desenho.dxf");
+    EXPECT_FALSE(ExisteConfiguracao("Usuario", "DWGFormato"));
+    QFile::setPermissions(pasta.filePath("somente"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST_F(Exportar, WithoutADrawingTheExportRefuses) {
+    bool perguntou = false;
+    const auto escolher = [&](const QString&, const QString&, int, QWidget*) -> std::optional<std::pair<QString, int>> {
+        perguntou = true;
+        return std::make_pair(pasta.filePath("x"), 5);
+    };
+    CadDelete(d);
+    for (CadHandle h : {d, CadHandle{0}}) {
+        mensagens.mostradas.clear();
+        EXPECT_FALSE(ExportarDesenho(h, 0, nullptr, escolher));
+        ASSERT_EQ(mensagens.mostradas.size(), 1u);
+    }
+    EXPECT_FALSE(perguntou);
+    EXPECT_FALSE(QFileInfo::exists(pasta.filePath("x.dxf")));
+}
+
+TEST_F(Exportar, AnExistingFileGettingAnExtensionIsAskedAbout) {
+    QFile f(pasta.filePath("planta.dxf"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("antes");
+    f.close();
+    mensagens.respostas = {Resposta::Nao};
+    EXPECT_FALSE(ExportarDesenho(d, 0, nullptr, Responder(pasta.filePath("planta"), 5)));
+    EXPECT_EQ(Inicio(pasta.filePath("planta.dxf"), 5), "antes");
+    mensagens.respostas = {Resposta::Sim};
+    EXPECT_TRUE(ExportarDesenho(d, 0, nullptr, Responder(pasta.filePath("planta"), 5)));
+    EXPECT_NE(Inicio(pasta.filePath("planta.dxf"), 5), "antes");
+}
+
+// ---- The DWG container, checked against the format's framing rules ----------------------------
+
+std::uint16_t Crc16(const std::uint8_t* p, std::size_t n, std::uint16_t c) {
+    for (std::size_t i = 0; i < n; ++i) {
+        c ^= p[i];
+        for (int k = 0; k < 8; ++k) c = (c & 1) ? (c >> 1) ^ 0xA001 : c >> 1;
+    }
+    return c;
+}
+std::uint32_t Rl(const std::string& s, std::size_t i) {
+    return std::uint8_t(s[i]) | std::uint8_t(s[i + 1]) << 8 | std::uint8_t(s[i + 2]) << 16 | std::uint32_t(std::uint8_t(s[i + 3])) << 24;
+}
+
+TEST_F(Exportar, DwgSectionsAreWhereTheLocatorsSayWithTheirCrcs) {
+    const cad::Documento& doc = *cad::Motor::instancia().documento(d);
+    for (cad::VersaoDwg v : {cad::VersaoDwg::R14, cad::VersaoDwg::R2000}) {
+        SCOPED_TRACE(cad::AssinaturaDwg(v));
+        const auto bytes = cad::EscreverDwg(doc, v);
+        ASSERT_TRUE(bytes);
+        const std::string& s = *bytes;
+        const auto* u = reinterpret_cast<const std::uint8_t*>(s.data());
+        EXPECT_EQ(s.substr(0, 6), cad::AssinaturaDwg(v));
+        EXPECT_EQ(u[0x13] | u[0x14] << 8, 30);  // code page ANSI_1252
+        const std::uint32_t n = Rl(s, 0x15);
+        ASSERT_EQ(n, 3u);
+        const std::size_t fimLocal = 0x19 + 9 * n;
+        const std::uint16_t xorCrc = 0xA598;  // the value for three records
+        EXPECT_EQ((u[fimLocal] | u[fimLocal + 1] << 8), Crc16(u, fimLocal, 0) ^ xorCrc);
+        for (std::uint32_t r = 0; r < n; ++r) {
+            const std::size_t base = 0x19 + 9 * r;
+            const std::uint32_t inicio = Rl(s, base + 1), tamanho = Rl(s, base + 5);
+            ASSERT_LE(inicio + tamanho, s.size());
+            if (u[base] == 2) {
+                // Object map: sections of (big-endian size, pairs, big-endian CRC), the last one empty.
+                std::size_t p = inicio;
+                while (true) {
+                    const std::size_t t = u[p] << 8 | u[p + 1];
+                    ASSERT_LE(t, 2032u);
+                    EXPECT_EQ(u[p + t] << 8 | u[p + t + 1], Crc16(u + p, t, 0xC0C1));
+                    p += t + 2;
+                    if (t == 2) break;
+                }
+                EXPECT_EQ(p, inicio + tamanho);
+            } else {
+                // Header variables and classes: sentinel, size, data, CRC over size and data, sentinel.
+                const std::uint32_t dados = Rl(s, inicio + 16);
+                EXPECT_EQ(tamanho, 16 + 4 + dados + 2 + 16);
+                const std::size_t c = inicio + 20 + dados;
+                EXPECT_EQ(u[c] | u[c + 1] << 8, Crc16(u + inicio + 16, 4 + dados, 0xC0C1));
+            }
+        }
+    }
+    // 2007 is not written at all; 2004 is written but the engine's save refuses it while it is
+    // not offered, so no file ever stands under a release's name unless it is read cleanly.
+    EXPECT_FALSE(cad::EscreverDwg(doc, cad::VersaoDwg::R2007).has_value());
+    EXPECT_EQ(cad::EscreverDwg(doc, cad::VersaoDwg::R2004).value_or("").substr(0, 6), "AC1018");
+    if (!cad::DwgDisponivel(cad::VersaoDwg::R2004)) {
+        CadSetDwgVersion(8);
+        EXPECT_EQ(CadFileSaveAs(d, 0, pasta.filePath("x.dwg").toStdString()), 0);
+        EXPECT_FALSE(QFileInfo::exists(pasta.filePath("x.dwg")));
+        EXPECT_FALSE(CadGetSaveError().empty());
+    }
+}
+
+}  // namespace
