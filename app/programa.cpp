@@ -5,9 +5,7 @@
 
 #include "beam/saida_tabela.h"
 #include "beam/tramo.h"
-#include "drawings/cliques_folhas.h"
 #include "foundation/mensagens.h"
-#include "foundation/desenho/desenho.h"
 #include "section/direto.h"
 #include "section/registros_direto.h"
 #include "shell/atualiza.h"
@@ -25,15 +23,15 @@
 namespace trelvanto {
 
 std::unique_ptr<FormularioTramo> TramoDoPrograma();  // programa_tramo.cpp
+std::unique_ptr<PainelFluxo> CapaDoPrograma();       // programa_tramo.cpp
+std::unique_ptr<JanelaModulo> DesenhoDoPrograma();   // programa_tramo.cpp
 
 Modulos ModulosDoPrograma() {
     Modulos m = ModulosProvisorios();
-    // The drawing window's sheets: a press labels a force-diagram ordinate; the bar-diameter
-    // change is not wired yet.
-    static const int folhas = RegistrarDesenhoModulo(CliquesFolhas(nullptr));
-    (void)folhas;
     m.Direto = [] { return CriarDireto(); };
     m.Tramo = [] { return TramoDoPrograma(); };
+    m.Capa = [] { return CapaDoPrograma(); };
+    m.Desenho = [] { return DesenhoDoPrograma(); };
     m.VerificarAtualizacao = [] { VerificarAtualizacao(); };
     m.Atualiza = &MostrarAtualiza;
     m.DicaDia = &MostrarDicaDia;

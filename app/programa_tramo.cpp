@@ -1,6 +1,8 @@
 // The beam editor wired into the program: its result flags and record state are the
 // shared ones, its caption and load menu the main window's, its bar table the shared
 // recordset. Part of the program (with programa.cpp), not of the shell library.
+#include "beam/capa.h"
+#include "beam/desenho_janela.h"
 #include "beam/tramo.h"
 #include "foundation/banco/banco.h"
 #include "shell/banco_programa.h"
@@ -56,5 +58,32 @@ std::unique_ptr<FormularioTramo> TramoDoPrograma() {
     s.Banco = [] { return banco().BancoDados; };
     return CriarTramo(std::move(s));
 }
+
+std::unique_ptr<PainelFluxo> CapaDoPrograma() {
+    ServicosCapa s;
+    // The beam design looks its diameters up in the shared bar table.
+    s.Ferragem = [] {
+        TabelaFerragem t;
+        try {
+            const db::Recordset& tab = banco().TabFerragem;
+            if (!tab.IsOpen()) return FerragemPadrao();
+            db::Recordset r = tab.Clone();
+            if (r.Bof() && r.Eof()) return FerragemPadrao();
+            for (r.MoveFirst(); !r.Eof(); r.MoveNext())
+                if (!r["Bitola"].IsNull())
+                    t.push_back({r["Bitola"].AsDouble(), r["Area"].AsDouble(), r["Peso"].AsDouble()});
+        } catch (const std::exception&) {
+            return FerragemPadrao();
+        }
+        return t;
+    };
+    s.GravarBitolasAlteradas = [] {
+        // The question itself belongs to the detailing; until it lands nothing is pending.
+        contexto().fluxo.BitolasAlteradas = Falso;
+    };
+    return CriarCapa(std::move(s));
+}
+
+std::unique_ptr<JanelaModulo> DesenhoDoPrograma() { return std::make_unique<Desenho>(); }
 
 }  // namespace trelvanto

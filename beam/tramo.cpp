@@ -1,5 +1,8 @@
 #include "beam/tramo.h"
 
+#include "drawings/diagramas_esforcos.h"
+#include "foundation/desenho/desenho.h"
+
 #include "foundation/ambiente.h"
 #include "foundation/banco/banco.h"
 #include "foundation/imagens/ftpicture.h"
@@ -171,10 +174,24 @@ void Tramo::CriarDesenhos() {
         CadSnapPutMode(d, 99);
         CadSnapPutOn(d, 1);
     }
+    // The program's mouse-down procedure labels ordinates picked in the diagrams pane and
+    // toggles the centroid cross of the section pane by these handles.
+    EstadoDesenho& e = desenho();
+    e.CadDiagramas = CadDiagramas, e.JanelaDiagramas = JanelaDiagramas;
+    e.CadSecao = CadSecao, e.JanelaSecao = JanelaSecao;
 }
 
 void Tramo::DescartarDesenhos() {
-    // Unloading ignores a drawing that was never made or is gone already.
+    // Unloading ignores a drawing that was never made or is gone already. Nothing may label,
+    // print or export into a drawing once it is deleted: the shared handles naming these
+    // drawings are cleared with them.
+    EstadoDesenho& e = desenho();
+    for (CadHandle d : {CadDiagramas, CadSecao}) {
+        if (d == 0) continue;
+        if (e.CadAtual == d) e.CadAtual = 0, e.JanelaAtual = 0;
+        if (e.CadDiagramas == d) e.CadDiagramas = 0, e.JanelaDiagramas = 0;
+        if (e.CadSecao == d) e.CadSecao = 0, e.JanelaSecao = 0;
+    }
     for (auto [doc, janela] : {std::pair<CadHandle*, CadHandle*>{&CadDiagramas, &JanelaDiagramas},
                                std::pair<CadHandle*, CadHandle*>{&CadSecao, &JanelaSecao}}) {
         if (*janela) CadWndDelete(*janela);
@@ -209,9 +226,14 @@ void Tramo::CalculoEsforcos() {
 }
 
 void Tramo::DesenhoEsforcos() {
-    // The moment and shear diagrams are drawn by the drawings subsystem; until it draws
-    // them here the pane is emptied, so that it never shows diagrams of other inputs.
-    if (CadDiagramas) {
+    // The diagrams page: moment over shear, as tall together as the pane's shape. A beam
+    // without forces (refused, or no load at all) leaves the pane empty, so that it never
+    // shows diagrams of other inputs.
+    if (!CadDiagramas) return;
+    EsforcosViga esf = doc_.Esforcos();
+    const double razao = FrameDesenho->width() > 0 ? double(FrameDesenho->height()) / FrameDesenho->width() : 0;
+    if (!ComoBool(doc_.EsforcosCalculados()) || !esf.TemCarga ||
+        !DesenharDiagramasTramo(desenho(), CadDiagramas, JanelaDiagramas, doc_.viga(), esf, razao)) {
         CadPurge(CadDiagramas, 0);
         CadUpdate(CadDiagramas);
     }

@@ -151,10 +151,8 @@ void Principal::RotearGravacao(Flag grava) {
     if (ComoBool(grava)) {
         // A beam the validation refuses stays open for editing, and no analysis runs on it.
         if (!t->GravandoViga(Verdadeiro)) return;
-        if (!ComoBool(c.fluxo.EsforcosCalculados)) {
-            t->CalculoEsforcos();
-            c.fluxo.EsforcosCalculados = Verdadeiro;
-        }
+        // The editor sets EsforcosCalculados itself, and only when the analysis succeeded.
+        if (!ComoBool(c.fluxo.EsforcosCalculados)) t->CalculoEsforcos();
     } else {
         t->GravandoViga(Falso);
     }
@@ -224,6 +222,13 @@ void Principal::ComandoEtapa(int id) {
             Mostrar(Janela::Desenho);
         }
     };
+
+    // The workflow steps belong to the beam module: a shortcut reaching here while the
+    // section form or the bar table is open must not take their edit away.
+    const bool outroModulo = c.modulos.ModuloAtual == 1 || c.modulos.ModuloAtual == 2;
+    if (outroModulo && (id == Etapa0 || id == Etapa1 || id == Etapa2 || id == Etapa3 || id == Etapa4 ||
+                        id == FolhaArmadura))
+        return;
 
     switch (id) {
     case Etapa0: case Etapa1: case Etapa2: case Etapa3: {

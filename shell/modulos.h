@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+class QAction;
 class QWidget;
 
 namespace trelvanto {
@@ -108,6 +109,9 @@ public:
     virtual void Descarregar(Janela j) = 0;
     // The parent of the module's modal dialogs.
     virtual QWidget* JanelaPrincipal() = 0;
+    // The command bar's action of a command id (checked, enabled and visible states), nullptr
+    // for an id the bar does not have.
+    virtual QAction* Acao(int id) = 0;
 };
 
 // The main window as its modules see it; nullptr before it exists and after it is gone (a

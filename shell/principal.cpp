@@ -377,7 +377,9 @@ void Principal::ModoBarras(int modo) {
         habilitar({FecharModulo, Novo, Alterar, Excluir, ModuloSecao, TabelaFerros, ModuloViga}, false);
         habilitar({Gravar, Cancelar}, true);
         habilitar({Procurar, EditarViga}, false);
-        habilitar({Etapa0}, true);
+        // Going back to the beam editor is offered only while the beam module owns the edit:
+        // with a section or a bar-table row open it would drop that edit unsaved.
+        habilitar({Etapa0}, modulo == 0 || modulo == 3);
         habilitar({Etapa1, Etapa2, Etapa4, Etapa3, Imprimir, ExportarDesenho}, false);
         break;
     case 4:

@@ -74,6 +74,7 @@ public:
     QString Titulo() const override { return windowTitle(); }
     void DefinirTitulo(const QString& titulo) override { setWindowTitle(titulo); }
     QWidget* JanelaPrincipal() override { return this; }
+    QAction* Acao(int id) override { return acao(id); }
 
     // BarraStatus: panes 0, 1 and 2.
     void escrever(int painel, const QString& texto) override;

@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
-#include <QSplitter>
 #include <QVBoxLayout>
 
 namespace trelvanto {
@@ -108,157 +107,7 @@ bool TramoProvisorio::GravandoViga(Flag) {
     return true;
 }
 
-// --- workflow panel -----------------------------------------------------------------
-
-CapaProvisoria::CapaProvisoria() {
-    auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    sep_ = new QSplitter(Qt::Horizontal, this);
-    sep_->setObjectName(QStringLiteral("Sep"));
-    sep_->setChildrenCollapsible(false);
-    l->addWidget(sep_);
-    bandeja_ = new QWidget(sep_);
-    bandeja_->setObjectName(QStringLiteral("Bandeija"));
-    bandeja_->setFixedWidth(TwipsParaPixels(2280));
-    auto* b = new QVBoxLayout(bandeja_);
-    const char* dicas[5] = {"Cadastro de obras e vigas", "Medidas do conj. vigas-console",
-                            "Diagramas dos esforços solicitantes", "Tabela com resultados obtidos",
-                            "Detalhamento do conj. viga-console"};
-    const char* nomes[5] = {"Cadastro", "Medidas", "Esforços", "Resultados", "Detalhamento"};
-    for (int i = 0; i < 5; ++i) {
-        auto* bt = new QPushButton(QString::fromUtf8(nomes[i]), bandeja_);
-        bt->setObjectName(QStringLiteral("Botao(%1)").arg(i));
-        bt->setToolTip(QString::fromUtf8(dicas[i]));
-        bt->setCheckable(true);
-        bt->setMinimumHeight(TwipsParaPixels(900));
-        b->addWidget(bt);
-        botoes_[i] = bt;
-        connect(bt, &QPushButton::clicked, this, [this, i] {
-            TocarSom(8);
-            for (int k = 0; k < 5; ++k)
-                if (k != i) botoes_[k]->setChecked(false);
-            UnificaBotoes(static_cast<std::int16_t>(i), 1);
-        });
-    }
-    b->addStretch();
-    sep_->addWidget(bandeja_);
-    auto* vazio = new QWidget(sep_);
-    sep_->addWidget(vazio);
-    sep_->setStretchFactor(1, 1);
-}
-
-void CapaProvisoria::AoCarregar() {
-    contexto().modulos.TotalRegistros = 100;
-    if (QAction* a = Acao(cmd::Etapa0)) a->setChecked(true);
-    UnificaBotoes(0, 2);
-}
-
-void CapaProvisoria::UnificaBotoes(std::int16_t etapa, std::int16_t origem) {
-    ContextoShell& c = contexto();
-    static const int ids[5] = {cmd::Etapa0, cmd::Etapa1, cmd::Etapa2, cmd::Etapa3, cmd::Etapa4};
-    for (int id : {cmd::FolhaApoios, cmd::FolhaConsolos, cmd::FolhaGeometria})
-        if (QAction* a = Acao(id)) a->setChecked(false);
-    if (etapa < 0 || etapa > 4) return;
-    if (origem == 1) {
-        for (int i = 0; i < 5; ++i)
-            if (QAction* a = Acao(ids[i])) a->setChecked(i == etapa && botoes_[i]->isChecked());
-        if (etapa >= 1)
-            for (int id : {cmd::FolhaArmadura, cmd::FolhaApoios, cmd::FolhaConsolos, cmd::FolhaGeometria})
-                if (QAction* a = Acao(id)) a->setVisible(etapa == 4);
-        if (etapa == 4)
-            if (QAction* a = Acao(cmd::FolhaArmadura)) a->setChecked(botoes_[4]->isChecked());
-    } else {
-        for (int i = 0; i < 5; ++i) botoes_[i]->setChecked(i == etapa && Acao(ids[i]) && Acao(ids[i])->isChecked());
-    }
-    if (ComoBool(c.modulos.EmInsercao) || ComoBool(c.modulos.EmAlteracao) || ComoBool(c.modulos.EditandoViga)) {
-        VerificaRotina(cmd::Etapa0);
-        botoes_[0]->setChecked(true);
-        return;
-    }
-    if (etapa == 0) {
-        if (botoes_[0]->isChecked()) {
-            VerificaRotina(cmd::Etapa0);
-            c.fluxo.EtapaAtual = cmd::Etapa0;
-            Modo(c.modulos.ModuloAtual == 3 ? 3 : 2);
-        } else if (principal()) {
-            principal()->Esconder(Janela::Tramo);
-        }
-        return;
-    }
-    if (!botoes_[etapa]->isChecked()) {
-        if (principal()) principal()->Esconder(etapa == 3 ? Janela::SaidaTabela : Janela::Desenho);
-        return;
-    }
-    Modo(4);
-    VerificaRotina(ids[etapa]);
-    c.fluxo.EtapaAtual = static_cast<std::int16_t>(ids[etapa]);
-    if (etapa == 4) desenho().ModoDesenho = 2;
-}
-
-void CapaProvisoria::VerificaRotina(int id) {
-    Principal* p = principal();
-    if (!p) return;
-    switch (contexto().fluxo.EtapaAtual) {
-    case cmd::Etapa0: p->Esconder(Janela::Tramo); break;
-    case cmd::Etapa1: case cmd::Etapa2: case cmd::Etapa4: p->Descarregar(Janela::Desenho); break;
-    case cmd::Etapa3: p->Descarregar(Janela::SaidaTabela); break;
-    default: break;
-    }
-    Janela j;
-    switch (id) {
-    case cmd::Etapa0: j = Janela::Tramo; break;
-    case cmd::Etapa1: case cmd::Etapa2: case cmd::Etapa4: j = Janela::Desenho; break;
-    case cmd::Etapa3: j = Janela::SaidaTabela; break;
-    default: j = Janela::Capa; break;
-    }
-    bool desenho = false;
-    if (j != Janela::Capa) {
-        if (JanelaModulo* m = p->CarregarJanela(j)) {
-            Hospedar(m->widget());
-            m->widget()->show();
-            desenho = j == Janela::Desenho;
-        }
-    }
-    if (QAction* a = p->acao(cmd::ExportarDesenho)) a->setEnabled(desenho);
-}
-
-void CapaProvisoria::Hospedar(QWidget* w) {
-    if (sep_->count() > 1 && sep_->widget(1) == w) return;
-    if (sep_->count() > 1) {
-        QWidget* antigo = sep_->widget(1);
-        if (antigo->objectName().isEmpty()) {
-            sep_->replaceWidget(1, w);
-            delete antigo;  // the empty pane of a fresh panel
-        } else {
-            antigo->hide();
-            sep_->replaceWidget(1, w);
-            antigo->setParent(nullptr);
-        }
-    } else {
-        sep_->addWidget(w);
-    }
-    sep_->setStretchFactor(1, 1);
-}
-
-void CapaProvisoria::PressionarPrimeiroPasso() { botoes_[0]->click(); }
-
-void CapaProvisoria::AtualizarSeparador() { sep_->update(); }
-
-void CapaProvisoria::LiberarPainel() {
-    if (sep_->count() < 2) return;
-    QWidget* w = sep_->widget(1);
-    if (w->objectName().isEmpty()) return;
-    w->hide();
-    w->setParent(nullptr);
-    sep_->addWidget(new QWidget(sep_));
-}
-
-void CapaProvisoria::AjustarBandeja(int) {}
-
-QPoint CapaProvisoria::origemPainel() const {
-    if (sep_->count() > 1) return sep_->widget(1)->mapTo(this, QPoint(0, 0));
-    return QPoint(bandeja_->width(), 0);
-}
+// --- step windows -------------------------------------------------------------------
 
 JanelaPassoProvisoria::JanelaPassoProvisoria(const QString& titulo, const QString& texto)
     : JanelaProvisoria(titulo, texto, QSize()) {}
@@ -320,7 +169,7 @@ void AtualizaProvisoria() {
 
 Modulos ModulosProvisorios() {
     Modulos m;
-    m.Capa = [] { return std::make_unique<CapaProvisoria>(); };
+    // The workflow panel and the drawing window are the beam module's own (beam/).
     m.Tramo = [] { return std::make_unique<TramoProvisorio>(); };
     m.Direto = [] {
         return std::make_unique<FormularioProvisorio>(Janela::Direto, QStringLiteral("Dimensionamento de seções"));
@@ -328,7 +177,6 @@ Modulos ModulosProvisorios() {
     m.Ferragem = [] {
         return std::make_unique<FormularioProvisorio>(Janela::Ferragem, QStringLiteral("Tabela de ferros"));
     };
-    m.Desenho = [] { return std::make_unique<JanelaPassoProvisoria>(QStringLiteral("Desenho"), kEmConstrucao); };
     m.SaidaTabela = [] {
         return std::make_unique<JanelaPassoProvisoria>(QStringLiteral("Tabela de resultados"), kEmConstrucao);
     };

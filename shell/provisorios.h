@@ -47,27 +47,7 @@ public:
     void LimparDadosViga() override {}
 };
 
-// The workflow side panel: tray of five step buttons, the step window in pane 1.
-class CapaProvisoria : public QWidget, public PainelFluxo {
-public:
-    CapaProvisoria();
-    QWidget* widget() override { return this; }
-    void AoCarregar() override;
-    void UnificaBotoes(std::int16_t etapa, std::int16_t origem) override;
-    void VerificaRotina(int id) override;
-    void PressionarPrimeiroPasso() override;
-    void AtualizarSeparador() override;
-    void LiberarPainel() override;
-    void AjustarBandeja(int altura) override;
-    QPoint origemPainel() const override;
-    QPushButton* Botao(int i) const { return (i >= 0 && i < 5) ? botoes_[i] : nullptr; }
-private:
-    void Hospedar(QWidget* w);
-    QSplitter* sep_ = nullptr;
-    QWidget* bandeja_ = nullptr;
-    QPushButton* botoes_[5] = {};
-};
-
+// A step window whose module has not landed (the results table).
 class JanelaPassoProvisoria : public JanelaProvisoria, public JanelaSaidaTabela {
 public:
     JanelaPassoProvisoria(const QString& titulo, const QString& texto);

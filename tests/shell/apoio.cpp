@@ -121,7 +121,11 @@ bool TramoDeTeste::EditaViga() {
 }
 
 void TramoDeTeste::ExcluirElemento(std::int16_t tipo) { Anotar(QStringLiteral("Tramo.ExcluirElemento(%1)").arg(tipo)); }
-void TramoDeTeste::CalculoEsforcos() { Anotar(QStringLiteral("Tramo.CalculoEsforcos")); }
+void TramoDeTeste::CalculoEsforcos() {
+    // A successful analysis: the editor sets the flag itself.
+    Anotar(QStringLiteral("Tramo.CalculoEsforcos"));
+    contexto().fluxo.EsforcosCalculados = Verdadeiro;
+}
 void TramoDeTeste::LimparDadosViga() { Anotar(QStringLiteral("Tramo.LimparDadosViga")); }
 
 CapaDeTeste::CapaDeTeste() { resize(400, 300); }

@@ -301,7 +301,9 @@ void TesteComandos::tabelaDeModos() {
             if (id == 510) return 'U';
             return 'D';
         case 3:
-            if (id == 100 || id == 105 || id == 170) return 'E';
+            if (id == 100 || id == 105) return 'E';
+            // Back to the beam editor only while the beam module owns the edit.
+            if (id == 170) return modulo == 0 || modulo == 3 ? 'E' : 'D';
             if (id == 510) return 'U';
             return 'D';
         default:
@@ -468,16 +470,7 @@ void TesteComandos::capturaDaJanela() {
     QVERIFY(quadro.save(arquivo));
     QVERIFY(QFileInfo(arquivo).size() > 0);
 #endif
-    // The beam module with its workflow panel, as it stands until its windows land.
-    Disparar(*p, cmd::FecharModulo);
-    Disparar(*p, cmd::ModuloViga);
-    QCOMPARE(p->ModoAtual(), 2);
-    QApplication::processEvents();
-    const QPixmap vigas = p->grab();
-    QVERIFY(!vigas.isNull());
-#ifdef TRELVANTO_ARTEFATOS
-    QVERIFY(vigas.save(QStringLiteral(TRELVANTO_ARTEFATOS "/principal-vigas.png")));
-#endif
+    // The beam module's pictures are taken by its own tests, with its real windows.
 }
 
 void TesteComandos::iconesDesenhados() {

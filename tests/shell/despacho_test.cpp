@@ -485,9 +485,12 @@ void TesteDespacho::comandoDoFluxoComVigaAberta() {
         AmbienteDeTeste amb;
         PrincipalDeTeste p;
         Disparar(*p, cmd::ModuloViga);
+        // With the section form open a workflow command must not take its edit away.
         contexto().modulos.ModuloAtual = 1;
+        chamadas().clear();
         Disparar(*p, 175);
-        QCOMPARE(contexto().modulos.ModuloAtual, std::int16_t(0));
+        QCOMPARE(contexto().modulos.ModuloAtual, std::int16_t(1));
+        QCOMPARE(Modulares(), QStringList{});
     }
 }
 

@@ -67,16 +67,16 @@ int LerCaso(const char* comando, const std::function<void(const json&)>& ler) {
     try {
         caso = json::parse(std::cin);
     } catch (const json::exception& ex) {
-        std::cerr << "engine-probe " << comando << ": the case is not valid JSON: " << ex.what() << "\n";
+        std::cerr << comando << ": the case is not valid JSON: " << ex.what() << "\n";
         return 2;
     }
     try {
         ler(caso);
     } catch (const CasoInvalido& ex) {
-        std::cerr << "engine-probe " << comando << ": " << ex.what() << "\n";
+        std::cerr << comando << ": " << ex.what() << "\n";
         return 2;
     } catch (const json::exception& ex) {
-        std::cerr << "engine-probe " << comando << ": malformed case: " << ex.what() << "\n";
+        std::cerr << comando << ": malformed case: " << ex.what() << "\n";
         return 2;
     }
     return 0;

@@ -39,7 +39,7 @@ std::set<std::string> NomesCampos(Lista lista) {
 trelvanto::TabelaFerragem LerFerragem(const json& caso);
 
 // Parses standard input and runs `ler` on it. Returns 0, or 2 after a message on standard
-// error naming `comando`, when the text is not JSON or `ler` refuses the case.
+// error that starts with `comando` (the program and its subcommand), when the text is not JSON or `ler` refuses the case.
 int LerCaso(const char* comando, const std::function<void(const json&)>& ler);
 
 }  // namespace probe

@@ -112,7 +112,7 @@ json ResultadoJson(const EntradaSecao& e, const ResultadoSecao& r) {
 int ComandoSecao() {
     EntradaSecao entrada;
     TabelaFerragem tabela;
-    if (const int erro = LerCaso("section", [&](const json& caso) { entrada = LerCasoSecao(caso, tabela); }))
+    if (const int erro = LerCaso("engine-probe section", [&](const json& caso) { entrada = LerCasoSecao(caso, tabela); }))
         return erro;
     ResultadoSecao resultado;
     DimensionaSecao(entrada, tabela, resultado);

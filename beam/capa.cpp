@@ -1,0 +1,395 @@
+#include "beam/capa.h"
+
+#include "beam/desenho_janela.h"
+#include "beam/tramo.h"
+#include "engine/viga_dimensiona.h"
+#include "foundation/ambiente.h"
+#include "foundation/desenho/desenho.h"
+#include "foundation/idioma.h"
+#include "foundation/mensagens.h"
+#include "foundation/numeros.h"
+#include "shell/comandos.h"
+#include "shell/estado.h"
+#include "shell/twips.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <exception>
+
+namespace trelvanto {
+
+namespace {
+
+constexpr int kEtapas[5] = {cmd::Etapa0, cmd::Etapa1, cmd::Etapa2, cmd::Etapa3, cmd::Etapa4};
+constexpr int kComandosCad[8] = {102, 106, 103, 104, 903, 952, 107, 111};
+
+QAction* Acao(int id) { return hospedeiro() ? hospedeiro()->Acao(id) : nullptr; }
+bool Marcada(int id) {
+    QAction* a = Acao(id);
+    return a && a->isChecked();
+}
+void Marcar(int id, bool v) {
+    if (QAction* a = Acao(id)) a->setChecked(v);
+}
+void Modo(int m) {
+    if (hospedeiro()) hospedeiro()->ModoBarras(m);
+}
+QString Mensagem(const char* chave) { return LerIdioma(QStringLiteral("Messages"), QString::fromLatin1(chave)); }
+
+}  // namespace
+
+VereditoResultados VerificarResultados(bool erroCortante, std::int32_t estacoesSemSolucao, double taxaMaxima) {
+    if (erroCortante) return VereditoResultados::ErroCortante;
+    if (estacoesSemSolucao > 0) return VereditoResultados::SemSolucao;
+    if (taxaMaxima >= 0.06) return VereditoResultados::TaxaExcessiva;
+    if (taxaMaxima > 0.04) return VereditoResultados::TaxaElevada;
+    return VereditoResultados::Passa;
+}
+
+Capa::Capa(ServicosCapa servicos, QWidget* pai) : QWidget(pai), servicos_(std::move(servicos)) {
+    setObjectName(QStringLiteral("Capa"));
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    Sep = new QSplitter(Qt::Horizontal, this);
+    Sep->setObjectName(QStringLiteral("Sep"));
+    Sep->setChildrenCollapsible(false);
+    l->addWidget(Sep);
+
+    Bandeija = new QWidget(Sep);
+    Bandeija->setObjectName(QStringLiteral("Bandeija"));
+    Bandeija->setFixedWidth(TwipsParaPixels(2280));
+    Bandeija->setAutoFillBackground(true);
+    static const char* const dicas[5] = {"Cadastro de obras e vigas", "Medidas do conj. vigas-console",
+                                         "Diagramas dos esforços solicitantes", "Tabela com resultados obtidos",
+                                         "Detalhamento do conj. viga-console"};
+    static const char* const nomes[5] = {"Obras e vigas", "Medidas", "Esforços", "Resultados", "Detalhamento"};
+    for (int i = 0; i < 5; ++i) {
+        auto* b = new QPushButton(QString::fromUtf8(nomes[i]), Bandeija);
+        b->setObjectName(QStringLiteral("Botao(%1)").arg(i));
+        b->setToolTip(QString::fromUtf8(dicas[i]));
+        b->setCheckable(true);
+        b->setGeometry(TwipsParaPixels(240), TwipsParaPixels(360 + 1620 * i), TwipsParaPixels(1695),
+                       TwipsParaPixels(1545));
+        Botao[i] = b;
+        connect(b, &QPushButton::clicked, this, [this, i] { CliqueBotao(i); });
+    }
+    Chapa = new QWidget(Bandeija);
+    Chapa->setObjectName(QStringLiteral("Chapa"));
+    Chapa->setGeometry(TwipsParaPixels(270), TwipsParaPixels(8535), TwipsParaPixels(1650), TwipsParaPixels(930));
+    static const char* const textos[8] = {"□", "▭", "+", "−", "▤", "↔", "⌕", "✥"};
+    for (int k = 0; k < 8; ++k) {
+        auto* b = new QPushButton(QString::fromUtf8(textos[k]), Chapa);
+        b->setObjectName(QStringLiteral("BotaoCad(%1)").arg(k));
+        b->setGeometry(TwipsParaPixels(30 + 390 * (k % 4)), TwipsParaPixels(30 + 390 * (k / 4)), TwipsParaPixels(360),
+                       TwipsParaPixels(360));
+        BotaoCad[k] = b;
+        connect(b, &QPushButton::clicked, this, [this, k] { CliqueBotaoCad(k); });
+    }
+    Chapa->hide();
+    Sep->addWidget(Bandeija);
+    Hospede = new QStackedWidget(Sep);  // pane 1, empty until a step puts its window there
+    Hospede->setObjectName(QStringLiteral("Painel1"));
+    Sep->addWidget(Hospede);
+    Sep->setStretchFactor(1, 1);
+    // The tray and its box in the system's button face.
+    QPalette p = Bandeija->palette();
+    p.setColor(QPalette::Window, palette().color(QPalette::Button));
+    Bandeija->setPalette(p);
+}
+
+void Capa::Traduzir() {
+    static const char* const chaves[8] = {"042", "044", "046", "048", "050", "052", "054", "056"};
+    static const char* const fixas[8] = {"Zoom máximo",          "Zoom de uma janela", "Aumentar zoom",
+                                         "Diminuir zoom",        "Visualizar impressão", "Medir objetos",
+                                         "Zoom realtime",        "Mover janela"};
+    for (int k = 0; k < 8; ++k) {
+        const QString t = LerIdioma(QStringLiteral("ToolTipText"), QString::fromLatin1(chaves[k]));
+        BotaoCad[k]->setToolTip(t.isEmpty() ? QString::fromUtf8(fixas[k]) : t);
+    }
+}
+
+void Capa::AoCarregar() {
+    Traduzir();
+    contexto().modulos.TotalRegistros = 100;  // until the editor's load counts its list
+    Marcar(cmd::Etapa0, true);
+    UnificaBotoes(0, 2);
+}
+
+void Capa::CliqueBotao(int i) {
+    // Qt has already inverted the pressed button's state.
+    TocarSom(8);
+    for (int k = 0; k < 5; ++k)
+        if (k != i) Botao[k]->setChecked(false);
+    UnificaBotoes(static_cast<std::int16_t>(i), 1);
+}
+
+void Capa::CliqueBotaoCad(int k) {
+    if (k < 0 || k > 7) return;
+    const EstadoDesenho& e = desenho();
+    if (e.CadDesenho && DesenhoAberto(e.CadDesenho)) CadExecute(e.CadDesenho, e.JanelaDesenho, kComandosCad[k]);
+}
+
+void Capa::PressionarPrimeiroPasso() { Botao[0]->click(); }
+
+Tramo* Capa::Editor() const {
+    return hospedeiro() ? dynamic_cast<Tramo*>(hospedeiro()->CarregarJanela(Janela::Tramo)) : nullptr;
+}
+
+Desenho* Capa::JanelaDesenho() const {
+    return hospedeiro() ? dynamic_cast<Desenho*>(hospedeiro()->JanelaCarregada(Janela::Desenho)) : nullptr;
+}
+
+void Capa::UnificaBotoes(std::int16_t etapa, std::int16_t origem) {
+    ContextoShell& c = contexto();
+    // 1. Bar diameters changed in a drawing are offered before anything else.
+    if (ComoBool(c.fluxo.BitolasAlteradas) && servicos_.GravarBitolasAlteradas) servicos_.GravarBitolasAlteradas();
+    // 2-3. Buttons and commands in step.
+    for (int id : {cmd::FolhaApoios, cmd::FolhaConsolos, cmd::FolhaGeometria}) Marcar(id, false);
+    if (etapa >= 0 && etapa <= 4) {
+        if (origem == 1) {
+            for (int i = 0; i < 5; ++i) Marcar(kEtapas[i], i == etapa && Botao[i]->isChecked());
+            if (etapa >= 1)
+                for (int id : {cmd::FolhaArmadura, cmd::FolhaApoios, cmd::FolhaConsolos, cmd::FolhaGeometria})
+                    if (QAction* a = Acao(id)) a->setVisible(etapa == 4);
+            if (etapa == 4) Marcar(cmd::FolhaArmadura, Botao[4]->isChecked());
+        } else {
+            for (int i = 0; i < 5; ++i) Botao[i]->setChecked(i == etapa && Marcada(kEtapas[i]));
+        }
+    }
+    // 4. An insert or an edit in progress: only the editor may be shown.
+    if (ComoBool(c.modulos.EmInsercao) || ComoBool(c.modulos.EmAlteracao) || ComoBool(c.modulos.EditandoViga)) {
+        VerificaRotina(cmd::Etapa0);
+        MarcarEditor();
+        return;
+    }
+    if (etapa < 0 || etapa > 4) return;
+
+    // 5. The step.
+    const int id = kEtapas[etapa];
+    if (etapa == 0) {
+        if (Botao[0]->isChecked()) {
+            VerificaRotina(cmd::Etapa0);
+            c.fluxo.EtapaAtual = cmd::Etapa0;
+            Modo(c.modulos.ModuloAtual == 3 ? 3 : 2);
+        } else if (hospedeiro()) {
+            hospedeiro()->Esconder(Janela::Tramo);
+        }
+        return;
+    }
+    if (c.modulos.TotalRegistros == 0) {
+        PressionarPrimeiroPasso();
+        return;
+    }
+    const Janela janela = etapa == 3 ? Janela::SaidaTabela : Janela::Desenho;
+    if (!Botao[etapa]->isChecked()) {
+        if (hospedeiro()) hospedeiro()->Esconder(janela);
+        return;
+    }
+    // Showing a step again (175, 180, 182 on show) only shows its window.
+    if (etapa != 4 && c.fluxo.EtapaAtual == id) {
+        if (hospedeiro()) hospedeiro()->Mostrar(janela);
+        return;
+    }
+    Tramo* t = Editor();
+    switch (etapa) {
+    case 1:
+        Modo(4);
+        VerificaRotina(id);
+        c.fluxo.EtapaAtual = static_cast<std::int16_t>(id);
+        if (servicos_.DesenharElemento) servicos_.DesenharElemento();
+        desenho().ModoDesenho = 1;
+        break;
+    case 2:
+        Modo(4);
+        if (!CalcularEsforcos(t)) return;
+        VerificaRotina(id);
+        c.fluxo.EtapaAtual = static_cast<std::int16_t>(id);
+        if (Desenho* d = JanelaDesenho(); d && t) {
+            QString cliente;
+            if (t->ComboA[0]) cliente = t->ComboA[0]->currentText();
+            d->DesenhoEsforcos(t->documento().viga(), t->documento().Esforcos(), t->documento().editor().NomePeca,
+                               cliente);
+        }
+        break;
+    case 3:
+        if (!CalcularEVerificar(t)) return;
+        Modo(4);
+        VerificaRotina(id);
+        c.fluxo.EtapaAtual = static_cast<std::int16_t>(id);
+        break;
+    case 4:
+        if (!CalcularEVerificar(t)) return;
+        Modo(4);
+        VerificaRotina(id);
+        c.fluxo.EtapaAtual = static_cast<std::int16_t>(id);
+        if (servicos_.DesenharArmaduraViga) servicos_.DesenharArmaduraViga();
+        desenho().ModoDesenho = 2;
+        break;
+    default: break;
+    }
+}
+
+bool Capa::CalcularEsforcos(Tramo* t) {
+    if (!t) return false;
+    DocumentoViga& doc = t->documento();
+    if (ComoBool(doc.EsforcosCalculados())) return true;
+    // The flag is set by the document only when the analysis computed the forces, so a
+    // failed run is never taken for results.
+    try {
+        t->CalculoEsforcos();
+    } catch (const std::exception& ex) {
+        TratarErro(QStringLiteral("Capa.CalculoEsforcos"), QString::fromUtf8(ex.what()), 0);
+    }
+    if (ComoBool(doc.EsforcosCalculados())) return true;
+    TratarErro(QStringLiteral("Capa.CalculoEsforcos"),
+               QStringLiteral("A análise da viga foi recusada: vão, cargas ou engastes inválidos."),
+               static_cast<int>(doc.Esforcos().Veredito));
+    VoltarAoEditor();
+    return false;
+}
+
+bool Capa::CalcularEVerificar(Tramo* t) {
+    ContextoShell& c = contexto();
+    if (!CalcularEsforcos(t)) return false;
+    DocumentoViga& doc = t->documento();
+    if (!ComoBool(doc.VigaDimensionada())) {
+        DimensionamentoViga projeto;
+        bool falhou = false;
+        QString motivo;
+        try {
+            const TabelaFerragem tabela = servicos_.Ferragem ? servicos_.Ferragem() : FerragemPadrao();
+            projeto = DimensionaViga(doc.viga(), doc.Esforcos(), tabela,
+                                     std::filesystem::path(Caminho(Pasta::Dados).toStdString()));
+            falhou = projeto.Veredito != VereditoViga::Dimensionada;
+            motivo = QStringLiteral("O dimensionamento da viga foi recusado (código %1).")
+                         .arg(static_cast<int>(projeto.Veredito));
+        } catch (const std::exception& ex) {
+            falhou = true;
+            motivo = QString::fromUtf8(ex.what());
+        }
+        if (falhou) {
+            // Stale station files must never be shown as results: the flag stays false.
+            TratarErro(QStringLiteral("Capa.DimensionaViga"), motivo, static_cast<int>(projeto.Veredito));
+            VoltarAoEditor();
+            return false;
+        }
+        c.fluxo.ErroCortante = ParaFlag(projeto.ErroCortante);
+        c.fluxo.TaxaMaxima = projeto.TaxaMaxima;
+        semSolucao_ = projeto.EstacoesSemSolucao;
+        doc.DefinirVigaDimensionada(true);
+    }
+    const double r = c.fluxo.TaxaMaxima;
+    const QString taxa = FormatarNumero(r, QStringLiteral("0.0%"));
+    switch (VerificarResultados(ComoBool(c.fluxo.ErroCortante), semSolucao_, r)) {
+    case VereditoResultados::Passa: return true;
+    case VereditoResultados::ErroCortante:
+        MostrarMensagem(AplicarQuebras(Mensagem("020")), Mensagem("022"), Botoes::Ok, Icone::Critico);
+        break;
+    case VereditoResultados::SemSolucao:
+        MostrarMensagem(SubstituirValores(AplicarQuebras(Mensagem("780")), QString::number(semSolucao_)),
+                        Mensagem("782"), Botoes::Ok, Icone::Critico);
+        break;
+    case VereditoResultados::TaxaExcessiva:
+        MostrarMensagem(SubstituirValores(AplicarQuebras(Mensagem("072")), taxa), Mensagem("074"), Botoes::Ok,
+                        Icone::Informacao);
+        break;
+    case VereditoResultados::TaxaElevada:
+        if (MostrarMensagem(SubstituirValores(AplicarQuebras(Mensagem("016")), taxa), Mensagem("018"),
+                            Botoes::SimNao, Icone::Pergunta) == Resposta::Sim)
+            return true;
+        break;
+    }
+    VoltarAoEditor();
+    return false;
+}
+
+void Capa::VoltarAoEditor() {
+    UnificaBotoes(0, 2);
+    VerificaRotina(cmd::Etapa0);
+    contexto().fluxo.EtapaAtual = cmd::Etapa0;
+    MarcarEditor();
+}
+
+void Capa::MarcarEditor() {
+    // The editor is on show: its button and its command are the checked ones, and no other
+    // step looks taken, on the panel or on the command bar.
+    for (int i = 0; i < 5; ++i) {
+        Botao[i]->setChecked(i == 0);
+        Marcar(kEtapas[i], i == 0);
+    }
+    Marcar(cmd::FolhaArmadura, false);
+}
+
+void Capa::VerificaRotina(int id) {
+    Hospedeiro* h = hospedeiro();
+    if (!h) return;
+    switch (contexto().fluxo.EtapaAtual) {
+    case cmd::Etapa0: h->Esconder(Janela::Tramo); break;
+    case cmd::Etapa1: case cmd::Etapa2: case cmd::Etapa4: h->Descarregar(Janela::Desenho); break;
+    case cmd::Etapa3: h->Descarregar(Janela::SaidaTabela); break;
+    default: break;
+    }
+    bool temDesenho = false;
+    Janela j = Janela::Capa;
+    switch (id) {
+    case cmd::Etapa0: j = Janela::Tramo; break;
+    case cmd::Etapa1: case cmd::Etapa2: case cmd::Etapa4: j = Janela::Desenho; break;
+    case cmd::Etapa3: j = Janela::SaidaTabela; break;
+    default: break;
+    }
+    if (j != Janela::Capa) {
+        if (JanelaModulo* m = h->CarregarJanela(j)) {
+            Hospedar(m->widget());
+            m->widget()->show();
+            temDesenho = j == Janela::Desenho;
+        }
+    }
+    Chapa->setVisible(temDesenho);
+    if (QAction* a = Acao(cmd::ExportarDesenho)) a->setEnabled(temDesenho);
+}
+
+void Capa::Hospedar(QWidget* w) {
+    // Pane 1 is a stack that holds the step window on show alone: the splitter keeps its
+    // sizes while the step windows come and go.
+    if (Hospede->currentWidget() == w && Hospede->count() == 1) return;
+    while (Hospede->count() > 0) {
+        QWidget* antigo = Hospede->widget(0);
+        Hospede->removeWidget(antigo);
+        if (antigo == w) continue;
+        antigo->hide();
+        antigo->setParent(nullptr);
+    }
+    Hospede->addWidget(w);
+    Hospede->setCurrentWidget(w);
+    // The step window takes the pane's room at once: a sheet drawn before the next layout
+    // pass is scaled by the window's size.
+    if (Hospede->width() > 1) w->resize(Hospede->size());
+}
+
+void Capa::AtualizarSeparador() { Sep->update(); }
+
+void Capa::LiberarPainel() {
+    while (Hospede->count() > 0) {
+        QWidget* w = Hospede->widget(0);
+        Hospede->removeWidget(w);
+        w->hide();
+        w->setParent(nullptr);
+    }
+}
+
+void Capa::AjustarBandeja(int) {}
+
+QPoint Capa::origemPainel() const {
+    return Hospede->mapTo(this, QPoint(0, 0));
+}
+
+std::unique_ptr<PainelFluxo> CriarCapa(ServicosCapa servicos) { return std::make_unique<Capa>(std::move(servicos)); }
+
+}  // namespace trelvanto

@@ -1,0 +1,88 @@
+#pragma once
+// The workflow side panel `Capa` of the beam module: a tray with the five step buttons (the
+// editor, the element elevation, the force diagrams, the results table, the detailing) and
+// the eight CAD view buttons, beside the pane that holds the window of the step on show.
+//
+// The panel keeps its buttons and the main window's five workflow commands in step, runs the
+// analysis and the beam design when the beam document says they are stale, refuses a step
+// whose results fail their checks and sends the user back to the editor. It reaches the main
+// window only through `hospedeiro()` and the shared state through `contexto()`.
+#include "engine/materiais.h"
+#include "shell/modulos.h"
+
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class QPushButton;
+class QSplitter;
+class QStackedWidget;
+
+namespace trelvanto {
+
+class Tramo;
+class Desenho;
+
+struct ServicosCapa {
+    // The bar table the beam design looks diameters up in; the seed rows when empty.
+    std::function<TabelaFerragem()> Ferragem;
+    // The detailing sheets of steps 175 and 185, drawn into the drawing window.
+    std::function<void()> DesenharElemento;
+    std::function<void()> DesenharArmaduraViga;
+    // The question on bar diameters changed in a drawing (clears BitolasAlteradas).
+    std::function<void()> GravarBitolasAlteradas;
+};
+
+// What the checks before steps 182 and 185 decide.
+enum class VereditoResultados { Passa, ErroCortante, SemSolucao, TaxaExcessiva, TaxaElevada };
+// The shear check first, then stations without a flexure solution, then the ratio:
+// ≥ 0.06 refused, above 0.04 asked, 0.04 itself passes.
+VereditoResultados VerificarResultados(bool erroCortante, std::int32_t estacoesSemSolucao, double taxaMaxima);
+
+class Capa : public QWidget, public PainelFluxo {
+public:
+    explicit Capa(ServicosCapa servicos = {}, QWidget* pai = nullptr);
+
+    QWidget* widget() override { return this; }
+    void AoCarregar() override;
+    void UnificaBotoes(std::int16_t etapa, std::int16_t origem) override;
+    void VerificaRotina(int id) override;
+    void PressionarPrimeiroPasso() override;
+    void AtualizarSeparador() override;
+    void LiberarPainel() override;
+    void AjustarBandeja(int altura) override;
+    QPoint origemPainel() const override;
+    void Traduzir();
+
+    // The step buttons, the CAD view buttons and their box, by the names the program uses.
+    std::array<QPushButton*, 5> Botao{};
+    std::array<QPushButton*, 8> BotaoCad{};
+    QWidget* Bandeija = nullptr;
+    QWidget* Chapa = nullptr;
+    QSplitter* Sep = nullptr;
+    QStackedWidget* Hospede = nullptr;  // pane 1 of Sep: the window of the step on show
+
+    // Stations of the last design without a flexure solution.
+    std::int32_t EstacoesSemSolucao() const { return semSolucao_; }
+
+private:
+    void CliqueBotao(int i);
+    void CliqueBotaoCad(int k);
+    void Hospedar(QWidget* w);
+    // The stale analysis (and design) for the beam in the editor; false after a failure
+    // (reported) or a refusal of the checks, with the user sent back to the editor.
+    bool CalcularEsforcos(Tramo* t);
+    bool CalcularEVerificar(Tramo* t);
+    void VoltarAoEditor();
+    void MarcarEditor();
+    Tramo* Editor() const;
+    Desenho* JanelaDesenho() const;
+
+    ServicosCapa servicos_;
+    std::int32_t semSolucao_ = 0;
+};
+
+// The factory the program registers for `Modulos::Capa`.
+std::unique_ptr<PainelFluxo> CriarCapa(ServicosCapa servicos);
+
+}  // namespace trelvanto

@@ -1,0 +1,46 @@
+#pragma once
+// The drawing window `Desenho`: the one CAD sheet of the beam workflow (element elevation,
+// beam reinforcement, supports, force diagrams, corbels). The workflow panel hosts it in the
+// second pane of its splitter and unloads it when the step changes, so every sheet starts
+// with a new window and a new document. While it is loaded it is the drawing that value
+// labels, printing and export act on, and it owns the mouse presses on its sheets.
+#include "drawings/diagramas_esforcos.h"
+#include "foundation/desenho/desenho.h"
+#include "shell/modulos.h"
+
+#include <QWidget>
+
+namespace trelvanto {
+
+class Desenho : public QWidget, public JanelaModulo {
+public:
+    explicit Desenho(QWidget* pai = nullptr);
+    ~Desenho() override;  // the unload: the document is deleted, the shared handles cleared
+
+    QWidget* widget() override { return this; }
+    void AoCarregar() override;  // the set-up: document, engine window, CadAtual
+
+    // The force-diagram sheet of `viga` with its analysed forces; false when the window has
+    // no document (not loaded) or the forces give nothing to draw.
+    bool DesenhoEsforcos(const Viga& viga, const EsforcosViga& esforcos, const QString& nomePeca,
+                         const QString& nomeCliente);
+
+    CadHandle CadDesenho() const { return cad_; }
+    CadHandle JanelaDesenho() const { return janela_; }
+    // What the last force-diagram sheet drew (its scales, for the tests).
+    const FolhaEsforcos& UltimaFolha() const { return folha_; }
+    const EsforcosViga& EsforcosDesenhados() const { return esforcos_; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    CadHandle cad_ = 0, janela_ = 0;
+    int cliques_ = -1;  // the press handler of the sheets, while loaded
+    FolhaEsforcos folha_;
+    EsforcosViga esforcos_;  // the records with the label flags and handles of the sheet
+};
+
+}  // namespace trelvanto

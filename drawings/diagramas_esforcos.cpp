@@ -1,0 +1,435 @@
+#include "drawings/diagramas_esforcos.h"
+
+#include "drawings/secao_cotada.h"
+#include "foundation/formato.h"
+#include "foundation/idioma.h"
+#include "foundation/numeros.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+#include <vector>
+
+namespace trelvanto {
+
+namespace {
+
+constexpr int kVerdeEscuro = 86, kAzulBonito = 160, kVermelhoBonito = 242;
+constexpr std::int32_t kOrdenadaMomento = 1, kOrdenadaCortante = 2;
+
+bool Finitos(std::initializer_list<double> v) {
+    for (double x : v)
+        if (!std::isfinite(x)) return false;
+    return true;
+}
+
+// The CAD calls of the two drawings, each refusing a coordinate that is not a finite number
+// (a degenerate beam must never hand NaN or infinity to the CAD layer).
+struct Pincel {
+    CadHandle dwg;
+
+    CadHandle Linha(double x1, double y1, double x2, double y2, int cor = -1) const {
+        if (!Finitos({x1, y1, x2, y2})) return 0;
+        const CadHandle h = CadAddLine(dwg, x1, y1, 0, x2, y2, 0);
+        if (cor >= 0) CadEntityPutColor(h, cor);
+        return h;
+    }
+    CadHandle Texto(const QString& t, double x, double y, int alinhamento, double altura, int cor,
+                    double angulo = 0) const {
+        if (!Finitos({x, y, altura}) || !(altura > 0)) return 0;
+        const CadHandle h = CadAddText2(dwg, t.toStdString(), x, y, 0, alinhamento, altura, 1, angulo, 0);
+        if (cor >= 0) CadEntityPutColor(h, cor);
+        return h;
+    }
+    // An open polyline through `v`; none from fewer than two vertices.
+    CadHandle Polilinha(const std::vector<std::pair<double, double>>& v, int cor, double largura = 0) const {
+        if (v.size() < 2) return 0;
+        for (const auto& [x, y] : v)
+            if (!Finitos({x, y})) return 0;
+        CadClearVertices();
+        for (const auto& [x, y] : v) CadAddVertex(x, y, 0);
+        const CadHandle h = CadAddPolyline(dwg, 0, 0);
+        CadClearVertices();
+        if (largura > 0 && std::isfinite(largura)) CadPlinePutWidth(h, largura);
+        CadEntityPutColor(h, cor);
+        return h;
+    }
+    CadHandle Cota(double x0, double y0, double x1, double y1, double x2, double y2, const QString& texto) const {
+        if (!Finitos({x0, y0, x1, y1, x2, y2})) return 0;
+        CadAddDimPoint(0, x0, y0, 0);
+        CadAddDimPoint(1, x1, y1, 0);
+        CadAddDimPoint(2, x2, y2, 0);
+        const CadHandle h = CadAddDim(dwg, 1);
+        CadDimPutText(h, texto.toStdString());
+        return h;
+    }
+};
+
+struct Extremos {
+    double Mmax = 0, Mmin = 0, Vmax = 0, Vmin = 0;
+};
+
+// Largest and smallest moment and shear, starting from 0, strict tests (the first wins a tie).
+Extremos AcharExtremos(const std::vector<EsforcoSecao>& r) {
+    Extremos x;
+    for (const EsforcoSecao& s : r) {
+        if (s.Momento > x.Mmax) x.Mmax = s.Momento;
+        if (s.Momento < x.Mmin) x.Mmin = s.Momento;
+        if (s.Cortante > x.Vmax) x.Vmax = s.Cortante;
+        if (s.Cortante < x.Vmin) x.Vmin = s.Cortante;
+    }
+    return x;
+}
+
+// Clears the label state of every record, then flags the extreme moments and the end shears.
+void MarcarRotulos(std::vector<EsforcoSecao>& r, const Extremos& x) {
+    for (EsforcoSecao& s : r) {
+        s.RotuloMomento = s.RotuloCortante = false;
+        s.EntidadeMomento = s.EntidadeCortante = 0;
+    }
+    for (EsforcoSecao& s : r)
+        s.RotuloMomento = s.Momento == x.Mmax || (x.Mmin != 0 && s.Momento == x.Mmin);
+    if (!r.empty()) {
+        r.front().RotuloCortante = true;
+        r.back().RotuloCortante = true;
+    }
+}
+
+// The permanent value labels of the flagged ordinates, moments first, then shears.
+void Rotular(EstadoDesenho& e, const std::vector<EsforcoSecao>& r, bool momentos, bool cortantes) {
+    e.OrdenadaMomento = Verdadeiro;
+    e.OrdenadaCortante = Falso;
+    if (momentos)
+        for (const EsforcoSecao& s : r)
+            if (s.RotuloMomento && s.EntidadeMomento) MostrarValorDiagrama(e, s.EntidadeMomento, true);
+    e.OrdenadaMomento = Falso;
+    e.OrdenadaCortante = Verdadeiro;
+    if (cortantes)
+        for (const EsforcoSecao& s : r)
+            if (s.RotuloCortante && s.EntidadeCortante) MostrarValorDiagrama(e, s.EntidadeCortante, true);
+}
+
+// A scale `faixa` / (max − min), 0 when there is no range to scale.
+double Escala(double faixa, double max, double min) {
+    const double d = max - min;
+    if (!(d > 0)) return 0;
+    const double k = faixa / d;
+    return std::isfinite(k) ? k : 0;
+}
+
+// The shear polylines: one per stretch between point loads; the two records at a load share
+// one x, and the jump between them is shown by their ordinate lines.
+void PolilinhasCortante(const Pincel& p, const std::vector<std::pair<double, double>>& pontos) {
+    std::vector<std::pair<double, double>> trecho;
+    double xAnterior = std::numeric_limits<double>::quiet_NaN();
+    for (const auto& pt : pontos) {
+        if (pt.first == xAnterior) {
+            p.Polilinha(trecho, kVermelhoBonito);
+            trecho.clear();
+        }
+        trecho.push_back(pt);
+        xAnterior = pt.first;
+    }
+    p.Polilinha(trecho, kVermelhoBonito);
+}
+
+}  // namespace
+
+QString TituloMomento(double cargaViga, double cargaDistribuida, double forca0, double forca1) {
+    QString t = LerIdioma(QStringLiteral("Others"), QStringLiteral("000"));
+    if (cargaViga == 0) t += LerIdioma(QStringLiteral("Others"), QStringLiteral("004"));
+    else if (forca0 + cargaDistribuida + forca1 == 0) t += LerIdioma(QStringLiteral("Others"), QStringLiteral("006"));
+    return t;
+}
+
+QString TextoReacao(double r) {
+    QString t = TextoNumero(r, 3);
+    const QChar sep = SeparadorDecimal();
+    if (t.startsWith(QStringLiteral("0") + sep)) t.remove(0, 1);
+    else if (t.startsWith(QStringLiteral("-0") + sep)) t.remove(1, 1);
+    return t;
+}
+
+FolhaEsforcos DesenharFolhaEsforcos(EstadoDesenho& e, CadHandle dwg, CadHandle janela, const Viga& viga,
+                                    EsforcosViga& esf, const QString& nomePeca, const QString& nomeCliente,
+                                    const TelaFolha& tela) {
+    FolhaEsforcos f;
+    if (!DesenhoAberto(dwg)) return f;
+    // 1. A new sheet.
+    e.ModoDesenho = 4;
+    e.CadAtual = dwg;
+    CadPurge(dwg, 0);
+    PrepararDesenho(e, dwg, viga.Materiais.Cobrimento, viga.Bitolas.Ferro1);
+    std::vector<EsforcoSecao>& r = esf.Esforcos;
+    const double L = viga.Comprimento;
+    if (r.empty() || !(L > 0) || !std::isfinite(L) || !(tela.Largura > 0) || !(tela.Altura > 0)) {
+        CadRegen(dwg);
+        CadUpdate(dwg);
+        return f;
+    }
+    const Pincel p{dwg};
+
+    // 2. The moment title.
+    const double g = viga.CargaViga, q = esf.CargaDistribuida;
+    const QString titulo = TituloMomento(g, q, esf.ForcaPontual0, esf.ForcaPontual1);
+
+    // 3. Sizes from the window.
+    const double SW = tela.Largura, SH = tela.Altura;
+    const double th = tela.LarguraTwips / 2000;
+    const double e_ = 0.15 * SH / 4;
+    const double BQ = 0.15 * SH, BM = 0.4 * SH, BV = 0.3 * SH;
+    const double s = 0.1 * BQ;
+    const double kx = 0.9 * SW / L;
+    const double x0 = 0.05 * SW / L;
+    const double xR = kx * L + x0;
+    auto X = [&](double pos) { return 100 * pos * kx + x0; };
+
+    // 4-6. Extremes and label flags; the reactions from the end records.
+    const Extremos x = AcharExtremos(r);
+    MarcarRotulos(r, x);
+    esf.ReacaoEsq = r.front().Cortante;
+    esf.ReacaoDir = -r.back().Cortante;
+
+    // 7. Scales. A scale without a range (all values 0, or nothing to carry) is 0 and its
+    // drawing is skipped below.
+    const double qt = q + g;
+    const double Pmax = esf.ForcaPontual0 > esf.ForcaPontual1 ? esf.ForcaPontual0 : esf.ForcaPontual1;
+    const double Rmax = esf.ReacaoEsq > esf.ReacaoDir ? esf.ReacaoEsq : esf.ReacaoDir;
+    const double kF = Escala(0.9 * BQ, qt + Pmax + Rmax, 0);
+    const double kM = Escala(BM, x.Mmax, x.Mmin);
+    const double kV = Escala(BV, x.Vmax, x.Vmin);
+    e.EscalaMomento[0] = e.EscalaMomento[1] = kM;
+    e.EscalaCortante[0] = e.EscalaCortante[1] = kV;
+    e.AlturaTextoValor[0] = e.AlturaTextoValor[1] = th;
+    e.AlturaTexto = th;
+    const double yB = 3 * e_ + BM + BV + (0.5 * qt + Rmax) * kF;
+    const double yM = 2 * e_ + BV + kM * x.Mmax;
+    const double yV = e_ + kV * x.Vmax;
+    const double hq = qt * kF;
+    const double yQ = yB + hq;
+    const double largura = L / 300;
+
+    f.Desenhada = true;
+    f.DiagramaMomento = kM > 0;
+    f.DiagramaCortante = kV > 0;
+    f.Mmax = x.Mmax, f.Mmin = x.Mmin, f.Vmax = x.Vmax, f.Vmin = x.Vmin;
+    f.kx = kx, f.x0 = x0, f.kF = kF, f.kM = kM, f.kV = kV, f.yB = yB, f.yM = yM, f.yV = yV, f.th = th, f.s = s;
+
+    // 8. Axes.
+    p.Linha(x0, yM, xR, yM, kAzulBonito);
+    p.Linha(x0, yV, xR, yV, kAzulBonito);
+
+    // 9. The distributed load: its box and 79 arrows at L/80 steps (counted, so that the last
+    // never drops out through the rounding of a running sum).
+    if (qt > 0 && hq > 0) {
+        if (Finitos({kx * L / 2 + x0, yB + hq / 2, kx * L + x0, hq})) {
+            const CadHandle caixa = CadAddRect(dwg, kx * L / 2 + x0, yB + hq / 2, 0, kx * L + x0, hq, 0);
+            CadEntityPutColor(caixa, kVerdeEscuro);
+        }
+        for (int i = 1; i <= 79; ++i) {
+            const double Xs = kx * (L * i / 80) + x0;
+            p.Linha(Xs, yB, Xs, yB + hq);
+            p.Linha(Xs, yB, Xs - 0.2 * hq, yB + 0.3 * hq);
+            p.Linha(Xs, yB, Xs + 0.2 * hq, yB + 0.3 * hq);
+        }
+    }
+
+    // 10. Supports with their hatch strokes.
+    for (double xa : {x0, xR}) {
+        p.Linha(xa, yB, xa - 0.5 * s, yB - s);
+        p.Linha(xa, yB, xa + 0.5 * s, yB - s);
+        p.Linha(xa - 0.6 * s, yB - s, xa + 0.6 * s, yB - s);
+        for (int i = 1; i <= 8; ++i) {
+            const double t = xa - 0.6 * s + i * s / 8;
+            p.Linha(t, yB - s, t + s / 8, yB - 1.2 * s);
+        }
+    }
+
+    // 11. The beam.
+    p.Linha(x0, yB, xR, yB, kAzulBonito);
+
+    // 12. End reactions.
+    for (const auto& [xa, R] : {std::pair{x0, esf.ReacaoEsq}, std::pair{xR, esf.ReacaoDir}}) {
+        p.Polilinha({{xa, yB - 1.1 * s}, {xa, yB - 1.1 * s - R * kF}}, kVermelhoBonito, largura);
+        p.Texto(TextoReacao(R), xa, yB - 1.2 * s - R * kF - th, 1, th, kVermelhoBonito);
+        p.Polilinha({{xa - 0.3 * s, yB - 1.7 * s}, {xa, yB - 1.1 * s}, {xa + 0.3 * s, yB - 1.7 * s}},
+                    kVermelhoBonito, largura);
+    }
+
+    // 13. Moment diagram: positive moments below the axis.
+    if (f.DiagramaMomento) {
+        std::vector<std::pair<double, double>> v;
+        for (EsforcoSecao& sec : r) {
+            const double Xs = X(sec.Posicao), y = yM - kM * sec.Momento;
+            v.emplace_back(Xs, y);
+            const CadHandle h = p.Linha(Xs, yM, Xs, y);
+            if (h) CadEntityPutUserData(h, kOrdenadaMomento);
+            if (sec.RotuloMomento) sec.EntidadeMomento = h;
+        }
+        p.Polilinha(v, kVermelhoBonito);
+    }
+
+    // 14. Shear diagram: positive shears above the axis, one polyline per stretch.
+    if (f.DiagramaCortante) {
+        std::vector<std::pair<double, double>> v;
+        for (EsforcoSecao& sec : r) {
+            const double Xs = X(sec.Posicao), y = yV + kV * sec.Cortante;
+            const CadHandle h = p.Linha(Xs, yV, Xs, y);
+            if (h) CadEntityPutUserData(h, kOrdenadaCortante);
+            if (sec.RotuloCortante) sec.EntidadeCortante = h;
+            v.emplace_back(Xs, y);
+        }
+        PolilinhasCortante(p, v);
+    }
+
+    // 15. Dimension style sized from the drawing so far.
+    e.EstiloCotaAtual = CadSetCurDimStyleByName(dwg, "Secao");
+    if (!e.EstiloCotaAtual) e.EstiloCotaAtual = CadGetCurDimStyle(dwg);
+    e.UnidadeDesenho = std::sqrt(static_cast<double>(AreaDasExtensoes(dwg))) / 100;
+    if (e.EstiloCotaAtual) EstiloCotas(e.EstiloCotaAtual, e.UnidadeDesenho, e.IdEstiloTexto);
+
+    // 16. Point loads: the one nearer the left end first, whatever slot holds it.
+    const double P0 = esf.ForcaPontual0, P1 = esf.ForcaPontual1;
+    double Pa = 0, Pb = 0, xa = 0, xb = 0, la = 0, lb = 0;
+    if (P0 * P1 != 0) {
+        double a = esf.PosicaoPontual0, b = esf.PosicaoPontual1;
+        Pa = P0, Pb = P1;
+        if (b < a) {
+            std::swap(Pa, Pb);
+            std::swap(a, b);
+        }
+        la = Pa * kF, lb = Pb * kF;
+        xa = 100 * a * kx, xb = 100 * b * kx;
+        const double yD = std::min(la, lb) / 2 + yQ;
+        p.Cota(x0, yQ, xa + x0, yD, xa + x0, yD, TextoGeral(xa / kx));
+        p.Cota(xa + x0, yD, xb + x0, yD, xb + x0, yD, TextoGeral((xb - xa) / kx));
+        p.Cota(xb + x0, yD, xR, yQ, xb + x0, yD, TextoGeral((kx * L - xb) / kx));
+        p.Texto(TextoGeral(Pa), xa + x0, yQ + la + th, 7, th, kVermelhoBonito);
+        p.Texto(TextoGeral(Pb), xb + x0, yQ + lb + th, 7, th, kVermelhoBonito);
+    } else if (P0 != 0 || P1 != 0) {
+        const bool primeira = P0 != 0;
+        Pa = primeira ? P0 : P1;
+        const double a = primeira ? esf.PosicaoPontual0 : esf.PosicaoPontual1;
+        la = Pa * kF;
+        xa = 100 * a * kx;
+        const double yD = la / 2 + yQ;
+        p.Cota(x0, yQ, xa + x0, yD, xa + x0, yD, TextoGeral(xa / kx));
+        p.Cota(xa + x0, yD, xR, yQ, xa + x0, yD, TextoGeral((kx * L - xa) / kx));
+        p.Texto(TextoGeral(Pa), xa + x0, yQ + la + th, 7, th, kVermelhoBonito);
+    }
+    auto seta = [&](double xs, double l) {
+        const double Xs = xs + x0;
+        p.Polilinha({{Xs, yQ}, {Xs, yQ + l}}, kVermelhoBonito, largura);
+        p.Polilinha({{Xs - 0.3 * s, yQ + 0.7 * s}, {Xs, yQ}, {Xs + 0.3 * s, yQ + 0.7 * s}}, kVermelhoBonito, largura);
+    };
+    if (Pa * Pb != 0) {
+        seta(xa, la);
+        seta(xb, lb);
+    } else if (Pa != 0 || Pb != 0) {
+        seta(xa, la);
+    }
+
+    // 17. Texts.
+    const double yBase = f.DiagramaCortante ? yV + kV * x.Vmin : yV;
+    p.Texto(QStringLiteral("Viga: ") + nomePeca + QStringLiteral(" - obra: ") + nomeCliente, x0, yBase - 1.5 * th, 6,
+            1.5 * th, kAzulBonito);
+    p.Texto(QStringLiteral("Engaste Esquerdo = ") + FormatarNumero(viga.EngasteEsq / 100, QStringLiteral("0%")),
+            x0 + 2 * s, yB - 1.1 * s, 3, th, kAzulBonito);
+    p.Texto(QStringLiteral("Engaste Direito = ") + FormatarNumero(viga.EngasteDir / 100, QStringLiteral("0%")),
+            xR - 2 * s, yB - 1.1 * s, 5, th, kAzulBonito);
+    p.Texto(QStringLiteral("q = peso viga + distr = ") + TextoGeral(g) + QStringLiteral(" + ") + TextoGeral(q) +
+                QStringLiteral(" = ") + TextoGeral(qt) + QStringLiteral(" kN/m"),
+            kx * L / 2 + x0, yB - 1.1 * s, 4, th, kAzulBonito);
+
+    // 18. Value labels at the extreme moments and the end shears.
+    Rotular(e, r, f.DiagramaMomento, f.DiagramaCortante);
+    e.OrdenadaMomento = Falso;
+    e.OrdenadaCortante = Verdadeiro;
+
+    // 19. Titles.
+    p.Texto(titulo, kx * L / 2 + x0, yM + 1.4 * th, 7, th, kVerdeEscuro);
+    p.Texto(LerIdioma(QStringLiteral("Others"), QStringLiteral("002")), x0, yV - 1.4 * th, 0, th, kVerdeEscuro);
+
+    // 20. The span.
+    const double yS = yB - 1.1 * s - std::min(esf.ReacaoEsq, esf.ReacaoDir) * kF / 2;
+    p.Cota(x0, yS, xR, yS, x0, yS, TextoGeral(L));
+
+    // 21. Shown whole.
+    CadRegen(dwg);
+    CadUpdate(dwg);
+    if (janela) CadExecute(dwg, janela, 102);
+    return f;
+}
+
+bool DesenharDiagramasTramo(EstadoDesenho& e, CadHandle dwg, CadHandle janela, const Viga& viga,
+                            EsforcosViga& esf, double razao) {
+    if (!DesenhoAberto(dwg)) return false;
+    e.CadAtual = dwg;
+    CadPurge(dwg, 0);
+    PrepararDesenho(e, dwg, viga.Materiais.Cobrimento, viga.Bitolas.Ferro1);
+    std::vector<EsforcoSecao>& r = esf.Esforcos;
+    const double L = viga.Comprimento;
+    if (r.empty() || !(L > 0) || !std::isfinite(L) || !(razao > 0) || !std::isfinite(razao)) {
+        CadUpdate(dwg);
+        return false;
+    }
+    const Pincel p{dwg};
+    const double h = L / 7000;
+    e.AlturaTexto = h;
+    p.Texto(TituloMomento(viga.CargaViga, esf.CargaDistribuida, esf.ForcaPontual0, esf.ForcaPontual1), 0, 2 * h, 6, h,
+            kVerdeEscuro);
+    p.Linha(0, 0, L / 100, 0, kAzulBonito);
+    e.AlturaTextoValor[0] = e.AlturaTextoValor[2] = h;
+
+    const Extremos x = AcharExtremos(r);
+    MarcarRotulos(r, x);
+    const double kM = Escala(L * razao / 200, x.Mmax, x.Mmin);
+    const double kV = Escala(L * razao / 200, x.Vmax, x.Vmin);
+    e.EscalaMomento[0] = e.EscalaMomento[2] = kM;
+    e.EscalaCortante[0] = e.EscalaCortante[2] = kV;
+    if (!(kM > 0) && !(kV > 0)) {
+        CadUpdate(dwg);
+        return false;
+    }
+
+    // Moment diagram: sagging below the axis.
+    double yMin = 0, yMax = 0;
+    if (kM > 0) {
+        std::vector<std::pair<double, double>> v;
+        for (EsforcoSecao& s : r) {
+            const double y = -kM * s.Momento;
+            v.emplace_back(s.Posicao, y);
+            const CadHandle hl = p.Linha(s.Posicao, 0, s.Posicao, y);
+            if (hl) CadEntityPutUserData(hl, kOrdenadaMomento);
+            if (s.RotuloMomento) s.EntidadeMomento = hl;
+            yMin = std::min(yMin, y);
+        }
+        p.Polilinha(v, kVermelhoBonito);
+    }
+    for (const EsforcoSecao& s : r) yMax = std::max(yMax, kV * s.Cortante);
+
+    // Shear diagram under it, its top touching the moment diagram's bottom.
+    const double Y0 = yMin - yMax;
+    if (kV > 0) {
+        std::vector<std::pair<double, double>> v;
+        for (EsforcoSecao& s : r) {
+            const double y = Y0 + kV * s.Cortante;
+            const CadHandle hl = p.Linha(s.Posicao, Y0, s.Posicao, y);
+            if (hl) CadEntityPutUserData(hl, kOrdenadaCortante);
+            if (s.RotuloCortante) s.EntidadeCortante = hl;
+            v.emplace_back(s.Posicao, y);
+        }
+        PolilinhasCortante(p, v);
+    }
+    p.Linha(0, Y0, L / 100, Y0, kAzulBonito);
+    p.Texto(LerIdioma(QStringLiteral("Others"), QStringLiteral("002")), 0, Y0 - 2 * h, 0, h, kVerdeEscuro);
+
+    Rotular(e, r, kM > 0, kV > 0);
+    CadRegen(dwg);
+    CadUpdate(dwg);
+    if (janela) CadExecute(dwg, janela, 102);
+    return true;
+}
+
+}  // namespace trelvanto

@@ -1,0 +1,434 @@
+// The workflow side panel driven offscreen inside the main window, with the real beam editor,
+// drawing window and panel and the shell's stand-ins for everything else: the five steps from
+// the panel and from the command bar, the editing guard, the checks before the results, and
+// the force-diagram sheet of step 180 on a beam known in closed form (600 cm simply supported
+// under 10 kN/m: M = qL²/8 = 45 kN·m, V = qL/2 = 30 kN).
+#include "apoio.h"
+#include "beam/capa.h"
+#include "beam/desenho_janela.h"
+#include "beam/tramo.h"
+#include "foundation/desenho/desenho.h"
+#include "platform/cad/cad.h"
+#include "platform/cad/entidades.h"
+#include "platform/cad/motor.h"
+#include "shell/comandos.h"
+#include "shell/estado.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLocale>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QtTest>
+
+using namespace trelvanto;
+using namespace teste;
+
+namespace {
+
+int perguntasBitolas = 0;
+
+Modulos ModulosDaViga() {
+    Modulos m = ModulosDeTeste();
+    m.Capa = [] {
+        ServicosCapa s;
+        s.GravarBitolasAlteradas = [] {
+            ++perguntasBitolas;
+            contexto().fluxo.BitolasAlteradas = Falso;
+        };
+        return CriarCapa(std::move(s));
+    };
+    m.Tramo = [] {
+        ContextoShell& c = contexto();
+        ServicosTramo s;
+        s.EsforcosCalculados = &c.fluxo.EsforcosCalculados;
+        s.VigaDimensionada = &c.fluxo.VigaDimensionada;
+        s.EmInsercao = &c.modulos.EmInsercao;
+        s.EmAlteracao = &c.modulos.EmAlteracao;
+        s.ModuloAtual = &c.modulos.ModuloAtual;
+        s.TotalRegistros = &c.modulos.TotalRegistros;
+        return CriarTramo(std::move(s));
+    };
+    m.Desenho = [] { return std::make_unique<Desenho>(); };
+    return m;
+}
+
+// 600 cm, simply supported, a 20 × 50 cm rectangle, one 10 kN/m slab load, no self weight.
+Viga VigaDoCaso() {
+    Viga v;
+    v.Comprimento = 600;
+    v.Cargas = {Carga{}, Carga{0, true, 10, 0}};
+    v.TipoSecao = 0;
+    v.SecaoConfirmada.b1 = 20;
+    v.SecaoConfirmada.h1 = 50;
+    v.Materiais.Cobrimento = 2.5;
+    v.Bitolas.Ferro1 = 10, v.Bitolas.Ferro2 = 12.5, v.Bitolas.Porta = 6.3, v.Bitolas.Estribo = 5;
+    return v;
+}
+
+}  // namespace
+
+class TesteCapa : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<AmbienteDeTeste> amb;
+    std::unique_ptr<PrincipalDeTeste> p;
+
+    Capa& painel() { return *dynamic_cast<Capa*>(p->janela->JanelaCarregada(Janela::Capa)); }
+    Tramo& editor() { return *dynamic_cast<Tramo*>(p->janela->JanelaCarregada(Janela::Tramo)); }
+    Desenho* janelaDesenho() { return dynamic_cast<Desenho*>(p->janela->JanelaCarregada(Janela::Desenho)); }
+    bool Marcada(int id) { return p->janela->acao(id)->isChecked(); }
+    void Clicar(int i) { painel().Botao[i]->click(); }
+    // The beam of the case in the editor, with a work list that is not empty.
+    void AbrirModulo(const Viga& v = VigaDoCaso()) {
+        Disparar(**p, cmd::ModuloViga);
+        DocumentoViga::Editor e;
+        e.NomePeca = QStringLiteral("V1");
+        editor().documento().Carregar(v, e);
+        contexto().modulos.TotalRegistros = 1;
+    }
+    // Results as a design left them, for the checks alone.
+    void Resultados(double taxa, bool erroCortante = false) {
+        ContextoShell& c = contexto();
+        editor().documento().CalcularEsforcos();
+        editor().documento().DefinirVigaDimensionada(true);
+        c.fluxo.TaxaMaxima = taxa;
+        c.fluxo.ErroCortante = ParaFlag(erroCortante);
+    }
+    void EsperarNoEditor() {
+        QCOMPARE(contexto().fluxo.EtapaAtual, std::int16_t(cmd::Etapa0));
+        // The panel and the command bar agree: the editor's step alone is checked.
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(painel().Botao[i]->isChecked(), i == 0);
+            QCOMPARE(Marcada(std::initializer_list<int>{170, 175, 180, 182, 185}.begin()[i]), i == 0);
+        }
+        QCOMPARE(painel().Hospede->currentWidget(), editor().widget());
+        QCOMPARE(p->janela->JanelaCarregada(Janela::Desenho), nullptr);
+    }
+
+private slots:
+    void init() {
+        amb = std::make_unique<AmbienteDeTeste>();
+        QDir().mkpath(amb->pasta() + QStringLiteral("Dados"));
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        p = std::make_unique<PrincipalDeTeste>(ModulosDaViga());
+        p->janela->resize(1200, 800);
+    }
+    void cleanup() {
+        p.reset();
+        amb.reset();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void abreNoEditor() {
+        AbrirModulo();
+        QVERIFY(painel().Botao[0]->isChecked());
+        QVERIFY(Marcada(cmd::Etapa0));
+        QCOMPARE(contexto().fluxo.EtapaAtual, std::int16_t(cmd::Etapa0));
+        QVERIFY(!painel().Chapa->isVisibleTo(&painel()));
+        QVERIFY(!p->janela->acao(cmd::ExportarDesenho)->isEnabled());
+        QCOMPARE(painel().BotaoCad[0]->toolTip().isEmpty(), false);
+        // The editor's two drawings are known to the mouse-down procedure: a left press in the
+        // section drawing toggles the centroid cross.
+        const CadHandle secao = editor().CadSecao;
+        QCOMPARE(desenho().CadSecao, secao);
+        QCOMPARE(desenho().CadDiagramas, editor().CadDiagramas);
+        AoPressionarMousePadrao(desenho(), secao, 1, 0, 0);
+        QVERIFY(desenho().LinhasCruz[1] > 0);
+        AoPressionarMousePadrao(desenho(), secao, 1, 0, 0);
+        QCOMPARE(desenho().LinhasCruz[1], 0);
+        // Closing the module deletes them: no shared handle names them any more.
+        Disparar(**p, cmd::FecharModulo);
+        QVERIFY(!DesenhoAberto(secao));
+        QCOMPARE(desenho().CadSecao, 0);
+        QVERIFY(desenho().CadAtual != secao);
+    }
+
+    void bitolasAlteradasAntesDeTudo() {
+        AbrirModulo();
+        perguntasBitolas = 0;
+        contexto().fluxo.BitolasAlteradas = Verdadeiro;
+        contexto().modulos.EmAlteracao = Verdadeiro;  // even before the editing guard
+        Clicar(2);
+        QCOMPARE(perguntasBitolas, 1);
+        EsperarNoEditor();
+    }
+
+    void recusaComODiagramaNaTela() {
+        // A refused request for 182 made while 180 is on show unloads the drawing window and
+        // sets the step back to 170, so a new 180 draws the diagrams again.
+        AbrirModulo();
+        Clicar(2);
+        QVERIFY(janelaDesenho());
+        editor().documento().DefinirVigaDimensionada(true);
+        contexto().fluxo.TaxaMaxima = 0.07;
+        Clicar(3);
+        EsperarNoEditor();
+        Clicar(2);
+        QVERIFY(janelaDesenho());
+        QVERIFY(janelaDesenho()->UltimaFolha().Desenhada);
+    }
+
+    void diagramasPeloBotaoEPelaBarra() {
+        // Shown, so that the drawing window has the size a user sees when the sheet is drawn.
+        p->janela->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p->janela.get()));
+        AbrirModulo();
+        for (int origem : {1, 2}) {
+            if (origem == 1) Clicar(2);
+            else Disparar(**p, cmd::Etapa2);
+            QCOMPARE(contexto().fluxo.EtapaAtual, std::int16_t(cmd::Etapa2));
+            QVERIFY(painel().Botao[2]->isChecked());
+            QVERIFY(!painel().Botao[0]->isChecked());
+            QVERIFY(Marcada(cmd::Etapa2));
+            QVERIFY(!Marcada(cmd::Etapa0));
+            QCOMPARE(p->janela->ModoAtual(), 4);
+            QCOMPARE(contexto().fluxo.EsforcosCalculados, Verdadeiro);
+            Desenho* d = janelaDesenho();
+            QVERIFY(d);
+            QCOMPARE(painel().Hospede->currentWidget(), d->widget());
+            QVERIFY(painel().Chapa->isVisibleTo(&painel()));
+            QVERIFY(p->janela->acao(cmd::ExportarDesenho)->isEnabled());
+            // The sheet: M = 45 kN·m at mid-span, V = ±30 kN at the ends.
+            QVERIFY(d->UltimaFolha().Desenhada);
+            QCOMPARE(d->UltimaFolha().Mmax, 45.0);
+            QVERIFY(std::fabs(d->UltimaFolha().Vmax - 30) < 1e-9);
+            QCOMPARE(desenho().ModoDesenho, std::int16_t(4));
+            QCOMPARE(desenho().CadAtual, d->CadDesenho());
+            const CadHandle doc = d->CadDesenho();
+            if (origem == 1) {
+                // A click on the mid-span ordinate labels it; one on empty space removes it.
+                const auto& r = d->EsforcosDesenhados().Esforcos;
+                const cad::Linha& o = dynamic_cast<const cad::Linha&>(
+                    *cad::Motor::instancia().documento(doc)->entidade(r[20].EntidadeMomento));
+                CadSetCursor(doc, o.a.x, (o.a.y + o.b.y) / 2);
+                AoPressionarMousePadrao(desenho(), doc, 1, o.a.x, (o.a.y + o.b.y) / 2);
+                QVERIFY(desenho().RotuloTemporario > 0);
+                CadSetCursor(doc, -1e4, -1e4);
+                AoPressionarMousePadrao(desenho(), doc, 1, -1e4, -1e4);
+                QCOMPARE(desenho().RotuloTemporario, 0);
+
+                const QString pasta = QStringLiteral(TRELVANTO_ARTEFATOS);
+                QDir().mkpath(pasta);
+                CadExecute(doc, d->JanelaDesenho(), 102);
+                p->janela->grab().save(pasta + QStringLiteral("/folha_esforcos.png"));
+            }
+            // Back to the editor from the bar: the drawing window and its document are gone.
+            Disparar(**p, cmd::Etapa0);
+            EsperarNoEditor();
+            QVERIFY(!DesenhoAberto(doc));
+            QCOMPARE(desenho().CadDesenho, 0);
+            QVERIFY(desenho().CadAtual != doc);
+        }
+        // The editor's own diagrams page was drawn by the same analysis.
+        QVERIFY(!cad::Motor::instancia().documento(editor().CadDiagramas)->entidades().empty());
+        editor().Pasta->setCurrentIndex(5);
+        QVERIFY(painel().Sep->sizes().value(1) > 0);  // the editor has its room back
+        // A pick on its longest moment ordinate labels 45 with the editor's own scale.
+        {
+            const CadHandle dg = editor().CadDiagramas;
+            const cad::Linha* maior = nullptr;
+            for (const auto& ent : cad::Motor::instancia().documento(dg)->entidades())
+                if (auto* l = dynamic_cast<const cad::Linha*>(ent.get()); l && l->dadosUsuario == 1)
+                    if (!maior || std::fabs(l->b.y - l->a.y) > std::fabs(maior->b.y - maior->a.y)) maior = l;
+            QVERIFY(maior);
+            desenho().EscalaMomento[0] = 123;  // the sheet's scale, left behind
+            CadSetCursor(dg, maior->a.x, (maior->a.y + maior->b.y) / 2);
+            AoPressionarMousePadrao(desenho(), dg, 1, maior->a.x, (maior->a.y + maior->b.y) / 2);
+            QVERIFY(desenho().RotuloTemporario > 0);
+            QCOMPARE(QString::fromStdString(dynamic_cast<const cad::Texto&>(
+                         *cad::Motor::instancia().documento(dg)->entidade(desenho().RotuloTemporario)).texto),
+                     QStringLiteral("45"));
+        }
+        p->janela->grab().save(QStringLiteral(TRELVANTO_ARTEFATOS) + QStringLiteral("/tramo_diagramas.png"));
+    }
+
+    void medidasNuncaCalculam() {
+        // Step 175 from the panel and from the bar: the drawing window, the sheet mode of the
+        // element elevation, and no analysis.
+        AbrirModulo();
+        for (int origem : {1, 2}) {
+            if (origem == 1) Clicar(1);
+            else Disparar(**p, cmd::Etapa1);
+            QCOMPARE(contexto().fluxo.EtapaAtual, std::int16_t(cmd::Etapa1));
+            QVERIFY(painel().Botao[1]->isChecked());
+            QVERIFY(Marcada(cmd::Etapa1));
+            QVERIFY(janelaDesenho());
+            QCOMPARE(desenho().ModoDesenho, std::int16_t(1));
+            QVERIFY(painel().Chapa->isVisibleTo(&painel()));
+            if (origem == 1) QCOMPARE(contexto().fluxo.EsforcosCalculados, Falso);
+            // Step 185 then: the detailing commands are shown and 302 follows the button.
+            Clicar(4);
+            QCOMPARE(contexto().fluxo.EtapaAtual, std::int16_t(cmd::Etapa4));
+            QVERIFY(p->janela->acao(cmd::FolhaArmadura)->isVisible());
+            QVERIFY(Marcada(cmd::FolhaArmadura));
+            QCOMPARE(contexto().fluxo.VigaDimensionada, Verdadeiro);
+            Disparar(**p, cmd::Etapa0);
+            EsperarNoEditor();
+        }
+    }
+
+    void mesmoPassoSoMostraEBotaoMarcadoEsconde() {
+        AbrirModulo();
+        Clicar(2);
+        Desenho* d = janelaDesenho();
+        const CadHandle doc = d->CadDesenho();
+        Clicar(2);  // unchecks: the window is hidden, kept
+        QVERIFY(!painel().Botao[2]->isChecked());
+        QVERIFY(!d->isVisible());
+        Clicar(2);  // checks again: the same sheet, not redrawn
+        QCOMPARE(janelaDesenho()->CadDesenho(), doc);
+        QCOMPARE(contexto().fluxo.EtapaAtual, std::int16_t(cmd::Etapa2));
+    }
+
+    void guardaDeEdicaoEListaVazia() {
+        for (int guarda : {0, 1, 2}) {
+            AbrirModulo();
+            ContextoShell& c = contexto();
+            (guarda == 0 ? c.modulos.EmInsercao : guarda == 1 ? c.modulos.EmAlteracao : c.modulos.EditandoViga) =
+                Verdadeiro;
+            for (int passo : {1, 2, 3, 4}) {
+                Clicar(passo);
+                EsperarNoEditor();
+                QCOMPARE(c.fluxo.EsforcosCalculados, Falso);  // nothing computed
+            }
+            c.modulos.EmInsercao = c.modulos.EmAlteracao = c.modulos.EditandoViga = Falso;
+            cleanup();
+            init();
+        }
+        AbrirModulo();
+        contexto().modulos.TotalRegistros = 0;
+        Disparar(**p, cmd::Etapa2);
+        EsperarNoEditor();
+        QVERIFY(Marcada(cmd::Etapa0));
+    }
+
+    void verificacoesAntesDosResultados_data() {
+        QTest::addColumn<double>("taxa");
+        QTest::addColumn<bool>("cortante");
+        QTest::addColumn<int>("resposta");  // to the question, when asked
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<bool>("segue");
+        QTest::newRow("0.04 passa calada") << 0.04 << false << 0 << QString() << true;
+        QTest::newRow("0.05 pergunta, Sim") << 0.05 << false << int(Resposta::Sim) << "016" << true;
+        QTest::newRow("0.05 pergunta, Nao") << 0.05 << false << int(Resposta::Nao) << "016" << false;
+        QTest::newRow("0.06 recusada") << 0.06 << false << 0 << "072" << false;
+        QTest::newRow("cortante antes da taxa") << 0.07 << true << 0 << "020" << false;
+    }
+    void verificacoesAntesDosResultados() {
+        QFETCH(double, taxa);
+        QFETCH(bool, cortante);
+        QFETCH(int, resposta);
+        QFETCH(QString, mensagem);
+        QFETCH(bool, segue);
+        for (int passo : {3, 4}) {
+            AbrirModulo();
+            Resultados(taxa, cortante);
+            amb->mensagens.mostradas.clear();
+            amb->mensagens.respostas = {static_cast<Resposta>(resposta)};
+            if (passo == 3) Clicar(3);
+            else Disparar(**p, cmd::Etapa4);
+            const auto& m = amb->mensagens.mostradas;
+            if (mensagem.isEmpty()) {
+                QVERIFY(m.empty());
+            } else {
+                QCOMPARE(int(m.size()), 1);
+                const QString texto = LerIdioma(QStringLiteral("Messages"), mensagem).left(12);
+                QVERIFY2(m[0].texto.startsWith(texto), qPrintable(m[0].texto));
+                if (mensagem == "016") QVERIFY(m[0].texto.contains(QStringLiteral("5,0%")));
+                if (mensagem == "072") QVERIFY(m[0].texto.contains(QStringLiteral("6,0%")));
+                if (mensagem == "016") QCOMPARE(m[0].botoes, Botoes::SimNao);
+            }
+            if (segue) {
+                QCOMPARE(contexto().fluxo.EtapaAtual, std::int16_t(passo == 3 ? cmd::Etapa3 : cmd::Etapa4));
+                QCOMPARE(p->janela->ModoAtual(), 4);
+                if (passo == 4) QCOMPARE(desenho().ModoDesenho, std::int16_t(2));
+            } else {
+                EsperarNoEditor();
+                // The results stay computed: asking again shows the same message.
+                QCOMPARE(contexto().fluxo.VigaDimensionada, Verdadeiro);
+            }
+            cleanup();
+            init();
+        }
+    }
+
+    void dimensionamentoDeVerdade() {
+        // The run itself: the 20 × 50 beam under 10 kN/m passes its checks and writes its files.
+        AbrirModulo();
+        Clicar(3);
+        QCOMPARE(contexto().fluxo.EtapaAtual, std::int16_t(cmd::Etapa3));
+        QCOMPARE(contexto().fluxo.VigaDimensionada, Verdadeiro);
+        QCOMPARE(contexto().fluxo.ErroCortante, Falso);
+        QVERIFY(QFile::exists(amb->pasta() + QStringLiteral("Dados/Tabela.dad")));
+        QVERIFY(amb->mensagens.mostradas.empty());
+        // An input change makes both results stale again.
+        editor().documento().DefinirComprimento(500);
+        QCOMPARE(contexto().fluxo.EsforcosCalculados, Falso);
+        QCOMPARE(contexto().fluxo.VigaDimensionada, Falso);
+    }
+
+    void falhaDoCalculoNaoViraResultado() {
+        // A beam the design refuses (a section without area): reported, flag stays false,
+        // back to the editor.
+        Viga v = VigaDoCaso();
+        v.SecaoConfirmada.h1 = 0;
+        AbrirModulo(v);
+        Clicar(3);
+        QCOMPARE(contexto().fluxo.VigaDimensionada, Falso);
+        EsperarNoEditor();
+        QVERIFY(!amb->mensagens.mostradas.empty());  // the error box
+        // A beam the analysis refuses (no span): the forces flag stays false too.
+        Viga sem = VigaDoCaso();
+        sem.Comprimento = 0;
+        editor().documento().Carregar(sem, {});
+        Clicar(2);
+        QCOMPARE(contexto().fluxo.EsforcosCalculados, Falso);
+        EsperarNoEditor();
+    }
+
+    void estacoesSemSolucaoVoltamAoEditor() {
+        // A 200 × 6 cm slab strip under 5 kN/m: the shear check passes, but with the bars 2.5 cm
+        // from a 6 cm face the flexure design finds no equilibrium at 29 stations (the engine's
+        // count for this beam). Such a design must not be detailed.
+        Viga v = VigaDoCaso();
+        v.SecaoConfirmada.b1 = 200;
+        v.SecaoConfirmada.h1 = 6;
+        v.Cargas = {Carga{}, Carga{0, true, 5, 0}};
+        AbrirModulo(v);
+        Disparar(**p, cmd::Etapa4);
+        QCOMPARE(contexto().fluxo.ErroCortante, Falso);
+        QCOMPARE(painel().EstacoesSemSolucao(), 29);
+        const auto& m = amb->mensagens.mostradas;
+        QCOMPARE(int(m.size()), 1);
+        QCOMPARE(m[0].titulo, LerIdioma(QStringLiteral("Messages"), QStringLiteral("782")));
+        QVERIFY(m[0].texto.contains(QStringLiteral("29")));
+        EsperarNoEditor();
+    }
+
+    void tabelaDasVerificacoes() {
+        QCOMPARE(VerificarResultados(false, 0, 0.04), VereditoResultados::Passa);
+        QCOMPARE(VerificarResultados(false, 0, 0.0400001), VereditoResultados::TaxaElevada);
+        QCOMPARE(VerificarResultados(false, 0, 0.0599999), VereditoResultados::TaxaElevada);
+        QCOMPARE(VerificarResultados(false, 0, 0.06), VereditoResultados::TaxaExcessiva);
+        QCOMPARE(VerificarResultados(true, 3, 0.07), VereditoResultados::ErroCortante);
+        QCOMPARE(VerificarResultados(false, 3, 0.07), VereditoResultados::SemSolucao);
+    }
+
+    void semSolucaoTemMensagemPropria() {
+        // Both language files carry the message in the program's own words.
+        for (const QString& arquivo : {QStringLiteral("/resources/Default.lng"), QStringLiteral("/resources/Language/English.lng")}) {
+            const QString f = qEnvironmentVariable("TRELVANTO_SOURCE_DIR") + arquivo;
+            QVERIFY(!LerIdioma(QStringLiteral("Messages"), QStringLiteral("780"), f).isEmpty());
+            QVERIFY(!LerIdioma(QStringLiteral("Messages"), QStringLiteral("782"), f).isEmpty());
+            QVERIFY(LerIdioma(QStringLiteral("Messages"), QStringLiteral("780"), f).contains(QStringLiteral("%v")));
+            for (const char* k : {"000", "002", "004", "006"})
+                QVERIFY(!LerIdioma(QStringLiteral("Others"), QString::fromLatin1(k), f).isEmpty());
+        }
+    }
+};
+
+QTEST_MAIN(TesteCapa)
+#include "capa_test.moc"

@@ -1,0 +1,75 @@
+// sheet-probe SHEET < case.json > drawing.dxf
+//
+// Draws one sheet of the beam workflow for the beam case that `engine-probe beam` reads and
+// writes it as DXF 2000 to standard output. Exit status 2, with a message on standard error,
+// for wrong use, a malformed case or a beam that the analysis or the design refuses.
+#include "caso_viga.h"
+#include "drawings/diagramas_esforcos.h"
+#include "engine/viga_dimensiona.h"
+#include "engine/viga_esforcos.h"
+#include "foundation/ambiente.h"
+#include "foundation/desenho/desenho.h"
+#include "platform/cad/dxf.h"
+#include "platform/cad/motor.h"
+
+#include <QCoreApplication>
+
+#include <cstring>
+#include <iostream>
+
+namespace {
+
+using namespace trelvanto;
+
+// The window a sheet is drawn for: 1200 × 800 pixels at 15 twips per pixel.
+constexpr TelaFolha kTela{1200, 800, 1200 * 15};
+
+int Uso() {
+    std::cerr << "usage: sheet-probe forces < case.json > drawing.dxf\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (argc != 2) return Uso();
+    const std::string folha = argv[1];
+    if (folha != "forces") {
+        std::cerr << "sheet-probe: unknown sheet \"" << folha << "\" (known: forces)\n";
+        return 2;
+    }
+    if (!qEnvironmentVariableIsEmpty("TRELVANTO_APP_DIR")) DefinirPasta();
+    else DefinirPasta(QStringLiteral(TRELVANTO_APP_DIR_PADRAO));
+
+    Viga viga;
+    TabelaFerragem tabela;
+    if (const int erro = probe::LerCaso("sheet-probe forces", [&](const probe::json& caso) { viga = probe::LerViga(caso, tabela); }))
+        return erro;
+
+    // As the workflow does: the analysis, then the design of every station.
+    EsforcosViga esforcos = CalculoEsforcos(viga);
+    if (esforcos.Veredito != VereditoEsforcos::Calculado) {
+        std::cerr << "sheet-probe: cannot analyse: " << probe::TextoEsforcos(esforcos.Veredito) << "\n";
+        return 2;
+    }
+    const DimensionamentoViga projeto = DimensionaViga(viga, esforcos, tabela);
+    if (projeto.Veredito != VereditoViga::Dimensionada) {
+        std::cerr << "sheet-probe: cannot design: " << probe::TextoViga(projeto.Veredito) << "\n";
+        return 2;
+    }
+
+    CadSetDefaultFont(ArquivoFonteCad().toStdString());
+    const CadHandle dwg = CadCreate();
+    EstadoDesenho e;
+    e.CadDesenho = dwg;
+    const FolhaEsforcos f = DesenharFolhaEsforcos(e, dwg, 0, viga, esforcos, QString(), QString(), kTela);
+    if (!f.Desenhada) {
+        std::cerr << "sheet-probe: nothing to draw\n";
+        return 2;
+    }
+    const cad::Documento* doc = cad::Motor::instancia().documento(dwg);
+    std::cout << cad::EscreverDxf(*doc, cad::VersaoDxf::R2000);
+    std::cout.flush();
+    return std::cout ? 0 : 2;
+}
