@@ -7,6 +7,7 @@
 // analysis and the beam design when the beam document says they are stale, refuses a step
 // whose results fail their checks and sends the user back to the editor. It reaches the main
 // window only through `hospedeiro()` and the shared state through `contexto()`.
+#include "engine/barras.h"
 #include "engine/materiais.h"
 #include "shell/modulos.h"
 

@@ -1,10 +1,11 @@
-// sheet-probe SHEET < case.json > drawing.dxf
+// sheet-probe SHEET < case.json > drawing.dxf      SHEET: forces, beam
 //
 // Draws one sheet of the beam workflow for the beam case that `engine-probe beam` reads and
 // writes it as DXF 2000 to standard output. Exit status 2, with a message on standard error,
 // for wrong use, a malformed case or a beam that the analysis or the design refuses.
 #include "caso_viga.h"
 #include "drawings/diagramas_esforcos.h"
+#include "drawings/folha_viga.h"
 #include "engine/viga_dimensiona.h"
 #include "engine/viga_esforcos.h"
 #include "foundation/ambiente.h"
@@ -13,6 +14,7 @@
 #include "platform/cad/motor.h"
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 
 #include <cstring>
 #include <iostream>
@@ -25,7 +27,7 @@ using namespace trelvanto;
 constexpr TelaFolha kTela{1200, 800, 1200 * 15};
 
 int Uso() {
-    std::cerr << "usage: sheet-probe forces < case.json > drawing.dxf\n";
+    std::cerr << "usage: sheet-probe forces|beam < case.json > drawing.dxf\n";
     return 2;
 }
 
@@ -35,8 +37,8 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (argc != 2) return Uso();
     const std::string folha = argv[1];
-    if (folha != "forces") {
-        std::cerr << "sheet-probe: unknown sheet \"" << folha << "\" (known: forces)\n";
+    if (folha != "forces" && folha != "beam") {
+        std::cerr << "sheet-probe: unknown sheet \"" << folha << "\" (known: forces, beam)\n";
         return 2;
     }
     if (!qEnvironmentVariableIsEmpty("TRELVANTO_APP_DIR")) DefinirPasta();
@@ -44,7 +46,8 @@ int main(int argc, char** argv) {
 
     Viga viga;
     TabelaFerragem tabela;
-    if (const int erro = probe::LerCaso("sheet-probe forces", [&](const probe::json& caso) { viga = probe::LerViga(caso, tabela); }))
+    const std::string comando = "sheet-probe " + folha;
+    if (const int erro = probe::LerCaso(comando.c_str(), [&](const probe::json& caso) { viga = probe::LerViga(caso, tabela); }))
         return erro;
 
     // As the workflow does: the analysis, then the design of every station.
@@ -53,7 +56,16 @@ int main(int argc, char** argv) {
         std::cerr << "sheet-probe: cannot analyse: " << probe::TextoEsforcos(esforcos.Veredito) << "\n";
         return 2;
     }
-    const DimensionamentoViga projeto = DimensionaViga(viga, esforcos, tabela);
+    // The reinforcement sheet reads the station and bar-run files the design writes: they go to
+    // a scratch folder of this run, removed at the end.
+    QTemporaryDir dados;
+    if (!dados.isValid()) {
+        std::cerr << "sheet-probe: no scratch folder for the design's files\n";
+        return 2;
+    }
+    const std::filesystem::path pastaDados = dados.path().toStdString();
+    const DimensionamentoViga projeto = folha == "beam" ? DimensionaViga(viga, esforcos, tabela, pastaDados)
+                                                        : DimensionaViga(viga, esforcos, tabela);
     if (projeto.Veredito != VereditoViga::Dimensionada) {
         std::cerr << "sheet-probe: cannot design: " << probe::TextoViga(projeto.Veredito) << "\n";
         return 2;
@@ -63,10 +75,19 @@ int main(int argc, char** argv) {
     const CadHandle dwg = CadCreate();
     EstadoDesenho e;
     e.CadDesenho = dwg;
-    const FolhaEsforcos f = DesenharFolhaEsforcos(e, dwg, 0, viga, esforcos, QString(), QString(), kTela);
-    if (!f.Desenhada) {
-        std::cerr << "sheet-probe: nothing to draw\n";
-        return 2;
+    if (folha == "beam") {
+        const EntradaFolhaViga entrada = EntradaFolhaDoProjeto(viga, esforcos, projeto, tabela, pastaDados);
+        const FolhaViga f = DesenharFolhaViga(e, dwg, 0, entrada);
+        if (f.Recusa != RecusaFolha::Nenhuma) {
+            std::cerr << "sheet-probe: cannot draw the beam sheet: " << f.Mensagem.toStdString() << "\n";
+            return 2;
+        }
+    } else {
+        const FolhaEsforcos f = DesenharFolhaEsforcos(e, dwg, 0, viga, esforcos, QString(), QString(), kTela);
+        if (!f.Desenhada) {
+            std::cerr << "sheet-probe: nothing to draw\n";
+            return 2;
+        }
     }
     const cad::Documento* doc = cad::Motor::instancia().documento(dwg);
     std::cout << cad::EscreverDxf(*doc, cad::VersaoDxf::R2000);
