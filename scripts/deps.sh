@@ -15,6 +15,10 @@ for p in "${PKGS[@]}"; do
     missing+=("$p")
   fi
 done
+# npm comes with some builds of node; Debian's own nodejs needs its npm package.
+if ! command -v npm >/dev/null 2>&1; then
+  missing+=(npm)
+fi
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   SUDO=""
