@@ -315,7 +315,7 @@ bool Capa::CalcularEVerificar(Tramo* t) {
 bool Capa::DesenharArmaduraViga(Tramo* t) {
     Desenho* d = JanelaDesenho();
     if (!d || !t) return false;
-    const DocumentoViga& doc = t->documento();
+    DocumentoViga& doc = t->documento();
     const TabelaFerragem ferragem = servicos_.Ferragem ? servicos_.Ferragem() : FerragemPadrao();
     // The section properties and bar areas the files were designed with: this panel's run, or
     // the same set-up derived again when the results came from elsewhere.
@@ -330,7 +330,10 @@ bool Capa::DesenharArmaduraViga(Tramo* t) {
     const FolhaViga f = d->DesenhoArmaduraViga(entrada);
     if (f.Recusa != RecusaFolha::Nenhuma) {
         // Never a sheet that looks complete without its bars: the reason, and back to the editor.
+        // The files cannot be drawn from, so the next step designs the beam again.
         MostrarMensagem(f.Mensagem, QStringLiteral("Detalhamento"), Botoes::Ok, Icone::Exclamacao);
+        t->documento().DefinirVigaDimensionada(false);
+        preparacao_.reset();
         VoltarAoEditor();
         return false;
     }
@@ -347,6 +350,8 @@ void Capa::VoltarAoEditor() {
     VerificaRotina(cmd::Etapa0);
     contexto().fluxo.EtapaAtual = cmd::Etapa0;
     MarcarEditor();
+    // A step refused after it took the drawing's command bar gives the editor its own back.
+    Modo(contexto().modulos.ModuloAtual == 3 ? 3 : 2);
 }
 
 void Capa::MarcarEditor() {

@@ -488,6 +488,13 @@ private slots:
         QVERIFY2(amb->mensagens.mostradas[0].texto.contains(QStringLiteral("Tabela.dad")),
                  qPrintable(amb->mensagens.mostradas[0].texto));
         EsperarNoEditor();
+        QVERIFY(p->janela->ModoAtual() != 4);  // the editor's command bar, not the drawing's
+        // The design runs again on the next request and the sheet is drawn.
+        QCOMPARE(contexto().fluxo.VigaDimensionada, Falso);
+        Disparar(**p, cmd::Etapa4);
+        QCOMPARE(contexto().fluxo.EtapaAtual, std::int16_t(cmd::Etapa4));
+        QCOMPARE(janelaDesenho()->UltimaFolhaViga().Recusa, RecusaFolha::Nenhuma);
+        QCOMPARE(QFileInfo(amb->pasta() + QStringLiteral("Dados/Tabela.dad")).size(), qint64(41 * 104));
     }
 
     void tabelaDasVerificacoes() {
