@@ -1,6 +1,7 @@
 #include "beam/capa.h"
 
 #include "beam/desenho_janela.h"
+#include "beam/saida_tabela.h"
 #include "beam/tramo.h"
 #include "engine/viga_dimensiona.h"
 #include "foundation/ambiente.h"
@@ -229,8 +230,8 @@ void Capa::UnificaBotoes(std::int16_t etapa, std::int16_t origem) {
         Modo(4);
         VerificaRotina(id);
         c.fluxo.EtapaAtual = static_cast<std::int16_t>(id);
-        if (servicos_.DesenharArmaduraViga) servicos_.DesenharArmaduraViga();
         desenho().ModoDesenho = 2;
+        if (!DesenharArmaduraViga(t)) return;
         break;
     default: break;
     }
@@ -280,6 +281,7 @@ bool Capa::CalcularEVerificar(Tramo* t) {
             VoltarAoEditor();
             return false;
         }
+        preparacao_ = projeto.Preparacao;
         c.fluxo.ErroCortante = ParaFlag(projeto.ErroCortante);
         c.fluxo.TaxaMaxima = projeto.TaxaMaxima;
         semSolucao_ = projeto.EstacoesSemSolucao;
@@ -310,11 +312,46 @@ bool Capa::CalcularEVerificar(Tramo* t) {
     return false;
 }
 
+bool Capa::DesenharArmaduraViga(Tramo* t) {
+    Desenho* d = JanelaDesenho();
+    if (!d || !t) return false;
+    DocumentoViga& doc = t->documento();
+    const TabelaFerragem ferragem = servicos_.Ferragem ? servicos_.Ferragem() : FerragemPadrao();
+    // The section properties and bar areas the files were designed with: this panel's run, or
+    // the same set-up derived again when the results came from elsewhere.
+    DimensionamentoViga projeto;
+    if (preparacao_) projeto.Preparacao = *preparacao_;
+    else PreparaMateriais(doc.viga(), ferragem, projeto.Preparacao);
+    EntradaFolhaViga entrada = EntradaFolhaDoProjeto(doc.viga(), doc.Esforcos(), projeto, ferragem,
+                                                     std::filesystem::path(Caminho(Pasta::Dados).toStdString()));
+    entrada.NomePeca = doc.editor().NomePeca;
+    entrada.QuantidadePeca = doc.editor().QuantidadePeca;
+    if (t->ComboA[0]) entrada.NomeCliente = t->ComboA[0]->currentText();
+    const FolhaViga f = d->DesenhoArmaduraViga(entrada);
+    if (f.Recusa != RecusaFolha::Nenhuma) {
+        // Never a sheet that looks complete without its bars: the reason, and back to the editor.
+        // The files cannot be drawn from, so the next step designs the beam again.
+        MostrarMensagem(f.Mensagem, QStringLiteral("Detalhamento"), Botoes::Ok, Icone::Exclamacao);
+        t->documento().DefinirVigaDimensionada(false);
+        preparacao_.reset();
+        VoltarAoEditor();
+        return false;
+    }
+    if (f.FalhaGravacao)
+        TratarErro(QStringLiteral("Capa.DesenharArmaduraViga"),
+                   QStringLiteral("O arquivo %1 não pôde ser atualizado com as barras desenhadas.")
+                       .arg(QString::fromLatin1(NomeArquivoArmadura)),
+                   0);
+    return true;
+}
+
 void Capa::VoltarAoEditor() {
     UnificaBotoes(0, 2);
     VerificaRotina(cmd::Etapa0);
     contexto().fluxo.EtapaAtual = cmd::Etapa0;
     MarcarEditor();
+    // A step refused after it took the drawing's command bar gives the editor its own back.
+    Modo(contexto().modulos.ModuloAtual == 3 ? 3 : 2);
 }
 
 void Capa::MarcarEditor() {
@@ -348,6 +385,8 @@ void Capa::VerificaRotina(int id) {
         if (JanelaModulo* m = h->CarregarJanela(j)) {
             Hospedar(m->widget());
             m->widget()->show();
+            // The table was filled at its load, before the pane gave it its width.
+            if (auto* tabela = dynamic_cast<SaidaTabela*>(m)) tabela->AjustarColunas();
             temDesenho = j == Janela::Desenho;
         }
     }

@@ -9,11 +9,13 @@
 // window only through `hospedeiro()` and the shared state through `contexto()`.
 #include "engine/barras.h"
 #include "engine/materiais.h"
+#include "engine/viga_dimensiona.h"
 #include "shell/modulos.h"
 
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 
 class QPushButton;
 class QSplitter;
@@ -27,9 +29,8 @@ class Desenho;
 struct ServicosCapa {
     // The bar table the beam design looks diameters up in; the seed rows when empty.
     std::function<TabelaFerragem()> Ferragem;
-    // The detailing sheets of steps 175 and 185, drawn into the drawing window.
+    // The element elevation of step 175, drawn into the drawing window.
     std::function<void()> DesenharElemento;
-    std::function<void()> DesenharArmaduraViga;
     // The question on bar diameters changed in a drawing (clears BitolasAlteradas).
     std::function<void()> GravarBitolasAlteradas;
 };
@@ -74,6 +75,9 @@ private:
     // (reported) or a refusal of the checks, with the user sent back to the editor.
     bool CalcularEsforcos(Tramo* t);
     bool CalcularEVerificar(Tramo* t);
+    // Step 185: the beam reinforcement sheet from the files of the design; a refused sheet
+    // is told and the user sent back to the editor.
+    bool DesenharArmaduraViga(Tramo* t);
     void VoltarAoEditor();
     void MarcarEditor();
     Tramo* Editor() const;
@@ -81,6 +85,9 @@ private:
 
     ServicosCapa servicos_;
     std::int32_t semSolucao_ = 0;
+    // The set-up of this panel's last design run (section properties, bar areas), which the
+    // reinforcement sheet draws with; empty until the panel designs a beam itself.
+    std::optional<PreparacaoViga> preparacao_;
 };
 
 // The factory the program registers for `Modulos::Capa`.

@@ -80,6 +80,17 @@ bool Desenho::DesenhoEsforcos(const Viga& viga, const EsforcosViga& esforcos, co
     return folha_.Desenhada;
 }
 
+FolhaViga Desenho::DesenhoArmaduraViga(const EntradaFolhaViga& entrada) {
+    if (!cad_ || !DesenhoAberto(cad_)) {
+        folhaViga_ = FolhaViga{};
+        folhaViga_.Recusa = RecusaFolha::SecaoInvalida;
+        folhaViga_.Mensagem = QStringLiteral("A janela de desenho não está aberta.");
+        return folhaViga_;
+    }
+    folhaViga_ = DesenharFolhaViga(desenho(), cad_, janela_, entrada);
+    return folhaViga_;
+}
+
 void Desenho::resizeEvent(QResizeEvent* ev) {
     QWidget::resizeEvent(ev);
     if (janela_) CadWndResize(janela_, 0, 0, std::max(1, width()), std::max(1, height()));

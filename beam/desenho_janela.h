@@ -5,6 +5,7 @@
 // with a new window and a new document. While it is loaded it is the drawing that value
 // labels, printing and export act on, and it owns the mouse presses on its sheets.
 #include "drawings/diagramas_esforcos.h"
+#include "drawings/folha_viga.h"
 #include "foundation/desenho/desenho.h"
 #include "shell/modulos.h"
 
@@ -25,11 +26,18 @@ public:
     bool DesenhoEsforcos(const Viga& viga, const EsforcosViga& esforcos, const QString& nomePeca,
                          const QString& nomeCliente);
 
+    // The beam reinforcement sheet from the design's station and bar-run files; a sheet the
+    // files refuse is left empty with its reason in `Recusa`/`Mensagem`, and so is one asked
+    // of a window without a document.
+    FolhaViga DesenhoArmaduraViga(const EntradaFolhaViga& entrada);
+
     CadHandle CadDesenho() const { return cad_; }
     CadHandle JanelaDesenho() const { return janela_; }
     // What the last force-diagram sheet drew (its scales, for the tests).
     const FolhaEsforcos& UltimaFolha() const { return folha_; }
     const EsforcosViga& EsforcosDesenhados() const { return esforcos_; }
+    // What the last beam reinforcement sheet drew.
+    const FolhaViga& UltimaFolhaViga() const { return folhaViga_; }
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -40,6 +48,7 @@ private:
     CadHandle cad_ = 0, janela_ = 0;
     int cliques_ = -1;  // the press handler of the sheets, while loaded
     FolhaEsforcos folha_;
+    FolhaViga folhaViga_;
     EsforcosViga esforcos_;  // the records with the label flags and handles of the sheet
 };
 

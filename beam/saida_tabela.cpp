@@ -101,8 +101,6 @@ void SaidaTabela::TabelarArmadura() {
     conteudo_ = LerTabelaResultados(s_);
     const int n = static_cast<int>(conteudo_.Linhas.size());
     const double twipsPorPixel = 1440.0 / std::max(1, logicalDpiX());
-    const int largura = static_cast<int>(
-        std::lround(LarguraColunaTwips(static_cast<int>(std::lround(width() * twipsPorPixel))) / twipsPorPixel));
     tabela_->clear();
     tabela_->setColumnCount(ColunasSaidaTabela);
     tabela_->setRowCount(n + 2);
@@ -119,7 +117,7 @@ void SaidaTabela::TabelarArmadura() {
     };
     tabela_->setItem(0, 0, cabeca(conteudo_.Titulo));
     for (int k = 0; k < ColunasSaidaTabela; ++k) tabela_->setItem(1, k, cabeca(conteudo_.Cabecalhos.value(k)));
-    for (int k = 0; k < ColunasSaidaTabela; ++k) tabela_->setColumnWidth(k, std::max(1, largura));
+    AjustarColunas();
     // Two schemes in turn: black on white, black on the button face.
     const QColor face = palette().color(QPalette::Button);
     for (int r = 0; r < n; ++r) {
@@ -138,6 +136,13 @@ void SaidaTabela::TabelarArmadura() {
         MostrarMensagem(QStringLiteral("O arquivo %1 está incompleto ou danificado. Dimensione a viga novamente.")
                             .arg(QString::fromLatin1(NomeArquivoTabela)),
                         QStringLiteral("Planilha"), Botoes::Ok, Icone::Exclamacao);
+}
+
+void SaidaTabela::AjustarColunas() {
+    const double twipsPorPixel = 1440.0 / std::max(1, logicalDpiX());
+    const int largura = static_cast<int>(
+        std::lround(LarguraColunaTwips(static_cast<int>(std::lround(width() * twipsPorPixel))) / twipsPorPixel));
+    for (int k = 0; k < ColunasSaidaTabela; ++k) tabela_->setColumnWidth(k, std::max(1, largura));
 }
 
 void SaidaTabela::resizeEvent(QResizeEvent* e) {

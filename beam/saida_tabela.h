@@ -75,6 +75,9 @@ public:
 
     // Fills the grid from the station file and keeps the print header (the window's load).
     void TabelarArmadura();
+    // The twelve columns shared out over the window's present width (the filling does it; a
+    // host that sizes the window after its load does it again).
+    void AjustarColunas();
     QTableWidget* Tabela() const { return tabela_; }
     const TabelaResultados& Conteudo() const { return conteudo_; }
     // Paints the header and the grid on the printer's pages.

@@ -64,7 +64,7 @@ QString TextoIdiomaFolha(const EntradaFolhaViga& e, int chave) {
     return LerIdioma(QStringLiteral("Messages"), QStringLiteral("%1").arg(chave, 3, 10, QLatin1Char('0')));
 }
 
-void RotularBarra(Folha& s, CadHandle entidade, bool daEsquerda, bool marcaInicio, const RegArmadura& a) {
+void RotularBarra(TracadoFolhaViga& s, CadHandle entidade, bool daEsquerda, bool marcaInicio, const RegArmadura& a) {
     LerVerticesPolilinha(s.estado, entidade, false);
     const int n = s.estado.NumVertices;
     if (n < 1) return;
@@ -90,14 +90,14 @@ void RotularBarra(Folha& s, CadHandle entidade, bool daEsquerda, bool marcaInici
     s.camadaAnterior = a.Camada;
 }
 
-CadHandle Folha::Texto(const QString& texto, double x, double y, int alinhamento, double altura, int cor) {
+CadHandle TracadoFolhaViga::Texto(const QString& texto, double x, double y, int alinhamento, double altura, int cor) {
     const CadHandle h = CadAddText2(dwg, texto.toStdString(), x, y, 0, alinhamento, altura, 1, 0, 0);
     if (cor >= 0) CadEntityPutColor(h, cor);
     estado.UltimaEntidade = h;
     return h;
 }
 
-bool Folha::GravarRegistro(std::size_t k, CadHandle entidade) {
+bool TracadoFolhaViga::GravarRegistro(std::size_t k, CadHandle entidade) {
     // The record as it stands in the file (the drawn run may have been clipped), with the two
     // fields the sheet owns.
     RegArmadura reg = arquivo[k];
@@ -115,7 +115,7 @@ bool Folha::GravarRegistro(std::size_t k, CadHandle entidade) {
 
 // Gap between two runs of one layer: a line from the start of the run drawn before to the
 // end of this one, with its length above it.
-void Folha::CotaVao() {
+void TracadoFolhaViga::CotaVao() {
     const int n = estado.NumVertices;
     if (n < 1) return;
     const double y1 = estado.VertY[1];
@@ -131,7 +131,7 @@ void Folha::CotaVao() {
     temAnterior = true;
 }
 
-void Folha::CotaInicioCamada(double x) {
+void TracadoFolhaViga::CotaInicioCamada(double x) {
     const CadHandle l = CadAddLine(dwg, 0, py, 0, x, py, 0);
     CadEntityPutColor(l, 253);
     const CadHandle tx = Texto(TextoCurto(x, 1, local), x / 2, py + t, 1, t);
@@ -185,7 +185,7 @@ FolhaViga DesenharFolhaViga(EstadoDesenho& estado, CadHandle dwg, CadHandle jane
         return Recusar(dwg, RecusaFolha::ArmaduraInvalida, nomeArmadura);
     const std::size_t m = static_cast<std::size_t>(topo - runs.begin());
 
-    Folha s{estado, dwg, e.local, {}, {}, {}};
+    TracadoFolhaViga s{estado, dwg, e.local, {}, {}, {}};
     FolhaViga& f = s.f;
     f.Armaduras = runs;
     s.arquivo = runs;

@@ -4,7 +4,7 @@
 
 namespace trelvanto {
 
-struct Folha {
+struct TracadoFolhaViga {
     EstadoDesenho& estado;
     CadHandle dwg = 0;
     QLocale local;
@@ -26,11 +26,11 @@ struct Folha {
 
 // The label of one longitudinal run: count, diameter and drawn length at its left or right
 // end; with marcaInicio, for the first run of a new extra layer, the distance from the left end.
-void RotularBarra(Folha& s, CadHandle entidade, bool daEsquerda, bool marcaInicio, const RegArmadura& a);
+void RotularBarra(TracadoFolhaViga& s, CadHandle entidade, bool daEsquerda, bool marcaInicio, const RegArmadura& a);
 
 QString TextoIdiomaFolha(const EntradaFolhaViga& e, int chave);
 
 // Stirrups, zones, the steel table, the name box and the legend.
-void DesenharQuadrosFolhaViga(Folha& s, const EntradaFolhaViga& e);
+void DesenharQuadrosFolhaViga(TracadoFolhaViga& s, const EntradaFolhaViga& e);
 
 }  // namespace trelvanto

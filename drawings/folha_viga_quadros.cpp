@@ -17,7 +17,7 @@ CadHandle Linha(CadHandle dwg, double x1, double y1, double x2, double y2) {
 
 }  // namespace
 
-void DesenharQuadrosFolhaViga(Folha& s, const EntradaFolhaViga& e) {
+void DesenharQuadrosFolhaViga(TracadoFolhaViga& s, const EntradaFolhaViga& e) {
     FolhaViga& f = s.f;
     const CadHandle dwg = s.dwg;
     const Viga& v = e.viga;

@@ -6,11 +6,14 @@
 #include "apoio.h"
 #include "beam/capa.h"
 #include "beam/desenho_janela.h"
+#include "beam/saida_tabela.h"
 #include "beam/tramo.h"
 #include "foundation/desenho/desenho.h"
 #include "platform/cad/cad.h"
 #include "platform/cad/entidades.h"
 #include "platform/cad/motor.h"
+#include "engine/viga_dimensiona.h"
+#include "foundation/ambiente.h"
 #include "shell/comandos.h"
 #include "shell/estado.h"
 
@@ -18,6 +21,8 @@
 #include <QDir>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidget>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -52,6 +57,7 @@ Modulos ModulosDaViga() {
         return CriarTramo(std::move(s));
     };
     m.Desenho = [] { return std::make_unique<Desenho>(); };
+    m.SaidaTabela = [] { return CriarSaidaTabela({}); };
     return m;
 }
 
@@ -86,13 +92,17 @@ class TesteCapa : public QObject {
         Disparar(**p, cmd::ModuloViga);
         DocumentoViga::Editor e;
         e.NomePeca = QStringLiteral("V1");
+        e.QuantidadePeca = 1;
         editor().documento().Carregar(v, e);
         contexto().modulos.TotalRegistros = 1;
     }
-    // Results as a design left them, for the checks alone.
+    // Results as a design left them (its files under Dados), with the check values chosen.
     void Resultados(double taxa, bool erroCortante = false) {
         ContextoShell& c = contexto();
         editor().documento().CalcularEsforcos();
+        const DimensionamentoViga d = DimensionaViga(editor().documento().viga(), editor().documento().Esforcos(),
+                                                     FerragemPadrao(), (amb->pasta() + QStringLiteral("Dados")).toStdString());
+        QCOMPARE(d.Veredito, VereditoViga::Dimensionada);
         editor().documento().DefinirVigaDimensionada(true);
         c.fluxo.TaxaMaxima = taxa;
         c.fluxo.ErroCortante = ParaFlag(erroCortante);
@@ -344,7 +354,10 @@ private slots:
             if (segue) {
                 QCOMPARE(contexto().fluxo.EtapaAtual, std::int16_t(passo == 3 ? cmd::Etapa3 : cmd::Etapa4));
                 QCOMPARE(p->janela->ModoAtual(), 4);
-                if (passo == 4) QCOMPARE(desenho().ModoDesenho, std::int16_t(2));
+                if (passo == 4) {
+                    QCOMPARE(desenho().ModoDesenho, std::int16_t(2));
+                    QCOMPARE(janelaDesenho()->UltimaFolhaViga().Recusa, RecusaFolha::Nenhuma);
+                }
             } else {
                 EsperarNoEditor();
                 // The results stay computed: asking again shows the same message.
@@ -406,6 +419,82 @@ private slots:
         QCOMPARE(m[0].titulo, LerIdioma(QStringLiteral("Messages"), QStringLiteral("782")));
         QVERIFY(m[0].texto.contains(QStringLiteral("29")));
         EsperarNoEditor();
+    }
+
+    // Texts of the drawing on show.
+    QStringList TextosDoDesenho() {
+        QStringList t;
+        for (const auto& ent : cad::Motor::instancia().documento(janelaDesenho()->CadDesenho())->entidades())
+            if (auto* x = dynamic_cast<const cad::Texto*>(ent.get())) t << QString::fromStdString(x->texto);
+        return t;
+    }
+
+    void detalhamentoETabelaDoProjeto() {
+        // The 600 cm beam designed by the workflow itself: step 185 draws its reinforcement
+        // sheet from Dados/Tabela.dad and Dados/Armadura.dad, step 182 lists its stations.
+        p->janela->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p->janela.get()));
+        AbrirModulo();
+        Clicar(4);
+        QCOMPARE(contexto().fluxo.EtapaAtual, std::int16_t(cmd::Etapa4));
+        QVERIFY(amb->mensagens.mostradas.empty());
+        Desenho* d = janelaDesenho();
+        QVERIFY(d);
+        QCOMPARE(painel().Hospede->currentWidget(), d->widget());
+        QCOMPARE(desenho().ModoDesenho, std::int16_t(2));
+        const FolhaViga& f = d->UltimaFolhaViga();
+        QCOMPARE(f.Recusa, RecusaFolha::Nenhuma);
+        const QStringList textos = TextosDoDesenho();
+        // The main bar's label: quantity x 10 mm - drawn length.
+        QVERIFY2(!textos.filter(QRegularExpression(QStringLiteral("^\\d+x10 - \\d+(,\\d)?$"))).isEmpty(),
+                 qPrintable(textos.join(QLatin1Char('|'))));
+        QVERIFY(textos.contains(QStringLiteral("Consumo de Aço Longitudinal")));
+        QVERIFY(textos.contains(QStringLiteral("Peso total de aço")));
+        QVERIFY(textos.contains(QStringLiteral("1 x V1")));
+        // Every run of the bar-run file names a polyline of this drawing.
+        std::vector<RegArmadura> runs;
+        QCOMPARE(LeArmadura((amb->pasta() + QStringLiteral("Dados/Armadura.dad")).toStdString(), runs),
+                 ErroArquivoDad::Nenhum);
+        QVERIFY(!runs.empty());
+        const cad::Documento* doc = cad::Motor::instancia().documento(d->CadDesenho());
+        for (const RegArmadura& r : runs) {
+            QVERIFY(r.Entidade > 0);
+            QVERIFY(dynamic_cast<const cad::Polilinha*>(doc->entidade(r.Entidade)));
+            QVERIFY(r.Comprimento > 0);
+        }
+        const QString pasta = QStringLiteral(TRELVANTO_ARTEFATOS);
+        QDir().mkpath(pasta);
+        p->janela->grab().save(pasta + QStringLiteral("/folha_viga_passo185.png"));
+
+        // Step 182: a title row, a heading row and one row per station; 600 cm at the 15 cm
+        // station step of the analysis is 40 intervals, 41 stations.
+        Clicar(3);
+        QCOMPARE(contexto().fluxo.EtapaAtual, std::int16_t(cmd::Etapa3));
+        auto* t = dynamic_cast<SaidaTabela*>(p->janela->JanelaCarregada(Janela::SaidaTabela));
+        QVERIFY(t);
+        QCOMPARE(painel().Hospede->currentWidget(), t->widget());
+        QCOMPARE(t->Tabela()->rowCount(), 41 + 2);
+        QCOMPARE(QFileInfo(amb->pasta() + QStringLiteral("Dados/Tabela.dad")).size(), qint64(41 * 104));
+        QCOMPARE(p->janela->JanelaCarregada(Janela::Desenho), nullptr);
+        p->janela->grab().save(pasta + QStringLiteral("/tabela_passo182.png"));
+
+        // A damaged station file: the sheet is refused with its reason, back to the editor.
+        Disparar(**p, cmd::Etapa0);
+        QFile arquivo(amb->pasta() + QStringLiteral("Dados/Tabela.dad"));
+        QVERIFY(arquivo.resize(100));
+        amb->mensagens.mostradas.clear();
+        Disparar(**p, cmd::Etapa4);
+        QCOMPARE(int(amb->mensagens.mostradas.size()), 1);
+        QVERIFY2(amb->mensagens.mostradas[0].texto.contains(QStringLiteral("Tabela.dad")),
+                 qPrintable(amb->mensagens.mostradas[0].texto));
+        EsperarNoEditor();
+        QVERIFY(p->janela->ModoAtual() != 4);  // the editor's command bar, not the drawing's
+        // The design runs again on the next request and the sheet is drawn.
+        QCOMPARE(contexto().fluxo.VigaDimensionada, Falso);
+        Disparar(**p, cmd::Etapa4);
+        QCOMPARE(contexto().fluxo.EtapaAtual, std::int16_t(cmd::Etapa4));
+        QCOMPARE(janelaDesenho()->UltimaFolhaViga().Recusa, RecusaFolha::Nenhuma);
+        QCOMPARE(QFileInfo(amb->pasta() + QStringLiteral("Dados/Tabela.dad")).size(), qint64(41 * 104));
     }
 
     void tabelaDasVerificacoes() {
