@@ -3,6 +3,7 @@
 resources/Language/English.lng. Both files are Windows-1252 with CR LF lines; a key that is
 already present in its section keeps its text, and new keys go at the end of their section.
 Run from the repository root."""
+import os
 import sys
 
 # section -> [(key, portuguese, english)]
@@ -156,29 +157,10 @@ CHAVES = {
 }
 
 
-def acrescentar(caminho, idioma):
-    dados = open(caminho, "rb").read().decode("cp1252")
-    linhas = dados.split("\r\n")
-    for secao, chaves in CHAVES.items():
-        cab = "[" + secao + "]"
-        if cab not in linhas:
-            if linhas and linhas[-1] == "":
-                linhas.pop()
-            linhas += ["", cab, ""]
-        ini = linhas.index(cab)
-        fim = ini + 1
-        while fim < len(linhas) and not linhas[fim].startswith("["):
-            fim += 1
-        presentes = {l.split("=", 1)[0].strip() for l in linhas[ini + 1:fim] if "=" in l}
-        novas = [k + "=" + (pt if idioma == "pt" else en) for k, pt, en in chaves if k not in presentes]
-        pos = fim
-        while pos - 1 > ini and linhas[pos - 1].strip() == "":
-            pos -= 1
-        linhas[pos:pos] = novas
-    open(caminho, "wb").write("\r\n".join(linhas).encode("cp1252"))
-
 
 if __name__ == "__main__":
-    acrescentar("resources/Default.lng", "pt")
-    acrescentar("resources/Language/English.lng", "en")
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "foundation", "ferramentas"))
+    from chaves_idioma_comum import acrescentar_nos_dois
+
+    acrescentar_nos_dois(CHAVES)
     sys.exit(0)
