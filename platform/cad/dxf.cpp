@@ -207,19 +207,7 @@ void Escritor::visitar(const Polilinha& e) {
     const Trajeto t = e.trajeto();
     std::vector<Ponto> v;
     std::vector<double> b;
-    for (const Trecho& tr : t.trechos) {
-        if (!tr.arco && tr.a.x == tr.b.x && tr.a.y == tr.b.y && t.trechos.size() > 1) continue;
-        v.push_back(tr.a);
-        b.push_back(tr.bojo());
-    }
-    if (v.empty() && !t.trechos.empty()) {
-        v.push_back(t.trechos.front().a);
-        b.push_back(0);
-    }
-    if (!t.trechos.empty() && !t.fechado) {
-        v.push_back(t.trechos.back().b);
-        b.push_back(0);
-    }
+    VerticesComBojo(t, v, b);
     if (v.empty()) return;
     lwpolilinha(e, v, b, e.fechada && v.size() > 1, e.largura);
 }

@@ -195,4 +195,20 @@ bool DentroParidade(const std::vector<std::vector<Ponto>>& poligonos, Ponto p) {
     return dentro;
 }
 
+void VerticesComBojo(const Trajeto& t, std::vector<Ponto>& v, std::vector<double>& b) {
+    for (const Trecho& tr : t.trechos) {
+        if (!tr.arco && tr.a.x == tr.b.x && tr.a.y == tr.b.y && t.trechos.size() > 1) continue;
+        v.push_back(tr.a);
+        b.push_back(tr.bojo());
+    }
+    if (v.empty() && !t.trechos.empty()) {
+        v.push_back(t.trechos.front().a);
+        b.push_back(0);
+    }
+    if (!t.trechos.empty() && !t.fechado) {
+        v.push_back(t.trechos.back().b);
+        b.push_back(0);
+    }
+}
+
 }  // namespace cad

@@ -93,6 +93,11 @@ struct Trajeto {
 // side that ends at a free end), the radius reduced to match.
 Trajeto TrajetoPolilinha(const std::vector<Ponto>& v, bool fechada, double raio);
 
+// A path as the DXF and DWG writers store a polyline, as drawn: each piece's start with its
+// bulge (a rounded corner becomes a bulged vertex pair), straight pieces of no length dropped
+// unless they are all there is, and the end point of an open path with no bulge.
+void VerticesComBojo(const Trajeto& t, std::vector<Ponto>& v, std::vector<double>& b);
+
 // A circle as a closed path of one full arc.
 Trajeto TrajetoCirculo(Ponto centro, double raio);
 

@@ -1,0 +1,287 @@
+#include "platform/cad/dwg_interno.h"
+
+namespace cad::dwg {
+
+// ---- Header variables -------------------------------------------------------------------------
+
+void Escritor::cabecalho(Bits& d, const Caixa& ext) {
+    d.BD(412148564080.0);
+    d.BD(1);
+    d.BD(1);
+    d.BD(1);
+    d.TV("m");
+    d.TV("");
+    d.TV("");
+    d.TV("");
+    d.BL(24);
+    d.BL(0);
+    if (!r2000_) d.BS(0);
+    if (!r2004_) d.H(PonteiroForte, Nulo);  // current viewport entity header (gone in 2004)
+    d.B(true);                 // DIMASO
+    d.B(true);                 // DIMSHO
+    if (!r2000_) d.B(false);   // DIMSAV
+    d.B(false);                // PLINEGEN
+    d.B(false);                // ORTHOMODE
+    d.B(true);                 // REGENMODE
+    d.B(true);                 // FILLMODE
+    d.B(false);                // QTEXTMODE
+    d.B(true);                 // PSLTSCALE
+    d.B(false);                // LIMCHECK
+    if (!r2000_) d.B(false);   // BLIPMODE
+    if (r2004_) d.B(false);    // undocumented
+    d.B(true);                 // USRTIMER
+    d.B(false);                // SKPOLY
+    d.B(false);                // ANGDIR
+    d.B(false);                // SPLFRAME
+    if (!r2000_) {
+        d.B(true);   // ATTREQ
+        d.B(false);  // ATTDIA
+    }
+    d.B(true);   // MIRRTEXT
+    d.B(true);   // WORLDVIEW
+    if (!r2000_) d.B(false);  // WIREFRAME
+    d.B(true);   // TILEMODE
+    d.B(false);  // PLIMCHECK
+    d.B(false);  // VISRETAIN
+    if (!r2000_) d.B(true);  // DELOBJ
+    d.B(false);  // DISPSILH
+    d.B(false);  // PELLIPSE
+    d.BS(1);     // PROXYGRAPHICS
+    if (!r2000_) d.BS(2);  // DRAGMODE
+    d.BS(3020);  // TREEDEPTH
+    d.BS(2);     // LUNITS
+    d.BS(4);     // LUPREC
+    d.BS(0);     // AUNITS
+    d.BS(0);     // AUPREC
+    if (!r2000_) d.BS(0);  // OSMODE
+    d.BS(1);     // ATTMODE
+    if (!r2000_) d.BS(1);  // COORDS
+    d.BS(0);     // PDMODE
+    if (!r2000_) d.BS(0);  // PICKSTYLE
+    if (r2004_)
+        for (int i = 0; i < 3; ++i) d.BL(0);  // undocumented
+    for (int i = 0; i < 5; ++i) d.BS(0);  // USERI1-5
+    d.BS(8);     // SPLINESEGS
+    d.BS(6);     // SURFU
+    d.BS(6);     // SURFV
+    d.BS(6);     // SURFTYPE
+    d.BS(6);     // SURFTAB1
+    d.BS(6);     // SURFTAB2
+    d.BS(6);     // SPLINETYPE
+    d.BS(3);     // SHADEDGE
+    d.BS(70);    // SHADEDIF
+    d.BS(0);     // UNITMODE
+    d.BS(64);    // MAXACTVP
+    d.BS(4);     // ISOLINES
+    d.BS(0);     // CMLJUST
+    d.BS(50);    // TEXTQLTY
+    d.BD(1);     // LTSCALE
+    d.BD(doc_.alturaTextoPadrao);  // TEXTSIZE
+    d.BD(0.05);  // TRACEWID
+    d.BD(0.1);   // SKETCHINC
+    d.BD(0);     // FILLETRAD
+    d.BD(0);     // THICKNESS
+    d.BD(0);     // ANGBASE
+    d.BD(0);     // PDSIZE
+    d.BD(0);     // PLINEWID
+    for (int i = 0; i < 5; ++i) d.BD(0);  // USERR1-5
+    d.BD(0);     // CHAMFERA
+    d.BD(0);     // CHAMFERB
+    d.BD(0);     // CHAMFERC
+    d.BD(0);     // CHAMFERD
+    d.BD(0.5);   // FACETRES
+    d.BD(1);     // CMLSCALE
+    d.BD(1);     // CELTSCALE
+    d.TV("");    // MENUNAME
+    d.BL(2451545);  // TDCREATE (day, ms)
+    d.BL(0);
+    d.BL(2451545);  // TDUPDATE
+    d.BL(0);
+    if (r2004_)
+        for (int i = 0; i < 3; ++i) d.BL(0);  // undocumented
+    d.BL(0);     // TDINDWG
+    d.BL(0);
+    d.BL(0);     // TDUSRTIMER
+    d.BL(0);
+    cmc(d, CorPorCamada);  // CECOLOR
+    d.H(0, proximo_);    // HANDSEED
+    d.H(PonteiroForte, camada(doc_.camadaAtual));
+    d.H(PonteiroForte, estiloTexto(doc_.estiloTextoAtual));
+    d.H(PonteiroForte, hPorCamada_);  // CELTYPE
+    {
+        const std::uint32_t hc = busca(cotas_, doc_.estiloCotaAtual);
+        d.H(PonteiroForte, hc ? hc : cotas_.front().second);
+    }
+    d.H(PonteiroForte, mlinhas_.empty() ? Nulo : mlinhas_.front().second);  // CMLSTYLE
+    if (r2000_) d.BD(0);  // PSVPSCALE
+    const Ponto zero{0, 0};
+    auto espaco = [&](bool modelo) {
+        d.BD3(zero);  // INSBASE
+        if (modelo && !ext.vazia()) {
+            d.BD3({ext.xmin, ext.ymin});
+            d.BD3({ext.xmax, ext.ymax});
+        } else {
+            d.BD3({1e20, 1e20}, 1e20);
+            d.BD3({-1e20, -1e20}, -1e20);
+        }
+        d.RD2(zero);        // LIMMIN
+        d.RD2({420, 297});  // LIMMAX
+        d.BD(0);            // ELEVATION
+        d.BD3(zero);        // UCSORG
+        d.BD3({1, 0});      // UCSXDIR
+        d.BD3({0, 1});      // UCSYDIR
+        d.H(PonteiroForte, Nulo);  // UCSNAME
+        if (r2000_) {
+            d.H(PonteiroForte, Nulo);  // UCSORTHOREF
+            d.BS(0);                   // UCSORTHOVIEW
+            d.H(PonteiroForte, Nulo);  // UCSBASE
+            for (int i = 0; i < 6; ++i) d.BD3(zero);
+        }
+    };
+    espaco(false);
+    espaco(true);
+    if (r2000_) {
+        d.TV("");  // DIMPOST
+        d.TV("");  // DIMAPOST
+    } else {
+        for (int i = 0; i < 11; ++i) d.B(i == 2 || i == 3);  // DIMTOL .. DIMSOXD (DIMTIH, DIMTOH on)
+        d.RC(2);   // DIMALTD
+        d.RC(8);   // DIMZIN
+        d.B(false);
+        d.B(false);
+        d.RC(0);   // DIMTOLJ
+        d.RC(0);   // DIMJUST
+        d.RC(3);   // DIMFIT
+        d.B(false);  // DIMUPT
+        d.RC(0);   // DIMTZIN
+        d.RC(0);   // DIMALTZ
+        d.RC(0);   // DIMALTTZ
+        d.RC(1);   // DIMTAD
+        d.BS(2);   // DIMUNIT
+        d.BS(0);   // DIMAUNIT
+        d.BS(2);   // DIMDEC
+        d.BS(2);   // DIMTDEC
+        d.BS(2);   // DIMALTU
+        d.BS(2);   // DIMALTTD
+        d.H(PonteiroForte, estilos_.front().second);  // DIMTXSTY
+    }
+    d.BD(1);      // DIMSCALE
+    d.BD(2.5);    // DIMASZ
+    d.BD(0.625);  // DIMEXO
+    d.BD(3.75);   // DIMDLI
+    d.BD(1.25);   // DIMEXE
+    d.BD(0);      // DIMRND
+    d.BD(0);      // DIMDLE
+    d.BD(0);      // DIMTP
+    d.BD(0);      // DIMTM
+    if (r2000_) {
+        d.B(false);  // DIMTOL
+        d.B(false);  // DIMLIM
+        d.B(true);   // DIMTIH
+        d.B(true);   // DIMTOH
+        d.B(false);  // DIMSE1
+        d.B(false);  // DIMSE2
+        d.BS(1);     // DIMTAD
+        d.BS(8);     // DIMZIN
+        d.BS(0);     // DIMAZIN
+    }
+    d.BD(2.5);    // DIMTXT
+    d.BD(2.5);    // DIMCEN
+    d.BD(0);      // DIMTSZ
+    d.BD(25.4);   // DIMALTF
+    d.BD(1);      // DIMLFAC
+    d.BD(0);      // DIMTVP
+    d.BD(1);      // DIMTFAC
+    d.BD(0.625);  // DIMGAP
+    if (!r2000_) {
+        for (int i = 0; i < 5; ++i) d.TV("");  // DIMPOST, DIMAPOST, DIMBLK, DIMBLK1, DIMBLK2
+    } else {
+        d.BD(0);     // DIMALTRND
+        d.B(false);  // DIMALT
+        d.BS(2);     // DIMALTD
+        d.B(false);  // DIMTOFL
+        d.B(false);  // DIMSAH
+        d.B(false);  // DIMTIX
+        d.B(false);  // DIMSOXD
+    }
+    cmc(d, 0);  // DIMCLRD
+    cmc(d, 0);  // DIMCLRE
+    cmc(d, 0);  // DIMCLRT
+    if (r2000_) {
+        d.BS(0);    // DIMADEC
+        d.BS(2);    // DIMDEC
+        d.BS(2);    // DIMTDEC
+        d.BS(2);    // DIMALTU
+        d.BS(2);    // DIMALTTD
+        d.BS(0);    // DIMAUNIT
+        d.BS(0);    // DIMFRAC
+        d.BS(2);    // DIMLUNIT
+        d.BS(',');  // DIMDSEP
+        d.BS(0);    // DIMTMOVE
+        d.BS(0);    // DIMJUST
+        d.B(false);  // DIMSD1
+        d.B(false);  // DIMSD2
+        d.BS(0);    // DIMTOLJ
+        d.BS(0);    // DIMTZIN
+        d.BS(0);    // DIMALTZ
+        d.BS(0);    // DIMALTTZ
+        d.B(false);  // DIMUPT
+        d.BS(3);    // DIMATFIT
+        d.H(PonteiroForte, estilos_.front().second);  // DIMTXSTY
+        for (int i = 0; i < 4; ++i) d.H(PonteiroForte, Nulo);  // DIMLDRBLK, DIMBLK, DIMBLK1, DIMBLK2
+        d.BS(static_cast<std::uint16_t>(-2));  // DIMLWD by block
+        d.BS(static_cast<std::uint16_t>(-2));  // DIMLWE
+    }
+    d.H(DonoForte, hBlocos_);
+    d.H(DonoForte, hCamadas_);
+    d.H(DonoForte, hEstilos_);
+    d.H(DonoForte, hTipos_);
+    d.H(DonoForte, hVistas_);
+    d.H(DonoForte, hUcs_);
+    d.H(DonoForte, hVports_);
+    d.H(DonoForte, hApps_);
+    d.H(DonoForte, hCotas_);
+    if (!r2004_) d.H(DonoForte, hVpEnt_);
+    d.H(PonteiroForte, hGrupos_);
+    d.H(PonteiroForte, hMlDic_);
+    d.H(DonoForte, hDicionario_);
+    if (r2000_) {
+        d.BS(1);   // TSTACKALIGN
+        d.BS(70);  // TSTACKSIZE
+        d.TV("");  // HYPERLINKBASE
+        d.TV("");  // STYLESHEET
+        d.H(PonteiroForte, hLayouts_);
+        d.H(PonteiroForte, hPlot_);
+        d.H(PonteiroForte, hPlotEstilos_);
+        if (r2004_) {
+            d.H(PonteiroForte, Nulo);  // materials dictionary
+            d.H(PonteiroForte, Nulo);  // colours dictionary
+        }
+        // CELWEIGHT by layer (31 in the low five bits), line weights shown, extended names.
+        d.BL(0x1F | 0x0800);
+        d.BS(4);   // INSUNITS: centimetres
+        d.BS(0);   // CEPSNTYPE: by layer
+        d.TV("{00000000-0000-0000-0000-000000000000}");  // FINGERPRINTGUID
+        d.TV("{00000000-0000-0000-0000-000000000000}");  // VERSIONGUID
+    }
+    if (r2004_) {
+        d.RC(0);     // SORTENTS
+        d.RC(0);     // INDEXCTL
+        d.RC(1);     // HIDETEXT
+        d.RC(0);     // XCLIPFRAME
+        d.RC(2);     // DIMASSOC
+        d.RC(0);     // HALOGAP
+        d.BS(257);   // OBSCUREDCOLOR
+        d.BS(257);   // INTERSECTIONCOLOR
+        d.RC(0);     // OBSCUREDLTYPE
+        d.RC(0);     // INTERSECTIONDISPLAY
+        d.TV("");    // PROJECTNAME
+    }
+    d.H(PonteiroForte, hPapel_);
+    d.H(PonteiroForte, hModelo_);
+    d.H(PonteiroForte, hPorCamada_);
+    d.H(PonteiroForte, hPorBloco_);
+    d.H(PonteiroForte, hContinuo_);
+}
+
+}  // namespace cad::dwg
