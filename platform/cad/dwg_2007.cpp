@@ -5,14 +5,15 @@
 namespace cad::dwg {
 
 // ---- The 2007 container ---------------------------------------------------------------------
-// The file opens with the plain part of the 2004 header; at 0x80 a Reed-Solomon coded block
-// holds the page layout; from 0x480 on come the pages. Every page is Reed-Solomon coded:
-// system pages (the section map and the page map) in (255,239) blocks, data pages in (255,251)
-// blocks, the blocks interleaved byte by byte. Pages are compressed with the 2007 coding (see
-// Comprimir2007); the layout record at 0x80 is stored as it is, which its negative length says.
-// The 64-bit CRCs and the page checksums are computed as the format's description gives them
-// (see "Checksums" below); the check data that closes the layout page and the encoded CRC seeds are not:
-// they come from a random stream whose description we could not verify, and are left zero.
+// The file opens with the plain part of the 2004 header; at 0x80 a 0x400-byte layout block holds
+// the page layout, Reed-Solomon coded; from 0x480 on come the pages, and a copy of the layout block
+// closes the file. Every page is Reed-Solomon coded: system pages (the section map and the page
+// map) in (255,239) blocks, data pages in (255,251) blocks, the blocks interleaved byte by byte.
+// Pages and the layout record are compressed with the 2007 coding (see Comprimir2007). What is
+// left of a block, a page or the layout block is padding taken from the file's random stream
+// (Fluxo2007), which also gives the key, the check data and the encoded seeds. Every CRC,
+// checksum, hash, seed and padding rule here was recomputed on files a CAD program saved; the two
+// 64-bit values that open the check data (see Montar2007) could not be, and are left zero.
 
 namespace {
 
@@ -270,6 +271,23 @@ std::string Comprimir2007(const std::string& dados) {
     return r;
 }
 
+// The padding of a page or block: `s` grown to `tamanho` with the stream's padding, from its start.
+void Encher(std::string& s, std::size_t tamanho, const std::string& enchimento) {
+    for (std::size_t i = 0; s.size() < tamanho; ++i) s.push_back(enchimento[i % enchimento.size()]);
+}
+
+void AlinharOito(std::string& s) {
+    while (s.size() % 8) s.push_back('\0');
+}
+
+// Section names in UTF-16 with their closing zero.
+std::string NomeUtf16(const std::string& nome) {
+    std::string r;
+    for (unsigned char c : nome) Rs(r, c);
+    Rs(r, 0);
+    return r;
+}
+
 // ---- Checksums ----
 // The 64-bit CRCs take their bytes in the format's own order: each group of eight as its four
 // pairs from the last (bytes 6 7 4 5 2 3 0 1), a shorter rest as the table below lists.
@@ -286,7 +304,7 @@ void NaOrdemDoFormato(const std::string& d, F&& f) {
 
 // Two CRC-64s: the "normal" one over ECMA-182's polynomial, highest bit first, and the
 // "mirrored" one, lowest bit first over 0x95AC9329AC4BC9B5 (the reflected polynomial of
-// Jones, not ECMA-182's). Their seeds are stirred with the length covered (Semente1/2).
+// Jones, not ECMA-182's).
 struct TabelasCrc64 {
     std::uint64_t normal[256], espelhado[256];
     TabelasCrc64() {
@@ -306,6 +324,19 @@ const TabelasCrc64& Tabelas() {
     return t;
 }
 
+// The 2004 page checksum over the bytes in the CRCs' order, from a start of its own.
+std::uint32_t Soma2007(std::uint32_t inicio, const std::string& d) {
+    std::string ordenado;
+    ordenado.reserve(d.size());
+    NaOrdemDoFormato(d, [&](std::uint8_t c) { ordenado.push_back(static_cast<char>(c)); });
+    return SomaPagina(inicio, reinterpret_cast<const std::uint8_t*>(ordenado.data()), ordenado.size());
+}
+
+// The format's generator step, on 32 bits.
+constexpr std::uint32_t Passo(std::uint32_t x) { return x * 0x343FDu + 0x269EC3u; }
+
+}  // namespace
+
 std::uint64_t Semente1(std::uint64_t semente, std::uint64_t n) {
     std::uint64_t s = (semente + n) * 0x343FDull + 0x269EC3ull;
     s |= s * (0x343FDull << 32) + (0x269EC3ull << 32);
@@ -317,13 +348,12 @@ std::uint64_t Semente2(std::uint64_t semente, std::uint64_t n) {
     return ~s;
 }
 
-// The normal CRC, inverted at the end, from a seed already stirred.
 std::uint64_t CrcNormal(std::uint64_t crc, const std::string& d) {
     const auto& t = Tabelas().normal;
     NaOrdemDoFormato(d, [&](std::uint8_t c) { crc = t[(c ^ crc >> 56) & 0xFF] ^ crc << 8; });
     return ~crc;
 }
-// The mirrored CRC of a page (its compressed or its plain bytes): seed 0 stirred by Semente1.
+
 std::uint64_t CrcPagina(const std::string& d) {
     const auto& t = Tabelas().espelhado;
     std::uint64_t crc = Semente1(0, d.size());
@@ -331,38 +361,43 @@ std::uint64_t CrcPagina(const std::string& d) {
     return crc;
 }
 
-// The 2004 page checksum over the bytes in the CRCs' order, from a start of its own.
-std::uint32_t Soma2007(std::uint32_t inicio, const std::string& d) {
-    std::string ordenado;
-    ordenado.reserve(d.size());
-    NaOrdemDoFormato(d, [&](std::uint8_t c) { ordenado.push_back(static_cast<char>(c)); });
-    return SomaPagina(inicio, reinterpret_cast<const std::uint8_t*>(ordenado.data()), ordenado.size());
+std::uint64_t CrcChave(std::uint64_t chave) {
+    std::string sequencia;
+    Rll(sequencia, chave);
+    Rll(sequencia, std::rotl(chave, static_cast<int>(chave & 0x1F)));
+    return CrcNormal(Semente1(0, sequencia.size()), sequencia);
 }
-// A data page's checksum, over its plain bytes: the seed (0) stirred with the length.
+
+// Over the plain bytes: the seed (0) stirred with the length.
 std::uint32_t SomaPagina2007(const std::string& d) {
     return Soma2007(static_cast<std::uint32_t>(d.size() * 0x343FDull + 0x269EC3ull), d);
 }
 
-void AlinharOito(std::string& s) {
-    while (s.size() % 8) s.push_back('\0');
-}
-
-// Section names in UTF-16 with their closing zero.
-std::string NomeUtf16(const char* nome) {
-    std::string r;
-    for (const char* p = nome; *p; ++p) Rs(r, static_cast<unsigned char>(*p));
-    Rs(r, 0);
-    return r;
-}
-
-// The hash a section map gives each section's name: the checksum of its name in UTF-16 with
-// the closing zero, started at the number of UTF-16 units.
-std::uint32_t HashNome(const char* nome) {
+// The checksum of the name in UTF-16 with the closing zero, started at the number of UTF-16 units.
+std::uint32_t HashNome(const std::string& nome) {
     const std::string u = NomeUtf16(nome);
     return Soma2007(static_cast<std::uint32_t>(u.size() / 2), u);
 }
 
-}  // namespace
+Fluxo2007::Fluxo2007(std::uint64_t semente)
+    : palavras_{Passo(static_cast<std::uint32_t>(semente)), Passo(static_cast<std::uint32_t>(semente >> 32))} {
+    for (std::size_t k = 0; k < PalavrasEnchimento; ++k) Rl(enchimento_, palavra(k));
+}
+
+std::uint32_t Fluxo2007::palavra(std::size_t k) {
+    while (palavras_.size() <= k) {
+        const std::uint32_t w = palavras_.back();
+        palavras_.push_back(1812433253u * (w ^ w >> 30) + static_cast<std::uint32_t>(palavras_.size()));
+    }
+    return palavras_[k];
+}
+
+ArranjoSistema ArranjarPaginaSistema(std::size_t comprimido) {
+    const std::size_t oito = std::max<std::size_t>(8, (comprimido + 7) / 8 * 8);
+    const std::size_t copias = 4 * ((oito + 238) / 239) * 239 / oito;
+    return {(copias * oito + 238) / 239, copias};
+}
+
 
 std::string SecaoComTextos(const Bits& dados, const Bits& textos, const Bits* alcas,
                                   const std::uint8_t (&inicio)[16], const std::uint8_t (&fim)[16]) {
@@ -404,7 +439,7 @@ static std::string EspacoLivre(std::uint32_t objetos) {
 static std::string InformacaoAplicacao2007() {
     auto texto = [](std::string& s, const std::string& t) {
         Rs(s, static_cast<unsigned>(t.size() + 1));
-        s += NomeUtf16(t.c_str());
+        s += NomeUtf16(t);
     };
     std::string a;
     Rl(a, 2);
@@ -448,6 +483,24 @@ std::string Escritor::Montar2007(const std::string& variaveis, const std::string
         {"AcDb:Template", std::string("\0\0\1\0", 4)},
     };
 
+    // The random seed comes from the drawing's own bytes, so that one drawing always gives one file.
+    std::uint64_t semente = 0;
+    for (const Secao& sec : secoes) semente ^= CrcNormal(Semente2(semente, sec.dados.size()), sec.dados);
+    Fluxo2007 fluxo(semente);
+    const std::string& enchimento = fluxo.enchimento();
+    // After the padding, the stream is drawn in the order CAD files hold its values: the section
+    // map's and the page map's CRC seeds, the check data's three values, the CRC seed, the key.
+    constexpr std::size_t Sorteio = Fluxo2007::PalavrasEnchimento;
+    const std::uint64_t sementeSecoes = SementeCodificada(fluxo.par(Sorteio));
+    const std::uint64_t sementeMapa = SementeCodificada(fluxo.par(Sorteio + 2));
+    const std::uint64_t verificacao1 = fluxo.par(Sorteio + 4), verificacao2 = fluxo.par(Sorteio + 6);
+    const std::uint64_t verificacao3 = SementeCodificada(fluxo.par(Sorteio + 8));
+    const std::uint64_t sementeCrc = SementeCodificada(fluxo.par(Sorteio + 10));
+    const std::uint64_t chave = fluxo.par(Sorteio + 12);
+
+    // A page ends on a multiple of 32 bytes, padded.
+    auto alinhar = [&](std::string& pg) { Encher(pg, (pg.size() + 31) / 32 * 32, enchimento); };
+
     std::string arq(0x480, '\0');
     std::vector<std::pair<std::uint64_t, std::uint64_t>> paginas;  // (size in the file, id)
     std::uint64_t id = 0;
@@ -461,9 +514,11 @@ std::string Escritor::Montar2007(const std::string& variaveis, const std::string
             if (comp.size() >= bruto.size()) comp = bruto;  // stored as it is
             const std::uint64_t tamanhoComprimido = comp.size();
             const std::uint64_t crc = CrcPagina(comp);
+            // Its blocks: the page padded to eight with zeros, then with the stream's padding.
             AlinharOito(comp);
+            Encher(comp, (comp.size() + 250) / 251 * 251, enchimento);
             std::string pg = CodificarRs(comp, Rs251());
-            AlinharOito(pg);
+            alinhar(pg);
             sec.paginas.push_back({inicio, pg.size(), ++id, bruto.size(), tamanhoComprimido, SomaPagina2007(bruto), crc});
             paginas.push_back({pg.size(), id});
             arq += pg;
@@ -471,35 +526,45 @@ std::string Escritor::Montar2007(const std::string& variaveis, const std::string
         sec.tamanho = sec.dados.size();
     }
 
-    // A system page: compressed, padded to eight bytes, then coded; with the CRCs of its
-    // compressed and of its plain bytes.
-    struct Crcs {
-        std::uint64_t comprimido = 0, plano = 0;
+    // A system page: compressed, padded to eight, repeated as often as its blocks hold it, padded,
+    // then coded; with the CRCs of its compressed and of its plain bytes.
+    struct Sistema {
+        std::string pagina;
+        std::uint64_t comprimido = 0, copias = 0, crcComprimido = 0, crcPlano = 0;
     };
-    auto paginaSistema = [](const std::string& dados, std::uint64_t& tamanhoComprimido, Crcs& crcs) {
+    auto paginaSistema = [&](const std::string& dados) {
         std::string comp = Comprimir2007(dados);
         if (comp.size() >= dados.size()) comp = dados;  // stored as it is
-        tamanhoComprimido = comp.size();
-        crcs = {CrcPagina(comp), CrcPagina(dados)};
+        Sistema s;
+        s.comprimido = comp.size();
+        s.crcComprimido = CrcPagina(comp);
+        s.crcPlano = CrcPagina(dados);
         AlinharOito(comp);
-        std::string pg = CodificarRs(comp, Rs239());
-        AlinharOito(pg);
-        return pg;
+        const ArranjoSistema arranjo = ArranjarPaginaSistema(s.comprimido);
+        s.copias = arranjo.copias;
+        std::string blocos;
+        for (std::size_t i = 0; i < arranjo.copias; ++i) blocos += comp;
+        Encher(blocos, arranjo.blocos * 239, enchimento);
+        s.pagina = CodificarRs(blocos, Rs239());
+        alinhar(s.pagina);
+        return s;
     };
 
+    // The section map, closed by an empty entry as CAD files close theirs.
     std::string mapaSecoes;
-    for (const Secao& sec : secoes) {
-        const std::string nome = NomeUtf16(sec.nome);
-        Rll(mapaSecoes, sec.tamanho);
+    auto entrada = [&](const std::string& nome, std::uint64_t tamanho, std::uint64_t hash,
+                       const std::vector<Secao::Pagina>& pgs) {
+        const std::string u = nome.empty() ? std::string() : NomeUtf16(nome);
+        Rll(mapaSecoes, tamanho);
         Rll(mapaSecoes, TamanhoMaximoPagina);
         Rll(mapaSecoes, 0);  // not encrypted
-        Rll(mapaSecoes, HashNome(sec.nome));
-        Rll(mapaSecoes, nome.size());
+        Rll(mapaSecoes, hash);
+        Rll(mapaSecoes, u.size());
         Rll(mapaSecoes, 0);
         Rll(mapaSecoes, 4);  // coded
-        Rll(mapaSecoes, sec.paginas.size());
-        mapaSecoes += nome;
-        for (const auto& p : sec.paginas) {
+        Rll(mapaSecoes, pgs.size());
+        mapaSecoes += u;
+        for (const auto& p : pgs) {
             Rll(mapaSecoes, p.inicio);
             Rll(mapaSecoes, p.tamanhoArquivo);
             Rll(mapaSecoes, p.id);
@@ -508,94 +573,107 @@ std::string Escritor::Montar2007(const std::string& variaveis, const std::string
             Rll(mapaSecoes, p.soma);
             Rll(mapaSecoes, p.crc);
         }
-    }
-    const std::uint64_t idMapaSecoes = ++id;
-    std::uint64_t compSecoes = 0;
-    Crcs crcSecoes;
-    const std::string pgSecoes = paginaSistema(mapaSecoes, compSecoes, crcSecoes);
-    paginas.push_back({pgSecoes.size(), idMapaSecoes});
-    arq += pgSecoes;
+    };
+    for (const Secao& sec : secoes) entrada(sec.nome, sec.tamanho, HashNome(sec.nome), sec.paginas);
+    entrada(std::string(), 0, 0, {});
+    // The section map and the page map are each written twice, the copy right after the page.
+    const Sistema secoesPg = paginaSistema(mapaSecoes);
+    const std::uint64_t idMapaSecoes = ++id, idCopiaSecoes = ++id;
+    paginas.push_back({secoesPg.pagina.size(), idMapaSecoes});
+    paginas.push_back({secoesPg.pagina.size(), idCopiaSecoes});
+    arq += secoesPg.pagina + secoesPg.pagina;
 
-    // The page map lists every page in file order, itself last: its own size is found by
-    // writing it until that size no longer changes.
-    const std::uint64_t idMapaPaginas = ++id;
+    // The page map lists every page in file order, itself and its copy last: its own size is
+    // found by writing it until that size no longer changes.
+    const std::uint64_t idMapaPaginas = ++id, idCopiaMapa = ++id;
     const std::uint64_t enderecoMapaPaginas = arq.size() - 0x480;
     paginas.push_back({0, idMapaPaginas});
-    std::string mapaPaginas, pgMapa;
-    std::uint64_t compMapa = 0;
-    Crcs crcMapa;
+    paginas.push_back({0, idCopiaMapa});
+    std::string mapaPaginas;
+    Sistema mapaPg;
     for (int volta = 0; volta < 8; ++volta) {
         mapaPaginas.clear();
         for (const auto& [tam, n] : paginas) {
             Rll(mapaPaginas, tam);
             Rll(mapaPaginas, n);
         }
-        pgMapa = paginaSistema(mapaPaginas, compMapa, crcMapa);
-        if (paginas.back().first == pgMapa.size()) break;
-        paginas.back().first = pgMapa.size();
+        mapaPg = paginaSistema(mapaPaginas);
+        if (paginas.back().first == mapaPg.pagina.size()) break;
+        paginas[paginas.size() - 2].first = paginas.back().first = mapaPg.pagina.size();
     }
-    arq += pgMapa;
+    arq += mapaPg.pagina + mapaPg.pagina;
 
-    // The layout record at 0x80.
+    // The layout record. The copy of the layout block closes the file.
     std::string e;
     Rll(e, 0x70);
-    Rll(e, arq.size());
-    Rll(e, crcMapa.comprimido);  // page map CRC (compressed)
-    Rll(e, 1);                   // page map repeated once
-    Rll(e, 0);                   // its CRC seed, encoded: not known to us (see above)
-    Rll(e, enderecoMapaPaginas);  // the page map's copy: the same page
-    Rll(e, idMapaPaginas);
+    Rll(e, arq.size() + 0x400);
+    Rll(e, mapaPg.crcComprimido);
+    Rll(e, mapaPg.copias);
+    Rll(e, sementeMapa);
+    Rll(e, enderecoMapaPaginas + mapaPg.pagina.size());  // the page map's copy
+    Rll(e, idCopiaMapa);
     Rll(e, enderecoMapaPaginas);
     Rll(e, idMapaPaginas);
-    Rll(e, 0);  // no second header
-    Rll(e, compMapa);
+    Rll(e, arq.size() - 0x480);  // the layout block's copy
+    Rll(e, mapaPg.comprimido);
     Rll(e, mapaPaginas.size());
     Rll(e, paginas.size());
     Rll(e, id);
     Rll(e, 0x20);
     Rll(e, 0x40);
-    Rll(e, crcMapa.plano);  // page map CRC
+    Rll(e, mapaPg.crcPlano);
     Rll(e, 0xF800);
     Rll(e, 4);
     Rll(e, 1);
-    Rll(e, secoes.size() + 1);
-    Rll(e, crcSecoes.plano);  // section map CRC
-    Rll(e, compSecoes);
-    Rll(e, idMapaSecoes);
+    Rll(e, secoes.size() + 1);  // the entries of the section map
+    Rll(e, secoesPg.crcPlano);
+    Rll(e, secoesPg.comprimido);
+    Rll(e, idCopiaSecoes);
     Rll(e, idMapaSecoes);
     Rll(e, mapaSecoes.size());
-    Rll(e, crcSecoes.comprimido);  // section map CRC (compressed)
-    Rll(e, 1);
-    Rll(e, 0);  // its CRC seed, encoded: not known to us
+    Rll(e, secoesPg.crcComprimido);
+    Rll(e, secoesPg.copias);
+    Rll(e, sementeSecoes);
     Rll(e, 0x60100);
-    Rll(e, 0);  // CRC seed: 0, as in the files of the program that made the format
-    Rll(e, 0);  // the CRC seed encoded, and the random seed: not known to us
-    Rll(e, 0);
+    Rll(e, 0);  // the CRC seed
+    Rll(e, sementeCrc);
+    Rll(e, semente);
     Rll(e, 0);  // the record's own CRC, over the record with this field zero
     const std::uint64_t crcRegistro = CrcNormal(Semente2(0, e.size()), e);
     e.resize(e.size() - 8);
     Rll(e, crcRegistro);
-    // The record's head: a check sequence (a key and the key turned left by its low five bits)
-    // with its CRC, and the CRC of the record as stored.
-    constexpr std::uint64_t chave = 0x5452454C56414E54ull;  // any key: it checks only itself
-    std::string sequencia;
-    Rll(sequencia, chave);
-    Rll(sequencia, std::rotl(chave, static_cast<int>(chave & 0x1F)));
-    std::string bloco;
-    Rll(bloco, CrcNormal(Semente1(0, sequencia.size()), sequencia));
-    Rll(bloco, chave);
-    Rll(bloco, CrcNormal(Semente2(0, e.size()), e));
-    Rl(bloco, static_cast<std::uint32_t>(-static_cast<std::int32_t>(e.size())));  // stored, not compressed
-    Rl(bloco, 0);
-    bloco += e;
-    const std::size_t unidade = bloco.size();
-    while (bloco.size() + unidade <= 3 * 239) bloco += bloco.substr(0, unidade);
-    std::string codificado = CodificarRs(bloco, Rs239());
-    codificado.resize(0x400, '\0');
+    // The record compressed (stored as it is, with its length negative, when that is no
+    // smaller), after its head: the check sequence's CRC, the key, the CRC of the record as
+    // stored; padded to eight and repeated as often as three (255, 239) blocks hold it.
+    std::string guardado = Comprimir2007(e);
+    const bool comprimido = guardado.size() < e.size();
+    if (!comprimido) guardado = e;
+    std::string unidade;
+    Rll(unidade, CrcChave(chave));
+    Rll(unidade, chave);
+    Rll(unidade, CrcNormal(Semente2(0, guardado.size()), guardado));
+    const auto tamanho = static_cast<std::int32_t>(guardado.size());
+    Rl(unidade, static_cast<std::uint32_t>(comprimido ? tamanho : -tamanho));
+    Rl(unidade, 0);
+    unidade += guardado;
+    AlinharOito(unidade);
+    std::string blocos;
+    while (blocos.size() + unidade.size() <= 3 * 239) blocos += unidade;
+    Encher(blocos, 3 * 239, enchimento);
+    std::string bloco = CodificarRs(blocos, Rs239());
+    Encher(bloco, 0x3D8, enchimento);
+    // The check data that closes the block: two 64-bit values CAD files carry that no rule
+    // recomputed from their bytes gives (left zero), then three values of the stream.
+    Rll(bloco, 0);
+    Rll(bloco, 0);
+    Rll(bloco, verificacao1);
+    Rll(bloco, verificacao2);
+    Rll(bloco, verificacao3);
 
     std::string h = CabecalhoSimples("AC1021", 0x1B);
-    h += codificado;
+    h += bloco;
     arq.replace(0, 0x480, h);
+    arq += bloco;
     return arq;
 }
 

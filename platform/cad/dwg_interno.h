@@ -316,4 +316,54 @@ void FecharTextos(Bits& d, const Bits& textos);
 void Rll(std::string& s, std::uint64_t v);
 void EscreverRl(std::string& s, std::size_t pos, std::uint32_t v);
 
+// ---- The 2007 container's checks (dwg_2007.cpp; its tests recompute files of CAD programs with them) ----
+// The two seeds of the 64-bit CRCs, stirred with the length covered.
+std::uint64_t Semente1(std::uint64_t semente, std::uint64_t n);
+std::uint64_t Semente2(std::uint64_t semente, std::uint64_t n);
+// The "normal" CRC (ECMA-182's polynomial, highest bit first), inverted at the end, from a seed
+// already stirred; over the bytes in the format's order.
+std::uint64_t CrcNormal(std::uint64_t crc, const std::string& d);
+// The "mirrored" CRC of a page or a map (lowest bit first), from seed 0 stirred by Semente1.
+std::uint64_t CrcPagina(const std::string& d);
+// The CRC of the check sequence that opens the layout block: the key and the key turned left by
+// its low five bits.
+std::uint64_t CrcChave(std::uint64_t chave);
+// A data page's checksum, over its plain bytes.
+std::uint32_t SomaPagina2007(const std::string& d);
+// The hash a section map gives a section's name.
+std::uint32_t HashNome(const std::string& nome);
+
+// The random stream a 2007 file is written with, set up from its random seed: the seed's low and
+// high halves each taken one step of the format's generator (x · 0x343FD + 0x269EC3), then word
+// k = 1812433253 · (w ^ w >> 30) + k from the word w before it. Its first 128 words, low byte first,
+// are the padding of every page and of the layout block (each run of padding starts at its first
+// byte); the words after them are drawn in pairs, the earlier word high, for the key, the check
+// data and the encoded seeds.
+class Fluxo2007 {
+public:
+    static constexpr std::size_t PalavrasEnchimento = 128;
+    explicit Fluxo2007(std::uint64_t semente);
+    std::uint32_t palavra(std::size_t k);
+    std::uint64_t par(std::size_t k) { return std::uint64_t{palavra(k)} << 32 | palavra(k + 1); }
+    // The 512 bytes of padding.
+    const std::string& enchimento() const { return enchimento_; }
+
+private:
+    std::vector<std::uint32_t> palavras_;
+    std::string enchimento_;
+};
+
+// The CRC seeds a 2007 file names are 0 (every CRC above starts from 0); each is stored encoded:
+// a pair of the random stream with every bit whose place is 5 modulo 6 cleared.
+inline constexpr std::uint64_t MascaraSemente = 0xF7DF7DF7DF7DF7DFull;
+inline std::uint64_t SementeCodificada(std::uint64_t aleatorio) { return aleatorio & MascaraSemente; }
+
+// How a system page (the page map, the section map) fills its Reed-Solomon blocks: its compressed
+// bytes padded to eight, repeated as often as four blocks for every 239 bytes of them hold
+// (`copias`), in as many (255, 239) blocks as the copies need (`blocos`: readers count them so).
+struct ArranjoSistema {
+    std::size_t blocos, copias;
+};
+ArranjoSistema ArranjarPaginaSistema(std::size_t comprimido);
+
 }  // namespace cad::dwg

@@ -1,14 +1,18 @@
-// The DWG 2007 container read back here from its description, by a reader of its own: the
-// Reed-Solomon blocks (every codeword must have zero syndromes), the layout record at 0x80, the
-// page map (pages one after another from 0x480), the section map, the 2007 decompression, and
-// the sections put together; then the string stream of the header variables. Every CRC and
-// checksum of the container is computed again here, bit by bit, and compared.
+// The DWG 2007 container read back by a reader of its own (the layout block at 0x80, the page
+// map, the section map, the pages: Reed-Solomon blocks checked by their syndromes, the 2007
+// decompression), which recomputes every value the container stores with the writer's own
+// functions. It reads three drawings a CAD program saved (../shared/dwg-2007-reference from the
+// project's root; the test skips, saying so, when the folder is absent) and the files our writer
+// makes: both must follow the same rules.
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,11 +23,14 @@
 
 namespace {
 
+namespace dwg = cad::dwg;
+
 std::uint64_t Rll(const std::string& s, std::size_t i) {
     std::uint64_t v = 0;
     for (int k = 7; k >= 0; --k) v = v << 8 | static_cast<std::uint8_t>(s[i + k]);
     return v;
 }
+std::size_t Oito(std::size_t n) { return (n + 7) / 8 * 8; }
 
 // ---- The checksums, from their description, one bit at a time ----
 
@@ -49,15 +56,6 @@ std::uint64_t CrcBitEspelhado(std::uint64_t crc, const std::string& d, bool orde
     }
     return crc;
 }
-// The seeds, stirred with the length covered.
-std::uint64_t Seed1(std::uint64_t n) {
-    const std::uint64_t s = n * 0x343FD + 0x269EC3;
-    return ~(s | (s * 0x343FD + 0x269EC3) << 32);
-}
-std::uint64_t Seed2(std::uint64_t n) {
-    const std::uint64_t s = n * 0x343FD + 0x269EC3;
-    return ~(s * 0x1000343FDull + n + 0x269EC3);
-}
 // The page checksum's two sums modulo 65521, over the bytes in the CRCs' order.
 std::uint32_t Somas(std::uint32_t s1, std::uint32_t s2, const std::string& d) {
     for (std::size_t k = 0; k < d.size(); ++k) {
@@ -65,10 +63,6 @@ std::uint32_t Somas(std::uint32_t s1, std::uint32_t s2, const std::string& d) {
         s2 = (s2 + s1) % 65521;
     }
     return s2 << 16 | s1;
-}
-std::uint32_t SomaDados(const std::string& d) {
-    const std::uint64_t s = d.size() * 0x343FD + 0x269EC3;
-    return Somas(s & 0xFFFF, s >> 16 & 0xFFFF, d);
 }
 std::uint32_t HashNome(const std::string& nome) {
     std::string u;
@@ -88,6 +82,19 @@ TEST(Dwg2007, TheChecksumsAreTheDescribedOnes) {
     std::vector<std::size_t> ordem;
     for (std::size_t k = 0; k < 13; ++k) ordem.push_back(Posicao(k, 13));
     EXPECT_EQ(ordem, (std::vector<std::size_t>{6, 7, 4, 5, 2, 3, 0, 1, 10, 11, 8, 9, 12}));
+    // The writer's functions against these, on lengths that leave every rest.
+    std::mt19937 gerador(7);
+    for (std::size_t n : {0u, 1u, 5u, 8u, 13u, 0x110u, 0x15B0u, 0x15B7u, 0x4000u}) {
+        std::string d(n, '\0'), ordenado;
+        for (char& c : d) c = static_cast<char>(gerador());
+        for (std::size_t k = 0; k < n; ++k) ordenado.push_back(d[Posicao(k, n)]);
+        EXPECT_EQ(dwg::CrcNormal(dwg::Semente2(0, n), d), ~CrcBitNormal(dwg::Semente2(0, n), d)) << n;
+        EXPECT_EQ(dwg::CrcPagina(d), CrcBitEspelhado(dwg::Semente1(0, n), d)) << n;
+        // The sums are the 2004 page checksum's (already checked against the 2004 readers).
+        EXPECT_EQ(Somas(0x1234, 0x5678, d),
+                  dwg::SomaPagina(0x56781234, reinterpret_cast<const std::uint8_t*>(ordenado.data()), n))
+            << n;
+    }
     // The section-name hash: the sums over the name in UTF-16, against the hashes files of the
     // program that made the format carry (which also checks the byte order on real values).
     const std::vector<std::pair<std::string, std::uint32_t>> hashes = {
@@ -96,18 +103,13 @@ TEST(Dwg2007, TheChecksumsAreTheDescribedOnes) {
         {"AcDb:AppInfoHistory", 0x96DE0737}, {"AcDb:RevHistory", 0x60A205B3}, {"AcDb:ObjFreeSpace", 0x77E2061F},
         {"AcDb:Template", 0x4A1404CE},     {"AcDb:SummaryInfo", 0x717A060F}, {"AcDb:Preview", 0x40AA0473},
         {"AcDb:XrefManifest", 0x7AE40662}, {"AcDb:FileDepList", 0x6C4205CA}};
-    for (const auto& [nome, hash] : hashes) EXPECT_EQ(HashNome(nome), hash) << nome;
-    // The sums are the 2004 page checksum's (already checked against the 2004 readers).
-    std::mt19937 gerador(7);
-    for (std::size_t n : {0u, 5u, 8u, 0x15B0u, 0x15B7u, 0x4000u}) {
-        std::string d(n, '\0'), ordenado;
-        for (char& c : d) c = static_cast<char>(gerador());
-        for (std::size_t k = 0; k < n; ++k) ordenado.push_back(d[Posicao(k, n)]);
-        EXPECT_EQ(Somas(0x1234, 0x5678, d),
-                  cad::dwg::SomaPagina(0x56781234, reinterpret_cast<const std::uint8_t*>(ordenado.data()), n))
-            << n;
+    for (const auto& [nome, hash] : hashes) {
+        EXPECT_EQ(HashNome(nome), hash) << nome;
+        EXPECT_EQ(dwg::HashNome(nome), hash) << nome;
     }
 }
+
+// ---- A reader of the container ----
 
 // GF(256) with the given polynomial, and the syndromes of a codeword whose byte j (0 to 254) is
 // the coefficient of x^((j + 255 - k) % 255): data bytes above the parity bytes.
@@ -133,11 +135,23 @@ struct Gf {
         return true;
     }
 };
+const Gf& GfSistema() {
+    static const Gf g(0x169);
+    return g;
+}
+const Gf& GfDados() {
+    static const Gf g(0x11D);
+    return g;
+}
 
 // Undoes the interleaving of `blocos` codewords, checks each, and gives their data parts.
 std::string DecodificarRs(const std::string& s, std::size_t inicio, std::size_t blocos, int k, const Gf& gf,
                           bool& valido) {
     std::string r;
+    if (inicio + blocos * 255 > s.size()) {
+        valido = false;
+        return r;
+    }
     std::uint8_t c[255];
     for (std::size_t b = 0; b < blocos; ++b) {
         for (std::size_t j = 0; j < 255; ++j) c[j] = static_cast<std::uint8_t>(s[inicio + j * blocos + b]);
@@ -148,23 +162,35 @@ std::string DecodificarRs(const std::string& s, std::size_t inicio, std::size_t 
 }
 
 // The 2007 decompression, from the description: literal runs stored in 32-byte groups of four
-// 8-byte parts last first (the shorter runs this writer makes are checked through the same
-// groups plus a rest, listed as pieces), and back references.
+// 8-byte parts last first and a rest in pieces, and the four kinds of back reference. Gives "?"
+// for a stream that does not decode to `tamanho` bytes.
 std::string Descomprimir(const std::string& c, std::size_t tamanho) {
+    static const std::vector<std::vector<std::pair<int, int>>> resto = {
+        {}, {{1, 0}}, {{2, 0}}, {{3, 0}}, {{4, 0}}, {{1, 4}, {4, 0}}, {{1, 5}, {4, 1}, {1, 0}},
+        {{2, 5}, {4, 1}, {1, 0}}, {{8, 0}}, {{1, 8}, {8, 0}}, {{1, 9}, {8, 1}, {1, 0}},
+        {{2, 9}, {8, 1}, {1, 0}}, {{4, 8}, {8, 0}}, {{1, 12}, {4, 8}, {8, 0}},
+        {{1, 13}, {4, 9}, {8, 1}, {1, 0}}, {{2, 13}, {4, 9}, {8, 1}, {1, 0}}, {{16, 0}},
+        {{8, 9}, {1, 8}, {8, 0}}, {{1, 17}, {16, 1}, {1, 0}}, {{3, 16}, {16, 0}},
+        {{4, 16}, {8, 8}, {8, 0}}, {{1, 20}, {4, 16}, {8, 8}, {8, 0}}, {{2, 20}, {4, 16}, {8, 8}, {8, 0}},
+        {{3, 20}, {4, 16}, {8, 8}, {8, 0}}, {{8, 16}, {16, 0}}, {{8, 17}, {1, 16}, {16, 0}},
+        {{1, 25}, {8, 17}, {1, 16}, {16, 0}}, {{2, 25}, {8, 17}, {1, 16}, {16, 0}},
+        {{4, 24}, {8, 16}, {8, 8}, {8, 0}}, {{1, 28}, {4, 24}, {8, 16}, {8, 8}, {8, 0}},
+        {{2, 28}, {4, 24}, {8, 16}, {8, 8}, {8, 0}}, {{1, 30}, {4, 26}, {8, 18}, {8, 10}, {8, 2}, {2, 0}}};
     std::string r;
     std::size_t i = 0;
+    bool erro = false;
+    auto byte = [&]() -> unsigned {
+        if (i >= c.size()) {
+            erro = true;
+            return 0;
+        }
+        return static_cast<std::uint8_t>(c[i++]);
+    };
     auto literal = [&](std::size_t n) {
-        static const std::vector<std::vector<std::pair<int, int>>> resto = {
-            {}, {{1, 0}}, {{2, 0}}, {{3, 0}}, {{4, 0}}, {{1, 4}, {4, 0}}, {{1, 5}, {4, 1}, {1, 0}},
-            {{2, 5}, {4, 1}, {1, 0}}, {{8, 0}}, {{1, 8}, {8, 0}}, {{1, 9}, {8, 1}, {1, 0}},
-            {{2, 9}, {8, 1}, {1, 0}}, {{4, 8}, {8, 0}}, {{1, 12}, {4, 8}, {8, 0}},
-            {{1, 13}, {4, 9}, {8, 1}, {1, 0}}, {{2, 13}, {4, 9}, {8, 1}, {1, 0}}, {{16, 0}},
-            {{8, 9}, {1, 8}, {8, 0}}, {{1, 17}, {16, 1}, {1, 0}}, {{3, 16}, {16, 0}},
-            {{4, 16}, {8, 8}, {8, 0}}, {{1, 20}, {4, 16}, {8, 8}, {8, 0}}, {{2, 20}, {4, 16}, {8, 8}, {8, 0}},
-            {{3, 20}, {4, 16}, {8, 8}, {8, 0}}, {{8, 16}, {16, 0}}, {{8, 17}, {1, 16}, {16, 0}},
-            {{1, 25}, {8, 17}, {1, 16}, {16, 0}}, {{2, 25}, {8, 17}, {1, 16}, {16, 0}},
-            {{4, 24}, {8, 16}, {8, 8}, {8, 0}}, {{1, 28}, {4, 24}, {8, 16}, {8, 8}, {8, 0}},
-            {{2, 28}, {4, 24}, {8, 16}, {8, 8}, {8, 0}}, {{1, 30}, {4, 26}, {8, 18}, {8, 10}, {8, 2}, {2, 0}}};
+        if (i + n > c.size()) {
+            erro = true;
+            return;
+        }
         std::size_t base = i;
         for (; n >= 32; n -= 32, base += 32)
             for (int parte : {24, 16, 8, 0}) r += c.substr(base + parte, 8);
@@ -176,49 +202,342 @@ std::string Descomprimir(const std::string& c, std::size_t tamanho) {
         }
         i = base + n;
     };
-    auto comprimento = [&](int op) {
+    auto comprimentoLiteral = [&](unsigned op) {
         std::size_t n = op + 8;
         if (n == 0x17) {
-            std::size_t m = static_cast<std::uint8_t>(c[i++]);
+            unsigned m = byte();
             n += m;
-            if (m == 0xFF)
-                do {
-                    m = static_cast<std::uint8_t>(c[i]) | static_cast<std::uint8_t>(c[i + 1]) << 8;
-                    i += 2;
+            if (m == 0xFF) do {
+                    m = byte();
+                    m |= byte() << 8;
                     n += m;
-                } while (m == 0xFFFF);
+                } while (m == 0xFFFF && !erro);
         }
         return n;
     };
-    int op = static_cast<std::uint8_t>(c[i++]);
-    if ((op & 0xF0) == 0x20) return "?";  // never written by us
-    literal(comprimento(op));
-    while (i < c.size()) {
-        op = static_cast<std::uint8_t>(c[i++]);
-        while (true) {
-            if (op >> 4 != 1) return "?";  // the only reference this writer uses
-            const std::size_t n = (op & 0x0F) + 3, b1 = static_cast<std::uint8_t>(c[i]),
-                              b2 = static_cast<std::uint8_t>(c[i + 1]);
-            i += 2;
-            const std::size_t distancia = ((b2 & 0xF8) << 5) + b1 + 1;
-            if (distancia > r.size()) return "?";
-            for (std::size_t k = 0; k < n; ++k) r.push_back(r[r.size() - distancia]);
-            if (b2 & 7) {
-                literal(b2 & 7);
-                break;
+    // A back reference: how far back and how long; `op` becomes the byte whose low bits count
+    // the literal bytes that follow.
+    auto referencia = [&](unsigned& op, std::size_t& distancia, std::size_t& n) {
+        switch (op >> 4) {
+        case 0:
+            n = (op & 0x0F) + 0x13;
+            distancia = byte();
+            op = byte();
+            n += (op >> 3) & 0x10;
+            distancia += ((op & 0x78) << 5) + 1;
+            break;
+        case 1:
+            n = (op & 0x0F) + 3;
+            distancia = byte();
+            op = byte();
+            distancia += ((op & 0xF8) << 5) + 1;
+            break;
+        case 2:
+            distancia = byte();
+            distancia |= byte() << 8;
+            n = op & 7;
+            if ((op & 8) == 0) {
+                op = byte();
+                n += op & 0xF8;
+            } else {
+                ++distancia;
+                n += byte() << 3;
+                op = byte();
+                n += ((op & 0xF8) << 8) + 0x100;
             }
-            if (i >= c.size()) break;
-            op = static_cast<std::uint8_t>(c[i++]);
-            if (op >> 4 == 0) {
-                literal(comprimento(op));
-                break;
-            }
+            break;
+        default:
+            n = op >> 4;
+            distancia = op & 0x0F;
+            op = byte();
+            distancia += ((op & 0xF8) << 1) + 1;
+        }
+    };
+    std::size_t n = 0;
+    unsigned op = byte();
+    if ((op & 0xF0) == 0x20) {
+        byte();
+        byte();
+        n = byte() & 7;
+    }
+    while (i < c.size() && !erro) {
+        if (n == 0) n = comprimentoLiteral(op);
+        literal(n);
+        n = 0;
+        if (i >= c.size() || erro) break;
+        op = byte();
+        std::size_t distancia = 0, m = 0;
+        referencia(op, distancia, m);
+        while (!erro) {
+            if (distancia == 0 || distancia > r.size()) return "?";
+            for (std::size_t k = 0; k < m; ++k) r.push_back(r[r.size() - distancia]);
+            n = op & 7;
+            if (n != 0 || i >= c.size()) break;
+            op = byte();
+            if (op >> 4 == 0) break;
+            if (op >> 4 == 0x0F) op &= 0x0F;
+            referencia(op, distancia, m);
         }
     }
-    return r.size() == tamanho ? r : "?";
+    return !erro && r.size() == tamanho ? r : "?";
 }
 
-TEST(Dwg2007, PagesSectionsAndCodesAreWhereTheDescriptionSays) {
+std::string Ler(const std::filesystem::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::ostringstream o;
+    o << f.rdbuf();
+    return o.str();
+}
+
+// What the reader found, for the checks of each test.
+struct Conteudo {
+    std::map<std::string, std::string> secoes;
+    std::uint64_t verificacao[2] = {0, 0};  // the two values that open the check data
+    int paginasMultibloco = 0;
+};
+
+// Whether `b` is the stream's padding `r`, taken cyclically from one place: from its start for
+// every run of padding, except that CAD files put a few bytes from further on after the page
+// map's codewords.
+bool EhEnchimento(const std::string& b, const std::string& r) {
+    if (b.empty()) return true;
+    for (std::size_t o = 0; o < r.size(); o += 4) {
+        bool igual = true;
+        for (std::size_t i = 0; i < b.size() && igual; ++i) igual = b[i] == r[(o + i) % r.size()];
+        if (igual) return true;
+    }
+    return false;
+}
+
+// Reads the container of `s` and recomputes every value it stores with the writer's functions.
+Conteudo Conferir(const std::string& s) {
+    Conteudo c;
+    if (s.size() < 0x880 || s.substr(0, 6) != "AC1021") {
+        ADD_FAILURE() << "not a DWG 2007 file";
+        return c;
+    }
+    // The layout block: three interleaved (255, 239) codewords at 0x80, then padding and the
+    // check data; its copy closes the file.
+    bool valido = true;
+    const std::string e = DecodificarRs(s, 0x80, 3, 239, GfSistema(), valido);
+    EXPECT_TRUE(valido);
+    const std::uint64_t chave = Rll(e, 8);
+    EXPECT_EQ(Rll(e, 0), dwg::CrcChave(chave));
+    const auto guardado = static_cast<std::int32_t>(Rll(e, 24) & 0xFFFFFFFF);
+    const std::size_t tamanhoGuardado = guardado < 0 ? -static_cast<std::int64_t>(guardado) : guardado;
+    if (tamanhoGuardado + 32 > e.size()) {
+        ADD_FAILURE() << "layout record of " << guardado << " bytes";
+        return c;
+    }
+    const std::string registro = e.substr(32, tamanhoGuardado);
+    EXPECT_EQ(Rll(e, 16), dwg::CrcNormal(dwg::Semente2(0, registro.size()), registro));
+    const std::string h = guardado > 0 ? Descomprimir(registro, 0x110) : registro;
+    if (h.size() != 0x110) {
+        ADD_FAILURE() << "layout record of " << h.size() << " bytes";
+        return c;
+    }
+    EXPECT_EQ(Rll(h, 0x108), dwg::CrcNormal(dwg::Semente2(0, 0x110), h.substr(0, 0x108) + std::string(8, '\0')));
+    EXPECT_EQ(Rll(h, 0x08), s.size());
+    const std::size_t copiaBloco = 0x480 + Rll(h, 0x48);
+    EXPECT_EQ(copiaBloco + 0x400, s.size());
+    EXPECT_EQ(s.substr(copiaBloco), s.substr(0x80, 0x400));
+
+    // The random stream of the random seed: its padding, and its draws where CAD files keep them
+    // (found by the key; what comes before it in the stream is not stored).
+    dwg::Fluxo2007 fluxo(Rll(h, 0x100));
+    const std::string& enchimento = fluxo.enchimento();
+    const std::string unidade = e.substr(0, 32 + tamanhoGuardado);
+    const std::size_t copias = 3 * 239 / Oito(unidade.size());
+    for (std::size_t k = 0; k < copias; ++k) EXPECT_EQ(e.substr(k * Oito(unidade.size()), unidade.size()), unidade) << k;
+    EXPECT_EQ(e.substr(copias * Oito(unidade.size())), enchimento.substr(0, 3 * 239 - copias * Oito(unidade.size())));
+    EXPECT_EQ(s.substr(0x80 + 3 * 255, 0x3D8 - 3 * 255), enchimento.substr(0, 0x3D8 - 3 * 255));
+    const std::string verificacao = s.substr(0x458, 0x28);
+    c.verificacao[0] = Rll(verificacao, 0);
+    c.verificacao[1] = Rll(verificacao, 8);
+    std::size_t k = dwg::Fluxo2007::PalavrasEnchimento;
+    while (k < 4096 && fluxo.par(k + 12) != chave) ++k;
+    EXPECT_LT(k, 4096u) << "the key is not a pair of the random stream";
+    EXPECT_EQ(Rll(h, 0xE0), dwg::SementeCodificada(fluxo.par(k)));
+    EXPECT_EQ(Rll(h, 0x20), dwg::SementeCodificada(fluxo.par(k + 2)));
+    EXPECT_EQ(Rll(verificacao, 16), fluxo.par(k + 4));
+    EXPECT_EQ(Rll(verificacao, 24), fluxo.par(k + 6));
+    EXPECT_EQ(Rll(verificacao, 32), dwg::SementeCodificada(fluxo.par(k + 8)));
+    EXPECT_EQ(Rll(h, 0xF8), dwg::SementeCodificada(fluxo.par(k + 10)));
+    EXPECT_EQ(Rll(h, 0xF0), 0u);  // the CRC seed the encoded ones stand for
+
+    // The page map: (size, number) pairs, the pages one after another from 0x480 to the copy of
+    // the layout block.
+    std::map<std::uint64_t, std::pair<std::size_t, std::uint64_t>> paginas;  // number -> (address, size)
+    auto paginaSistema = [&](std::size_t endereco, std::size_t tamanhoPagina, std::uint64_t comprimido,
+                             std::uint64_t tamanho, std::uint64_t copiasGuardadas, std::uint64_t crcComprimido,
+                             std::uint64_t crcPlano) -> std::string {
+        // Readers count the blocks from the copies the record names.
+        const std::size_t blocos = (Oito(comprimido) * copiasGuardadas + 238) / 239;
+        const dwg::ArranjoSistema arranjo = dwg::ArranjarPaginaSistema(comprimido);
+        EXPECT_EQ(copiasGuardadas, arranjo.copias) << endereco;
+        EXPECT_EQ(blocos, arranjo.blocos) << endereco;
+        bool ok = true;
+        const std::string pe = DecodificarRs(s, endereco, blocos, 239, GfSistema(), ok);
+        EXPECT_TRUE(ok) << endereco;
+        if (!ok) return {};
+        const std::string dados = pe.substr(0, comprimido);
+        for (std::size_t k = 1; k < copiasGuardadas; ++k) EXPECT_EQ(pe.substr(k * Oito(comprimido), comprimido), dados);
+        EXPECT_EQ(pe.substr(copiasGuardadas * Oito(comprimido)),
+                  enchimento.substr(0, pe.size() - copiasGuardadas * Oito(comprimido)));
+        EXPECT_GE(tamanhoPagina, blocos * 255) << endereco;
+        if (tamanhoPagina >= blocos * 255) {
+            EXPECT_TRUE(EhEnchimento(s.substr(endereco + blocos * 255, tamanhoPagina - blocos * 255), enchimento))
+                << endereco;
+        }
+        const std::string plano = comprimido < tamanho ? Descomprimir(dados, tamanho) : dados.substr(0, tamanho);
+        EXPECT_EQ(crcComprimido, dwg::CrcPagina(dados)) << endereco;
+        EXPECT_EQ(crcPlano, dwg::CrcPagina(plano)) << endereco;
+        return plano;
+    };
+    const std::size_t enderecoMapa = 0x480 + Rll(h, 0x38);
+    if (enderecoMapa >= s.size()) {
+        ADD_FAILURE() << "page map at " << enderecoMapa;
+        return c;
+    }
+    // Its size in the file is its own to say: first read as its blocks alone.
+    const std::size_t blocosMapa = (Oito(Rll(h, 0x50)) * Rll(h, 0x18) + 238) / 239;
+    const std::string mapa = paginaSistema(enderecoMapa, blocosMapa * 255, Rll(h, 0x50), Rll(h, 0x58), Rll(h, 0x18),
+                                           Rll(h, 0x10), Rll(h, 0x80));
+    if (mapa.size() != Rll(h, 0x58)) {
+        ADD_FAILURE() << "page map of " << mapa.size() << " bytes";
+        return c;
+    }
+    std::size_t a = 0x480;
+    std::uint64_t maiorId = 0;
+    for (std::size_t i = 0; i + 16 <= mapa.size(); i += 16) {
+        paginas[Rll(mapa, i + 8)] = {a, Rll(mapa, i)};
+        maiorId = std::max(maiorId, Rll(mapa, i + 8));
+        a += Rll(mapa, i);
+    }
+    EXPECT_EQ(a, copiaBloco);
+    EXPECT_EQ(paginas.size(), Rll(h, 0x60));
+    EXPECT_EQ(maiorId, Rll(h, 0x68));
+    for (const auto& [id, deslocamento] : {std::pair{Rll(h, 0x40), Rll(h, 0x38)}, std::pair{Rll(h, 0x30), Rll(h, 0x28)}}) {
+        if (!paginas.count(id) || paginas[id].second < blocosMapa * 255) {
+            ADD_FAILURE() << "no page " << id;
+            return c;
+        }
+        EXPECT_EQ(paginas[id].first, 0x480 + deslocamento);
+        EXPECT_TRUE(EhEnchimento(s.substr(paginas[id].first + blocosMapa * 255, paginas[id].second - blocosMapa * 255),
+                                 enchimento));
+    }
+    // Both maps are written twice, the copy byte for byte.
+    auto mesmaPagina = [&](std::uint64_t id1, std::uint64_t id2) {
+        EXPECT_NE(id1, id2);
+        EXPECT_EQ(s.substr(paginas[id1].first, paginas[id1].second), s.substr(paginas[id2].first, paginas[id2].second));
+    };
+    mesmaPagina(Rll(h, 0x40), Rll(h, 0x30));
+    if (!paginas.count(Rll(h, 0xC0)) || !paginas.count(Rll(h, 0xB8))) {
+        ADD_FAILURE() << "no section map";
+        return c;
+    }
+    mesmaPagina(Rll(h, 0xC0), Rll(h, 0xB8));
+
+    // The section map: every entry's name hash; every page's codewords, padding, CRC (over what
+    // it stores) and checksum (over its plain bytes); the sections put together.
+    const auto [enderecoSecoes, tamanhoSecoes] = paginas[Rll(h, 0xC0)];
+    const std::string secoes = paginaSistema(enderecoSecoes, tamanhoSecoes, Rll(h, 0xB0), Rll(h, 0xC8), Rll(h, 0xD8),
+                                             Rll(h, 0xD0), Rll(h, 0xA8));
+    if (secoes.size() != Rll(h, 0xC8)) {
+        ADD_FAILURE() << "section map of " << secoes.size() << " bytes";
+        return c;
+    }
+    std::size_t p = 0, entradas = 0;
+    while (p + 64 <= secoes.size()) {
+        ++entradas;
+        const std::uint64_t tamanho = Rll(secoes, p), comprimentoNome = Rll(secoes, p + 32),
+                            codificacao = Rll(secoes, p + 48), npag = Rll(secoes, p + 56);
+        std::string nome;
+        for (std::size_t k = 0; k + 2 < comprimentoNome; k += 2) nome.push_back(secoes[p + 64 + k]);
+        EXPECT_EQ(Rll(secoes, p + 24), nome.empty() ? 0u : dwg::HashNome(nome)) << nome;
+        p += 64 + comprimentoNome;
+        if (tamanho > s.size() * 64 || p + npag * 56 > secoes.size()) {
+            ADD_FAILURE() << nome << ": " << tamanho << " bytes in " << npag << " pages";
+            return c;
+        }
+        std::string junto(tamanho, '\0');
+        for (std::uint64_t j = 0; j < npag; ++j, p += 56) {
+            const std::uint64_t inicio = Rll(secoes, p), id = Rll(secoes, p + 16), bruto = Rll(secoes, p + 24),
+                                comprimido = Rll(secoes, p + 32);
+            if (!paginas.count(id) || comprimido > paginas[id].second) {
+                ADD_FAILURE() << nome << ": page " << id;
+                return c;
+            }
+            const auto [endereco, tamanhoPagina] = paginas[id];
+            std::string guardada;
+            if (codificacao == 4) {  // Reed-Solomon coded, padded from the stream
+                const std::size_t blocos = (Oito(comprimido) + 250) / 251;
+                c.paginasMultibloco += blocos > 1;
+                bool ok = true;
+                const std::string pe = DecodificarRs(s, endereco, blocos, 251, GfDados(), ok);
+                EXPECT_TRUE(ok) << nome;
+                if (!ok) return c;
+                guardada = pe.substr(0, comprimido);
+                EXPECT_EQ(pe.substr(Oito(comprimido)), enchimento.substr(0, pe.size() - Oito(comprimido))) << nome;
+                EXPECT_EQ(tamanhoPagina, (blocos * 255 + 31) / 32 * 32) << nome;
+                EXPECT_EQ(s.substr(endereco + blocos * 255, tamanhoPagina - blocos * 255),
+                          enchimento.substr(0, tamanhoPagina - blocos * 255))
+                    << nome;
+            } else {  // stored as it is
+                guardada = s.substr(endereco, comprimido);
+            }
+            const std::string parte = comprimido < bruto ? Descomprimir(guardada, bruto) : guardada.substr(0, bruto);
+            if (parte.size() != bruto || inicio + bruto > tamanho) {
+                ADD_FAILURE() << nome << ": page " << id << " of " << parte.size() << " bytes";
+                return c;
+            }
+            EXPECT_EQ(Rll(secoes, p + 48), dwg::CrcPagina(guardada)) << nome;
+            EXPECT_EQ(Rll(secoes, p + 40), dwg::SomaPagina2007(parte)) << nome;
+            junto.replace(inicio, bruto, parte);
+        }
+        if (!nome.empty()) c.secoes[nome] = junto;
+    }
+    EXPECT_EQ(entradas, Rll(h, 0xA0));
+    return c;
+}
+
+const std::filesystem::path& PastaReferencia() {
+    static const std::filesystem::path p = REFERENCIA_2007;
+    return p;
+}
+
+TEST(Dwg2007, FilesOfACadProgramCarryOurChecks) {
+    // Three drawings a CAD program saved: every CRC, checksum, hash, seed, padding and copy of
+    // their containers recomputed with the writer's functions.
+    if (!std::filesystem::is_directory(PastaReferencia()))
+        GTEST_SKIP() << "reference files absent: " << PastaReferencia();
+    int lidos = 0;
+    for (const char* nome : {"Arc.dwg", "ConstructionLine.dwg", "example_2007.dwg"}) {
+        SCOPED_TRACE(nome);
+        const std::string s = Ler(PastaReferencia() / nome);
+        ASSERT_FALSE(s.empty());
+        const Conteudo c = Conferir(s);
+        EXPECT_TRUE(c.secoes.count("AcDb:Header") && c.secoes.count("AcDb:AcDbObjects"));
+        // The check data opens with two values no rule recomputed from these bytes gives.
+        EXPECT_NE(c.verificacao[0], 0u);
+        ++lidos;
+    }
+    EXPECT_EQ(lidos, 3);
+}
+
+TEST(Dwg2007, TheProbesFilesFollowThemToo) {
+    // The demonstration drawing and the dimensioned section as cad-probe writes them in 2007,
+    // the files the outside readers read back (cad_dwg_leitores_demo, _secao).
+    for (const char* nome : {"demo-2007.dwg", "secao-2007.dwg"}) {
+        SCOPED_TRACE(nome);
+        const std::filesystem::path p = std::filesystem::path(ARTEFATOS) / nome;
+        if (!std::filesystem::exists(p)) GTEST_SKIP() << p << " not written (cad_probe_demo, cad_probe_secao write it)";
+        const Conteudo c = Conferir(Ler(p));
+        EXPECT_EQ(c.secoes.size(), 10u);
+    }
+}
+
+TEST(Dwg2007, OurFilesFollowTheRulesOfTheCadProgram) {
     cad::Motor::instancia().reiniciar();
     const CadHandle d = CadCreate();
     CadAddLine(d, 0, 0, 0, 100, 50, 0);
@@ -228,108 +547,21 @@ TEST(Dwg2007, PagesSectionsAndCodesAreWhereTheDescriptionSays) {
     const auto bytes = cad::EscreverDwg(*cad::Motor::instancia().documento(d), cad::VersaoDwg::R2007);
     ASSERT_TRUE(bytes);
     const std::string& s = *bytes;
-    ASSERT_EQ(s.substr(0, 6), "AC1021");
     EXPECT_EQ(static_cast<std::uint8_t>(s[0x13]) | static_cast<std::uint8_t>(s[0x14]) << 8, 30);
     EXPECT_EQ(static_cast<std::uint8_t>(s[0x28]), 0x80);
-    const Gf sistema(0x169), dados(0x11D);
-
-    // The layout record: three interleaved (255, 239) codewords at 0x80, stored (negative length).
-    bool valido = true;
-    const std::string e = DecodificarRs(s, 0x80, 3, 239, sistema, valido);
-    EXPECT_TRUE(valido);
-    EXPECT_EQ(static_cast<std::int32_t>(Rll(e, 24) & 0xFFFFFFFF), -0x110);
-    const std::string h = e.substr(32, 0x110);
-    EXPECT_EQ(Rll(h, 0x08), s.size());
-    // Its CRCs: the check sequence's (the key, then the key turned left by its low five bits), the
-    // record's as stored, and the record's own over itself with that field zero.
-    std::string sequencia = e.substr(8, 8);
-    const std::uint64_t chave = Rll(e, 8);
-    for (int k = 0; k < 8; ++k) sequencia.push_back(static_cast<char>(std::rotl(chave, chave & 0x1F) >> 8 * k));
-    EXPECT_EQ(Rll(e, 0), ~CrcBitNormal(Seed1(16), sequencia));
-    EXPECT_EQ(Rll(e, 16), ~CrcBitNormal(Seed2(0x110), h));
-    EXPECT_EQ(Rll(h, 0x108), ~CrcBitNormal(Seed2(0x110), h.substr(0, 0x108) + std::string(8, '\0')));
-    EXPECT_NE(Rll(h, 0x108), 0u);
-    // The CRC seed is 0, as in the files of the program that made the format; the encoded seeds
-    // (and the check data after the codewords) are not written: their random stream is unknown.
-    EXPECT_EQ(Rll(h, 0xF0), 0u);
-    EXPECT_EQ(s.substr(0x458, 0x28), std::string(0x28, '\0'));
-    // A system page, with the CRCs of its compressed and its plain bytes.
-    auto paginaSistema = [&](std::size_t endereco, std::uint64_t comprimido, std::uint64_t tamanho,
-                             std::uint64_t crcComprimido, std::uint64_t crcPlano) {
-        const std::size_t blocos = ((comprimido + 7) / 8 * 8 + 238) / 239;
-        bool ok = true;
-        const std::string pe = DecodificarRs(s, endereco, blocos, 239, sistema, ok);
-        EXPECT_TRUE(ok) << endereco;
-        const std::string c = pe.substr(0, comprimido);
-        const std::string plano = comprimido < tamanho ? Descomprimir(c, tamanho) : pe.substr(0, tamanho);
-        EXPECT_EQ(crcComprimido, CrcBitEspelhado(Seed1(comprimido), c)) << endereco;
-        EXPECT_EQ(crcPlano, CrcBitEspelhado(Seed1(plano.size()), plano)) << endereco;
-        return plano;
-    };
-
-    // The page map: (size, number) pairs, the pages one after another from 0x480 to the end.
-    const std::string mapa =
-        paginaSistema(0x480 + Rll(h, 0x38), Rll(h, 0x50), Rll(h, 0x58), Rll(h, 0x10), Rll(h, 0x80));
-    ASSERT_EQ(mapa.size(), Rll(h, 0x58));
-    std::map<std::uint64_t, std::pair<std::size_t, std::uint64_t>> paginas;  // number -> (address, size)
-    std::size_t a = 0x480;
-    for (std::size_t i = 0; i + 16 <= mapa.size(); i += 16) {
-        paginas[Rll(mapa, i + 8)] = {a, Rll(mapa, i)};
-        a += Rll(mapa, i);
-    }
-    EXPECT_EQ(a, s.size());
-    EXPECT_EQ(paginas.size(), Rll(h, 0x60));
-    ASSERT_TRUE(paginas.count(Rll(h, 0x40)));
-    EXPECT_EQ(paginas[Rll(h, 0x40)].first, 0x480 + Rll(h, 0x38));
-
-    // The section map, and every section's pages decoded and put together.
-    ASSERT_TRUE(paginas.count(Rll(h, 0xC0)));
-    const std::string secoes =
-        paginaSistema(paginas[Rll(h, 0xC0)].first, Rll(h, 0xB0), Rll(h, 0xC8), Rll(h, 0xD0), Rll(h, 0xA8));
-    ASSERT_EQ(secoes.size(), Rll(h, 0xC8));
-    std::map<std::string, std::string> conteudo;
-    std::size_t p = 0;
-    int multiblocos = 0;
-    while (p < secoes.size()) {
-        const std::uint64_t tamanho = Rll(secoes, p), comprimentoNome = Rll(secoes, p + 32), npag = Rll(secoes, p + 56);
-        std::string nome;
-        for (std::size_t k = 0; k + 2 < comprimentoNome; k += 2) nome.push_back(secoes[p + 64 + k]);
-        EXPECT_EQ(secoes[p + 64 + comprimentoNome - 2], '\0');
-        EXPECT_EQ(Rll(secoes, p + 24), HashNome(nome)) << nome;
-        p += 64 + comprimentoNome;
-        std::string junto(tamanho, '\0');
-        for (std::uint64_t j = 0; j < npag; ++j, p += 56) {
-            const std::uint64_t inicio = Rll(secoes, p), id = Rll(secoes, p + 16), bruto = Rll(secoes, p + 24),
-                                comprimido = Rll(secoes, p + 32);
-            ASSERT_TRUE(paginas.count(id)) << nome;
-            EXPECT_EQ(Rll(secoes, p + 8), paginas[id].second);
-            const std::size_t blocos = ((comprimido + 7) / 8 * 8 + 250) / 251;
-            multiblocos += blocos > 1;
-            bool ok = true;
-            const std::string pe = DecodificarRs(s, paginas[id].first, blocos, 251, dados, ok);
-            EXPECT_TRUE(ok) << nome;
-            // Readers take a page as compressed only when it is smaller; ours always are.
-            ASSERT_LT(comprimido, bruto) << nome;
-            const std::string parte = Descomprimir(pe.substr(0, comprimido), bruto);
-            ASSERT_EQ(parte.size(), bruto) << nome;
-            // The page's CRC, over what it stores, and its checksum, over its plain bytes.
-            EXPECT_EQ(Rll(secoes, p + 48), CrcBitEspelhado(Seed1(comprimido), pe.substr(0, comprimido))) << nome;
-            EXPECT_EQ(Rll(secoes, p + 40), SomaDados(parte)) << nome;
-            ASSERT_LE(inicio + bruto, tamanho);
-            junto.replace(inicio, bruto, parte);
-        }
-        conteudo[nome] = junto;
-    }
-    EXPECT_GT(multiblocos, 0);
+    const Conteudo c = Conferir(s);
+    EXPECT_GT(c.paginasMultibloco, 0);
     for (const char* n : {"AcDb:Header", "AcDb:Classes", "AcDb:Handles", "AcDb:AcDbObjects", "AcDb:AuxHeader",
                           "AcDb:AppInfo", "AcDb:AppInfoHistory", "AcDb:RevHistory", "AcDb:ObjFreeSpace", "AcDb:Template"})
-        EXPECT_TRUE(conteudo.count(n)) << n;
-    EXPECT_EQ(conteudo.size() + 1, Rll(h, 0xA0));
+        EXPECT_TRUE(c.secoes.count(n)) << n;
+    // One drawing, one file.
+    EXPECT_EQ(cad::EscreverDwg(*cad::Motor::instancia().documento(d), cad::VersaoDwg::R2007), bytes);
 
     // The header variables: sentinel, size, the size in bits of data and texts counted from that
     // size's place; the last bit before the handles says a string stream is there, the 16 bits
     // before it its length, and it holds the first text ("m", UTF-16).
-    const std::string& v = conteudo["AcDb:Header"];
+    ASSERT_TRUE(c.secoes.count("AcDb:Header"));
+    const std::string& v = c.secoes.at("AcDb:Header");
     ASSERT_GE(v.size(), 40u);
     EXPECT_EQ(static_cast<std::uint8_t>(v[0]), 0xCF);
     auto bit = [&](std::size_t b) { return (static_cast<std::uint8_t>(v[b / 8]) >> (7 - b % 8)) & 1; };

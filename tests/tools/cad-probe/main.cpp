@@ -8,6 +8,9 @@
 //                               the DWG releases that are written (DIR/secao-2000.dwg, ...)
 //   cad-probe roundtrip FILE    reads a native drawing and writes it again in place; exits 0
 //                               when the bytes came out the same, 1 when they differ
+//   demo and secao take --dwg-2007 after DIR: the DWG 2007 file is written too while that
+//   release is not offered (through the writer itself, which the export does not reach), so
+//   that the outside readers check it
 // Exit status 2 on wrong use or a file that cannot be read or written.
 #include <QApplication>
 #include <QDir>
@@ -17,12 +20,15 @@
 #include "demo.h"
 #include "drawings/secao_cotada.h"
 #include "platform/cad/dwg.h"
+#include "platform/cad/motor.h"
 #include "platform/cad/qt/cad_qt.h"
 
 namespace {
 
 int Uso() {
-    std::fprintf(stderr, "uso: cad-probe demo PASTA | cad-probe secao PASTA | cad-probe roundtrip ARQUIVO.vec\n");
+    std::fprintf(stderr,
+                 "uso: cad-probe demo PASTA [--dwg-2007] | cad-probe secao PASTA [--dwg-2007] | "
+                 "cad-probe roundtrip ARQUIVO.vec\n");
     return 2;
 }
 
@@ -34,7 +40,7 @@ void DefinirPastaPrograma() {
 // Writes `d` as PREFIX-r14.dxf, PREFIX-r2000.dxf, PREFIX.vec and each DWG release that is
 // written (PREFIX-r14.dwg, PREFIX-2000.dwg, ...), through the same call as the export.
 // Returns the number of files that failed; their names go to `escritos`.
-int GravarFormatos(CadHandle d, const QString& base, const QString& prefixo, QStringList& escritos) {
+int GravarFormatos(CadHandle d, const QString& base, const QString& prefixo, QStringList& escritos, bool dwg2007) {
     int falhas = 0;
     auto gravar = [&](const QString& nome) {
         const bool ok = CadFileSaveAs(d, 0, (base + nome).toStdString()) == 1;
@@ -48,10 +54,22 @@ int GravarFormatos(CadHandle d, const QString& base, const QString& prefixo, QSt
     gravar(prefixo + "-r2000.dxf");
     CadSetFileFilter(0);
     gravar(prefixo + ".vec");
-    // A DWG release not offered is left out.
+    // A DWG release not offered is left out (2007 written all the same when asked).
     for (const auto& [versao, sufixo] : {std::pair{6, "-r14.dwg"}, std::pair{7, "-2000.dwg"},
                                          std::pair{8, "-2004.dwg"}, std::pair{9, "-2007.dwg"}}) {
         const auto v = cad::VersaoDwgDoMotor(versao);
+        if (v == cad::VersaoDwg::R2007 && dwg2007 && !cad::DwgDisponivel(*v)) {
+            const cad::Documento* doc = cad::Motor::instancia().documento(d);
+            const auto bytes = doc ? cad::EscreverDwg(*doc, *v) : std::nullopt;
+            QFile f(base + prefixo + sufixo);
+            const bool ok = bytes && f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                            f.write(bytes->data(), static_cast<qint64>(bytes->size())) ==
+                                static_cast<qint64>(bytes->size());
+            if (!ok) std::fprintf(stderr, "cad-probe: %s não foi escrito\n", qPrintable(prefixo + sufixo));
+            falhas += !ok;
+            escritos << prefixo + sufixo;
+            continue;
+        }
         if (!v || !cad::DwgDisponivel(*v)) {
             QFile::remove(base + prefixo + sufixo);  // no stale file of an earlier run stands for it
             continue;
@@ -62,7 +80,7 @@ int GravarFormatos(CadHandle d, const QString& base, const QString& prefixo, QSt
     return falhas;
 }
 
-int Demo(const QString& pasta) {
+int Demo(const QString& pasta, bool dwg2007) {
     if (!QDir().mkpath(pasta)) return 2;
     DefinirPastaPrograma();
     CadSetDefaultFont(trelvanto::ArquivoFonteCad().toStdString());
@@ -70,7 +88,7 @@ int Demo(const QString& pasta) {
     cadprobe::DesenharDemo(trelvanto::desenho(), d);
     const QString base = QDir(pasta).absolutePath() + "/";
     QStringList escritos;
-    int falhas = GravarFormatos(d, base, QStringLiteral("demo"), escritos);
+    int falhas = GravarFormatos(d, base, QStringLiteral("demo"), escritos, dwg2007);
     // 1600 pixels across the extents with a margin of 2% on every side.
     const double l = CadGetExtentLeft(d), r = CadGetExtentRight(d), b = CadGetExtentBottom(d), t = CadGetExtentTop(d);
     const double m = 0.02 * std::max(r - l, t - b);
@@ -82,7 +100,7 @@ int Demo(const QString& pasta) {
 
 // The dimensioned and hatched section drawing of a 20 x 50 rectangle, as the section form
 // draws it, in every format.
-int Secao(const QString& pasta) {
+int Secao(const QString& pasta, bool dwg2007) {
     if (!QDir().mkpath(pasta)) return 2;
     DefinirPastaPrograma();
     CadSetDefaultFont(trelvanto::ArquivoFonteCad().toStdString());
@@ -98,7 +116,7 @@ int Secao(const QString& pasta) {
     trelvanto::DesenharSecaoCotada(e, d, 0, 0, dim, 3, 10, s);
     const QString base = QDir(pasta).absolutePath() + "/";
     QStringList escritos;
-    const int falhas = GravarFormatos(d, base, QStringLiteral("secao"), escritos);
+    const int falhas = GravarFormatos(d, base, QStringLiteral("secao"), escritos, dwg2007);
     for (const QString& n : escritos) std::printf("%s\n", (base + n).toUtf8().constData());
     return falhas ? 2 : 0;
 }
@@ -131,9 +149,10 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 3) return Uso();
-    if (args[1] == QLatin1String("demo")) return Demo(args[2]);
-    if (args[1] == QLatin1String("secao")) return Secao(args[2]);
+    const bool dwg2007 = args.size() == 4 && args[3] == QLatin1String("--dwg-2007");
+    if (args.size() != 3 && !(dwg2007 && args[1] != QLatin1String("roundtrip"))) return Uso();
+    if (args[1] == QLatin1String("demo")) return Demo(args[2], dwg2007);
+    if (args[1] == QLatin1String("secao")) return Secao(args[2], dwg2007);
     if (args[1] == QLatin1String("roundtrip")) return Roundtrip(args[2]);
     return Uso();
 }
