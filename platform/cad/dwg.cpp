@@ -345,9 +345,8 @@ namespace cad {
 using dwg::Escritor;
 
 // R14, 2000 and 2004 are written and read back whole by both outside readers. 2007 is written
-// too and both readers read it back, but not every checksum of its container is known from the
-// public description of the format (see dwg_2007.cpp): CAD programs may take such a file as
-// damaged, so it is not offered.
+// too and both readers read it back, but two values of its container's check data are not known
+// (see dwg_2007.cpp): CAD programs may take such a file as damaged, so it is not offered.
 bool DwgDisponivel(VersaoDwg v) { return v == VersaoDwg::R14 || v == VersaoDwg::R2000 || v == VersaoDwg::R2004; }
 
 const char* AssinaturaDwg(VersaoDwg v) {

@@ -435,7 +435,8 @@ static std::string EspacoLivre(std::uint32_t objetos) {
 }
 
 // Who wrote the file, the 2007 way: texts in UTF-16 with a 16-bit length that counts their
-// closing zero, each of the last three after a 16-byte checksum (left empty).
+// closing zero, each of the last three after 16 bytes (left empty) that are no checksum: files
+// of CAD programs carry the same 16 bytes before the same kind of entry whatever its text.
 static std::string InformacaoAplicacao2007() {
     auto texto = [](std::string& s, const std::string& t) {
         Rs(s, static_cast<unsigned>(t.size() + 1));

@@ -77,8 +77,8 @@ TEST_F(Exportar, TheFilterListsTheSevenFormatsInOrderAndMarksThoseNotWritten) {
         EXPECT_EQ(partes[2 * i + 1], "*." + f.extensao);
         EXPECT_EQ(partes[2 * i].contains(QStringLiteral("não disponível")), !f.disponivel) << i;
     }
-    // DXF, the native format and DWG 2004, 2000 and R14 are offered; DWG 2007 is not (not every
-    // checksum of its container is known).
+    // DXF, the native format and DWG 2004, 2000 and R14 are offered; DWG 2007 is not (two values
+    // of its container's check data are not known).
     for (int i : {1, 2, 3, 4, 5, 6}) EXPECT_TRUE(FormatosExportacao()[i].disponivel) << i;
     EXPECT_FALSE(FormatosExportacao()[0].disponivel);
 }
