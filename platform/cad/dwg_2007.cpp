@@ -489,8 +489,9 @@ std::string Escritor::Montar2007(const std::string& variaveis, const std::string
     for (const Secao& sec : secoes) semente ^= CrcNormal(Semente2(semente, sec.dados.size()), sec.dados);
     Fluxo2007 fluxo(semente);
     const std::string& enchimento = fluxo.enchimento();
-    // After the padding, the stream is drawn in the order CAD files hold its values: the section
-    // map's and the page map's CRC seeds, the check data's three values, the CRC seed, the key.
+    // After the padding, the stream is drawn in the order CAD files draw these values: the
+    // section map's and the page map's CRC seeds, the check data's three values, the CRC seed,
+    // the key (CAD files draw a few dozen words before them that they do not keep; we draw none).
     constexpr std::size_t Sorteio = Fluxo2007::PalavrasEnchimento;
     const std::uint64_t sementeSecoes = SementeCodificada(fluxo.par(Sorteio));
     const std::uint64_t sementeMapa = SementeCodificada(fluxo.par(Sorteio + 2));
