@@ -52,6 +52,9 @@ void Tramo::MontarPaginaObras(QWidget* pagina) {
     DataCal = new QDateEdit(Grupo[0]);
     DataCal->setObjectName(QStringLiteral("DataCal"));
     DataCal->setCalendarPopup(true);
+    // Day first on every machine: a work's date must read the same while it is typed and
+    // when it comes back from the file.
+    DataCal->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     Colocar(DataCal, 200, 1450, 2000, 330);
 
     // The beam list: name, quantity and span of a new beam, its buttons and the grid.

@@ -348,8 +348,8 @@ bool Tramo::DadosPadraoGravar() {
 }
 
 void Tramo::Relatar(const FalhaViga& f) {
-    QString texto = L("Messages", f.Texto);
-    if (f.Quebras) texto = AplicarQuebras(texto);
+    // Every message breaks its lines at "/013", whichever check it comes from.
+    QString texto = AplicarQuebras(L("Messages", f.Texto));
     if (!f.Valor.isEmpty()) texto = SubstituirValores(texto, f.Valor);
     MostrarMensagem(texto, L("Messages", f.Titulo), Botoes::Ok, Icone::Informacao);
     if (f.Pagina >= 0) Pasta->setCurrentIndex(f.Pagina);
