@@ -458,7 +458,7 @@ bool Tramo::ValidarCabecalho() {
     const QString texto = SubstituirValores(AplicarQuebras(LerIdioma(QStringLiteral("Messages"), f->Texto)), f->Valor, f->Valor2);
     MostrarMensagem(texto, LerIdioma(QStringLiteral("Messages"), f->Titulo), Botoes::Ok, Icone::Informacao);
     Pasta->setCurrentIndex(0);
-    ComboA[f->Campo]->setFocus();
+    FocarParaCorrigir(ComboA[f->Campo]);
     return false;
 }
 

@@ -3,6 +3,7 @@
 // beam or the template onto every page, storing them, and the check before saving.
 #include "beam/tramo.h"
 
+#include "foundation/edicao.h"
 #include "foundation/ambiente.h"
 #include "foundation/desenho/desenho.h"
 #include "foundation/idioma.h"
@@ -354,7 +355,7 @@ void Tramo::Relatar(const FalhaViga& f) {
     MostrarMensagem(texto, L("Messages", f.Titulo), Botoes::Ok, Icone::Informacao);
     if (f.Pagina >= 0) Pasta->setCurrentIndex(f.Pagina);
     if (f.Foco.isEmpty()) return;
-    if (QWidget* w = findChild<QWidget*>(f.Foco)) w->setFocus();
+    FocarParaCorrigir(findChild<QWidget*>(f.Foco));
 }
 
 bool Tramo::EstaCorreto() {

@@ -3,6 +3,7 @@
 #include "section/direto.h"
 #include "section/direto_interno.h"
 #include "engine/regras.h"
+#include "foundation/edicao.h"
 #include "foundation/ambiente.h"
 #include "foundation/configuracao.h"
 #include "foundation/idioma.h"
@@ -129,7 +130,7 @@ void Direto::Focar(const QString& nomeCaixa) {
         if (tabFundo_[i]->isAncestorOf(alvo)) pasta_->setCurrentIndex(i);
     if (painelRetangular_->isAncestorOf(alvo)) painelRetangular_->show();
     if (painelCircular_->isAncestorOf(alvo)) painelCircular_->show();
-    alvo->setFocus();
+    FocarParaCorrigir(alvo);
 }
 
 void Direto::Relatar(const FalhaEntrada& f) {
