@@ -170,7 +170,9 @@ private:
 
     void Relatar(const FalhaEntrada& f);
     void Focar(const QString& nomeCaixa);
-    void Desatualizar();
+    // A design stands and an input changed: the report and (unless `desenho` is false, for
+    // the header and the date) the drawing with bars are marked out of date.
+    void Desatualizar(bool desenho = true);
     void AtualizarBitolas();
     void EscreverTotalCamadas();
     void DesenharGeometria();

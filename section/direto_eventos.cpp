@@ -81,12 +81,12 @@ void Direto::LigarEventos() {
             QString* nomes[4] = {&estado_.v.NomeCliente, &estado_.v.NomeProjeto, &estado_.v.NomeAutor,
                                  &estado_.v.NomePeca};
             *nomes[i] = t;
-            Desatualizar();
+            Desatualizar(false);
         });
     }
     connect(dataCal_, &QDateEdit::dateChanged, this, [this](const QDate& d) {
         estado_.v.DataObra = d;
-        Desatualizar();
+        Desatualizar(false);
     });
     for (int k = 0; k < 2; ++k) {
         SelecionarAoFocar(combo_[k]);
@@ -174,6 +174,8 @@ void Direto::AoSelecionarSecao(int indice) {
     MostraTexto(comboImagem_->itemData(indice).toString());
     if (indice == tipoAnterior_) return;
     tipoAnterior_ = std::int16_t(indice);
+    // The dimensioned drawing of the shape left behind goes with it.
+    visual_->Limpar();
     for (int i = 5; i < 9; ++i) textoB_[i]->clear();
 }
 
@@ -214,6 +216,9 @@ void Direto::MostraTexto(const QString& mascara) {
 }
 
 void Direto::Limpeza() {
+    // The dimensioned drawing shows the section last confirmed: once the boxes differ, it
+    // says so until the geometry step draws them.
+    if (estado_.SecaoCalculada) visual_->DefinirAviso(L("Messages", "970"));
     estado_.SecaoCalculada = Falso;
     estado_.ErroCortante = Verdadeiro;
     estado_.RelatorioPronto = Falso;
@@ -222,11 +227,14 @@ void Direto::Limpeza() {
     desenhoCross_->Limpar();
 }
 
-void Direto::Desatualizar() {
+void Direto::Desatualizar(bool desenho) {
     if (!estado_.RelatorioPronto) return;
     estado_.RelatorioDesatualizado = true;
     // The preview says so plainly, so an old Mk is never read beside the new one.
     folha_->DefinirAviso(L("Messages", "752"));
+    // The section with its bars shows the design of the old values just as the report does;
+    // the header and the date are not drawn.
+    if (desenho) desenhoCross_->DefinirAviso(L("Messages", "972"));
 }
 
 // ---- Boxes -------------------------------------------------------------------------------------
