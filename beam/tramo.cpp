@@ -160,7 +160,18 @@ void Tramo::LerBitolas() {
     }
 }
 
+namespace {
+// The engine's colours are shared by every drawing of the run, and the main window's defaults
+// leave the background black: the two panes set theirs before anything is painted, black lines
+// (colour 7) on the white of their host pictures, and keep them when the window is resized.
+void CoresDosPaineis() {
+    CadSetColor(0, 255 + 255 * 256 + 255 * 65536);
+    CadSetColor(7, 0);
+}
+}  // namespace
+
 void Tramo::CriarDesenhos() {
+    CoresDosPaineis();
     CadSetShowCross(0);
     CadDiagramas = CadCreate();
     JanelaDiagramas = CadWndCreate(CadDiagramas, FrameDesenho, 3, 0, 0, FrameDesenho->width(), FrameDesenho->height());
@@ -214,7 +225,10 @@ void Tramo::resizeEvent(QResizeEvent* e) {
     Pasta->move(std::max(0, x), y);
     for (int i = 0; i < 4; ++i)
         Movimento[i]->setGeometry(Pasta->x() + l * i / 4, y + a, l / 4, h);
-    if (JanelaDiagramas) CadWndResize(JanelaDiagramas, 0, 0, FrameDesenho->width(), FrameDesenho->height());
+    if (JanelaDiagramas) {
+        CoresDosPaineis();
+        CadWndResize(JanelaDiagramas, 0, 0, FrameDesenho->width(), FrameDesenho->height());
+    }
     if (JanelaSecao) CadWndResize(JanelaSecao, 0, 0, Visual->width(), Visual->height());
 }
 

@@ -361,7 +361,8 @@ public:
     std::array<QPushButton*, 4> Botao{};
     std::array<QComboBox*, 6> Combo{};
     std::array<QPushButton*, 2> BotaoReferencia{};
-    std::array<QLabel*, 16> Rotulo{};
+    std::array<QLabel*, 46> Rotulo{};     // 10-14, 16, 17, 23 and 45: the units
+    QLabel* Label1_52 = nullptr;          // "MPa." of Es
     std::array<QLabel*, 4> RotuloCons{};
 
     // Page 5.
