@@ -144,6 +144,18 @@ private slots:
     }
     void cleanupTestCase() { DefinirMensagens(nullptr); }
 
+    // One name, one meaning: the results table's fifth column holds the depth of the
+    // compressed block (0.8·x, what the beam design stores for each station), while the section
+    // report's "Linha neutra" is x itself; the heading names the block in both languages.
+    void colunaDoBloco() {
+        const std::pair<const char*, const char*> arquivos[2] = {{"Default.lng", "0,8x"}, {"Language/English.lng", "0.8x"}};
+        for (auto [arquivo, bloco] : arquivos) {
+            const QString t = LerIdioma(QStringLiteral("Tables"), QStringLiteral("010"), Fonte() + u'/' + QLatin1String(arquivo));
+            QVERIFY2(t.contains(QLatin1String(bloco)), qPrintable(t));
+            QVERIFY2(!t.contains(QStringLiteral("neutr"), Qt::CaseInsensitive), qPrintable(t));
+        }
+    }
+
     void inteiras_data() {
         QTest::addColumn<QString>("janela");
         QTest::addColumn<QString>("caminho");
