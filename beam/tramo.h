@@ -176,6 +176,8 @@ private:
     void DescartarDesenhos();
     void LerBitolas();
     void Colocar(QWidget* w, double x, double y, double largura, double altura) const;
+    void AjustarPasta();  // the tab control as tall as its tabs and pages need
+    void Posicionar();    // the tab control and the navigation row centred in the window
     int Pixels(double twips) const;
 
     // Beam page handlers (tramo_viga.cpp).

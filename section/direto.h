@@ -27,6 +27,7 @@ class QListWidget;
 class QPrinter;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QScrollBar;
 class QTabWidget;
 class QToolButton;
@@ -134,6 +135,7 @@ signals:
 protected:
     void resizeEvent(QResizeEvent*) override;
     void showEvent(QShowEvent*) override;
+    void changeEvent(QEvent*) override;
     bool eventFilter(QObject* alvo, QEvent* evento) override;
 
 private:
@@ -186,6 +188,10 @@ private:
     bool carregando_ = false;
     QStringList nomesSecao_;
 
+    // The tab control and the navigation row stand on `conteudo_`, which scrolls in
+    // `rolagem_` when a skin's larger font makes them bigger than the window.
+    QScrollArea* rolagem_ = nullptr;
+    QWidget* conteudo_ = nullptr;
     QTabWidget* pasta_ = nullptr;
     std::array<QWidget*, 4> tabFundo_{};
     std::array<QGroupBox*, 9> grupo_{};

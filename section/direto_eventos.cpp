@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
 #include <limits>
@@ -140,11 +141,26 @@ void Direto::showEvent(QShowEvent*) {
     resizeEvent(nullptr);
 }
 
+void Direto::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    // A skin applied while the form is open changes what its pages need.
+    if (e->type() == QEvent::StyleChange && isVisible()) {
+        AjustarPasta();
+        resizeEvent(nullptr);
+    }
+}
+
 void Direto::resizeEvent(QResizeEvent*) {
     // The tab control and the row of navigation buttons below it, centred together; the
-    // buttons fill the width under the tab control in quarters. Their visibility stays.
+    // buttons fill the width under the tab control in quarters. Their visibility stays. A
+    // window smaller than them (a large font on a small screen) scrolls them instead of
+    // cutting their left and top away.
+    rolagem_->setGeometry(rect());
     const int alturaBotoes = movimento_->Botao(0)->height();
-    pasta_->move((width() - pasta_->width()) / 2, (height() - pasta_->height() - alturaBotoes) / 2);
+    const QSize precisa(pasta_->width(), pasta_->height() + alturaBotoes);
+    const QSize vista = precisa.width() <= width() && precisa.height() <= height() ? size() : rolagem_->viewport()->size();
+    conteudo_->resize(precisa.expandedTo(vista));
+    pasta_->move((conteudo_->width() - precisa.width()) / 2, (conteudo_->height() - precisa.height()) / 2);
     for (int i = 0; i < 4; ++i)
         movimento_->Botao(i)->setGeometry(GeometriaMovimento(pasta_->geometry(), i, alturaBotoes));
 }

@@ -1,6 +1,7 @@
 #include "legendas.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -155,6 +156,26 @@ void Sobreposicoes(const QWidget* w, QStringList& erros) {
     }
 }
 
+// A caption lies wholly inside every control around it, up to the window: one that reaches out
+// of a group, a page or the window is cut where the parent ends.
+void DentroDosPais(const QWidget* w, const QWidget* janela, QStringList& erros) {
+    if (!Legenda(w)) return;
+    QRect r = w->rect();
+    const QWidget* filho = w;
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        // What a scroll area holds is reached by scrolling.
+        if (qobject_cast<const QAbstractScrollArea*>(p->parentWidget()) && p->objectName() == QLatin1String("qt_scrollarea_viewport"))
+            return;
+        r.translate(filho->pos());
+        if (!p->rect().contains(r)) {
+            erros << QStringLiteral("%1 is cut by %2").arg(Nome(w), Nome(p));
+            return;
+        }
+        if (p == janela) return;
+        filho = p;
+    }
+}
+
 }  // namespace
 
 QStringList LegendasCortadas(QWidget* janela) {
@@ -172,6 +193,7 @@ QStringList LegendasCortadas(QWidget* janela) {
         else if (auto* g = qobject_cast<QGroupBox*>(w)) Grupo(g, erros);
         else if (auto* t = qobject_cast<QTabBar*>(w)) Abas(t, erros);
         Sobreposicoes(w, erros);
+        if (w != janela) DentroDosPais(w, janela, erros);
     }
     return erros;
 }
