@@ -21,6 +21,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTabBar>
+#include <QStyle>
 #include <QGuiApplication>
 #include <cmath>
 
@@ -30,6 +32,22 @@ namespace {
 // The window's design sizes (twips).
 constexpr double kPastaL = 11175, kPastaA = 8415, kMovimentoA = 300;
 constexpr double kJanelaL = 16020, kJanelaA = 11070;
+
+// Room the pages need under their tabs: the groups stand at 60 twips and end at 7960.
+constexpr double kPaginaA = 7990;
+
+// Runs `f` whenever the watched widget changes size.
+class AoRedimensionar : public QObject {
+public:
+    AoRedimensionar(QObject* pai, std::function<void()> f) : QObject(pai), f_(std::move(f)) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Resize) f_();
+        return false;
+    }
+
+private:
+    std::function<void()> f_;
+};
 
 double TwipsDaTela(const QWidget* w) {
     const QScreen* tela = w && w->screen() ? w->screen() : QGuiApplication::primaryScreen();
@@ -77,6 +95,7 @@ Tramo::Tramo(ServicosTramo servicos, QWidget* pai)
         g->installEventFilter(this);
     }
     resize(Pixels(kJanelaL), Pixels(kJanelaA));
+    Pasta->tabBar()->installEventFilter(new AoRedimensionar(this, [this] { AjustarPasta(); }));
 
     connect(Pasta, &QTabWidget::currentChanged, this, [this](int pagina) {
         // The diagrams page shows the forces of the inputs on show: computed once per change.
@@ -160,7 +179,18 @@ void Tramo::LerBitolas() {
     }
 }
 
+namespace {
+// The engine's colours are shared by every drawing of the run, and the main window's defaults
+// leave the background black: the two panes set theirs before anything is painted, black lines
+// (colour 7) on the white of their host pictures, and keep them when the window is resized.
+void CoresDosPaineis() {
+    CadSetColor(0, 255 + 255 * 256 + 255 * 65536);
+    CadSetColor(7, 0);
+}
+}  // namespace
+
 void Tramo::CriarDesenhos() {
+    CoresDosPaineis();
     CadSetShowCross(0);
     CadDiagramas = CadCreate();
     JanelaDiagramas = CadWndCreate(CadDiagramas, FrameDesenho, 3, 0, 0, FrameDesenho->width(), FrameDesenho->height());
@@ -204,8 +234,24 @@ void Tramo::DescartarDesenhos() {
     }
 }
 
+void Tramo::AjustarPasta() {
+    // The pages hold their groups at fixed sizes: taller tabs (a skin's larger font) would take
+    // the room from under the groups' bottom, so the tab control grows by what the tabs take,
+    // and gives it back when they shrink again.
+    const int moldura = 2 * Pasta->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, Pasta);
+    const int altura = std::max(Pixels(kPastaA), Pixels(kPaginaA) + Pasta->tabBar()->sizeHint().height() + moldura);
+    if (altura == Pasta->height()) return;
+    Pasta->resize(Pasta->width(), altura);
+    Posicionar();
+}
+
 void Tramo::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
+    AjustarPasta();
+    Posicionar();
+}
+
+void Tramo::Posicionar() {
     // The tab control and the navigation row below it are centred together; the four
     // buttons share the tab control's width in quarters, edge to edge.
     const int l = Pasta->width(), a = Pasta->height();
@@ -214,7 +260,10 @@ void Tramo::resizeEvent(QResizeEvent* e) {
     Pasta->move(std::max(0, x), y);
     for (int i = 0; i < 4; ++i)
         Movimento[i]->setGeometry(Pasta->x() + l * i / 4, y + a, l / 4, h);
-    if (JanelaDiagramas) CadWndResize(JanelaDiagramas, 0, 0, FrameDesenho->width(), FrameDesenho->height());
+    if (JanelaDiagramas) {
+        CoresDosPaineis();
+        CadWndResize(JanelaDiagramas, 0, 0, FrameDesenho->width(), FrameDesenho->height());
+    }
     if (JanelaSecao) CadWndResize(JanelaSecao, 0, 0, Visual->width(), Visual->height());
 }
 

@@ -176,6 +176,8 @@ private:
     void DescartarDesenhos();
     void LerBitolas();
     void Colocar(QWidget* w, double x, double y, double largura, double altura) const;
+    void AjustarPasta();  // the tab control as tall as its tabs and pages need
+    void Posicionar();    // the tab control and the navigation row centred in the window
     int Pixels(double twips) const;
 
     // Beam page handlers (tramo_viga.cpp).
@@ -361,7 +363,8 @@ public:
     std::array<QPushButton*, 4> Botao{};
     std::array<QComboBox*, 6> Combo{};
     std::array<QPushButton*, 2> BotaoReferencia{};
-    std::array<QLabel*, 16> Rotulo{};
+    std::array<QLabel*, 46> Rotulo{};     // 10-14, 16, 17, 23 and 45: the units
+    QLabel* Label1_52 = nullptr;          // "MPa." of Es
     std::array<QLabel*, 4> RotuloCons{};
 
     // Page 5.

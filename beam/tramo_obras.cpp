@@ -458,7 +458,7 @@ bool Tramo::ValidarCabecalho() {
     const QString texto = SubstituirValores(AplicarQuebras(LerIdioma(QStringLiteral("Messages"), f->Texto)), f->Valor, f->Valor2);
     MostrarMensagem(texto, LerIdioma(QStringLiteral("Messages"), f->Titulo), Botoes::Ok, Icone::Informacao);
     Pasta->setCurrentIndex(0);
-    ComboA[f->Campo]->setFocus();
+    FocarParaCorrigir(ComboA[f->Campo]);
     return false;
 }
 
@@ -580,8 +580,7 @@ void Tramo::BotaoVigaClick(int Index) {
         const int linha = TabelaViga->currentRow() + 1;
         // Without a selected row there is nothing to delete.
         if (TabelaViga->rowCount() == 0 || linha < 1 || linha > static_cast<int>(vigas_.size())) return;
-        QString texto = L("Messages", "095");
-        texto = SubstituirValores(texto, TextoV[0]->text().trimmed());
+        const QString texto = SubstituirValores(AplicarQuebras(L("Messages", "095")), TextoV[0]->text().trimmed());
         if (MostrarMensagem(texto, L("Messages", "096"), Botoes::SimNao, Icone::Pergunta, Resposta::Nao) != Resposta::Sim)
             return;
         const std::int32_t codigo = vigas_[static_cast<std::size_t>(linha - 1)].CodigoViga;

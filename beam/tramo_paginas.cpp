@@ -52,23 +52,27 @@ void Tramo::MontarPaginaObras(QWidget* pagina) {
     DataCal = new QDateEdit(Grupo[0]);
     DataCal->setObjectName(QStringLiteral("DataCal"));
     DataCal->setCalendarPopup(true);
+    // Day first on every machine: a work's date must read the same while it is typed and
+    // when it comes back from the file.
+    DataCal->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     Colocar(DataCal, 200, 1450, 2000, 330);
 
-    // The beam list: name, quantity and span of a new beam, its buttons and the grid.
+    // The beam list: name, quantity and span of a new beam, its buttons and the grid. The
+    // quantity takes a short number; the room it leaves goes to the buttons' captions.
+    const double xV[3] = {200, 2950, 4400}, lV[3] = {2600, 1300, 1750};
     for (int i = 0; i < 3; ++i) {
-        const double x = 200 + 2300 * i;
         LabCadastro[5 + i] = NovoRotulo(Grupo[1], QStringLiteral("LabCadastro(%1)").arg(5 + i));
-        Colocar(LabCadastro[5 + i], x, 300, 2200, 255);
+        Colocar(LabCadastro[5 + i], xV[i], 300, lV[i], 255);
         TextoV[i] = new QLineEdit(Grupo[1]);
         TextoV[i]->setObjectName(QStringLiteral("TextoV(%1)").arg(i));
-        Colocar(TextoV[i], x, 580, 2200, 315);
+        Colocar(TextoV[i], xV[i], 580, lV[i], 315);
         if (i > 0) ConfigurarCaixaNumero(TextoV[i], false, i == 1 ? 0 : 2);
     }
     TextoV[0]->setMaxLength(50);
     for (int i = 0; i < 5; ++i) {
         BotaoViga[i] = new QPushButton(Grupo[1]);
         BotaoViga[i]->setObjectName(QStringLiteral("BotaoViga(%1)").arg(i));
-        Colocar(BotaoViga[i], 7300 + 1150 * (i < 3 ? i : i - 3), 560, 1100, 360);
+        Colocar(BotaoViga[i], 6300 + 1480 * (i < 3 ? i : i - 3), 560, 1430, 360);
         if (i >= 3) BotaoViga[i]->hide();  // save and cancel stand where insert and alter do
     }
     TabelaViga = new QTableWidget(0, 3, Grupo[1]);
@@ -197,7 +201,10 @@ void Tramo::MontarPaginaMateriais(QWidget* pagina) {
         Botao[i]->setObjectName(QStringLiteral("Botao(%1)").arg(i));
         Colocar(Botao[i], 2250, 1420 + 450 * i, 700, 360);
     }
-    Rotulo[3] = rotulo(3, GrupoE[0], 200, 3400, 2600);
+    // The stirrup's caption is long: two lines beside its list.
+    Rotulo[3] = rotulo(3, GrupoE[0], 200, 3250, 2600);
+    Rotulo[3]->setWordWrap(true);
+    Colocar(Rotulo[3], 200, 3250, 2600, 480);
     Rotulo[15] = rotulo(15, GrupoE[0], 200, 3900, 2600);
     Rotulo[4] = rotulo(4, GrupoE[0], 200, 4400, 2600);
     for (int i = 0; i < 6; ++i) {
@@ -223,6 +230,21 @@ void Tramo::MontarPaginaMateriais(QWidget* pagina) {
     caixa(19, GrupoE[4], 3500, 330);
     Rotulo[9] = rotulo(9, GrupoE[4], 200, 800, 3200);
     caixa(20, GrupoE[4], 3500, 780);
+    for (int i : {19, 20}) TextoD[i]->resize(Pixels(800), TextoD[i]->height());
+    // The units beside the boxes: the strengths and the modulus in MPa, the cover in cm, the
+    // diameters in mm.
+    auto unidade = [&](QLabel*& r, const QString& nome, const char* texto, QWidget* caixa) {
+        r = NovoRotulo(caixa->parentWidget(), nome, QLatin1String(texto));
+        const QRect g = caixa->geometry();
+        r->setGeometry(g.right() + 1 + Pixels(30), g.y(), Pixels(500), g.height());
+        r->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    };
+    unidade(Rotulo[14], QStringLiteral("Rotulo(14)"), "MPa.", TextoD[6]);
+    unidade(Rotulo[17], QStringLiteral("Rotulo(17)"), "MPa.", TextoD[7]);
+    unidade(Label1_52, QStringLiteral("Label1(52)"), "MPa.", TextoD[19]);
+    unidade(Rotulo[45], QStringLiteral("Rotulo(45)"), "cm.", TextoD[20]);
+    const int mm[6] = {13, 16, 10, 11, 12, 23};  // Combo(0) to Combo(5)
+    for (int i = 0; i < 6; ++i) unidade(Rotulo[mm[i]], QStringLiteral("Rotulo(%1)").arg(mm[i]), "mm.", Combo[i]);
     for (int i = 0; i < 2; ++i) {
         BotaoReferencia[i] = new QPushButton(i == 0 ? GrupoE[3] : GrupoE[4]);
         BotaoReferencia[i]->setObjectName(QStringLiteral("BotaoReferencia(%1)").arg(i));
@@ -234,13 +256,18 @@ void Tramo::MontarPaginaMateriais(QWidget* pagina) {
     Duvida[3]->setParent(GrupoE[1]);
     Colocar(Duvida[3], 4600, 300, 400, 360);
     Duvida[2]->setParent(GrupoE[4]);
-    Colocar(Duvida[2], 4600, 300, 400, 360);
+    Colocar(Duvida[2], 4860, 300, 360, 360);
     LigarPaginasSecaoMateriais();
 }
 
 void Tramo::MontarPaginaDiagramas(QWidget* pagina) {
     FrameDesenho = new QWidget(pagina);
     FrameDesenho->setObjectName(QStringLiteral("FrameDesenho"));
+    // White paper under the diagrams, as under the section drawing.
+    FrameDesenho->setAutoFillBackground(true);
+    QPalette p = FrameDesenho->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    FrameDesenho->setPalette(p);
     Colocar(FrameDesenho, 60, 60, 10740, 7635);
 }
 

@@ -3,6 +3,7 @@
 // beam or the template onto every page, storing them, and the check before saving.
 #include "beam/tramo.h"
 
+#include "foundation/edicao.h"
 #include "foundation/ambiente.h"
 #include "foundation/desenho/desenho.h"
 #include "foundation/idioma.h"
@@ -348,13 +349,13 @@ bool Tramo::DadosPadraoGravar() {
 }
 
 void Tramo::Relatar(const FalhaViga& f) {
-    QString texto = L("Messages", f.Texto);
-    if (f.Quebras) texto = AplicarQuebras(texto);
+    // Every message breaks its lines at "/013", whichever check it comes from.
+    QString texto = AplicarQuebras(L("Messages", f.Texto));
     if (!f.Valor.isEmpty()) texto = SubstituirValores(texto, f.Valor);
     MostrarMensagem(texto, L("Messages", f.Titulo), Botoes::Ok, Icone::Informacao);
     if (f.Pagina >= 0) Pasta->setCurrentIndex(f.Pagina);
     if (f.Foco.isEmpty()) return;
-    if (QWidget* w = findChild<QWidget*>(f.Foco)) w->setFocus();
+    FocarParaCorrigir(findChild<QWidget*>(f.Foco));
 }
 
 bool Tramo::EstaCorreto() {

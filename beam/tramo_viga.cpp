@@ -82,20 +82,21 @@ void Tramo::MontarPaginaViga(QWidget* pagina) {
     };
 
     // The beam's name, quantity and span, and the end fixities.
-    RotuloNome = rotulo(QStringLiteral("RotuloNome"), {}, 300, 240, 2200);
+    // Each caption over its box with a clear gap before the next one.
+    RotuloNome = rotulo(QStringLiteral("RotuloNome"), {}, 300, 240, 2000);
     TextoNome = new QLineEdit(g);
     TextoNome->setObjectName(QStringLiteral("TextoNome"));
     TextoNome->setMaxLength(50);
-    Colocar(TextoNome, 300, 500, 2200, lugar::LinhaA);
-    RotuloQde = rotulo(QStringLiteral("RotuloQde"), {}, 2640, 240, 1100);
-    TextoQde = caixa(QStringLiteral("TextoQde"), 2640, 500, 900, 0);
-    ComprimentoViga = rotulo(QStringLiteral("ComprimentoViga"), {}, 3780, 240, 1500);
-    TextoCompr = caixa(QStringLiteral("TextoCompr"), 3780, 500, 1100, 2);
-    UnidViga = rotulo(QStringLiteral("UnidViga"), QStringLiteral("cm."), 4940, 530, 400);
-    EngEsq = rotulo(QStringLiteral("EngEsq"), {}, 5700, 240, 2000);
-    EngasteTexto[0] = caixa(QStringLiteral("EngasteTexto(0)"), 5700, 500, 900, 0);
-    EngDir = rotulo(QStringLiteral("EngDir"), {}, 7800, 240, 2000);
-    EngasteTexto[1] = caixa(QStringLiteral("EngasteTexto(1)"), 7800, 500, 900, 0);
+    Colocar(TextoNome, 300, 500, 2000, lugar::LinhaA);
+    RotuloQde = rotulo(QStringLiteral("RotuloQde"), {}, 2500, 240, 1300);
+    TextoQde = caixa(QStringLiteral("TextoQde"), 2500, 500, 900, 0);
+    ComprimentoViga = rotulo(QStringLiteral("ComprimentoViga"), {}, 4000, 240, 1500);
+    TextoCompr = caixa(QStringLiteral("TextoCompr"), 4000, 500, 1100, 2);
+    UnidViga = rotulo(QStringLiteral("UnidViga"), QStringLiteral("cm."), 5160, 530, 400);
+    EngEsq = rotulo(QStringLiteral("EngEsq"), {}, 5900, 240, 2200);
+    EngasteTexto[0] = caixa(QStringLiteral("EngasteTexto(0)"), 5900, 500, 900, 0);
+    EngDir = rotulo(QStringLiteral("EngDir"), {}, 8300, 240, 2200);
+    EngasteTexto[1] = caixa(QStringLiteral("EngasteTexto(1)"), 8300, 500, 900, 0);
 
     // The pictures, stacked back to front: wall, slabs, beam and supports, arrows.
     Parede = figura(QStringLiteral("Parede"), lugar::LajeX, 1860, lugar::LajeL, lugar::ParedeA);
@@ -175,8 +176,8 @@ void Tramo::MontarPaginaViga(QWidget* pagina) {
         Comando[i]->setIcon(SinalIcone(true));
         Comando[i + 3]->setIcon(SinalIcone(false));
     }
-    Colocar(Comando[6], 1500, 6950, 1400, 360);
-    Colocar(Comando[7], 8300, 6950, 1400, 360);
+    Colocar(Comando[6], 1500, 6950, 1600, 360);
+    Colocar(Comando[7], 8300, 6950, 1600, 360);
 
     // One input row per load kind, hidden until its load exists.
     const char* unidades[5] = {"kN/m", "kN/m", "kN/m", "kN a", "kN a"};

@@ -49,7 +49,10 @@ MudaBitola::MudaBitola(const PedidoBitola& pedido, QWidget* pai)
 
     Rotulo15 = new QLabel(this);
     Rotulo15->setObjectName(QStringLiteral("Rotulo(15)"));
-    Rotulo15->setGeometry(RetanguloTwips(195, 810, 2220, 195));
+    // Two lines beside the list: the longest roles' descriptions are wider than one.
+    Rotulo15->setGeometry(RetanguloTwips(195, 640, 2220, 540));
+    Rotulo15->setWordWrap(true);
+    Rotulo15->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Rotulo15->setAttribute(Qt::WA_TranslucentBackground);
     Combo = new QComboBox(this);
     Combo->setObjectName(QStringLiteral("Combo"));

@@ -95,6 +95,12 @@ void SelecionarAoFocar(QWidget* controle) {
     if (auto* c = qobject_cast<QComboBox*>(controle); c && c->lineEdit()) c->lineEdit()->installEventFilter(filtro);
 }
 
+void FocarParaCorrigir(QWidget* caixa) {
+    if (!caixa) return;
+    caixa->setFocus(Qt::OtherFocusReason);
+    selecionarTudo(caixa);
+}
+
 void EnterTab(std::int16_t tecla) {
     if (tecla != TeclaEnter) return;
     QWidget* w = QApplication::focusWidget();

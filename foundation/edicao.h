@@ -24,6 +24,11 @@ void SelecionarTexto();
 // Makes `controle` (and a combo box's edit) select all its text each time it gets the
 // focus, also when the focus comes by a mouse click.
 void SelecionarAoFocar(QWidget* controle);
+// Puts the focus on the box a check refused, with its whole text selected, so that what the
+// user types next replaces the value. After a message box the focus comes back with the
+// window, which may bring no focus event to the box at all: the text is selected here rather
+// than left to the box's focus handling.
+void FocarParaCorrigir(QWidget* caixa);
 
 // With `tecla` 13 (Enter) moves the focus to the next control in tab order, as Tab does.
 // `tecla` itself is left as it is.

@@ -25,12 +25,10 @@ QString TextoGeral(double x, const QLocale& local) {
     return s;
 }
 
-QString TextoData(const QDate& d, const QLocale& local) {
-    QString f = local.dateFormat(QLocale::ShortFormat);
-    // The short format of some locales carries a two-digit year; the classic default text
-    // always shows four.
-    if (!f.contains(QStringLiteral("yyyy"))) f.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-    return local.toString(d, f);
+QString TextoData(const QDate& d, const QLocale&) {
+    // Engineers read dates day first and sign drawings with them: the same text on every
+    // machine, whatever its regional settings.
+    return d.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 QString TextoDataHora(const QDateTime& dt, const QLocale& local) {

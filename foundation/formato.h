@@ -1,7 +1,7 @@
 #pragma once
 // Texts of the section form and its report that the foundation's number helpers
 // (foundation/numeros.h: FormatarNumero, LerNumero, TextoNumero) do not give: the default
-// text of a double and the default date texts, in the user's locale.
+// text of a double in the user's locale, and the date texts (day first on every machine).
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
@@ -13,7 +13,7 @@ namespace trelvanto {
 // separator, no thousands grouping ("0,5", "210", "1,15").
 QString TextoGeral(double x, const QLocale& local = QLocale());
 
-// The default date text ("17/12/2026" in Brazil) and date-time text of the platform.
+// The date text, "17/12/2026" (dd/mm/yyyy whatever the locale), and the date-time text.
 QString TextoData(const QDate& d, const QLocale& local = QLocale());
 QString TextoDataHora(const QDateTime& dt, const QLocale& local = QLocale());
 

@@ -122,22 +122,47 @@ const Secoes& Embutido() {
     return s;
 }
 
+// The texts of the file in use kept for the run, and the path they were kept for.
+std::shared_ptr<const Lido> g_fixado;
+QString g_arquivoFixado;
+
 bool EmUso(const QString& arquivo) {
     const QString& emUso = ambiente().ArquivoIdioma;
     return !emUso.isEmpty() && QDir::cleanPath(arquivo) == QDir::cleanPath(emUso);
 }
 }  // namespace
 
-QString LerIdioma(const QString& secao, const QString& chave, const QString& arquivo) {
-    const std::shared_ptr<const Lido> lido = Ler(arquivo);
-    if (const QString* v = Procurar(lido->secoes, secao, chave)) return *v;
+namespace {
+QString Valor(const Lido& lido, const QString& secao, const QString& chave, const QString& arquivo) {
+    if (const QString* v = Procurar(lido.secoes, secao, chave)) return *v;
     if (EmUso(arquivo))
         if (const QString* v = Procurar(Embutido(), secao, chave)) return *v;
     return {};
 }
+}  // namespace
+
+QString LerIdioma(const QString& secao, const QString& chave, const QString& arquivo) {
+    return Valor(*Ler(arquivo), secao, chave, arquivo);
+}
 
 QString LerIdioma(const QString& secao, const QString& chave) {
-    return LerIdioma(secao, chave, ambiente().ArquivoIdioma);
+    const QString& arquivo = ambiente().ArquivoIdioma;
+    std::shared_ptr<const Lido> fixado;
+    {
+        std::lock_guard<std::mutex> l(g_trava);
+        if (g_fixado && g_arquivoFixado == arquivo) fixado = g_fixado;
+    }
+    return fixado ? Valor(*fixado, secao, chave, arquivo) : LerIdioma(secao, chave, arquivo);
+}
+
+void FixarIdiomaEmUso() {
+    const QString arquivo = ambiente().ArquivoIdioma;
+    std::shared_ptr<const Lido> lido = Ler(arquivo);
+    std::lock_guard<std::mutex> l(g_trava);
+    // Kept once: a second language chosen in the same run keeps the texts the run began with.
+    if (g_fixado && g_arquivoFixado == arquivo) return;
+    g_fixado = std::move(lido);
+    g_arquivoFixado = arquivo;
 }
 
 QString TextoEmbutido(const QString& secao, const QString& chave) {

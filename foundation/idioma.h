@@ -1,6 +1,7 @@
 #pragma once
 // The language file: an INI file in Windows-1252. Each file is parsed once and read again
-// whenever its size or modification time changes, so an edit shows at the next lookup.
+// whenever its size or modification time changes, so an edit shows at the next lookup (until
+// the texts in use are kept for the run, see FixarIdiomaEmUso).
 #include <QString>
 
 namespace trelvanto {
@@ -11,8 +12,14 @@ namespace trelvanto {
 // use (ambiente().ArquivoIdioma): a text it lacks comes from the Portuguese file built into the
 // program, so a missing, empty or damaged file still leaves the program its menus and buttons.
 QString LerIdioma(const QString& secao, const QString& chave, const QString& arquivo);
-// The same from the language file in use (ambiente().ArquivoIdioma).
+// The same from the language file in use (ambiente().ArquivoIdioma), or from the texts that
+// FixarIdiomaEmUso kept of it.
 QString LerIdioma(const QString& secao, const QString& chave);
+// Keeps the texts of the file in use, as they stand now, for the rest of the run: the options
+// dialog calls it before it copies another language over that file, so that the new language
+// comes at the next start for every window at once and never for some windows before others.
+// The three-argument lookup still reads the file as it is on disk.
+void FixarIdiomaEmUso();
 
 // The text of the Portuguese file built into the program (the shipped Default.lng).
 QString TextoEmbutido(const QString& secao, const QString& chave);

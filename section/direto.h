@@ -27,6 +27,7 @@ class QListWidget;
 class QPrinter;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QScrollBar;
 class QTabWidget;
 class QToolButton;
@@ -134,6 +135,7 @@ signals:
 protected:
     void resizeEvent(QResizeEvent*) override;
     void showEvent(QShowEvent*) override;
+    void changeEvent(QEvent*) override;
     bool eventFilter(QObject* alvo, QEvent* evento) override;
 
 private:
@@ -170,7 +172,9 @@ private:
 
     void Relatar(const FalhaEntrada& f);
     void Focar(const QString& nomeCaixa);
-    void Desatualizar();
+    // A design stands and an input changed: the report and (unless `desenho` is false, for
+    // the header and the date) the drawing with bars are marked out of date.
+    void Desatualizar(bool desenho = true);
     void AtualizarBitolas();
     void EscreverTotalCamadas();
     void DesenharGeometria();
@@ -184,6 +188,10 @@ private:
     bool carregando_ = false;
     QStringList nomesSecao_;
 
+    // The tab control and the navigation row stand on `conteudo_`, which scrolls in
+    // `rolagem_` when a skin's larger font makes them bigger than the window.
+    QScrollArea* rolagem_ = nullptr;
+    QWidget* conteudo_ = nullptr;
     QTabWidget* pasta_ = nullptr;
     std::array<QWidget*, 4> tabFundo_{};
     std::array<QGroupBox*, 9> grupo_{};

@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -77,7 +78,14 @@ QPixmap IconeMaterial(bool concreto) {
 // ---- Controls ------------------------------------------------------------------------------
 
 void Direto::CriarControles() {
-    pasta_ = new QTabWidget(this);
+    rolagem_ = new QScrollArea(this);
+    rolagem_->setObjectName(QStringLiteral("Rolagem"));
+    rolagem_->setFrameShape(QFrame::NoFrame);
+    rolagem_->setWidgetResizable(false);
+    conteudo_ = new QWidget;
+    conteudo_->setObjectName(QStringLiteral("Conteudo"));
+    rolagem_->setWidget(conteudo_);
+    pasta_ = new QTabWidget(conteudo_);
     pasta_->setObjectName(QStringLiteral("Pasta"));
     for (int i = 0; i < 9; ++i) {
         grupo_[i] = new QGroupBox(this);
@@ -109,7 +117,7 @@ void Direto::CriarControles() {
     figuraArranjo_->setCols(36);
     figuraArranjo_->hide();
 
-    movimento_ = new Movimento(this);
+    movimento_ = new Movimento(conteudo_);
     PosicionaMovimento(this, pasta_, true);
     resize(1198, 764);  // 17970 x 11460 twips
 }

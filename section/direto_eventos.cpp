@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
 #include <limits>
@@ -81,12 +82,12 @@ void Direto::LigarEventos() {
             QString* nomes[4] = {&estado_.v.NomeCliente, &estado_.v.NomeProjeto, &estado_.v.NomeAutor,
                                  &estado_.v.NomePeca};
             *nomes[i] = t;
-            Desatualizar();
+            Desatualizar(false);
         });
     }
     connect(dataCal_, &QDateEdit::dateChanged, this, [this](const QDate& d) {
         estado_.v.DataObra = d;
-        Desatualizar();
+        Desatualizar(false);
     });
     for (int k = 0; k < 2; ++k) {
         SelecionarAoFocar(combo_[k]);
@@ -140,11 +141,26 @@ void Direto::showEvent(QShowEvent*) {
     resizeEvent(nullptr);
 }
 
+void Direto::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    // A skin applied while the form is open changes what its pages need.
+    if (e->type() == QEvent::StyleChange && isVisible()) {
+        AjustarPasta();
+        resizeEvent(nullptr);
+    }
+}
+
 void Direto::resizeEvent(QResizeEvent*) {
     // The tab control and the row of navigation buttons below it, centred together; the
-    // buttons fill the width under the tab control in quarters. Their visibility stays.
+    // buttons fill the width under the tab control in quarters. Their visibility stays. A
+    // window smaller than them (a large font on a small screen) scrolls them instead of
+    // cutting their left and top away.
+    rolagem_->setGeometry(rect());
     const int alturaBotoes = movimento_->Botao(0)->height();
-    pasta_->move((width() - pasta_->width()) / 2, (height() - pasta_->height() - alturaBotoes) / 2);
+    const QSize precisa(pasta_->width(), pasta_->height() + alturaBotoes);
+    const QSize vista = precisa.width() <= width() && precisa.height() <= height() ? size() : rolagem_->viewport()->size();
+    conteudo_->resize(precisa.expandedTo(vista));
+    pasta_->move((conteudo_->width() - precisa.width()) / 2, (conteudo_->height() - precisa.height()) / 2);
     for (int i = 0; i < 4; ++i)
         movimento_->Botao(i)->setGeometry(GeometriaMovimento(pasta_->geometry(), i, alturaBotoes));
 }
@@ -174,6 +190,8 @@ void Direto::AoSelecionarSecao(int indice) {
     MostraTexto(comboImagem_->itemData(indice).toString());
     if (indice == tipoAnterior_) return;
     tipoAnterior_ = std::int16_t(indice);
+    // The dimensioned drawing of the shape left behind goes with it.
+    visual_->Limpar();
     for (int i = 5; i < 9; ++i) textoB_[i]->clear();
 }
 
@@ -214,6 +232,9 @@ void Direto::MostraTexto(const QString& mascara) {
 }
 
 void Direto::Limpeza() {
+    // The dimensioned drawing shows the section last confirmed: once the boxes differ, it
+    // says so until the geometry step draws them.
+    if (estado_.SecaoCalculada) visual_->DefinirAviso(L("Messages", "970"));
     estado_.SecaoCalculada = Falso;
     estado_.ErroCortante = Verdadeiro;
     estado_.RelatorioPronto = Falso;
@@ -222,11 +243,14 @@ void Direto::Limpeza() {
     desenhoCross_->Limpar();
 }
 
-void Direto::Desatualizar() {
+void Direto::Desatualizar(bool desenho) {
     if (!estado_.RelatorioPronto) return;
     estado_.RelatorioDesatualizado = true;
     // The preview says so plainly, so an old Mk is never read beside the new one.
     folha_->DefinirAviso(L("Messages", "752"));
+    // The section with its bars shows the design of the old values just as the report does;
+    // the header and the date are not drawn.
+    if (desenho) desenhoCross_->DefinirAviso(L("Messages", "972"));
 }
 
 // ---- Boxes -------------------------------------------------------------------------------------

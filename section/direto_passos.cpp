@@ -3,6 +3,7 @@
 #include "section/direto.h"
 #include "section/direto_interno.h"
 #include "engine/regras.h"
+#include "foundation/edicao.h"
 #include "foundation/ambiente.h"
 #include "foundation/configuracao.h"
 #include "foundation/idioma.h"
@@ -129,7 +130,7 @@ void Direto::Focar(const QString& nomeCaixa) {
         if (tabFundo_[i]->isAncestorOf(alvo)) pasta_->setCurrentIndex(i);
     if (painelRetangular_->isAncestorOf(alvo)) painelRetangular_->show();
     if (painelCircular_->isAncestorOf(alvo)) painelCircular_->show();
-    alvo->setFocus();
+    FocarParaCorrigir(alvo);
 }
 
 void Direto::Relatar(const FalhaEntrada& f) {
@@ -274,6 +275,7 @@ void Direto::DesenharGeometria() {
     e.LinhasCruz[0] = e.LinhasCruz[1] = 0;  // the old drawing's cross is forgotten
     DesenharSecaoCotada(e, visual_->Documento(), visual_->Janela(), estado_.TipoSecaoCalculo, estado_.SecaoConfirmada,
                         estado_.v.Mat.Cobrimento, estado_.v.Ferro1, secaoCotada_);
+    visual_->DefinirAviso(QString());
     // The small picture of the report: written where the program keeps it, and kept in memory
     // so that the report never depends on reading the file back.
     RasterizarJanela(visual_->Documento(), true);
@@ -300,6 +302,7 @@ void Direto::DesenharArmada() {
     e.Ferro1 = estado_.v.Ferro1;
     e.Barras = r.Barras;
     DesenharSecaoArmada(desenho(), desenhoCross_->Documento(), desenhoCross_->Janela(), e, secaoArmada_);
+    desenhoCross_->DefinirAviso(QString());
     // Arrangement 0 draws each row with its own diameter and keeps the bottom one.
     if (e.Arranjo == 0) estado_.DiametroBarra = secaoArmada_.DiametroBarra;
     estado_.BarrasSobrepostas = secaoArmada_.BarrasSobrepostas ? Verdadeiro : Falso;

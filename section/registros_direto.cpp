@@ -1,5 +1,6 @@
 #include "section/registros_direto.h"
 
+#include "foundation/edicao.h"
 #include "foundation/banco/banco.h"
 #include "foundation/banco/nomes.h"
 #include "foundation/banco/qvalor.h"
@@ -83,7 +84,7 @@ void RegistrosDireto::RemoverDaLista(int lista) {
 
 void RegistrosDireto::Focar(QWidget* alvo) {
     if (QTabWidget* pasta = form_.Pasta()) pasta->setCurrentIndex(0);
-    if (alvo) alvo->setFocus();
+    FocarParaCorrigir(alvo);
 }
 
 // The geometry and design steps, as their buttons would run them: pressed from code, they run

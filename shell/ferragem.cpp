@@ -229,7 +229,7 @@ bool Ferragem::PodeGravar() {
     for (const Aviso& a : avisos) {
         if (a.recusa != r) continue;
         MostrarMensagem(QString::fromUtf8(a.texto), QString::fromUtf8(a.titulo), Botoes::Ok, Icone::Informacao);
-        (a.caixa < 0 ? static_cast<QWidget*>(combo_) : texto_[a.caixa])->setFocus();
+        FocarParaCorrigir(a.caixa < 0 ? static_cast<QWidget*>(combo_) : texto_[a.caixa]);
         return false;
     }
     return true;
@@ -264,7 +264,7 @@ void Ferragem::Gravando(Flag grava) {
                     TocarSom(1);
                     MostrarMensagem(AplicarQuebras(L("Messages", "101")), L("Messages", "098"), Botoes::Ok,
                                     Icone::Informacao);
-                    combo_->setFocus();
+                    FocarParaCorrigir(combo_);
                     return;
                 }
                 if (mudou && CodigoDaBitola(b_, v.Bitola, codigoAtual_)) {

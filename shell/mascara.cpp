@@ -2,6 +2,8 @@
 
 #include "shell/estilos.h"
 
+#include "foundation/legendas.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -11,6 +13,8 @@
 #include <QWidget>
 
 namespace trelvanto {
+
+Mascara::Mascara(QObject* pai) : QObject(pai) { AjustarLegendasAoMostrar(); }
 
 bool Mascara::Montar(const QString& caminho, const QString& ini, QString* folha) const {
     if (caminho.isEmpty()) return true;
@@ -48,7 +52,11 @@ bool Mascara::Carregar(const QString& caminho, const QString& ini) {
     folha_ = ok ? folha : QString();
     UsarEstilo(ok && caminho_.startsWith(PrefixoEstiloSistema) ? caminho_.mid(PrefixoEstiloSistema.size()) : QString());
     for (const auto& j : janelas_)
-        if (j) j->setStyleSheet(folha_);
+        if (j) {
+            j->setStyleSheet(folha_);
+            // The skin's fonts and padding may no longer leave a caption room in its box.
+            AjustarLegendas(j);
+        }
     return ok;
 }
 
@@ -65,6 +73,7 @@ void Mascara::Aplicar(QWidget* janela) {
     if (std::find(janelas_.begin(), janelas_.end(), QPointer<QWidget>(janela)) == janelas_.end())
         janelas_.emplace_back(janela);
     janela->setStyleSheet(folha_);
+    AjustarLegendas(janela);
 }
 
 }  // namespace trelvanto

@@ -16,7 +16,8 @@ namespace trelvanto {
 class Mascara : public QObject {
     Q_OBJECT
 public:
-    using QObject::QObject;
+    // Every caption of the windows it skins is kept whole (foundation/legendas.h).
+    explicit Mascara(QObject* pai = nullptr);
     // Loads the skin and applies it to every attached window. False (and no skin) when the
     // names are not empty but no readable sheet stands there.
     bool Carregar(const QString& caminho, const QString& ini);

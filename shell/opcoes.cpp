@@ -317,6 +317,9 @@ void Opcoes::Confirmar() {
         const QString texto = AplicarQuebras(L("Messages", "160")).replace(QStringLiteral("%v"), idiomaEscolhido_);
         if (MostrarMensagem(texto, L("Messages", "162"), Botoes::SimNao, Icone::Informacao, Resposta::Nao) == Resposta::Sim) {
             QString erro;
+            // The windows keep their texts until the next start: none of them, nor a dialog
+            // opened later in this run, may read the new file before the others do.
+            FixarIdiomaEmUso();
             if (!CopiarIdioma(arquivoEscolhido_, ambiente().PastaApp + QStringLiteral("Default.lng"), &erro))
                 MostrarMensagem(AplicarQuebras(L("Messages", "316")).replace(QStringLiteral("%v"), erro),
                                 L("Messages", "318"), Botoes::Ok, Icone::Critico);

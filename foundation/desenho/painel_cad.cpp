@@ -5,6 +5,7 @@
 #include "platform/cad/qt/cadview.h"
 #include "platform/cad/qt/renderizador.h"
 
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
@@ -35,6 +36,37 @@ void PainelCad::Descartar() {
 
 void PainelCad::resizeEvent(QResizeEvent*) {
     if (janela_) CadWndResize(janela_, 0, 0, width(), height());
+    PosicionarAviso();
+}
+
+void PainelCad::DefinirAviso(const QString& texto) {
+    if (texto.isEmpty()) {
+        if (aviso_) aviso_->hide();
+        return;
+    }
+    if (!aviso_) {
+        aviso_ = new QLabel(this);
+        aviso_->setObjectName(QStringLiteral("Aviso"));
+        aviso_->setWordWrap(true);
+        aviso_->setAlignment(Qt::AlignCenter);
+        aviso_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        aviso_->setAutoFillBackground(true);
+        // Its own colours, whatever the skin: the notice must stand out on the white paper.
+        aviso_->setStyleSheet(QStringLiteral("QLabel#Aviso { background: #fff4c2; color: #9a1c00; "
+                                             "border: 1px solid #9a1c00; padding: 2px; }"));
+    }
+    aviso_->setText(texto);
+    PosicionarAviso();
+    aviso_->show();
+    aviso_->raise();
+}
+
+QString PainelCad::Aviso() const { return aviso_ && !aviso_->isHidden() ? aviso_->text() : QString(); }
+
+void PainelCad::PosicionarAviso() {
+    if (!aviso_) return;
+    const int l = std::max(1, width());
+    aviso_->setGeometry(0, 0, l, std::min(std::max(1, height()), aviso_->heightForWidth(l)));
 }
 
 bool PainelCad::eventFilter(QObject* alvo, QEvent* evento) {
@@ -49,6 +81,7 @@ bool PainelCad::eventFilter(QObject* alvo, QEvent* evento) {
 
 void PainelCad::Limpar() {
     if (documento_) CadPurge(documento_, 0);
+    DefinirAviso(QString());
 }
 
 bool PainelCad::Janela(double& esquerda, double& direita, double& baixo, double& topo) const {

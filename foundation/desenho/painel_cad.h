@@ -7,6 +7,7 @@
 #include <QImage>
 #include <functional>
 
+class QLabel;
 class QPainter;
 class QRectF;
 #include <QWidget>
@@ -22,8 +23,12 @@ public:
     CadHandle Documento() const { return documento_; }
     CadHandle Janela() const { return janela_; }
 
-    // Empties the drawing (the window is not redrawn).
+    // Empties the drawing (the window is not redrawn) and takes a stale notice away.
     void Limpar();
+    // A notice across the top of the pane that the drawing no longer shows the values on the
+    // form; an empty text takes it away. The drawing itself stays as it was.
+    void DefinirAviso(const QString& texto);
+    QString Aviso() const;
     // What the window shows, `largura` pixels across (the height in proportion).
     QImage Imagem(int largura = 200) const;
     // What the window shows, as vectors: a copy of the drawing as it stands now (later
@@ -46,8 +51,10 @@ protected:
 
 private:
     bool Janela(double& esquerda, double& direita, double& baixo, double& topo) const;
+    void PosicionarAviso();
     CadHandle documento_ = 0;
     CadHandle janela_ = 0;
+    QLabel* aviso_ = nullptr;
 };
 
 }  // namespace trelvanto

@@ -388,8 +388,10 @@ private slots:
             return;
         }
         QCOMPARE(mensagens_.mostradas.size(), 1u);
-        QString esperado = M(texto.toLatin1().constData());
-        if (texto == QLatin1String("036")) esperado = SubstituirValores(AplicarQuebras(esperado), compr);
+        // Every message breaks its lines where the language file marks them.
+        QString esperado = AplicarQuebras(M(texto.toLatin1().constData()));
+        if (texto == QLatin1String("036")) esperado = SubstituirValores(esperado, compr);
+        QVERIFY(!mensagens_.mostradas.back().texto.contains(QStringLiteral("/013")));
         QCOMPARE(mensagens_.mostradas.back().texto, esperado);
         QCOMPARE(QApplication::focusWidget()->objectName(), foco);
         QCOMPARE(t_->TabelaViga->rowCount(), 1);
@@ -448,7 +450,7 @@ private slots:
         t_->BotaoViga[1]->click();
         t_->TextoV[0]->setText(QStringLiteral("V1"));
         t_->BotaoViga[3]->click();
-        QCOMPARE(mensagens_.mostradas.back().texto, M("093"));
+        QCOMPARE(mensagens_.mostradas.back().texto, AplicarQuebras(M("093")));
         t_->BotaoViga[4]->click();
         QCOMPARE(t_->TextoV[0]->text(), QStringLiteral("v3"));
 
@@ -466,7 +468,7 @@ private slots:
         ClicarLinha(1);
         mensagens_.respostas = {Resposta::Sim};
         t_->BotaoViga[2]->click();
-        QVERIFY(mensagens_.mostradas.back().texto.contains(QStringLiteral("V1")));
+        QCOMPARE(mensagens_.mostradas.back().texto, SubstituirValores(AplicarQuebras(M("095")), QStringLiteral("V1")));
         QCOMPARE(Codigo(alfa, "V1"), 0);
         QVERIFY(Codigo(beta, "V1") != 0);
         QCOMPARE(t_->TabelaViga->rowCount(), 0);  // v3 had gone before
@@ -605,6 +607,33 @@ private slots:
         QCOMPARE(t_->ComboA[0]->currentText(), QStringLiteral("Beta"));
         QCOMPARE(t_->TextoV[0]->text(), QStringLiteral("VB"));
         QCOMPARE(barra_.paineis[1], QStringLiteral("Registro 2/3"));
+    }
+
+    // The work's date reads day first whatever the machine's locale: while it is inserted and
+    // when it comes back from the file after the program opens again.
+    void dataDaObra_data() {
+        QTest::addColumn<QLocale>("local");
+        QTest::newRow("pt_BR") << QLocale(QLocale::Portuguese, QLocale::Brazil);
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom);
+        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany);
+        QTest::newRow("C") << QLocale::c();
+    }
+    void dataDaObra() {
+        QFETCH(QLocale, local);
+        Fechar();
+        QLocale::setDefault(local);
+        Abrir();
+        t_->Inserindo();
+        QCOMPARE(t_->DataCal->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+        for (int i = 0; i < 4; ++i) t_->ComboA[i]->setEditText(QStringLiteral("Nome %1").arg(i));
+        t_->DataCal->setDate(QDate(2026, 12, 17));
+        QCOMPARE(t_->DataCal->text(), QStringLiteral("17/12/2026"));
+        t_->Gravando(Verdadeiro);
+        Fechar();
+        Abrir();
+        QCOMPARE(t_->DataCal->text(), QStringLiteral("17/12/2026"));
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     }
 
     // A person's road: a work, two beams, one designed, the program closed and opened again.

@@ -10,6 +10,7 @@
 #include "foundation/imagens/ftpicture.h"
 #include "foundation/imagens/pictureclip.h"
 #include "foundation/mensagens.h"
+#include "platform/cad/cad.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -455,6 +456,58 @@ private slots:
         QVERIFY(!t_->documento().editor().TemConsole[0]);
         t_->CheckEsq->click();
         QVERIFY(!t_->ConSimEsq->isHidden());
+    }
+
+    // The materials page names the unit beside each box: MPa for the strengths and the
+    // modulus, cm for the cover, mm for the six diameters.
+    void unidadesDosMateriais() {
+        t_->Pasta->setCurrentIndex(4);
+        const std::vector<std::tuple<QWidget*, QLabel*, QString>> linhas{
+            {t_->TextoD[6], t_->Rotulo[14], QStringLiteral("MPa.")}, {t_->TextoD[7], t_->Rotulo[17], QStringLiteral("MPa.")},
+            {t_->TextoD[19], t_->Label1_52, QStringLiteral("MPa.")}, {t_->TextoD[20], t_->Rotulo[45], QStringLiteral("cm.")},
+            {t_->Combo[0], t_->Rotulo[13], QStringLiteral("mm.")},   {t_->Combo[1], t_->Rotulo[16], QStringLiteral("mm.")},
+            {t_->Combo[2], t_->Rotulo[10], QStringLiteral("mm.")},   {t_->Combo[3], t_->Rotulo[11], QStringLiteral("mm.")},
+            {t_->Combo[4], t_->Rotulo[12], QStringLiteral("mm.")},   {t_->Combo[5], t_->Rotulo[23], QStringLiteral("mm.")},
+        };
+        for (const auto& [caixa, unidade, texto] : linhas) {
+            QVERIFY2(unidade, qPrintable(caixa->objectName()));
+            QCOMPARE(unidade->text(), texto);
+            QVERIFY(unidade->isVisible());
+            // On the box's row, just right of it.
+            QCOMPARE(unidade->parentWidget(), caixa->parentWidget());
+            QVERIFY(qAbs(unidade->geometry().center().y() - caixa->geometry().center().y()) <= 2);
+            QVERIFY(unidade->x() > caixa->geometry().right() && unidade->x() - caixa->geometry().right() < 10);
+        }
+    }
+
+    // Both drawing panes draw dark lines on white from their first paint, though the main
+    // window's defaults leave the drawings' background black and no drawing window exists yet.
+    void coresDosPaineis() {
+        t_.reset();
+        CadSetColor(0, 0);
+        t_ = std::make_unique<Tramo>(Servicos());
+        t_->AoCarregar();
+        t_->EstaDimensionando(true);
+        t_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(t_.get()));
+        t_->Pasta->setCurrentIndex(1);
+        Vao(QStringLiteral("450"));
+        Digitar(t_->TextoC[0], QStringLiteral("10"));
+        t_->Comando[0]->click();
+        t_->Pasta->setCurrentIndex(5);
+        const QImage diagramas = t_->FrameDesenho->grab().toImage();
+        t_->Pasta->setCurrentIndex(3);
+        Digitar(t_->TextoB[0], QStringLiteral("15"));
+        Digitar(t_->TextoH[0], QStringLiteral("40"));
+        QTest::mouseClick(t_->Comanda, Qt::LeftButton);
+        const QImage secao = t_->Visual->grab().toImage();
+        for (const QImage& img : {diagramas, secao}) {
+            QCOMPARE(img.pixelColor(2, 2), QColor(Qt::white));
+            int escuros = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x) escuros += qGray(img.pixel(x, y)) < 96;
+            QVERIFY2(escuros > 100, qPrintable(QString::number(escuros)));
+        }
     }
 
     // The diagrams page brings the forces up to date once per change of the inputs.

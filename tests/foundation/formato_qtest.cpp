@@ -67,9 +67,12 @@ void FormatoTest::textoPadrao() {
 }
 
 void FormatoTest::datas() {
-    QCOMPARE(TextoData(QDate(2026, 12, 17)), QStringLiteral("17/12/2026"));
-    QCOMPARE(TextoDataHora(QDateTime(QDate(2026, 1, 2), QTime(9, 5, 7))),
-             QStringLiteral("02/01/2026 09:05:07"));
+    // Day first with four-digit years on every machine, whatever its regional settings.
+    for (const QLocale& l : {QLocale(QLocale::Portuguese, QLocale::Brazil), QLocale(QLocale::English, QLocale::UnitedStates),
+                             QLocale(QLocale::German, QLocale::Germany), QLocale::c()}) {
+        QCOMPARE(TextoData(QDate(2026, 12, 17), l), QStringLiteral("17/12/2026"));
+        QCOMPARE(TextoDataHora(QDateTime(QDate(2026, 1, 2), QTime(9, 5, 7)), l), QStringLiteral("02/01/2026 09:05:07"));
+    }
 }
 
 QTEST_MAIN(FormatoTest)

@@ -117,6 +117,35 @@ private slots:
         QCOMPARE(e->text(), QString("7,25"));
     }
 
+    // After a message box the box a check refused gets the focus with its text selected, even
+    // when its window is not yet active again and no focus event reaches the box: typing 8
+    // into b2 holding 10 gives 8.
+    void caixaRecusadaVoltaSelecionada() {
+        QWidget w;
+        auto* b1 = new QLineEdit(QStringLiteral("30"), &w);
+        auto* b2 = new QLineEdit(QStringLiteral("10"), &w);
+        auto* l = new QVBoxLayout(&w);
+        l->addWidget(b1);
+        l->addWidget(b2);
+        ConfigurarCaixaNumero(b1, false, 2);
+        ConfigurarCaixaNumero(b2, false, 2);
+        w.show();
+        b1->setFocus();
+        // The message box stands for another active window.
+        QWidget caixa;
+        caixa.show();
+        QApplication::setActiveWindow(&caixa);
+        QVERIFY(QTest::qWaitForWindowActive(&caixa));
+        FocarParaCorrigir(b2);
+        QCOMPARE(b2->selectedText(), QStringLiteral("10"));
+        caixa.hide();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(b2));
+        QTest::keyClicks(b2, QStringLiteral("8"));
+        QCOMPARE(b2->text(), QStringLiteral("8"));
+    }
+
     void enterPassaAoProximoControle() {
         QWidget w;
         auto* a = new QLineEdit(&w);

@@ -2,6 +2,7 @@
 // date, the PDF saved and read back, a PDF that cannot be saved, and the screenshots.
 #include "formulario_direto_teste.h"
 #include "foundation/configuracao.h"
+#include "foundation/desenho/painel_cad.h"
 
 #include <QDateEdit>
 #include <QPrinter>
@@ -20,6 +21,7 @@ private slots:
 
     void barraDoRelatorio();
     void relatorioDesatualizado();
+    void desenhosDesatualizados();
     void pdfGravadoELido();
     void pdfQueNaoPodeSerGravado();
     void capturas();
@@ -98,6 +100,53 @@ void DiretoRelatorioTest::relatorioDesatualizado() {
     W<QPushButton>("BotaRelato(3)")->click();
     QCOMPARE(dialogos, 1);
     QCOMPARE(UltimoTitulo(), Msg("170"));
+}
+
+// A drawing never passes for one of values the form no longer holds. The section with its bars
+// says it is out of date once an input of the design changes, as the report does (the header
+// and the date are not drawn); the dimensioned section says so once a dimension changes, and
+// goes with its shape. Each step makes its drawing current again.
+void DiretoRelatorioTest::desenhosDesatualizados() {
+    const auto entidades = [](PainelCad* p) { return cad::Motor::instancia().documento(p->Documento())->entidades().size(); };
+    PainelCad* secao = form->PainelSecao();
+    PainelCad* armada = form->PainelArmada();
+    Retangulo(100);
+    struct Mudanca {
+        const char* oque;
+        std::function<void()> mudar;
+        bool desenhada;  // the bars are drawn from it
+    };
+    const std::vector<Mudanca> mudancas{
+        {"fck", [&] { W("TextoD(6)")->setText("30"); }, true},
+        {"cobrimento", [&] { W("TextoD(20)")->setText("2"); }, true},
+        {"momento", [&] { W("TextoE(0)")->setText("80"); }, true},
+        {"normal", [&] { W("TextoE(2)")->setText("-20"); }, true},
+        {"estribo", [&] { W<QComboBox>("Combo(0)")->setCurrentIndex(W<QComboBox>("Combo(0)")->currentIndex() + 1); }, true},
+        {"arranjo", [&] { Arranjo(1); }, true},
+        {"cliente", [&] { W<QComboBox>("ComboA(0)")->setEditText("Outro"); }, false},
+        {"data", [&] { form->findChild<QDateEdit*>("DataCal")->setDate(QDate(2020, 1, 1)); }, false},
+    };
+    for (const Mudanca& m : mudancas) {
+        Calcular();
+        QVERIFY2(entidades(armada) > 0 && armada->Aviso().isEmpty(), m.oque);
+        m.mudar();
+        QVERIFY2(entidades(armada) > 0, m.oque);  // still there, to compare with
+        QCOMPARE(armada->Aviso(), m.desenhada ? LerIdioma("Messages", "972") : QString());
+        QVERIFY2(secao->Aviso().isEmpty(), m.oque);
+    }
+    Calcular();
+    QVERIFY(armada->Aviso().isEmpty());
+    // A dimension: the section drawn says it is out of date; the bars go with the design.
+    W("TextoB(0)")->setText("25");
+    QVERIFY(entidades(secao) > 0);
+    QCOMPARE(secao->Aviso(), LerIdioma("Messages", "970"));
+    QCOMPARE(entidades(armada), size_t(0));
+    Geometria();
+    QVERIFY(secao->Aviso().isEmpty());
+    // Another shape: its predecessor's drawing goes until the geometry step draws the new one.
+    W<QComboBox>("ComboImagem")->setCurrentIndex(1);
+    QCOMPARE(entidades(secao), size_t(0));
+    QVERIFY(secao->Aviso().isEmpty());
 }
 
 void DiretoRelatorioTest::pdfGravadoELido() {

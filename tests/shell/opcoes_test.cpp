@@ -409,8 +409,21 @@ void TesteOpcoes::listaETrocaDeIdioma() {
         QCOMPARE(Ler(padrao), ingles);
         const QStringList sobras = QDir(amb.pasta()).entryList({QStringLiteral("Default.lng*")}, QDir::Files | QDir::Hidden);
         QCOMPARE(sobras, QStringList{QStringLiteral("Default.lng")});
-        // The open windows keep their texts; the next lookups read English.
-        QCOMPARE(LerIdioma(QStringLiteral("Forms"), QStringLiteral("150")), QStringLiteral("Preferences"));
+        // Nothing switches before the restart: the windows open, and every window or message
+        // of the rest of the run, keep Portuguese; the file the next start reads is English.
+        QCOMPARE(LerIdioma(QStringLiteral("Forms"), QStringLiteral("150")), QStringLiteral("Preferências"));
+        QCOMPARE(LerIdioma(QStringLiteral("Language"), QStringLiteral("LangName"), padrao), QStringLiteral("English"));
+        Mascara m2;
+        Opcoes depois(&m2);
+        QCOMPARE(depois.windowTitle(), QStringLiteral("Preferências"));
+        // Going back to Portuguese in the same run is a change of the next start's language.
+        amb.mensagens.mostradas.clear();
+        depois.Combo()->setCurrentIndex(1);
+        emit depois.Combo()->activated(1);
+        amb.mensagens.respostas = {Resposta::Sim};
+        Ok(depois);
+        QCOMPARE(amb.mensagens.mostradas.size(), size_t(1));
+        QCOMPARE(Ler(padrao), portugues);
     }
 }
 

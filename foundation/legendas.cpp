@@ -1,0 +1,219 @@
+#include "foundation/legendas.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTabBar>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace trelvanto {
+
+namespace {
+
+// The widget-level sheet a fitted caption had before, and the mark of the fitting.
+constexpr const char* kAjustada = "legendaAjustada";
+constexpr const char* kFolhaOriginal = "legendaFolhaOriginal";
+// Below this a caption would no longer be read; a box that small keeps what fits of it.
+constexpr int kMenorFontePx = 6;
+
+QStringList Linhas(QString texto, bool mnemonico) {
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    if (mnemonico) texto.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
+    return texto.split(u'\n');
+}
+
+QSize Bloco(const QFontMetrics& fm, const QStringList& linhas) {
+    int l = 0;
+    for (const QString& s : linhas) l = std::max(l, fm.horizontalAdvance(s));
+    return {l, fm.height() + fm.lineSpacing() * (static_cast<int>(linhas.size()) - 1)};
+}
+
+struct Medida {
+    QSize precisa, tem;
+    bool cabe() const { return precisa.width() <= tem.width() && precisa.height() <= tem.height(); }
+};
+
+std::optional<Medida> MedirRotulo(const QLabel* r) {
+    if (r->text().isEmpty() || r->textFormat() == Qt::RichText || !r->pixmap().isNull()) return {};
+    const int m = r->margin();
+    const QRect cr = r->contentsRect().adjusted(m + std::max(0, r->indent()), m, -m - std::max(0, r->indent()), -m);
+    const QFontMetrics fm = r->fontMetrics();
+    if (!r->wordWrap()) return Medida{Bloco(fm, Linhas(r->text(), r->buddy() != nullptr)), cr.size()};
+    // Wrapped: no word wider than the box, and all the lines as tall as it.
+    QSize precisa(0, fm.boundingRect(cr, Qt::TextWordWrap | int(r->alignment()), r->text()).height());
+    for (const QString& linha : Linhas(r->text(), false))
+        for (const QString& palavra : linha.split(u' ', Qt::SkipEmptyParts))
+            precisa.setWidth(std::max(precisa.width(), fm.horizontalAdvance(palavra)));
+    return Medida{precisa, cr.size()};
+}
+
+std::optional<Medida> MedirBotao(const QAbstractButton* b) {
+    if (b->text().isEmpty()) return {};
+    QStyleOptionButton o;
+    o.initFrom(b);
+    o.text = b->text();
+    o.icon = b->icon();
+    o.iconSize = b->iconSize();
+    QStyle::SubElement parte = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QCheckBox*>(b)) parte = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<const QRadioButton*>(b)) parte = QStyle::SE_RadioButtonContents;
+    else if (!qobject_cast<const QPushButton*>(b)) return {};  // tool buttons carry icons or a sign
+    QSize precisa = Bloco(b->fontMetrics(), Linhas(b->text(), true));
+    if (parte == QStyle::SE_PushButtonContents && !b->icon().isNull()) precisa.rwidth() += b->iconSize().width() + 4;
+    return Medida{precisa, b->style()->subElementRect(parte, &o, b).intersected(b->rect()).size()};
+}
+
+std::optional<Medida> MedirGrupo(const QGroupBox* g) {
+    if (g->title().isEmpty()) return {};
+    QStyleOptionGroupBox o;
+    o.initFrom(g);
+    o.text = g->title();
+    o.lineWidth = 1;
+    o.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    o.textAlignment = g->alignment();
+    const QRect titulo = g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
+    return Medida{Bloco(g->fontMetrics(), Linhas(g->title(), true)), titulo.intersected(g->rect()).size()};
+}
+
+// A tab bar shows every tab whole when their texts fit side by side in the width it is given;
+// otherwise it scrolls, and the tabs at its ends are cut.
+std::optional<Medida> MedirAbas(const QTabBar* t) {
+    if (t->count() == 0) return {};
+    const QWidget* dono = t->parentWidget();
+    const int largura = dono && dono->inherits("QTabWidget") ? dono->width() : t->width();
+    return Medida{QSize(t->sizeHint().width(), 0), QSize(largura, t->height())};
+}
+
+std::optional<Medida> Medir(const QWidget* w) {
+    if (auto* t = qobject_cast<const QTabBar*>(w)) return MedirAbas(t);
+    if (auto* r = qobject_cast<const QLabel*>(w)) return MedirRotulo(r);
+    if (auto* b = qobject_cast<const QAbstractButton*>(w)) return MedirBotao(b);
+    if (auto* g = qobject_cast<const QGroupBox*>(w)) return MedirGrupo(g);
+    return {};
+}
+
+bool Contem(const QLayout* l, const QWidget* w) {
+    for (int i = 0; i < l->count(); ++i) {
+        QLayoutItem* item = l->itemAt(i);
+        if (item->widget() == w) return true;
+        if (item->layout() && Contem(item->layout(), w)) return true;
+    }
+    return false;
+}
+
+bool NumLayout(const QWidget* w) {
+    const QWidget* p = w->parentWidget();
+    return p && p->layout() && Contem(p->layout(), w);
+}
+
+bool Ignorado(const QWidget* w) {
+    const Qt::WindowType tipo = w->window()->windowType();
+    if (tipo == Qt::ToolTip || tipo == Qt::Popup) return true;
+    // The tab bar's own scroll buttons and the like are the style's.
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (qobject_cast<const QTabBar*>(p)) return true;
+    return false;
+}
+
+void Desfazer(QWidget* w) {
+    if (!w->property(kAjustada).toBool()) return;
+    w->setProperty(kAjustada, false);
+    w->setStyleSheet(w->property(kFolhaOriginal).toString());
+}
+
+void Aplicar(QWidget* w, const QString& regras, const QString& regrasAba = {}) {
+    QString folha = w->property(kFolhaOriginal).toString() + QStringLiteral("\n*[legendaAjustada=\"true\"] { ") + regras +
+                    QStringLiteral(" }");
+    if (!regrasAba.isEmpty()) folha += QStringLiteral("\nQTabBar[legendaAjustada=\"true\"]::tab { ") + regrasAba + QStringLiteral(" }");
+    w->setStyleSheet(folha);
+    w->ensurePolished();
+    // A tab bar lays its tabs out again for the new font.
+    if (auto* t = qobject_cast<QTabBar*>(w)) t->adjustSize();
+}
+
+bool Legenda(const QWidget* w) {
+    return qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QGroupBox*>(w) ||
+           qobject_cast<const QTabBar*>(w);
+}
+
+void Ajustar(QWidget* w) {
+    if (!Legenda(w) || Ignorado(w)) return;
+    // A hidden control of a layout has no size of its own yet: it is fitted when shown.
+    if (!w->isVisible() && NumLayout(w)) return;
+    Desfazer(w);
+    w->ensurePolished();
+    std::optional<Medida> m = Medir(w);
+    if (!m || m->cabe() || m->tem.width() <= 0 || m->tem.height() <= 0) return;
+
+    w->setProperty(kFolhaOriginal, w->styleSheet());
+    w->setProperty(kAjustada, true);
+    QString regras, regrasAba;
+    // The skin's padding goes first: it is what eats a small button's text, and what spreads
+    // the tabs beyond their bar.
+    const bool folha = w->style()->inherits("QStyleSheetStyle");
+    if (folha && qobject_cast<QPushButton*>(w)) regras = QStringLiteral("padding: 1px;");
+    if (folha && qobject_cast<QTabBar*>(w)) regrasAba = QStringLiteral("padding-left: 6px; padding-right: 6px;");
+    if (!regras.isEmpty() || !regrasAba.isEmpty()) {
+        Aplicar(w, regras, regrasAba);
+        m = Medir(w);
+        if (m && m->cabe()) return;
+    }
+    // A group's children keep the size they have: only the title gets smaller.
+    if (auto* g = qobject_cast<QGroupBox*>(w))
+        for (QWidget* filho : g->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!filho->testAttribute(Qt::WA_SetFont)) filho->setFont(filho->font());
+    // The largest font that fits: a wrapped caption takes fewer lines as its font shrinks, so
+    // the size is searched for rather than scaled.
+    const auto tenta = [&](int px) {
+        Aplicar(w, regras + QStringLiteral(" font-size: %1px;").arg(px), regrasAba);
+        m = Medir(w);
+        return !m || m->cabe();
+    };
+    int cabe = kMenorFontePx, naoCabe = QFontInfo(w->font()).pixelSize();
+    while (naoCabe - cabe > 1) {
+        const int meio = (cabe + naoCabe) / 2;
+        (tenta(meio) ? cabe : naoCabe) = meio;
+    }
+    tenta(cabe);
+}
+
+class AoMostrar : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && o->isWidgetType()) Ajustar(static_cast<QWidget*>(o));
+        return false;
+    }
+};
+
+}  // namespace
+
+void AjustarLegendas(QWidget* janela) {
+    if (!janela) return;
+    janela->ensurePolished();
+    Ajustar(janela);
+    for (QWidget* w : janela->findChildren<QWidget*>()) Ajustar(w);
+}
+
+void AjustarLegendasAoMostrar() {
+    static bool instalado = false;
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (instalado || !app) return;
+    instalado = true;
+    app->installEventFilter(new AoMostrar(app));
+}
+
+}  // namespace trelvanto

@@ -1,0 +1,201 @@
+#include "legendas.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QStyleOptionTab>
+#include <QStyleOptionToolButton>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QWidget>
+
+namespace teste {
+
+namespace {
+
+QString Nome(const QWidget* w) {
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+// The text as it is drawn: CR LF and CR break lines, a single '&' marks a mnemonic.
+QStringList Linhas(QString texto, bool mnemonico) {
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    if (mnemonico) texto.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
+    return texto.split(u'\n');
+}
+
+// The width and height the lines need in `fm`.
+QSize Necessario(const QFontMetrics& fm, const QStringList& linhas) {
+    int l = 0;
+    for (const QString& s : linhas) l = std::max(l, fm.horizontalAdvance(s));
+    return {l, fm.height() + fm.lineSpacing() * (static_cast<int>(linhas.size()) - 1)};
+}
+
+QString Falta(const QWidget* w, const QString& texto, QSize precisa, QSize tem) {
+    QString t = texto;
+    t.replace(u'\r', QString()).replace(u'\n', u'|');
+    return QStringLiteral("%1: \"%2\" (needs %3x%4 in %5x%6)")
+        .arg(Nome(w), t)
+        .arg(precisa.width())
+        .arg(precisa.height())
+        .arg(tem.width())
+        .arg(tem.height());
+}
+
+bool Cabe(QSize precisa, QSize tem) { return precisa.width() <= tem.width() && precisa.height() <= tem.height(); }
+
+void Rotulo(const QLabel* r, QStringList& erros) {
+    if (r->text().isEmpty() || r->textFormat() == Qt::RichText || !r->pixmap().isNull()) return;
+    const int m = r->margin() + std::max(0, r->indent() < 0 ? 0 : r->indent());
+    const QRect cr = r->contentsRect().adjusted(m, r->margin(), -m, -r->margin());
+    const QFontMetrics fm = r->fontMetrics();
+    if (r->wordWrap()) {
+        // Each word on a line of its own at worst, and the wrapped text as tall as the box.
+        QSize precisa(0, fm.boundingRect(cr, Qt::TextWordWrap | int(r->alignment()), r->text()).height());
+        for (const QString& linha : Linhas(r->text(), false))
+            for (const QString& palavra : linha.split(u' ', Qt::SkipEmptyParts))
+                precisa.setWidth(std::max(precisa.width(), fm.horizontalAdvance(palavra)));
+        if (!Cabe(precisa, cr.size())) erros << Falta(r, r->text(), precisa, cr.size());
+        return;
+    }
+    const QSize precisa = Necessario(fm, Linhas(r->text(), r->buddy() != nullptr));
+    if (!Cabe(precisa, cr.size())) erros << Falta(r, r->text(), precisa, cr.size());
+}
+
+void Botao(const QAbstractButton* b, QStringList& erros) {
+    if (b->text().isEmpty()) return;
+    const QFontMetrics fm = b->fontMetrics();
+    QSize precisa = Necessario(fm, Linhas(b->text(), true));
+    QRect area;
+    if (auto* t = qobject_cast<const QToolButton*>(b)) {
+        QStyleOptionToolButton o;
+        o.initFrom(t);
+        o.text = t->text();
+        o.toolButtonStyle = t->toolButtonStyle();
+        area = t->style()->subControlRect(QStyle::CC_ToolButton, &o, QStyle::SC_ToolButton, t);
+        if (t->toolButtonStyle() == Qt::ToolButtonIconOnly && !t->icon().isNull()) return;
+    } else {
+        QStyleOptionButton o;
+        o.initFrom(b);
+        o.text = b->text();
+        o.icon = b->icon();
+        o.iconSize = b->iconSize();
+        QStyle::SubElement parte = QStyle::SE_PushButtonContents;
+        if (qobject_cast<const QCheckBox*>(b)) parte = QStyle::SE_CheckBoxContents;
+        else if (qobject_cast<const QRadioButton*>(b)) parte = QStyle::SE_RadioButtonContents;
+        area = b->style()->subElementRect(parte, &o, b);
+        if (parte == QStyle::SE_PushButtonContents && !b->icon().isNull())
+            precisa.rwidth() += b->iconSize().width() + 4;
+    }
+    area = area.intersected(b->rect());
+    if (!Cabe(precisa, area.size())) erros << Falta(b, b->text(), precisa, area.size());
+}
+
+void Grupo(const QGroupBox* g, QStringList& erros) {
+    if (g->title().isEmpty()) return;
+    QStyleOptionGroupBox o;
+    o.initFrom(g);
+    o.text = g->title();
+    o.lineWidth = 1;
+    o.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    o.textAlignment = g->alignment();
+    const QRect titulo = g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
+    const QSize precisa = Necessario(g->fontMetrics(), Linhas(g->title(), true));
+    // The title is drawn from its own rectangle, clipped by the box.
+    const QRect visivel = titulo.intersected(g->rect());
+    if (!Cabe(precisa, visivel.size())) erros << Falta(g, g->title(), precisa, visivel.size());
+}
+
+void Abas(const QTabBar* t, QStringList& erros) {
+    // A tab as wide as its text and the style's margins around it shows the text whole; a
+    // narrower one elides it.
+    for (int i = 0; i < t->count(); ++i) {
+        if (!t->isTabVisible(i) || t->tabText(i).isEmpty()) continue;
+        QStyleOptionTab o;
+        o.initFrom(t);
+        o.shape = t->shape();
+        o.text = t->tabText(i);
+        const QSize texto = Necessario(t->fontMetrics(), Linhas(t->tabText(i), true));
+        const QSize precisa = t->style()->sizeFromContents(
+            QStyle::CT_TabBarTab, &o,
+            texto + QSize(t->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &o, t), 0), t);
+        const QSize tem = t->tabRect(i).size();
+        if (tem.width() < precisa.width()) erros << Falta(t, t->tabText(i), precisa, tem);
+        // A bar too narrow for its tabs scrolls them: the tabs at its ends are cut.
+        if (!t->rect().contains(t->tabRect(i)))
+            erros << QStringLiteral("%1: tab \"%2\" outside the bar").arg(Nome(t), t->tabText(i));
+    }
+    for (const QToolButton* seta : t->findChildren<QToolButton*>())
+        if (seta->isVisible()) {
+            erros << QStringLiteral("%1: the tabs scroll").arg(Nome(t));
+            break;
+        }
+}
+
+bool Legenda(const QWidget* w) {
+    return qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QGroupBox*>(w);
+}
+
+// A caption that reaches into a control beside it (same parent) is not whole either.
+void Sobreposicoes(const QWidget* w, QStringList& erros) {
+    if (!Legenda(w) || !w->parentWidget()) return;
+    for (const QObject* o : w->parentWidget()->children()) {
+        const auto* v = qobject_cast<const QWidget*>(o);
+        if (!v || v == w || !v->isVisible() || v->isWindow() || !Legenda(v)) continue;
+        // Each pair once.
+        if (v < w) continue;
+        if (w->geometry().intersects(v->geometry())) erros << QStringLiteral("%1 overlaps %2").arg(Nome(w), Nome(v));
+    }
+}
+
+// A caption lies wholly inside every control around it, up to the window: one that reaches out
+// of a group, a page or the window is cut where the parent ends.
+void DentroDosPais(const QWidget* w, const QWidget* janela, QStringList& erros) {
+    if (!Legenda(w)) return;
+    QRect r = w->rect();
+    const QWidget* filho = w;
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        // What a scroll area holds is reached by scrolling.
+        if (qobject_cast<const QAbstractScrollArea*>(p->parentWidget()) && p->objectName() == QLatin1String("qt_scrollarea_viewport"))
+            return;
+        r.translate(filho->pos());
+        if (!p->rect().contains(r)) {
+            erros << QStringLiteral("%1 is cut by %2").arg(Nome(w), Nome(p));
+            return;
+        }
+        if (p == janela) return;
+        filho = p;
+    }
+}
+
+}  // namespace
+
+QStringList LegendasCortadas(QWidget* janela) {
+    QStringList erros;
+    janela->ensurePolished();
+    QList<QWidget*> todos = janela->findChildren<QWidget*>();
+    todos.prepend(janela);
+    for (QWidget* w : todos) {
+        if (!w->isVisible() || w->width() <= 0 || w->height() <= 0) continue;
+        // The tab bar's scroll arrows are the style's own, laid over the tabs on purpose.
+        if (qobject_cast<QTabBar*>(w->parentWidget())) continue;
+        w->ensurePolished();
+        if (auto* r = qobject_cast<QLabel*>(w)) Rotulo(r, erros);
+        else if (auto* b = qobject_cast<QAbstractButton*>(w)) Botao(b, erros);
+        else if (auto* g = qobject_cast<QGroupBox*>(w)) Grupo(g, erros);
+        else if (auto* t = qobject_cast<QTabBar*>(w)) Abas(t, erros);
+        Sobreposicoes(w, erros);
+        if (w != janela) DentroDosPais(w, janela, erros);
+    }
+    return erros;
+}
+
+}  // namespace teste

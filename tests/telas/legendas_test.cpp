@@ -1,0 +1,206 @@
+// Every caption whole, in every skin and font size: the beam editor's six pages, the workflow
+// panel with its drawing buttons, the bar-diameter dialog with each role's description, the
+// section form's four pages and the options dialog, each under no skin and under every skin
+// of Estilos/ at each of its font sizes. Each window is kept as a picture per skin and page.
+#include "legendas.h"
+
+#include "beam/capa.h"
+#include "beam/tramo.h"
+#include "beam/troca_bitola.h"
+#include "foundation/ambiente.h"
+#include "foundation/configuracao.h"
+#include "foundation/idioma.h"
+#include "foundation/mensagens.h"
+#include "section/direto.h"
+#include "shell/estilos.h"
+#include "shell/mascara.h"
+#include "shell/opcoes.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using namespace trelvanto;
+
+namespace {
+
+QString Fonte() { return qEnvironmentVariable("TRELVANTO_SOURCE_DIR") + QStringLiteral("/resources"); }
+
+void CopiarArvore(const QString& de, const QString& para) {
+    QDir().mkpath(para);
+    const QDir d(de);
+    for (const QString& nome : d.entryList(QDir::Files)) QFile::copy(d.filePath(nome), para + u'/' + nome);
+    for (const QString& nome : d.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) CopiarArvore(d.filePath(nome), para + u'/' + nome);
+}
+
+QString Arquivo(QString s) {
+    for (QChar& c : s)
+        if (!c.isLetterOrNumber()) c = u'_';
+    return s;
+}
+
+// What a window shows, page by page: `paginas` says how many there are and brings one forward.
+struct Tela {
+    std::unique_ptr<QWidget> janela;
+    int paginas = 1;
+    std::function<void(int)> pagina = [](int) {};
+};
+
+Tela PorAbas(std::unique_ptr<QWidget> w) {
+    Tela t;
+    auto* abas = w->findChild<QTabWidget*>();
+    t.paginas = abas ? abas->count() : 1;
+    t.pagina = [abas](int k) {
+        if (abas) abas->setCurrentIndex(k);
+    };
+    t.janela = std::move(w);
+    return t;
+}
+
+ServicosTramo ServicosDoEditor() {
+    ServicosTramo s;
+    s.TwipsPorPixel = 15;
+    s.Ferragem = [] { return std::vector<LinhaBitola>{{5, 0.154, 0}, {6.3, 0.245, 0}, {10, 0.617, 0}, {12.5, 0.963, 0}}; };
+    return s;
+}
+
+Tela Editor() {
+    auto t = std::make_unique<Tramo>(ServicosDoEditor());
+    t->AoCarregar();
+    // Every load row and caption of the beam page shown: two slabs, the wall, two point loads.
+    for (int i : {0, 0, 1, 2, 2}) t->Comando[i]->click();
+    return PorAbas(std::move(t));
+}
+
+Tela Painel() {
+    auto c = std::make_unique<Capa>();
+    c->resize(1200, 800);
+    c->Chapa->show();  // the drawing buttons, as a drawing step shows them
+    Tela t;
+    t.janela = std::move(c);
+    return t;
+}
+
+// The dialog with each role's title and description in turn, the longest texts included.
+Tela Bitola() {
+    static const char* const chaves[10][2] = {{"092", "094"}, {"096", "098"}, {"100", "102"}, {"104", "106"},
+                                              {"076", "078"}, {"084", "085"}, {"072", "074"}, {"086", "087"},
+                                              {"080", "082"}, {"108", "110"}};
+    PedidoBitola p;
+    p.Atual = 10;
+    p.Bitolas = {5, 6.3, 8, 10, 12.5};
+    auto d = std::make_unique<MudaBitola>(p);
+    MudaBitola* bruto = d.get();
+    Tela t;
+    t.paginas = 10;
+    t.pagina = [bruto](int k) {
+        // The program sets the role's texts before it shows the dialog.
+        bruto->hide();
+        bruto->setWindowTitle(LerIdioma(QStringLiteral("Forms"), QLatin1String(chaves[k][0])));
+        bruto->Rotulo15->setText(LerIdioma(QStringLiteral("Forms"), QLatin1String(chaves[k][1])));
+        bruto->show();
+    };
+    t.janela = std::move(d);
+    return t;
+}
+
+Tela FormularioSecao() {
+    auto d = std::make_unique<Direto>();
+    d->resize(1198, 764);
+    return PorAbas(std::move(d));
+}
+
+Tela Preferencias(Mascara* m) { return PorAbas(std::make_unique<Opcoes>(m)); }
+
+}  // namespace
+
+class LegendasTeste : public QObject {
+    Q_OBJECT
+    QTemporaryDir pasta_;
+    MensagensDeTeste mensagens_;
+
+private slots:
+    void initTestCase() {
+        const QString raiz = pasta_.path();
+        for (const char* f : {"Default.lng", "hatches.pat", "acad.lin"})
+            QFile::copy(Fonte() + u'/' + QLatin1String(f), raiz + u'/' + QLatin1String(f));
+        for (const char* p : {"imagens", "Fonts", "Estilos", "Language"})
+            CopiarArvore(Fonte() + u'/' + QLatin1String(p), raiz + u'/' + QLatin1String(p));
+        QDir().mkpath(raiz + QStringLiteral("/Dados"));
+        DefinirPasta(raiz);
+        DefinirArquivoConfiguracao(raiz + QStringLiteral("/config.ini"));
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        DefinirMensagens(&mensagens_);
+        ambiente().SomLigado = Falso;
+        QDir().mkpath(QStringLiteral(TRELVANTO_ARTEFATOS "/legendas"));
+    }
+    void cleanupTestCase() { DefinirMensagens(nullptr); }
+
+    // One name, one meaning: the results table's fifth column holds the depth of the
+    // compressed block (0.8·x, what the beam design stores for each station), while the section
+    // report's "Linha neutra" is x itself; the heading names the block in both languages.
+    void colunaDoBloco() {
+        const std::pair<const char*, const char*> arquivos[2] = {{"Default.lng", "0,8x"}, {"Language/English.lng", "0.8x"}};
+        for (auto [arquivo, bloco] : arquivos) {
+            const QString t = LerIdioma(QStringLiteral("Tables"), QStringLiteral("010"), Fonte() + u'/' + QLatin1String(arquivo));
+            QVERIFY2(t.contains(QLatin1String(bloco)), qPrintable(t));
+            QVERIFY2(!t.contains(QStringLiteral("neutr"), Qt::CaseInsensitive), qPrintable(t));
+        }
+    }
+
+    void inteiras_data() {
+        QTest::addColumn<QString>("janela");
+        QTest::addColumn<QString>("caminho");
+        QTest::addColumn<QString>("ini");
+        // No skin, and every font size of every skin of the program (the first colour scheme:
+        // colours change no size), with every part of the skin applied.
+        std::vector<std::tuple<QString, QString, QString>> mascaras{{QStringLiteral("sem mascara"), {}, {}}};
+        for (const MascaraDisponivel& m : ListarMascaras(Fonte() + QStringLiteral("/Estilos"), false))
+            for (const EntradaMascara& e : m.Entradas)
+                if (e.Esquema == m.Entradas.front().Esquema) mascaras.emplace_back(m.Nome + u' ' + e.Fonte, m.Caminho, e.Ini);
+        QVERIFY(mascaras.size() >= 10);
+        for (const char* janela : {"Tramo", "Capa", "MudaBitola", "Direto", "Opcoes"})
+            for (const auto& [nome, caminho, ini] : mascaras)
+                QTest::newRow(qPrintable(QStringLiteral("%1 / %2").arg(QLatin1String(janela), nome)))
+                    << QString::fromLatin1(janela) << caminho << ini;
+    }
+
+    void inteiras() {
+        QFETCH(QString, janela);
+        QFETCH(QString, caminho);
+        QFETCH(QString, ini);
+        Mascara mascara;
+        mascara.DefinirOpcoes(AplicarMetricas | AplicarMolduras | AplicarCores | 8);
+        Tela t = janela == QLatin1String("Tramo")        ? Editor()
+                 : janela == QLatin1String("Capa")       ? Painel()
+                 : janela == QLatin1String("MudaBitola") ? Bitola()
+                 : janela == QLatin1String("Direto")     ? FormularioSecao()
+                                                         : Preferencias(&mascara);
+        mascara.Aplicar(t.janela.get());
+        QVERIFY(mascara.Carregar(caminho, ini));
+        t.janela->show();
+        QVERIFY(QTest::qWaitForWindowExposed(t.janela.get()));
+        QStringList erros;
+        for (int k = 0; k < t.paginas; ++k) {
+            t.pagina(k);
+            QCoreApplication::processEvents();
+            for (const QString& e : teste::LegendasCortadas(t.janela.get()))
+                erros << QStringLiteral("page %1: %2").arg(k).arg(e);
+            t.janela->grab().save(QStringLiteral(TRELVANTO_ARTEFATOS "/legendas/") +
+                                  Arquivo(QStringLiteral("%1_%2_%3").arg(janela, QString(QTest::currentDataTag()).section(u'/', 1).trimmed()).arg(k)) +
+                                  QStringLiteral(".png"));
+        }
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
+    }
+};
+
+QTEST_MAIN(LegendasTeste)
+#include "legendas_test.moc"
