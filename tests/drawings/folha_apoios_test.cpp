@@ -444,6 +444,8 @@ TEST_F(FolhaApoiosTeste, RefusalsLeaveNoSheet) {
     f = Desenhar();
     EXPECT_EQ(f.Recusa, RecusaApoios::ProjetoRecusado);
     EXPECT_FALSE(f.ExtremoRecusadoEsquerdo);
+    // The reason in words, never the verdict's number.
+    EXPECT_TRUE(f.Mensagem.contains(QStringLiteral("altura útil nula"))) << f.Mensagem.toStdString();
     EXPECT_EQ(CadCount(dwg), 0);
     // A bar area typed a thousand times too small: not tens of thousands of bars.
     SetUp();
