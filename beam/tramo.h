@@ -213,6 +213,10 @@ private:
     void SelecionarLinha(int linha);  // 1-based
     void DefinirLegenda();
     void CarregarVigaDaLinha();
+    // The grid row of the beam `codigo` (nullptr when it is not listed), and what a damaged
+    // row's user is told.
+    const LinhaVigaObra* LinhaDaViga(std::int32_t codigo) const;
+    QString MensagemVigaDanificada(const LinhaVigaObra& v) const;
     void LimparResultados();
     void FalhaBanco(const char* texto, const char* titulo, const QString& descricao);
 

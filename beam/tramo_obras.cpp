@@ -17,6 +17,7 @@
 #include "foundation/numeros.h"
 #include "platform/db/error.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -307,9 +308,20 @@ void Tramo::PreencherTabela(std::int32_t selecionar) {
         TabelaViga->setRowCount(n);
         for (int k = 0; k < n; ++k) {
             const LinhaVigaObra& v = vigas_[static_cast<std::size_t>(k)];
-            TabelaViga->setItem(k, 0, new QTableWidgetItem(v.Nome));
-            TabelaViga->setItem(k, 1, new QTableWidgetItem(QString::number(v.Quantidade)));
-            TabelaViga->setItem(k, 2, new QTableWidgetItem(TextoComprimento(v.Comprimento)));
+            // A damaged row is listed like the others, so that it can be corrected or deleted;
+            // what could not be read says so instead of showing a wrapped or invented value.
+            const QString danificada = L("Messages", "600");
+            const QString textos[3] = {v.NomeLido ? v.Nome : L("Messages", "603"),
+                                       v.QuantidadeLida ? QString::number(v.Quantidade) : danificada,
+                                       v.ComprimentoLido ? TextoComprimento(v.Comprimento) : danificada};
+            for (int c = 0; c < 3; ++c) {
+                auto* item = new QTableWidgetItem(textos[c]);
+                if (v.Danificada()) {
+                    item->setForeground(QColor(192, 0, 0));
+                    item->setToolTip(MensagemVigaDanificada(v));
+                }
+                TabelaViga->setItem(k, c, item);
+            }
             if (selecionar != 0 && v.CodigoViga == selecionar) linhaViga_ = k + 1;
         }
         preenchendo_ = false;
@@ -335,20 +347,43 @@ void Tramo::SelecionarLinha(int linha) {
         TabelaViga->setCurrentCell(linha - 1, 0);
         TabelaViga->selectRow(linha - 1);
     }
-    for (int c = 0; c < 3; ++c) {
-        const QTableWidgetItem* item = TabelaViga->item(linha - 1, c);
-        TextoV[c]->setText(item ? item->text() : QString());
+    // The boxes take the row's values; a value of a damaged row that could not be read leaves
+    // its box empty, ready for the correction.
+    if (linha <= static_cast<int>(vigas_.size())) {
+        const LinhaVigaObra& v = vigas_[static_cast<std::size_t>(linha - 1)];
+        TextoV[0]->setText(v.NomeLido ? v.Nome : QString());
+        TextoV[1]->setText(v.QuantidadeLida ? QString::number(v.Quantidade) : QString());
+        TextoV[2]->setText(v.ComprimentoLido ? TextoComprimento(v.Comprimento) : QString());
+    } else {
+        for (QLineEdit* t : TextoV) t->clear();
     }
     nomeVigaAnterior_ = TextoV[0]->text();
     preenchendo_ = false;
+}
+
+QString Tramo::MensagemVigaDanificada(const LinhaVigaObra& v) const {
+    return SubstituirValores(AplicarQuebras(L("Messages", "601")), v.NomeLido ? v.Nome : L("Messages", "603"));
+}
+
+const LinhaVigaObra* Tramo::LinhaDaViga(std::int32_t codigo) const {
+    for (const LinhaVigaObra& v : vigas_)
+        if (v.CodigoViga == codigo) return &v;
+    return nullptr;
 }
 
 // The beam of the selected row into every page; an empty work, or a row that has gone from
 // the file, leaves the pages empty rather than showing another beam under this name.
 void Tramo::CarregarVigaDaLinha() {
     const int n = static_cast<int>(vigas_.size());
-    const std::int32_t codigo = (linhaViga_ >= 1 && linhaViga_ <= n) ? vigas_[static_cast<std::size_t>(linhaViga_ - 1)].CodigoViga : 0;
+    const LinhaVigaObra* linha = (linhaViga_ >= 1 && linhaViga_ <= n) ? &vigas_[static_cast<std::size_t>(linhaViga_ - 1)] : nullptr;
+    const std::int32_t codigo = linha ? linha->CodigoViga : 0;
     codigoViga_ = 0;
+    // A damaged row is never designed: the pages stay empty and the status bar says why.
+    if (linha && linha->Danificada()) {
+        LimparViga();
+        MensagemStatus(MensagemVigaDanificada(*linha).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
+        return;
+    }
     if (codigo == 0 || !DadosVigaLer(codigo)) {
         LimparViga();
         return;
@@ -720,7 +755,8 @@ void Tramo::TextoVMudou(int Index) {
     }
     if (codigo == 0 || codigo == codigoViga_) return;
     codigoViga_ = 0;
-    if (!DadosVigaLer(codigo)) {
+    const LinhaVigaObra* linha = LinhaDaViga(codigo);
+    if ((linha && linha->Danificada()) || !DadosVigaLer(codigo)) {
         LimparViga();
         return;
     }
@@ -740,6 +776,12 @@ bool Tramo::EditaViga() {
     } catch (const db::Error&) {
     }
     if (codigo == 0) return false;
+    // A damaged row is corrected or deleted in the list, never opened for design: its name,
+    // quantity or span would be the template's.
+    if (const LinhaVigaObra* linha = LinhaDaViga(codigo); linha && linha->Danificada()) {
+        MostrarMensagem(MensagemVigaDanificada(*linha), L("Messages", "602"), Botoes::Ok, Icone::Exclamacao);
+        return false;
+    }
     // The beam is read again from its row: what is designed and stored is what the file holds
     // under this key, whatever was on the pages before.
     codigoViga_ = 0;

@@ -481,6 +481,49 @@ private slots:
         QVERIFY(Codigo(beta, "V1") != 0);
     }
 
+    // Damaged rows: each row is read on its own; one that cannot be read is listed as damaged,
+    // never designed, and can be corrected or deleted; the readable ones stay as they were.
+    void vigasDanificadas() {
+        NovaObra({QStringLiteral("Alfa"), QStringLiteral("P1"), QStringLiteral("Ana"), QStringLiteral("Rua 1")});
+        const std::int32_t alfa = t_->CodObra();
+        for (const char* v : {"V1", "V2", "V3", "V4", "V5", "V6", "V7"}) NovaVigaLista(QString::fromLatin1(v), "1", "450");
+        NovaVigaLista(QStringLiteral("V8"), QStringLiteral("2"), QStringLiteral("300"));
+        b_.BancoDados.Execute("UPDATE Viga SET Comprimento = 'abc' WHERE NomeViga = 'V2'");
+        b_.BancoDados.Execute("UPDATE Viga SET Quantidade = 9999999999 WHERE NomeViga = 'V5'");
+        b_.BancoDados.Execute("UPDATE Viga SET Quantidade = X'00ff' WHERE NomeViga = 'V6'");
+        t_->OrdenarClientes();
+        const QString d = M("600");
+        QCOMPARE(Grade(), (QStringList{"V1|1|450", "V2|1|" + d, "V3|1|450", "V4|1|450", "V5|" + d + "|450",
+                                       "V6|" + d + "|450", "V7|1|450", "V8|2|300"}));
+        QCOMPARE(t_->TabelaViga->item(1, 0)->toolTip(),
+                 SubstituirValores(AplicarQuebras(M("601")), QStringLiteral("V2")));
+
+        // A damaged row is not designed: the pages stay empty, the design mode does not open.
+        ClicarLinha(8);
+        QCOMPARE(t_->documento().viga().Comprimento, 300.0);
+        mensagens_.mostradas.clear();
+        DuploClique(2);
+        QCOMPARE(t_->CodigoViga(), 0);
+        QCOMPARE(t_->documento().viga().Comprimento, 0.0);
+        QCOMPARE(t_->TextoV[2]->text(), QString());  // the span that could not be read
+        QCOMPARE(modulo_, std::int16_t(0));
+        QCOMPARE(mensagens_.mostradas.size(), 1u);
+        QCOMPARE(mensagens_.mostradas.back().titulo, M("602"));
+
+        // Corrected through the list: a valid row again, designed like the others.
+        t_->BotaoViga[1]->click();
+        t_->TextoV[2]->setText(QStringLiteral("520"));
+        t_->BotaoViga[3]->click();
+        QCOMPARE(Grade().at(1), QStringLiteral("V2|1|520"));
+        QCOMPARE(t_->documento().viga().Comprimento, 520.0);
+        // Deleted by its key, the rest untouched.
+        ClicarLinha(5);
+        mensagens_.respostas = {Resposta::Sim};
+        t_->BotaoViga[2]->click();
+        QCOMPARE(Contar(b_.BancoDados, "SELECT COUNT(*) FROM Viga WHERE CodigoObra = ?", {alfa}), 7LL);
+        QCOMPARE(Grade().at(4), "V6|" + d + "|450");
+    }
+
     // Design mode on the beam the user sees: two works that each hold a "V1".
     void modoDeProjeto() {
         NovaObra({QStringLiteral("Alfa"), QStringLiteral("P1"), QStringLiteral("Ana"), QStringLiteral("Rua 1")});
