@@ -1,5 +1,6 @@
 #include "beam/obras.h"
 
+#include "beam/registro_viga.h"
 #include "foundation/banco/banco.h"
 #include "foundation/banco/nomes.h"
 #include "foundation/banco/qvalor.h"
@@ -268,6 +269,18 @@ std::optional<FalhaViga> ValidarEntradaViga(db::Database& banco, const EntradaVi
         f.Quebras = true;
         f.Valor = e.Comprimento.trimmed();
         return f;
+    }
+    // A shorter span must still carry the beam's point loads: a beam stored with a load past
+    // its end could not be designed.
+    if (!e.Nova && e.CodigoViga != 0) {
+        RegistroViga r;
+        if (LerViga(banco, e.CodigoViga, r)) {
+            if (auto f = CargaForaDoVao(r.Viga.Cargas, cm)) {
+                f->Pagina = 0;
+                f->Foco = QStringLiteral("TextoV(2)");
+                return f;
+            }
+        }
     }
     return std::nullopt;
 }

@@ -105,13 +105,16 @@ struct EntradaViga {
     std::int32_t CodigoObra = 0;
     QString Nome, Quantidade, Comprimento;
     QString NomeDaLinha;  // a changed entry: the name column 1 of its row shows
+    // A changed entry: its beam, whose stored point loads must still stand within the new span.
+    std::int32_t CodigoViga = 0;
 };
 // The number a box holds, read as the beam list reads it: an empty text is 0, the first comma
 // is a point, the number at the start is taken; a text that does not start with one is 0.
 double NumeroDaCaixa(const QString& texto);
 // The entry check in its order: duplicate name in the work (a new entry, or a changed name),
 // blank name, name over 50 characters, quantity 0, quantity over 32767, length 0, length
-// outside 40..3000 cm. Foco names the box: "TextoV(0)", "TextoV(1)", "TextoV(2)".
+// outside 40..3000 cm, and for a changed entry a stored point load beyond the new length (the
+// load named by its end and distance). Foco names the box: "TextoV(0)", "TextoV(1)", "TextoV(2)".
 std::optional<FalhaViga> ValidarEntradaViga(db::Database& banco, const EntradaViga& e);
 
 // A changed entry: name, quantity and span of the beam `codigoViga`; its design fields stay.

@@ -653,11 +653,12 @@ void Tramo::BotaoVigaClick(int Index) {
         const auto qde = static_cast<std::int16_t>(std::lround(NumeroDaCaixa(TextoV[1]->text())));
         const double compr = NumeroDaCaixa(TextoV[2]->text());
         std::int32_t codigo = 0;
+        std::vector<Carga> descartadas;
         try {
             db::Database banco = BancoAberto();
             if (!banco.IsOpen()) return;
             if (inserindoViga_) {
-                codigo = NovaViga(banco, codObra_, nome.toStdString(), qde, compr);
+                codigo = NovaViga(banco, codObra_, nome.toStdString(), qde, compr, &descartadas);
             } else {
                 const int linha = TabelaViga->currentRow() + 1;
                 if (linha < 1 || linha > static_cast<int>(vigas_.size()))
@@ -679,18 +680,32 @@ void Tramo::BotaoVigaClick(int Index) {
         TravaCampos(true);
         CarregarVigaDaLinha();
         DefinirLegenda();
+        if (!descartadas.empty()) {
+            // The new beam is shorter than the template's point loads reach: they were left
+            // out, and the user is told which.
+            QStringList linhas;
+            for (const Carga& c : descartadas)
+                linhas << SubstituirValores(L("Messages", c.Tipo == 3 ? "613" : "614"), TextoNumero(c.Distancia, 2),
+                                            TextoNumero(compr, 2));
+            MostrarMensagem(linhas.join(QStringLiteral("\r\n")), L("Messages", "615"), Botoes::Ok, Icone::Informacao);
+        }
         break;
     }
     case 4: {
-        // The entry is dropped: the boxes show the selected row again.
+        // The entry is dropped: the boxes show the selected row again, and so does every page
+        // (a name typed in the entry may have brought another beam to them).
         TravaCampos(true);
         const int linha = TabelaViga->currentRow() + 1;
         if (linha >= 1 && linha <= TabelaViga->rowCount()) {
             SelecionarLinha(linha);
+            linhaViga_ = linha;
+            if (codigoViga_ != vigas_[static_cast<std::size_t>(linha - 1)].CodigoViga) CarregarVigaDaLinha();
         } else {
             const QSignalBlocker b0(TextoV[0]), b1(TextoV[1]), b2(TextoV[2]);
             for (QLineEdit* t : TextoV) t->clear();
+            if (codigoViga_ != 0) LimparViga();
         }
+        DefinirLegenda();
         break;
     }
     default: break;
@@ -705,7 +720,10 @@ bool Tramo::VigaValida() {
     e.Quantidade = TextoV[1]->text();
     e.Comprimento = TextoV[2]->text();
     const int linha = TabelaViga->currentRow();
-    if (linha >= 0 && linha < static_cast<int>(vigas_.size())) e.NomeDaLinha = vigas_[static_cast<std::size_t>(linha)].Nome;
+    if (linha >= 0 && linha < static_cast<int>(vigas_.size())) {
+        e.NomeDaLinha = vigas_[static_cast<std::size_t>(linha)].Nome;
+        if (!e.Nova) e.CodigoViga = vigas_[static_cast<std::size_t>(linha)].CodigoViga;
+    }
     std::optional<FalhaViga> f;
     try {
         db::Database banco = BancoAberto();
@@ -794,6 +812,41 @@ bool Tramo::EditaViga() {
     return true;
 }
 
+// The name, quantity and span the beam page shows, checked as the beam list checks them (its
+// messages, the focus on the page's own box); the document then holds them as they will be
+// stored (the name trimmed).
+bool Tramo::EntradaDoProjetoValida(std::int32_t codigo) {
+    EntradaViga e;
+    e.Nova = false;
+    e.CodigoObra = codObra_;
+    e.CodigoViga = codigo;
+    e.Nome = TextoNome->text();
+    e.Quantidade = TextoQde->text();
+    e.Comprimento = TextoCompr->text();
+    if (const LinhaVigaObra* l = LinhaDaViga(codigo)) e.NomeDaLinha = l->Nome;
+    std::optional<FalhaViga> f;
+    try {
+        db::Database banco = BancoAberto();
+        if (!banco.IsOpen()) return false;
+        f = ValidarEntradaViga(banco, e);
+    } catch (const db::Error& erro) {
+        FalhaBanco("404", "406", QString::fromStdString(erro.Description()));
+        return false;
+    }
+    if (f) {
+        const QString caixas[3] = {QStringLiteral("TextoNome"), QStringLiteral("TextoQde"), QStringLiteral("TextoCompr")};
+        for (int i = 0; i < 3; ++i)
+            if (f->Foco == QStringLiteral("TextoV(%1)").arg(i)) f->Foco = caixas[i];
+        f->Pagina = 1;
+        Relatar(*f);
+        return false;
+    }
+    doc_.DefinirNome(e.Nome.trimmed());
+    doc_.DefinirQuantidade(static_cast<std::int16_t>(std::lround(NumeroDaCaixa(e.Quantidade))));
+    doc_.DefinirComprimento(NumeroDaCaixa(e.Comprimento));
+    return true;
+}
+
 bool Tramo::GravandoViga(Flag grava) {
     const std::int32_t codigo = codigoViga_;
     if (ComoBool(grava)) {
@@ -802,9 +855,18 @@ bool Tramo::GravandoViga(Flag grava) {
             MostrarMensagem(L("Messages", "086"), L("Messages", "088"), Botoes::Ok, Icone::Informacao);
             return false;
         }
-        if (!EstaCorreto()) return false;
+        // What the pages show is what is stored, the name, quantity and span included.
+        if (!EntradaDoProjetoValida(codigo) || !EstaCorreto()) return false;
         if (!DadosVigaGravar(codigo) || !DadosPadraoGravar()) return false;
         LimparResultados();
+        // The list shows the beam as stored, on its row.
+        PreencherTabela(codigo);
+        try {
+            db::Database banco = BancoAberto();
+            if (banco.IsOpen()) GravarLinhaPadrao(banco, linhaViga_);
+        } catch (const db::Error&) {
+        }
+        DefinirLegenda();
     } else {
         LimparViga();
         if (codigo != 0 && DadosVigaLer(codigo)) {
