@@ -4,6 +4,7 @@
 #include "beam/capa.h"
 #include "beam/desenho_janela.h"
 #include "beam/fluxo_elemento.h"
+#include "beam/fluxo_folhas_comum.h"
 #include "beam/gravar_bitolas.h"
 #include "beam/tramo.h"
 #include "foundation/banco/banco.h"
@@ -67,22 +68,8 @@ std::unique_ptr<FormularioTramo> TramoDoPrograma() {
     return CriarTramo(std::move(s));
 }
 
-// The shared bar table with areas and weights; the seed rows when it is not open or empty.
-TabelaFerragem FerragemDoPrograma() {
-    TabelaFerragem t;
-    try {
-        const db::Recordset& tab = banco().TabFerragem;
-        if (!tab.IsOpen()) return FerragemPadrao();
-        db::Recordset r = tab.Clone();
-        if (r.Bof() && r.Eof()) return FerragemPadrao();
-        for (r.MoveFirst(); !r.Eof(); r.MoveNext())
-            if (!r["Bitola"].IsNull())
-                t.push_back({r["Bitola"].AsDouble(), r["Area"].AsDouble(), r["Peso"].AsDouble()});
-    } catch (const std::exception&) {
-        return FerragemPadrao();
-    }
-    return t;
-}
+// The shared bar table with areas and weights, as the user keeps it (empty when it is).
+TabelaFerragem FerragemDoPrograma() { return fluxo_folhas::FerragemDoRecordset(banco().TabFerragem); }
 
 std::unique_ptr<PainelFluxo> CapaDoPrograma() {
     ServicosCapa s;

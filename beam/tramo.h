@@ -151,8 +151,8 @@ public:
     // The section button `Comanda`; false when the section was refused (message shown).
     bool ConfirmarSecao();
     // Shows a failure in the user's words (its box named by its caption when a range is to
-    // blame), brings its page forward and focuses its box.
-    void Relatar(const FalhaViga& f);
+    // blame) and, when `levar`, brings its page forward and focuses its box.
+    void Relatar(const FalhaViga& f, bool levar = true);
     // The caption the user reads beside the box of that object name ("TextoD(6)").
     QString LegendaDaCaixa(const QString& caixa) const;
 

@@ -387,7 +387,7 @@ QString Tramo::LegendaDaCaixa(const QString& caixa) const {
     return caixa;
 }
 
-void Tramo::Relatar(const FalhaViga& f) {
+void Tramo::Relatar(const FalhaViga& f, bool levar) {
     QString texto = L("Messages", f.Texto);
     if (f.Quebras) texto = AplicarQuebras(texto);
     if (f.Faixa) {
@@ -398,6 +398,7 @@ void Tramo::Relatar(const FalhaViga& f) {
         texto = SubstituirValores(texto, f.Valor, f.Valor2);
     }
     MostrarMensagem(texto, L("Messages", f.Titulo), Botoes::Ok, Icone::Informacao);
+    if (!levar) return;
     if (f.Pagina >= 0) Pasta->setCurrentIndex(f.Pagina);
     if (f.Foco.isEmpty()) return;
     if (QWidget* w = findChild<QWidget*>(f.Foco)) w->setFocus();

@@ -10,6 +10,8 @@
 #include "platform/cad/motor.h"
 #include "engine/viga_dimensiona.h"
 #include "foundation/ambiente.h"
+#include "foundation/numeros.h"
+#include "foundation/idioma.h"
 #include "shell/comandos.h"
 #include "shell/estado.h"
 #include "viga_teste.h"
@@ -31,9 +33,12 @@ using namespace teste;
 namespace {
 
 int perguntasBitolas = 0;
+// The user's bar table as the design reads it; empty stands for a table with no rows.
+TabelaFerragem ferragemDoUsuario = FerragemPadrao();
 
 Modulos ModulosDoPainel() {
     ServicosCapa s;
+    s.Ferragem = [] { return ferragemDoUsuario; };
     s.GravarBitolasAlteradas = [] {
         ++perguntasBitolas;
         contexto().fluxo.BitolasAlteradas = Falso;
@@ -45,6 +50,8 @@ Modulos ModulosDoPainel() {
 
 // 600 cm, simply supported, a 20 × 50 cm rectangle, one 10 kN/m slab load, no self weight.
 Viga VigaDoCaso() { return VigaUniforme600(); }
+
+QString M(const char* chave) { return LerIdioma(QStringLiteral("Messages"), QLatin1String(chave)); }
 
 }  // namespace
 
@@ -90,6 +97,7 @@ private slots:
     void cleanup() {
         Fechar();
         QLocale::setDefault(QLocale::c());
+        ferragemDoUsuario = FerragemPadrao();
     }
 
     void abreNoEditor() {
@@ -343,23 +351,51 @@ private slots:
         QCOMPARE(contexto().fluxo.VigaDimensionada, Falso);
     }
 
+    // A beam the engine refuses, at the step that runs it: the flag stays false, the user is back
+    // in the editor on the page to correct, and the engine's reason is told in the user's words,
+    // the box named where one is to blame; never the error box or a verdict number.
+    void falhaDoCalculoNaoViraResultado_data() {
+        QTest::addColumn<int>("caso");
+        QTest::addColumn<int>("passo");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("pagina");
+        QTest::newRow("section without area") << 0 << 3 << AplicarQuebras(M("635")) << 3;
+        QTest::newRow("no span") << 1 << 2 << SubstituirValores(M("630"), "1", "10000") << 1;
+        QTest::newRow("a load of 99,999,999,999,999 kN/m")
+            << 2 << 2
+            << SubstituirValores(M("620"), LerIdioma("Labels", "004")) + "\r\n" +
+                   SubstituirValores(M("766"), TextoNumero(-1e6), TextoNumero(1e6))
+            << 1;
+        QTest::newRow("empty bar table") << 3 << 3 << SubstituirValores(AplicarQuebras(M("637")), "10") << 4;
+        QTest::newRow("Dados cannot be written") << 4 << 4 << AplicarQuebras(M("640")) << 0;
+    }
     void falhaDoCalculoNaoViraResultado() {
-        // A beam the design refuses (a section without area): reported, flag stays false,
-        // back to the editor.
+        QFETCH(int, caso);
+        QFETCH(int, passo);
+        QFETCH(QString, texto);
+        QFETCH(int, pagina);
         Viga v = VigaDoCaso();
-        v.SecaoConfirmada.h1 = 0;
+        if (caso == 0) v.SecaoConfirmada.h1 = 0;
+        if (caso == 1) v.Comprimento = 0;
+        if (caso == 2) v.Cargas[1].Valor = 99999999999999;
+        if (caso == 3) ferragemDoUsuario.clear();
+        if (caso == 4) {
+            const QString dados = amb->pasta() + QStringLiteral("Dados");
+            QVERIFY(QDir(dados).removeRecursively());
+            QFile bloqueio(dados);
+            QVERIFY(bloqueio.open(QIODevice::WriteOnly));
+        }
         AbrirModulo(v);
-        Clicar(3);
+        editor().Pasta->setCurrentIndex(0);
+        Clicar(passo);
         QCOMPARE(contexto().fluxo.VigaDimensionada, Falso);
+        if (passo == 2) QCOMPARE(contexto().fluxo.EsforcosCalculados, Falso);
         EsperarNoEditor();
-        QVERIFY(!amb->mensagens.mostradas.empty());  // the error box
-        // A beam the analysis refuses (no span): the forces flag stays false too.
-        Viga sem = VigaDoCaso();
-        sem.Comprimento = 0;
-        editor().documento().Carregar(sem, {});
-        Clicar(2);
-        QCOMPARE(contexto().fluxo.EsforcosCalculados, Falso);
-        EsperarNoEditor();
+        const auto& m = amb->mensagens.mostradas;
+        QCOMPARE(int(m.size()), 1);
+        QCOMPARE(m[0].texto, texto);
+        QVERIFY(!m[0].texto.contains(QStringLiteral("desenvolvedor")));
+        QCOMPARE(editor().Pasta->currentIndex(), pagina);
     }
 
     void estacoesSemSolucaoVoltamAoEditor() {

@@ -710,12 +710,19 @@ private slots:
         t_->TextoC[2]->setFocus();
         t_->TextoC[2]->selectAll();
         QTest::keyClicks(t_->TextoC[2], QStringLiteral("99999999999999"));
+        const QString faixa =
+            SubstituirValores(M("620"), LerIdioma(QStringLiteral("Labels"), QStringLiteral("008"))) +
+            QStringLiteral("\r\n") + SubstituirValores(M("766"), TextoNumero(-1e6), TextoNumero(1e6));
+        // The diagrams page asked for such a beam stays empty and says why, on that page.
+        mensagens_.mostradas.clear();
+        t_->Pasta->setCurrentIndex(5);
+        QCOMPARE(mensagens_.mostradas.size(), 1u);
+        QCOMPARE(mensagens_.mostradas.back().texto, faixa);
+        QCOMPARE(t_->Pasta->currentIndex(), 5);
         mensagens_.mostradas.clear();
         QVERIFY(!t_->GravandoViga(Verdadeiro));
         QCOMPARE(mensagens_.mostradas.size(), 1u);
-        QCOMPARE(mensagens_.mostradas.back().texto,
-                 SubstituirValores(M("620"), LerIdioma(QStringLiteral("Labels"), QStringLiteral("008"))) +
-                     QStringLiteral("\r\n") + SubstituirValores(M("766"), TextoNumero(-1e6), TextoNumero(1e6)));
+        QCOMPARE(mensagens_.mostradas.back().texto, faixa);
         QCOMPARE(mensagens_.mostradas.back().titulo, M("768"));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t_->TextoC[2]));
         QVERIFY(LerViga(b_.BancoDados, v1, r));

@@ -1,6 +1,8 @@
 // Beam rows and the defaults row on a temporary database: the template, guarded reading,
 // the dense numbering of the loads, round trips of every field and failed writes.
+#include "beam/fluxo_folhas_comum.h"
 #include "beam/registro_viga.h"
+#include "foundation/banco/banco.h"
 #include "beam/validacao_viga.h"
 #include "foundation/banco/esquema.h"
 
@@ -301,4 +303,21 @@ TEST_F(RegistroViga_, GravacaoRecusadaDeixaAsDuasLinhas) {
     // A beam that is gone is not written either.
     banco.Execute("DROP TRIGGER recusa_viga");
     EXPECT_THROW(GravarViga(banco, 999, r), db::Error);
+}
+
+// The design reads the user's bar table as it is: the seeded twelve diameters in order, and
+// none at all once the user has emptied it (never the seed rows in its place), so a design
+// then names the diameter it cannot find.
+TEST_F(RegistroViga_, FerragemDoUsuarioComoEsta) {
+    db::Recordset tab = banco.OpenRecordset(SqlTabFerragem, db::dbOpenDynaset);
+    const TabelaFerragem t = fluxo_folhas::FerragemDoRecordset(tab);
+    ASSERT_EQ(t.size(), 12u);
+    EXPECT_EQ(t.front().Bitola, 3.2);
+    EXPECT_EQ(t.back().Bitola, 40.0);
+    for (const LinhaFerragem& l : t) EXPECT_GT(l.Area, 0.0) << l.Bitola;
+    banco.Execute("DELETE FROM [Ferragem]");
+    tab.Requery();
+    EXPECT_TRUE(fluxo_folhas::FerragemDoRecordset(tab).empty());
+    tab.Close();
+    EXPECT_TRUE(fluxo_folhas::FerragemDoRecordset(tab).empty());  // not open
 }
