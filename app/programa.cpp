@@ -31,8 +31,8 @@ namespace trelvanto {
 std::unique_ptr<FormularioTramo> TramoDoPrograma();  // programa_tramo.cpp
 std::unique_ptr<PainelFluxo> CapaDoPrograma();       // programa_tramo.cpp
 std::unique_ptr<JanelaModulo> DesenhoDoPrograma();   // programa_tramo.cpp
-void GravarBitolasDoPrograma(bool saindo);           // programa_tramo.cpp
 TabelaFerragem FerragemDoPrograma();                 // programa_tramo.cpp
+void GravarBitolasDoPrograma(bool saindo);           // beam/gravar_bitolas.h
 
 Modulos ModulosDoPrograma() {
     Modulos m = ModulosProvisorios();

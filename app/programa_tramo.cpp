@@ -17,9 +17,6 @@
 
 namespace trelvanto {
 
-// The question on changed bar diameters; `saindo` as the module closes or the program ends.
-void GravarBitolasDoPrograma(bool saindo);
-
 std::unique_ptr<FormularioTramo> TramoDoPrograma() {
     ContextoShell& c = contexto();
     // A new editor starts from the stored diameters: nothing changed on a sheet is pending
@@ -78,16 +75,6 @@ std::unique_ptr<PainelFluxo> CapaDoPrograma() {
     s.DesenharElemento = [] { DesenharElemento(); };  // step 175: the element elevation
     s.GravarBitolasAlteradas = [] { GravarBitolasDoPrograma(false); };
     return CriarCapa(std::move(s));
-}
-
-void GravarBitolasDoPrograma(bool saindo) {
-    ServicosGravarBitolas s;
-    s.Saindo = saindo;
-    s.BitolasAlteradas = &contexto().fluxo.BitolasAlteradas;
-    Hospedeiro* h = hospedeiro();
-    s.Editor = h ? dynamic_cast<Tramo*>(h->JanelaCarregada(Janela::Tramo)) : nullptr;
-    s.Banco = [] { return banco().BancoDados; };
-    GravarBitolasAlteradas(s);
 }
 
 std::unique_ptr<JanelaModulo> DesenhoDoPrograma() { return std::make_unique<Desenho>(); }
