@@ -230,6 +230,8 @@ CHAVES = {
         ("652", "o arquivo %v não pôde ser gravado", "the file %v could not be written"),
         ("653", "a impressora %v não está disponível", "the printer %v is not available"),
         ("654", "a impressora %v recusou o trabalho", "the printer %v refused the job"),
+        ("655", "não há impressora disponível; escolha imprimir em arquivo (PDF) no diálogo de impressão",
+         "no printer is available; choose printing to a file (PDF) in the print dialog"),
     ],
 }
 

@@ -5,6 +5,7 @@
 // under 10 kN/m: M = qL²/8 = 45 kN·m, V = qL/2 = 30 kN).
 #include "beam/saida_tabela.h"
 #include "foundation/desenho/desenho.h"
+#include "foundation/relatorio/impressao.h"
 #include "platform/cad/cad.h"
 #include "platform/cad/entidades.h"
 #include "platform/cad/motor.h"
@@ -18,6 +19,9 @@
 
 #include <QAction>
 #include <QDir>
+#include <QTemporaryDir>
+#include <QPrinter>
+#include <QComboBox>
 #include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -44,7 +48,9 @@ Modulos ModulosDoPainel() {
         contexto().fluxo.BitolasAlteradas = Falso;
     };
     Modulos m = ModulosDaViga(std::move(s));
-    m.SaidaTabela = [] { return CriarSaidaTabela({}); };
+    // The results table and the sheet's print as the program wires them.
+    m.SaidaTabela = [] { return CriarSaidaTabela(ServicosSaidaDoPrograma()); };
+    m.ImprimirDesenho = [] { ImprimirDesenho(desenho()); };
     return m;
 }
 
@@ -491,6 +497,50 @@ private slots:
         QCOMPARE(contexto().fluxo.EtapaAtual, std::int16_t(cmd::Etapa4));
         QCOMPARE(janelaDesenho()->UltimaFolhaViga().Recusa, RecusaFolha::Nenhuma);
         QCOMPARE(QFileInfo(amb->pasta() + QStringLiteral("Dados/Tabela.dad")).size(), qint64(41 * 104));
+    }
+
+    // Printing goes through the print dialog (here answered with a PDF file, as Qt's dialog
+    // offers where there is no printer) and a failure says why; the results table's header
+    // names the current work's client and project.
+    void imprimirPeloDialogo() {
+        AbrirModulo();
+        editor().ComboA[0]->setEditText(QStringLiteral("Construtora Alfa"));
+        editor().ComboA[1]->setEditText(QStringLiteral("Galpão 3"));
+        Clicar(3);
+        auto* t = dynamic_cast<SaidaTabela*>(p->janela->JanelaCarregada(Janela::SaidaTabela));
+        QVERIFY(t);
+        QVERIFY2(t->Conteudo().CabecalhoImpressao.contains(QStringLiteral("Obra: Construtora Alfa - Galpão 3  viga: V1")),
+                 qPrintable(t->Conteudo().CabecalhoImpressao));
+        QTemporaryDir saida;
+        int dialogos = 0;
+        QString arquivo;
+        DefinirDialogoImpressao([&](QPrinter& pr) {
+            ++dialogos;
+            if (arquivo.isEmpty()) return false;  // cancelled
+            pr.setOutputFormat(QPrinter::PdfFormat);
+            pr.setOutputFileName(arquivo);
+            return true;
+        });
+        for (const int passo : {3, 4}) {
+            if (passo == 4) Clicar(4);
+            const QString nome = saida.filePath(QStringLiteral("passo%1.pdf").arg(passo));
+            amb->mensagens.mostradas.clear();
+            dialogos = 0;
+            arquivo.clear();
+            Disparar(**p, cmd::Imprimir);  // cancelled: nothing printed, nothing told
+            QCOMPARE(dialogos, 1);
+            QVERIFY(amb->mensagens.mostradas.empty());
+            arquivo = nome;
+            Disparar(**p, cmd::Imprimir);
+            QVERIFY(QFileInfo(nome).size() > 0);
+            QVERIFY(amb->mensagens.mostradas.empty());
+            arquivo = saida.filePath(QStringLiteral("falta/a/pasta.pdf"));
+            Disparar(**p, cmd::Imprimir);
+            QCOMPARE(int(amb->mensagens.mostradas.size()), 1);
+            QCOMPARE(amb->mensagens.mostradas[0].titulo, M("651"));
+            QVERIFY(amb->mensagens.mostradas[0].texto.contains(QStringLiteral("pasta.pdf")));
+        }
+        DefinirDialogoImpressao(nullptr);
     }
 
     void tabelaDasVerificacoes() {
