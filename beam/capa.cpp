@@ -249,10 +249,11 @@ bool Capa::CalcularEsforcos(Tramo* t) {
         TratarErro(QStringLiteral("Capa.CalculoEsforcos"), QString::fromUtf8(ex.what()), 0);
     }
     if (ComoBool(doc.EsforcosCalculados())) return true;
-    // The engine's reason in the user's words, with the box to correct on show.
-    const std::optional<FalhaViga> f = ExplicarEsforcos(doc.viga(), doc.Esforcos().Veredito);
+    // The engine's reason in the user's words, with the box to correct on show; a damaged row
+    // has no beam to analyse, and that is what the user is told.
     if (voltarAoEditor_) VoltarAoEditor();
-    if (f) t->Relatar(*f, voltarAoEditor_);
+    if (t->AvisarSeDanificada()) return false;
+    if (const auto f = ExplicarEsforcos(doc.viga(), doc.Esforcos().Veredito)) t->Relatar(*f, voltarAoEditor_);
     return false;
 }
 

@@ -146,6 +146,9 @@ public:
     bool EstaCorreto();
     // The beam read or saved last (0: none).
     std::int32_t CodigoViga() const { return codigoViga_; }
+    // When the row selected in the list is damaged (no beam on the pages), tells the user so
+    // and answers true.
+    bool AvisarSeDanificada();
     // Puts a record on every page, presses the section button, rebuilds the lists.
     void MostrarRegistro(const RegistroViga& r);
     // The section button `Comanda`; false when the section was refused (message shown).

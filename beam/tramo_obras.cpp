@@ -365,6 +365,15 @@ QString Tramo::MensagemVigaDanificada(const LinhaVigaObra& v) const {
     return SubstituirValores(AplicarQuebras(L("Messages", "601")), v.NomeLido ? v.Nome : L("Messages", "603"));
 }
 
+bool Tramo::AvisarSeDanificada() {
+    const int n = static_cast<int>(vigas_.size());
+    if (codigoViga_ != 0 || linhaViga_ < 1 || linhaViga_ > n) return false;
+    const LinhaVigaObra& l = vigas_[static_cast<std::size_t>(linhaViga_ - 1)];
+    if (!l.Danificada()) return false;
+    MostrarMensagem(MensagemVigaDanificada(l), L("Messages", "602"), Botoes::Ok, Icone::Exclamacao);
+    return true;
+}
+
 const LinhaVigaObra* Tramo::LinhaDaViga(std::int32_t codigo) const {
     for (const LinhaVigaObra& v : vigas_)
         if (v.CodigoViga == codigo) return &v;

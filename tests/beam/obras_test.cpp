@@ -511,6 +511,9 @@ private slots:
         QCOMPARE(modulo_, std::int16_t(0));
         QCOMPARE(mensagens_.mostradas.size(), 1u);
         QCOMPARE(mensagens_.mostradas.back().titulo, M("602"));
+        // A workflow step asked for it says the same (the step's own refusal would only see no span).
+        QVERIFY(t_->AvisarSeDanificada());
+        QCOMPARE(mensagens_.mostradas.size(), 2u);
 
         // Corrected through the list: a valid row again, designed like the others.
         t_->BotaoViga[1]->click();
