@@ -31,8 +31,8 @@ namespace trelvanto {
 std::unique_ptr<FormularioTramo> TramoDoPrograma();  // programa_tramo.cpp
 std::unique_ptr<PainelFluxo> CapaDoPrograma();       // programa_tramo.cpp
 std::unique_ptr<JanelaModulo> DesenhoDoPrograma();   // programa_tramo.cpp
-void GravarBitolasDoPrograma(bool saindo);           // programa_tramo.cpp
 TabelaFerragem FerragemDoPrograma();                 // programa_tramo.cpp
+void GravarBitolasDoPrograma(bool saindo);           // beam/gravar_bitolas.h
 
 Modulos ModulosDoPrograma() {
     Modulos m = ModulosProvisorios();
@@ -54,18 +54,9 @@ Modulos ModulosDoPrograma() {
     m.DicaDia = &MostrarDicaDia;
     m.Ferragem = &CriarFerragem;
     m.Opcoes = &MostrarOpcoes;
-    // The results table of step 182: the station file under Dados, the beam's name from the
-    // editor's document. The works (client and project names) are not kept by the editor yet.
-    m.SaidaTabela = [] {
-        ServicosSaidaTabela s;
-        s.NomePeca = [] {
-            Principal* p = principal();
-            auto* t = p ? dynamic_cast<Tramo*>(p->JanelaCarregada(Janela::Tramo)) : nullptr;
-            return t ? t->documento().editor().NomePeca : QString();
-        };
-        s.ajuda = [](QWidget* w, int id) { MostrarAjuda(w, id); };
-        return CriarSaidaTabela(std::move(s));
-    };
+    // The results table of step 182: the station file under Dados, the beam's name and the
+    // current work's client and project from the editor.
+    m.SaidaTabela = [] { return CriarSaidaTabela(ServicosSaidaDoPrograma()); };
     // The search shows each hit in the open module's form: the section form in module 1, the
     // works of the beam editor otherwise.
     m.Procurar = [] {

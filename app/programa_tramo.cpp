@@ -4,6 +4,7 @@
 #include "beam/capa.h"
 #include "beam/desenho_janela.h"
 #include "beam/fluxo_elemento.h"
+#include "beam/fluxo_folhas_comum.h"
 #include "beam/gravar_bitolas.h"
 #include "beam/tramo.h"
 #include "foundation/banco/banco.h"
@@ -15,9 +16,6 @@
 #include <exception>
 
 namespace trelvanto {
-
-// The question on changed bar diameters; `saindo` as the module closes or the program ends.
-void GravarBitolasDoPrograma(bool saindo);
 
 std::unique_ptr<FormularioTramo> TramoDoPrograma() {
     ContextoShell& c = contexto();
@@ -67,22 +65,8 @@ std::unique_ptr<FormularioTramo> TramoDoPrograma() {
     return CriarTramo(std::move(s));
 }
 
-// The shared bar table with areas and weights; the seed rows when it is not open or empty.
-TabelaFerragem FerragemDoPrograma() {
-    TabelaFerragem t;
-    try {
-        const db::Recordset& tab = banco().TabFerragem;
-        if (!tab.IsOpen()) return FerragemPadrao();
-        db::Recordset r = tab.Clone();
-        if (r.Bof() && r.Eof()) return FerragemPadrao();
-        for (r.MoveFirst(); !r.Eof(); r.MoveNext())
-            if (!r["Bitola"].IsNull())
-                t.push_back({r["Bitola"].AsDouble(), r["Area"].AsDouble(), r["Peso"].AsDouble()});
-    } catch (const std::exception&) {
-        return FerragemPadrao();
-    }
-    return t;
-}
+// The shared bar table with areas and weights, as the user keeps it (empty when it is).
+TabelaFerragem FerragemDoPrograma() { return fluxo_folhas::FerragemDoRecordset(banco().TabFerragem); }
 
 std::unique_ptr<PainelFluxo> CapaDoPrograma() {
     ServicosCapa s;
@@ -91,16 +75,6 @@ std::unique_ptr<PainelFluxo> CapaDoPrograma() {
     s.DesenharElemento = [] { DesenharElemento(); };  // step 175: the element elevation
     s.GravarBitolasAlteradas = [] { GravarBitolasDoPrograma(false); };
     return CriarCapa(std::move(s));
-}
-
-void GravarBitolasDoPrograma(bool saindo) {
-    ServicosGravarBitolas s;
-    s.Saindo = saindo;
-    s.BitolasAlteradas = &contexto().fluxo.BitolasAlteradas;
-    Hospedeiro* h = hospedeiro();
-    s.Editor = h ? dynamic_cast<Tramo*>(h->JanelaCarregada(Janela::Tramo)) : nullptr;
-    s.Banco = [] { return banco().BancoDados; };
-    GravarBitolasAlteradas(s);
 }
 
 std::unique_ptr<JanelaModulo> DesenhoDoPrograma() { return std::make_unique<Desenho>(); }

@@ -249,10 +249,11 @@ bool Capa::CalcularEsforcos(Tramo* t) {
         TratarErro(QStringLiteral("Capa.CalculoEsforcos"), QString::fromUtf8(ex.what()), 0);
     }
     if (ComoBool(doc.EsforcosCalculados())) return true;
-    TratarErro(QStringLiteral("Capa.CalculoEsforcos"),
-               QStringLiteral("A análise da viga foi recusada: vão, cargas ou engastes inválidos."),
-               static_cast<int>(doc.Esforcos().Veredito));
+    // The engine's reason in the user's words, with the box to correct on show; a damaged row
+    // has no beam to analyse, and that is what the user is told.
     if (voltarAoEditor_) VoltarAoEditor();
+    if (t->AvisarSeDanificada()) return false;
+    if (const auto f = ExplicarEsforcos(doc.viga(), doc.Esforcos().Veredito)) t->Relatar(*f, voltarAoEditor_);
     return false;
 }
 
@@ -262,23 +263,21 @@ bool Capa::CalcularEVerificar(Tramo* t) {
     DocumentoViga& doc = t->documento();
     if (!ComoBool(doc.VigaDimensionada())) {
         DimensionamentoViga projeto;
-        bool falhou = false;
-        QString motivo;
         try {
             const TabelaFerragem tabela = servicos_.Ferragem ? servicos_.Ferragem() : FerragemPadrao();
             projeto = DimensionaViga(doc.viga(), doc.Esforcos(), tabela,
                                      std::filesystem::path(Caminho(Pasta::Dados).toStdString()));
-            falhou = projeto.Veredito != VereditoViga::Dimensionada;
-            motivo = QStringLiteral("O dimensionamento da viga foi recusado (código %1).")
-                         .arg(static_cast<int>(projeto.Veredito));
         } catch (const std::exception& ex) {
-            falhou = true;
-            motivo = QString::fromUtf8(ex.what());
-        }
-        if (falhou) {
-            // Stale station files must never be shown as results: the flag stays false.
-            TratarErro(QStringLiteral("Capa.DimensionaViga"), motivo, static_cast<int>(projeto.Veredito));
+            // Not a refusal but a fault of the program: the error box and its log entry.
+            TratarErro(QStringLiteral("Capa.DimensionaViga"), QString::fromUtf8(ex.what()), 0);
             if (voltarAoEditor_) VoltarAoEditor();
+            return false;
+        }
+        if (projeto.Veredito != VereditoViga::Dimensionada) {
+            // Stale station files must never be shown as results: the flag stays false. The
+            // engine's reason is told in the user's words, the box to correct on show.
+            if (voltarAoEditor_) VoltarAoEditor();
+            if (const auto f = ExplicarDimensionamento(doc.viga(), projeto.Veredito)) t->Relatar(*f, voltarAoEditor_);
             return false;
         }
         preparacao_ = projeto.Preparacao;

@@ -40,9 +40,7 @@ bool DesenhaApoios() {
     DocumentoViga& doc = t->documento();
     // The ends carry the reactions of the analysis: never those of another beam.
     if (!fluxo_folhas::EsforcosCalculados(*t, QStringLiteral("DesenhaApoios"))) {
-        TratarErro(QStringLiteral("DesenhaApoios"),
-                   QStringLiteral("A análise da viga foi recusada: vão, cargas ou engastes inválidos."),
-                   static_cast<int>(doc.Esforcos().Veredito));
+        fluxo_folhas::MostrarRecusaDoCalculo(*t);
         return false;
     }
 
@@ -50,12 +48,10 @@ bool DesenhaApoios() {
     PreparacaoViga prep;
     const VereditoViga v = PreparaMateriais(doc.viga(), ferragem, prep);
     // A main bar or stirrup missing from the bar table still leaves the section and the
-    // areas looked up; the sheet itself names a bar it cannot draw.
+    // areas looked up; the sheet itself names a bar it cannot draw. Any other refusal is the
+    // engine's, told in the user's words.
     if (v != VereditoViga::Dimensionada && v != VereditoViga::SemAreaFerro1 && v != VereditoViga::SemAreaEstribo) {
-        MostrarMensagem(QStringLiteral("Os materiais ou a seção da viga são inválidos (código %1): a folha dos "
-                                       "apoios não foi desenhada.")
-                            .arg(static_cast<int>(v)),
-                        Mensagem(ChaveTitulo), Botoes::Ok, Icone::Exclamacao);
+        if (const auto f = ExplicarDimensionamento(doc.viga(), v)) t->Relatar(*f, false);
         return false;
     }
     EntradaFolhaApoios e = EntradaFolhaApoiosDoProjeto(doc.viga(), doc.Esforcos(), prep, ferragem);

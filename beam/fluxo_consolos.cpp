@@ -19,8 +19,7 @@ bool DesenhaConsolos() {
     const QString titulo = QStringLiteral("Consolos");
     DocumentoViga& doc = t->documento();
     if (!fluxo_folhas::EsforcosCalculados(*t, QStringLiteral("DesenhaConsolos"))) {
-        fluxo_folhas::MostrarRecusa(
-            QStringLiteral("As reações da viga não puderam ser calculadas: vão, cargas ou engastes inválidos."), titulo);
+        fluxo_folhas::MostrarRecusaDoCalculo(*t);
         return false;
     }
     const TabelaFerragem ferragem = fluxo_folhas::Ferragem();

@@ -3,6 +3,7 @@
 // element elevation): the beam in the editor and the drawing window, found through the main
 // window, the beam's forces before a sheet that needs them, and a refusal shown.
 #include "engine/barras.h"
+#include "platform/db/recordset.h"
 
 #include <QString>
 
@@ -33,6 +34,13 @@ bool EsforcosCalculados(Tramo& editor, const QString& origem);
 // database while none is wired.
 void DefinirFerragem(std::function<TabelaFerragem()> ferragem);
 TabelaFerragem Ferragem();
+// The user's bar table as the shared recordset holds it (diameter, area, weight per row, in its
+// order; rows without a diameter left out). An empty table, or one that cannot be read, gives
+// no rows, never the seed rows: a design then names the diameter it cannot find instead of
+// running on weights and areas the user cannot see.
+TabelaFerragem FerragemDoRecordset(const db::Recordset& tabela);
+// Shows why the analysis of the editor's beam was refused, in the user's words.
+void MostrarRecusaDoCalculo(Tramo& editor);
 // Shows why a sheet was not drawn, under `titulo`.
 void MostrarRecusa(const QString& mensagem, const QString& titulo = QStringLiteral("Detalhamento"));
 

@@ -4,7 +4,11 @@
 #include "beam/tramo.h"
 #include "foundation/idioma.h"
 #include "foundation/mensagens.h"
+#include "foundation/banco/banco.h"
 #include "foundation/numeros.h"
+#include "shell/banco_programa.h"
+#include "shell/estado.h"
+#include "shell/modulos.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -148,6 +152,16 @@ ResultadoGravacao GravarBitolasAlteradas(const ServicosGravarBitolas& s) {
     doc.DefinirBitola(&Bitolas::Ferro2, b.Ferro2);
     MostrarBitolasNoEditor(*t, b);
     return ResultadoGravacao::Gravada;
+}
+
+void GravarBitolasDoPrograma(bool saindo) {
+    ServicosGravarBitolas s;
+    s.Saindo = saindo;
+    s.BitolasAlteradas = &contexto().fluxo.BitolasAlteradas;
+    Hospedeiro* h = hospedeiro();
+    s.Editor = h ? dynamic_cast<Tramo*>(h->JanelaCarregada(Janela::Tramo)) : nullptr;
+    s.Banco = [] { return banco().BancoDados; };
+    GravarBitolasAlteradas(s);
 }
 
 }  // namespace trelvanto

@@ -43,4 +43,9 @@ enum class ResultadoGravacao { NadaPendente, Gravada, Descartada, Falhou };
 // the editor's controls, and the design is marked stale.
 ResultadoGravacao GravarBitolasAlteradas(const ServicosGravarBitolas& s);
 
+// The question as the program asks it at every way out while a change is pending (a workflow
+// step, the module's close, the program's end, `saindo` for the last two): the editor loaded in
+// the main window, the shared database.
+void GravarBitolasDoPrograma(bool saindo);
+
 }  // namespace trelvanto

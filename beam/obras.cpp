@@ -1,5 +1,6 @@
 #include "beam/obras.h"
 
+#include "beam/registro_viga.h"
 #include "foundation/banco/banco.h"
 #include "foundation/banco/nomes.h"
 #include "foundation/banco/qvalor.h"
@@ -176,16 +177,42 @@ std::vector<LinhaVigaObra> VigasDaObra(db::Database& banco, std::int32_t codigoO
         "SELECT [CodigoViga], [NomeViga], [Quantidade], [Comprimento] FROM [Viga] WHERE [CodigoObra] = ? "
         "ORDER BY [NomeViga]",
         db::dbOpenSnapshot, {codigoObra});
-    for (; !rs.Eof(); rs.MoveNext()) {
-        LinhaVigaObra l;
-        l.CodigoViga = rs["CodigoViga"].AsInt();
-        l.Nome = ComoQString(rs["NomeViga"]);
-        l.Quantidade = rs["Quantidade"].IsNull() ? std::int16_t(0) : static_cast<std::int16_t>(rs["Quantidade"].AsLong());
-        l.Comprimento = rs["Comprimento"].IsNull() ? 0.0 : rs["Comprimento"].AsDouble();
-        v.push_back(std::move(l));
-    }
+    for (; !rs.Eof(); rs.MoveNext()) v.push_back(LerLinhaVigaObra(rs));
     rs.Close();
     return v;
+}
+
+LinhaVigaObra LerLinhaVigaObra(const db::Recordset& rs) {
+    LinhaVigaObra l;
+    l.CodigoViga = rs["CodigoViga"].AsInt();  // the key: always a whole number
+    auto ler = [&](const char* campo, auto&& aceitar) {
+        try {
+            const db::Value v = rs[campo].GetValue();
+            return !v.IsNull() && aceitar(v);
+        } catch (const std::exception&) {
+            return false;  // not a value of the field's kind (text in a number, a blob)
+        }
+    };
+    l.NomeLido = ler("NomeViga", [&](const db::Value& v) {
+        l.Nome = QString::fromStdString(v.AsText());
+        return !l.Nome.trimmed().isEmpty();
+    });
+    l.QuantidadeLida = ler("Quantidade", [&](const db::Value& v) {
+        const double q = v.AsDouble();
+        if (!(std::isfinite(q) && q == std::floor(q) && q >= 1 && q <= QuantidadeMaximaViga)) return false;
+        l.Quantidade = static_cast<std::int16_t>(q);
+        return true;
+    });
+    l.ComprimentoLido = ler("Comprimento", [&](const db::Value& v) {
+        const double cm = v.AsDouble();
+        if (!std::isfinite(cm) || CentesimosCm(cm) < CentesimosCm(ComprimentoMinimoViga) ||
+            CentesimosCm(cm) > CentesimosCm(ComprimentoMaximoViga))
+            return false;
+        l.Comprimento = cm;
+        return true;
+    });
+    if (!l.NomeLido) l.Nome.clear();
+    return l;
 }
 
 std::int32_t AcharViga(db::Database& banco, std::int32_t codigoObra, const QString& nome) {
@@ -226,7 +253,6 @@ std::optional<FalhaViga> ValidarEntradaViga(db::Database& banco, const EntradaVi
     if (nome.isEmpty()) return falha("092", "094", "TextoV(0)");
     if (nome.size() > TamanhoMaximoNomeObra) {
         FalhaViga f = falha("400", "402", "TextoV(0)");
-        f.Quebras = true;
         f.Valor = nome;
         return f;
     }
@@ -237,11 +263,22 @@ std::optional<FalhaViga> ValidarEntradaViga(db::Database& banco, const EntradaVi
     if (cm == 0) return falha("037", "038", "TextoV(2)");
     // Lengths compare as the user reads them, to 0.01 cm.
     const std::int64_t c = CentesimosCm(cm);
-    if (c > 300000 || c < 4000) {
+    if (c > CentesimosCm(ComprimentoMaximoViga) || c < CentesimosCm(ComprimentoMinimoViga)) {
         FalhaViga f = falha("036", "038", "TextoV(2)");
-        f.Quebras = true;
         f.Valor = e.Comprimento.trimmed();
         return f;
+    }
+    // A shorter span must still carry the beam's point loads: a beam stored with a load past
+    // its end could not be designed.
+    if (!e.Nova && e.CodigoViga != 0) {
+        RegistroViga r;
+        if (LerViga(banco, e.CodigoViga, r)) {
+            if (auto f = CargaForaDoVao(r.Viga.Cargas, cm)) {
+                f->Pagina = 0;
+                f->Foco = QStringLiteral("TextoV(2)");
+                return f;
+            }
+        }
     }
     return std::nullopt;
 }

@@ -23,6 +23,9 @@ extern const std::array<const char*, 4> TabelasObra;
 // The widest name a lookup row or a beam name holds (TEXT(50)).
 constexpr int TamanhoMaximoNomeObra = 50;
 constexpr int QuantidadeMaximaViga = 32767;  // Quantidade is a 16-bit field
+// The spans the beam list stores, cm (compared to 0.01 cm).
+constexpr double ComprimentoMinimoViga = 40.0;
+constexpr double ComprimentoMaximoViga = 3000.0;
 
 // What is wrong with a work header before a save: `Campo` 0-3, the first name that is blank
 // once trimmed or longer than 50 characters; the message as keys of section Messages, with
@@ -80,8 +83,17 @@ struct LinhaVigaObra {
     QString Nome;
     std::int16_t Quantidade = 0;
     double Comprimento = 0;  // cm
+    // Which of the three could be read as a value the beam list stores: a name that is not
+    // blank, a whole quantity of 1..32767, a span of 40..3000 cm. A row lacking any of them is
+    // damaged: it is listed as such (to be corrected or deleted) and never designed, and the
+    // value that failed is left out rather than shown wrapped or used.
+    bool NomeLido = false, QuantidadeLida = false, ComprimentoLido = false;
+    bool Danificada() const { return !(NomeLido && QuantidadeLida && ComprimentoLido); }
 };
-// The beams of a work in name order.
+// The row on which `rs` stands (CodigoViga, NomeViga, Quantidade, Comprimento), each field
+// read on its own: a field that cannot be read marks the row damaged and spoils nothing else.
+LinhaVigaObra LerLinhaVigaObra(const db::Recordset& rs);
+// The beams of a work in name order, every row listed, damaged ones included.
 std::vector<LinhaVigaObra> VigasDaObra(db::Database& banco, std::int32_t codigoObra);
 // The key of the beam `nome` (compared without regard to case; a bound value) of the work;
 // 0 when there is none.
@@ -93,13 +105,16 @@ struct EntradaViga {
     std::int32_t CodigoObra = 0;
     QString Nome, Quantidade, Comprimento;
     QString NomeDaLinha;  // a changed entry: the name column 1 of its row shows
+    // A changed entry: its beam, whose stored point loads must still stand within the new span.
+    std::int32_t CodigoViga = 0;
 };
 // The number a box holds, read as the beam list reads it: an empty text is 0, the first comma
 // is a point, the number at the start is taken; a text that does not start with one is 0.
 double NumeroDaCaixa(const QString& texto);
 // The entry check in its order: duplicate name in the work (a new entry, or a changed name),
 // blank name, name over 50 characters, quantity 0, quantity over 32767, length 0, length
-// outside 40..3000 cm. Foco names the box: "TextoV(0)", "TextoV(1)", "TextoV(2)".
+// outside 40..3000 cm, and for a changed entry a stored point load beyond the new length (the
+// load named by its end and distance). Foco names the box: "TextoV(0)", "TextoV(1)", "TextoV(2)".
 std::optional<FalhaViga> ValidarEntradaViga(db::Database& banco, const EntradaViga& e);
 
 // A changed entry: name, quantity and span of the beam `codigoViga`; its design fields stay.

@@ -186,20 +186,34 @@ bool PesoProprio(std::int16_t tipo, const DimensoesSecao& secao, double& kNm) {
 }
 
 RegistroViga RegistroDoPadrao(const RegistroViga& padrao, const std::string& nome, std::int16_t quantidade,
-                              double comprimento) {
+                              double comprimento, std::vector<Carga>* descartadas) {
     RegistroViga r = padrao;
     r.NomeViga = nome;
     r.Quantidade = quantidade;
     r.Viga.Comprimento = comprimento;
+    bool limpou = false;
+    for (std::size_t i = 1; i < r.Viga.Cargas.size(); ++i) {
+        Carga& c = r.Viga.Cargas[i];
+        if (!c.Ativa || (c.Tipo != 3 && c.Tipo != 4)) continue;
+        if (CentesimosCm(c.Distancia) >= 0 && CentesimosCm(c.Distancia) <= CentesimosCm(comprimento)) continue;
+        if (descartadas) descartadas->push_back(c);
+        c = Carga{};  // cleared in its slot, as a deleted load is
+        limpou = true;
+    }
+    if (limpou) r.Cargas = CompactarCargas(r.Viga.Cargas);
     double peso = 0;
     r.Viga.CargaViga = PesoProprio(r.Viga.TipoSecao, r.Secao, peso) ? peso : 0.0;
     r.Viga.SecaoConfirmada = r.Secao;
     return r;
 }
 
-void GravarViga(db::Database& banco, std::int32_t codigoViga, const RegistroViga& r) {
+void GravarViga(db::Database& banco, std::int32_t codigoViga, const RegistroViga& r, bool comCabecalho) {
     const RegistroViga g = ParaGravar(r);
     Atribuicoes a;
+    if (comCabecalho)
+        CamposCabecalhoViga(g, [&](const char* nome, const auto& valor) {
+            if (std::string(nome) != "CodigoObra") a(nome, valor);
+        });
     CamposViga(g, a);
     a.valores.emplace_back(codigoViga);
     db::Transaction t(banco);
@@ -226,11 +240,12 @@ void GravarLinhaPadrao(db::Database& banco, std::int32_t linha) {
 }
 
 std::int32_t NovaViga(db::Database& banco, std::int32_t codigoObra, const std::string& nome,
-                      std::int16_t quantidade, double comprimento) {
+                      std::int16_t quantidade, double comprimento, std::vector<Carga>* descartadas) {
     db::Transaction t(banco);
     if (Contar(banco, "SELECT COUNT(*) FROM [Obra] WHERE [CodigoObra] = ?", {codigoObra}) == 0)
         throw db::Error(db::err::NoCurrentRecord, "não há obra com este código");
-    RegistroViga r = RegistroDoPadrao(LerPadraoViga(banco), nome, quantidade, comprimento);
+    std::vector<Carga> fora;
+    RegistroViga r = RegistroDoPadrao(LerPadraoViga(banco), nome, quantidade, comprimento, &fora);
     r.CodigoObra = codigoObra;
     const RegistroViga g = ParaGravar(r);
 
@@ -268,6 +283,7 @@ std::int32_t NovaViga(db::Database& banco, std::int32_t codigoObra, const std::s
     if (banco.Execute("UPDATE [PadraoViga] SET [Linha] = ?", {linha}) < 1)
         throw db::Error(db::err::NoCurrentRecord, "falta a linha de PadraoViga");
     t.Commit();
+    if (descartadas) *descartadas = std::move(fora);
     return codigo;
 }
 

@@ -34,17 +34,20 @@ bool LerViga(db::Database& banco, std::int32_t codigoViga, RegistroViga& r);
 
 // A new beam from the template: name, quantity and span from the beam list, the rest from
 // the defaults row; the self weight from the template's section (area x 0.0025 kN/m, 0 when
-// the section is refused).
+// the section is refused). A template point load that does not stand within the new span is
+// not copied (a beam with a load past its end cannot be designed); it goes to `descartadas`
+// when given, for the user to be told.
 RegistroViga RegistroDoPadrao(const RegistroViga& padrao, const std::string& nome, std::int16_t quantidade,
-                              double comprimento);
+                              double comprimento, std::vector<Carga>* descartadas = nullptr);
 // The self weight of a section as the section page confirms it (kN/m); nothing when the
 // shape's checks refuse the dimensions.
 bool PesoProprio(std::int16_t tipo, const DimensoesSecao& secao, double& kNm);
 
 // Writes the design data of `r` (the loads compacted from r.Viga.Cargas) into the row
-// CodigoViga = codigo; name, quantity, span and work stay. Raises db::Error (also when the
-// row is gone).
-void GravarViga(db::Database& banco, std::int32_t codigoViga, const RegistroViga& r);
+// CodigoViga = codigo; the work stays, and so do the name, quantity and span unless
+// `comCabecalho` (the design mode, whose pages show and take them). Raises db::Error (also
+// when the row is gone).
+void GravarViga(db::Database& banco, std::int32_t codigoViga, const RegistroViga& r, bool comCabecalho = false);
 // Writes the beam data of `r` into the defaults row; Linha and CodigoObra stay.
 void GravarPadraoViga(db::Database& banco, const RegistroViga& r);
 // Sets the defaults row's Linha (the beam list's row last selected, from 1).
@@ -55,6 +58,6 @@ void GravarLinhaPadrao(db::Database& banco, std::int32_t linha);
 // the defaults row's Linha becomes the entry's row. All in one transaction. Returns the
 // beam's CodigoViga; raises db::Error when the work does not exist or a write fails.
 std::int32_t NovaViga(db::Database& banco, std::int32_t codigoObra, const std::string& nome,
-                      std::int16_t quantidade, double comprimento);
+                      std::int16_t quantidade, double comprimento, std::vector<Carga>* descartadas = nullptr);
 
 }  // namespace trelvanto

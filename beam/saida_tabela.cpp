@@ -4,6 +4,7 @@
 #include "foundation/idioma.h"
 #include "foundation/mensagens.h"
 #include "foundation/numeros.h"
+#include "foundation/relatorio/impressao.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -182,10 +183,10 @@ PartesCabecalho SepararCabecalho(QString h) {
 
 }  // namespace
 
-void SaidaTabela::Imprimir(QPrinter& impressora, const QString& nomeTrabalho) {
+bool SaidaTabela::Imprimir(QPrinter& impressora, const QString& nomeTrabalho) {
     impressora.setDocName(nomeTrabalho);
     QPainter p;
-    if (!p.begin(&impressora)) return;
+    if (!p.begin(&impressora)) return false;
     const QRect pagina = p.viewport();
     const double escala = impressora.resolution() / 72.0;  // device pixels per point
     QFont fonte(QStringLiteral("Arial"));
@@ -229,19 +230,22 @@ void SaidaTabela::Imprimir(QPrinter& impressora, const QString& nomeTrabalho) {
             }
         }
     } while (r < n);
-    p.end();
+    return p.end();
 }
 
 void SaidaTabela::ImprimirTabela(const OpcoesImpressaoTabela& o) {
     QPrinter impressora(QPrinter::HighResolution);
-    if (!s_.arquivoImpressao.isEmpty()) {
-        impressora.setOutputFormat(QPrinter::PdfFormat);
-        impressora.setOutputFileName(s_.arquivoImpressao);
-    }
+    impressora.setDocName(o.nomeTrabalho);
     impressora.setPageOrientation(o.paisagem ? QPageLayout::Landscape : QPageLayout::Portrait);
     const double mm = o.margemTwips / 1440.0 * 25.4;
     impressora.setPageMargins(QMarginsF(mm, mm, mm, mm), QPageLayout::Millimeter);
-    Imprimir(impressora, o.nomeTrabalho);
+    if (!s_.arquivoImpressao.isEmpty()) {
+        impressora.setOutputFormat(QPrinter::PdfFormat);
+        impressora.setOutputFileName(s_.arquivoImpressao);
+    } else if (!EscolherImpressora(impressora, this)) {
+        return;  // cancelled: nothing to print, nothing to tell
+    }
+    if (!Imprimir(impressora, o.nomeTrabalho)) RelatarFalhaImpressao(impressora);
 }
 
 std::unique_ptr<JanelaSaidaTabela> CriarSaidaTabela(ServicosSaidaTabela s) {

@@ -59,8 +59,12 @@ struct ServicosSaidaTabela {
     QLocale local = QLocale();
     std::function<QDateTime()> agora;
     std::function<void(QWidget*, int)> ajuda;  // F1: window and context id
-    QString arquivoImpressao;  // print into this PDF file instead of the printer (tests)
+    QString arquivoImpressao;  // print into this PDF file, without the print dialog (tests)
 };
+
+// The services as the program wires them: the beam's name from the editor, the client and
+// project names of the work the editor shows, the help viewer.
+ServicosSaidaTabela ServicosSaidaDoPrograma();
 
 // Reads the station file and builds the table (a missing or empty file gives no rows).
 TabelaResultados LerTabelaResultados(const ServicosSaidaTabela& s);
@@ -80,8 +84,9 @@ public:
     void AjustarColunas();
     QTableWidget* Tabela() const { return tabela_; }
     const TabelaResultados& Conteudo() const { return conteudo_; }
-    // Paints the header and the grid on the printer's pages.
-    void Imprimir(QPrinter& impressora, const QString& nomeTrabalho);
+    // Paints the header and the grid on the printer's pages; false when the printer would not
+    // take them.
+    bool Imprimir(QPrinter& impressora, const QString& nomeTrabalho);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

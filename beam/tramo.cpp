@@ -99,7 +99,12 @@ Tramo::Tramo(ServicosTramo servicos, QWidget* pai)
 
     connect(Pasta, &QTabWidget::currentChanged, this, [this](int pagina) {
         // The diagrams page shows the forces of the inputs on show: computed once per change.
-        if (pagina == 5 && !ComoBool(doc_.EsforcosCalculados())) CalculoEsforcos();
+        // A beam the analysis refuses leaves the page empty and the user is told why (the
+        // page stays: the diagrams are what was asked for).
+        if (pagina != 5 || ComoBool(doc_.EsforcosCalculados())) return;
+        CalculoEsforcos();
+        if (codigoViga_ != 0 && !ComoBool(doc_.EsforcosCalculados()))
+            if (const auto f = ExplicarEsforcos(doc_.viga(), doc_.Esforcos().Veredito)) Relatar(*f, false);
     });
     connect(&doc_, &DocumentoViga::mudou, this, [this] {
         if (!lendoDados_ && JanelaDiagramas) CadPurge(CadDiagramas, 0);

@@ -138,17 +138,26 @@ public:
     // A new beam from the defaults row, named, counted and spanned by the beam list's boxes
     // TextoV(0..2).
     void DadosPadraoLer();
-    // Stores the beam on show into its row, and into the defaults row.
+    // Stores the beam on show into its row (its name, quantity and span as well as its design
+    // data), and into the defaults row.
     bool DadosVigaGravar(std::int32_t codigo);
     bool DadosPadraoGravar();
     // The check before saving: the first failure is shown with its page and box.
     bool EstaCorreto();
     // The beam read or saved last (0: none).
     std::int32_t CodigoViga() const { return codigoViga_; }
+    // When the row selected in the list is damaged (no beam on the pages), tells the user so
+    // and answers true.
+    bool AvisarSeDanificada();
     // Puts a record on every page, presses the section button, rebuilds the lists.
     void MostrarRegistro(const RegistroViga& r);
     // The section button `Comanda`; false when the section was refused (message shown).
     bool ConfirmarSecao();
+    // Shows a failure in the user's words (its box named by its caption when a range is to
+    // blame) and, when `levar`, brings its page forward and focuses its box.
+    void Relatar(const FalhaViga& f, bool levar = true);
+    // The caption the user reads beside the box of that object name ("TextoD(6)").
+    QString LegendaDaCaixa(const QString& caixa) const;
 
     DocumentoViga& documento() { return doc_; }
     const CenaViga& cena() const { return cena_; }
@@ -211,10 +220,15 @@ private:
     void DuploCliqueTabela();
     void TextoVMudou(int Index);
     bool VigaValida();
+    bool EntradaDoProjetoValida(std::int32_t codigo);
     void PreencherTabela(std::int32_t selecionar);
     void SelecionarLinha(int linha);  // 1-based
     void DefinirLegenda();
     void CarregarVigaDaLinha();
+    // The grid row of the beam `codigo` (nullptr when it is not listed), and what a damaged
+    // row's user is told.
+    const LinhaVigaObra* LinhaDaViga(std::int32_t codigo) const;
+    QString MensagemVigaDanificada(const LinhaVigaObra& v) const;
     void LimparResultados();
     void FalhaBanco(const char* texto, const char* titulo, const QString& descricao);
 
@@ -229,7 +243,7 @@ private:
     void OperarLista(int botao);
     void AtualizarFerros();
     void ValoresReferencia(int i);
-    void Relatar(const FalhaViga& f);
+
     void LigarPaginasSecaoMateriais();
 
     // End handlers (tramo_apoios.cpp).

@@ -17,6 +17,7 @@
 #include "foundation/numeros.h"
 #include "platform/db/error.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -307,9 +308,20 @@ void Tramo::PreencherTabela(std::int32_t selecionar) {
         TabelaViga->setRowCount(n);
         for (int k = 0; k < n; ++k) {
             const LinhaVigaObra& v = vigas_[static_cast<std::size_t>(k)];
-            TabelaViga->setItem(k, 0, new QTableWidgetItem(v.Nome));
-            TabelaViga->setItem(k, 1, new QTableWidgetItem(QString::number(v.Quantidade)));
-            TabelaViga->setItem(k, 2, new QTableWidgetItem(TextoComprimento(v.Comprimento)));
+            // A damaged row is listed like the others, so that it can be corrected or deleted;
+            // what could not be read says so instead of showing a wrapped or invented value.
+            const QString danificada = L("Messages", "600");
+            const QString textos[3] = {v.NomeLido ? v.Nome : L("Messages", "603"),
+                                       v.QuantidadeLida ? QString::number(v.Quantidade) : danificada,
+                                       v.ComprimentoLido ? TextoComprimento(v.Comprimento) : danificada};
+            for (int c = 0; c < 3; ++c) {
+                auto* item = new QTableWidgetItem(textos[c]);
+                if (v.Danificada()) {
+                    item->setForeground(QColor(192, 0, 0));
+                    item->setToolTip(MensagemVigaDanificada(v));
+                }
+                TabelaViga->setItem(k, c, item);
+            }
             if (selecionar != 0 && v.CodigoViga == selecionar) linhaViga_ = k + 1;
         }
         preenchendo_ = false;
@@ -335,20 +347,52 @@ void Tramo::SelecionarLinha(int linha) {
         TabelaViga->setCurrentCell(linha - 1, 0);
         TabelaViga->selectRow(linha - 1);
     }
-    for (int c = 0; c < 3; ++c) {
-        const QTableWidgetItem* item = TabelaViga->item(linha - 1, c);
-        TextoV[c]->setText(item ? item->text() : QString());
+    // The boxes take the row's values; a value of a damaged row that could not be read leaves
+    // its box empty, ready for the correction.
+    if (linha <= static_cast<int>(vigas_.size())) {
+        const LinhaVigaObra& v = vigas_[static_cast<std::size_t>(linha - 1)];
+        TextoV[0]->setText(v.NomeLido ? v.Nome : QString());
+        TextoV[1]->setText(v.QuantidadeLida ? QString::number(v.Quantidade) : QString());
+        TextoV[2]->setText(v.ComprimentoLido ? TextoComprimento(v.Comprimento) : QString());
+    } else {
+        for (QLineEdit* t : TextoV) t->clear();
     }
     nomeVigaAnterior_ = TextoV[0]->text();
     preenchendo_ = false;
+}
+
+QString Tramo::MensagemVigaDanificada(const LinhaVigaObra& v) const {
+    return SubstituirValores(AplicarQuebras(L("Messages", "601")), v.NomeLido ? v.Nome : L("Messages", "603"));
+}
+
+bool Tramo::AvisarSeDanificada() {
+    const int n = static_cast<int>(vigas_.size());
+    if (codigoViga_ != 0 || linhaViga_ < 1 || linhaViga_ > n) return false;
+    const LinhaVigaObra& l = vigas_[static_cast<std::size_t>(linhaViga_ - 1)];
+    if (!l.Danificada()) return false;
+    MostrarMensagem(MensagemVigaDanificada(l), L("Messages", "602"), Botoes::Ok, Icone::Exclamacao);
+    return true;
+}
+
+const LinhaVigaObra* Tramo::LinhaDaViga(std::int32_t codigo) const {
+    for (const LinhaVigaObra& v : vigas_)
+        if (v.CodigoViga == codigo) return &v;
+    return nullptr;
 }
 
 // The beam of the selected row into every page; an empty work, or a row that has gone from
 // the file, leaves the pages empty rather than showing another beam under this name.
 void Tramo::CarregarVigaDaLinha() {
     const int n = static_cast<int>(vigas_.size());
-    const std::int32_t codigo = (linhaViga_ >= 1 && linhaViga_ <= n) ? vigas_[static_cast<std::size_t>(linhaViga_ - 1)].CodigoViga : 0;
+    const LinhaVigaObra* linha = (linhaViga_ >= 1 && linhaViga_ <= n) ? &vigas_[static_cast<std::size_t>(linhaViga_ - 1)] : nullptr;
+    const std::int32_t codigo = linha ? linha->CodigoViga : 0;
     codigoViga_ = 0;
+    // A damaged row is never designed: the pages stay empty and the status bar says why.
+    if (linha && linha->Danificada()) {
+        LimparViga();
+        MensagemStatus(MensagemVigaDanificada(*linha).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
+        return;
+    }
     if (codigo == 0 || !DadosVigaLer(codigo)) {
         LimparViga();
         return;
@@ -617,11 +661,12 @@ void Tramo::BotaoVigaClick(int Index) {
         const auto qde = static_cast<std::int16_t>(std::lround(NumeroDaCaixa(TextoV[1]->text())));
         const double compr = NumeroDaCaixa(TextoV[2]->text());
         std::int32_t codigo = 0;
+        std::vector<Carga> descartadas;
         try {
             db::Database banco = BancoAberto();
             if (!banco.IsOpen()) return;
             if (inserindoViga_) {
-                codigo = NovaViga(banco, codObra_, nome.toStdString(), qde, compr);
+                codigo = NovaViga(banco, codObra_, nome.toStdString(), qde, compr, &descartadas);
             } else {
                 const int linha = TabelaViga->currentRow() + 1;
                 if (linha < 1 || linha > static_cast<int>(vigas_.size()))
@@ -643,18 +688,32 @@ void Tramo::BotaoVigaClick(int Index) {
         TravaCampos(true);
         CarregarVigaDaLinha();
         DefinirLegenda();
+        if (!descartadas.empty()) {
+            // The new beam is shorter than the template's point loads reach: they were left
+            // out, and the user is told which.
+            QStringList linhas;
+            for (const Carga& c : descartadas)
+                linhas << SubstituirValores(L("Messages", c.Tipo == 3 ? "613" : "614"), TextoNumero(c.Distancia, 2),
+                                            TextoNumero(compr, 2));
+            MostrarMensagem(linhas.join(QStringLiteral("\r\n")), L("Messages", "615"), Botoes::Ok, Icone::Informacao);
+        }
         break;
     }
     case 4: {
-        // The entry is dropped: the boxes show the selected row again.
+        // The entry is dropped: the boxes show the selected row again, and so does every page
+        // (a name typed in the entry may have brought another beam to them).
         TravaCampos(true);
         const int linha = TabelaViga->currentRow() + 1;
         if (linha >= 1 && linha <= TabelaViga->rowCount()) {
             SelecionarLinha(linha);
+            linhaViga_ = linha;
+            if (codigoViga_ != vigas_[static_cast<std::size_t>(linha - 1)].CodigoViga) CarregarVigaDaLinha();
         } else {
             const QSignalBlocker b0(TextoV[0]), b1(TextoV[1]), b2(TextoV[2]);
             for (QLineEdit* t : TextoV) t->clear();
+            if (codigoViga_ != 0) LimparViga();
         }
+        DefinirLegenda();
         break;
     }
     default: break;
@@ -669,7 +728,10 @@ bool Tramo::VigaValida() {
     e.Quantidade = TextoV[1]->text();
     e.Comprimento = TextoV[2]->text();
     const int linha = TabelaViga->currentRow();
-    if (linha >= 0 && linha < static_cast<int>(vigas_.size())) e.NomeDaLinha = vigas_[static_cast<std::size_t>(linha)].Nome;
+    if (linha >= 0 && linha < static_cast<int>(vigas_.size())) {
+        e.NomeDaLinha = vigas_[static_cast<std::size_t>(linha)].Nome;
+        if (!e.Nova) e.CodigoViga = vigas_[static_cast<std::size_t>(linha)].CodigoViga;
+    }
     std::optional<FalhaViga> f;
     try {
         db::Database banco = BancoAberto();
@@ -719,7 +781,8 @@ void Tramo::TextoVMudou(int Index) {
     }
     if (codigo == 0 || codigo == codigoViga_) return;
     codigoViga_ = 0;
-    if (!DadosVigaLer(codigo)) {
+    const LinhaVigaObra* linha = LinhaDaViga(codigo);
+    if ((linha && linha->Danificada()) || !DadosVigaLer(codigo)) {
         LimparViga();
         return;
     }
@@ -739,6 +802,12 @@ bool Tramo::EditaViga() {
     } catch (const db::Error&) {
     }
     if (codigo == 0) return false;
+    // A damaged row is corrected or deleted in the list, never opened for design: its name,
+    // quantity or span would be the template's.
+    if (const LinhaVigaObra* linha = LinhaDaViga(codigo); linha && linha->Danificada()) {
+        MostrarMensagem(MensagemVigaDanificada(*linha), L("Messages", "602"), Botoes::Ok, Icone::Exclamacao);
+        return false;
+    }
     // The beam is read again from its row: what is designed and stored is what the file holds
     // under this key, whatever was on the pages before.
     codigoViga_ = 0;
@@ -751,6 +820,41 @@ bool Tramo::EditaViga() {
     return true;
 }
 
+// The name, quantity and span the beam page shows, checked as the beam list checks them (its
+// messages, the focus on the page's own box); the document then holds them as they will be
+// stored (the name trimmed).
+bool Tramo::EntradaDoProjetoValida(std::int32_t codigo) {
+    EntradaViga e;
+    e.Nova = false;
+    e.CodigoObra = codObra_;
+    e.CodigoViga = codigo;
+    e.Nome = TextoNome->text();
+    e.Quantidade = TextoQde->text();
+    e.Comprimento = TextoCompr->text();
+    if (const LinhaVigaObra* l = LinhaDaViga(codigo)) e.NomeDaLinha = l->Nome;
+    std::optional<FalhaViga> f;
+    try {
+        db::Database banco = BancoAberto();
+        if (!banco.IsOpen()) return false;
+        f = ValidarEntradaViga(banco, e);
+    } catch (const db::Error& erro) {
+        FalhaBanco("404", "406", QString::fromStdString(erro.Description()));
+        return false;
+    }
+    if (f) {
+        const QString caixas[3] = {QStringLiteral("TextoNome"), QStringLiteral("TextoQde"), QStringLiteral("TextoCompr")};
+        for (int i = 0; i < 3; ++i)
+            if (f->Foco == QStringLiteral("TextoV(%1)").arg(i)) f->Foco = caixas[i];
+        f->Pagina = 1;
+        Relatar(*f);
+        return false;
+    }
+    doc_.DefinirNome(e.Nome.trimmed());
+    doc_.DefinirQuantidade(static_cast<std::int16_t>(std::lround(NumeroDaCaixa(e.Quantidade))));
+    doc_.DefinirComprimento(NumeroDaCaixa(e.Comprimento));
+    return true;
+}
+
 bool Tramo::GravandoViga(Flag grava) {
     const std::int32_t codigo = codigoViga_;
     if (ComoBool(grava)) {
@@ -759,9 +863,18 @@ bool Tramo::GravandoViga(Flag grava) {
             MostrarMensagem(L("Messages", "086"), L("Messages", "088"), Botoes::Ok, Icone::Informacao);
             return false;
         }
-        if (!EstaCorreto()) return false;
+        // What the pages show is what is stored, the name, quantity and span included.
+        if (!EntradaDoProjetoValida(codigo) || !EstaCorreto()) return false;
         if (!DadosVigaGravar(codigo) || !DadosPadraoGravar()) return false;
         LimparResultados();
+        // The list shows the beam as stored, on its row.
+        PreencherTabela(codigo);
+        try {
+            db::Database banco = BancoAberto();
+            if (banco.IsOpen()) GravarLinhaPadrao(banco, linhaViga_);
+        } catch (const db::Error&) {
+        }
+        DefinirLegenda();
     } else {
         LimparViga();
         if (codigo != 0 && DadosVigaLer(codigo)) {

@@ -13,6 +13,8 @@
 #include "platform/cad/cad.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QGroupBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -327,7 +329,7 @@ bool Tramo::DadosVigaGravar(std::int32_t codigo) {
     if (!servicos_.Banco) return false;
     try {
         db::Database banco = servicos_.Banco();
-        GravarViga(banco, codigo, doc_.Registro());
+        GravarViga(banco, codigo, doc_.Registro(), true);
         codigoViga_ = codigo;
         return true;
     } catch (const db::Error& e) {
@@ -348,11 +350,56 @@ bool Tramo::DadosPadraoGravar() {
     }
 }
 
-void Tramo::Relatar(const FalhaViga& f) {
+QString Tramo::LegendaDaCaixa(const QString& caixa) const {
+    // "Nome(i)" -> the caption the user reads beside that box.
+    const qsizetype p = caixa.indexOf(u'(');
+    const QString nome = p < 0 ? caixa : caixa.left(p);
+    const int i = p < 0 ? -1 : caixa.mid(p + 1).chopped(1).toInt();
+    auto texto = [](const QWidget* w) {
+        if (const auto* r = qobject_cast<const QLabel*>(w)) return r->text().trimmed();
+        if (const auto* g = qobject_cast<const QGroupBox*>(w)) return g->title().trimmed();
+        return QString();
+    };
+    // A corbel or beam-end box is its group's title (without its unit) and the letter of the box.
+    auto medida = [&](const QGroupBox* grupo, const char* letra) {
+        QString t = texto(grupo);
+        if (t.endsWith(QLatin1String(" cm."))) t.chop(4);
+        return t + QStringLiteral(" - ") + QLatin1String(letra);
+    };
+    static const char* const consolo[6] = {"b", "c", "h", "e", "B", "H"};
+    static const char* const extremo[4] = {"b", "c", "h", "a"};
+    if (nome == QLatin1String("TextoC") && i >= 0 && i < 5) return texto(RotuloCarga[i]);
+    if (nome == QLatin1String("TextoCd") && (i == 3 || i == 4)) return texto(RotuloCarga[i]);
+    if (nome == QLatin1String("EngasteTexto") && (i == 0 || i == 1)) return texto(i == 0 ? EngEsq : EngDir);
+    if (nome == QLatin1String("TextoB") && i >= 0 && i < 5) return texto(LabelB[i]);
+    if (nome == QLatin1String("TextoH") && i >= 0 && i < 5) return texto(LabelH[i]);
+    if (nome == QLatin1String("TextoConsEsq") && i >= 0 && i < 6) return medida(GrupoI[0], consolo[i]);
+    if (nome == QLatin1String("TextoVigaEsq") && i >= 0 && i < 4) return medida(GrupoI[1], extremo[i]);
+    if (nome == QLatin1String("TextoVigaDir") && i >= 0 && i < 4) return medida(GrupoI[2], extremo[i]);
+    if (nome == QLatin1String("TextoConsDir") && i >= 0 && i < 6) return medida(GrupoI[3], consolo[i]);
+    if (nome == QLatin1String("TextoD")) {
+        const std::pair<int, int> rotulos[7] = {{6, 0}, {7, 1}, {16, 5}, {17, 6}, {18, 7}, {19, 8}, {20, 9}};
+        for (auto [caixaD, rotulo] : rotulos)
+            if (i == caixaD) return texto(Rotulo[static_cast<std::size_t>(rotulo)]);
+    }
+    if (nome == QLatin1String("TextoCompr")) return texto(ComprimentoViga);
+    if (nome == QLatin1String("TextoQde")) return texto(RotuloQde);
+    if (nome == QLatin1String("TextoNome")) return texto(RotuloNome);
+    return caixa;
+}
+
+void Tramo::Relatar(const FalhaViga& f, bool levar) {
     // Every message breaks its lines at "/013", whichever check it comes from.
     QString texto = AplicarQuebras(L("Messages", f.Texto));
-    if (!f.Valor.isEmpty()) texto = SubstituirValores(texto, f.Valor);
+    if (f.Faixa) {
+        // The box by its caption, then the range the engine accepts for it.
+        texto = SubstituirValores(texto, LegendaDaCaixa(f.Foco)) + QStringLiteral("\r\n") +
+                SubstituirValores(L("Messages", QStringLiteral("766")), TextoNumero(f.Minimo), TextoNumero(f.Maximo));
+    } else if (!f.Valor.isEmpty() || !f.Valor2.isEmpty()) {
+        texto = SubstituirValores(texto, f.Valor, f.Valor2);
+    }
     MostrarMensagem(texto, L("Messages", f.Titulo), Botoes::Ok, Icone::Informacao);
+    if (!levar) return;
     if (f.Pagina >= 0) Pasta->setCurrentIndex(f.Pagina);
     if (f.Foco.isEmpty()) return;
     FocarParaCorrigir(findChild<QWidget*>(f.Foco));

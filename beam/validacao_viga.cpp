@@ -1,5 +1,7 @@
 #include "beam/validacao_viga.h"
 
+#include "engine/catalogo_secoes.h"
+#include "engine/regras_nbr6118.h"
 #include "foundation/numeros.h"
 
 #include <algorithm>
@@ -8,13 +10,12 @@
 namespace trelvanto {
 
 namespace {
-FalhaViga Falha(const char* texto, const char* titulo, int pagina, QString foco = {}, bool quebras = false) {
+FalhaViga Falha(const char* texto, const char* titulo, int pagina, QString foco = {}) {
     FalhaViga f;
     f.Texto = QString::fromLatin1(texto);
     f.Titulo = QString::fromLatin1(titulo);
     f.Pagina = pagina;
     f.Foco = std::move(foco);
-    f.Quebras = quebras;
     return f;
 }
 QString B(int i) { return QStringLiteral("TextoB(%1)").arg(i - 1); }
@@ -41,8 +42,8 @@ std::optional<FalhaViga> ValidarSecaoViga(std::int16_t tipo, const DimensoesSeca
     case 0: return Presentes({{d.b1, B(1)}, {d.h1, H(1)}});
     case 1:
         if ((f = Presentes({{d.b1, B(1)}, {d.b2, B(2)}, {d.h1, H(1)}, {d.h2, H(2)}, {d.h3, H(3)}}))) return f;
-        if (CentesimosCm(2 * d.b2) >= CentesimosCm(d.b1)) return Falha("012", "000", 3, B(2), true);
-        if (CentesimosCm(d.h2 + d.h3) >= CentesimosCm(d.h1)) return Falha("014", "000", 3, H(2), true);
+        if (CentesimosCm(2 * d.b2) >= CentesimosCm(d.b1)) return Falha("012", "000", 3, B(2));
+        if (CentesimosCm(d.h2 + d.h3) >= CentesimosCm(d.h1)) return Falha("014", "000", 3, H(2));
         return std::nullopt;
     case 2: return Presentes({{d.b1, B(1)}, {d.b2, B(2)}, {d.h2, H(2)}});
     case 3: return Presentes({{d.b2, B(2)}, {d.h2, H(2)}});
@@ -108,15 +109,7 @@ std::optional<FalhaViga> ValidarViga(const EntradaValidacao& e) {
     for (std::size_t i = 1; i < v.Cargas.size(); ++i)
         if (v.Cargas[i].Ativa && v.Cargas[i].Tipo >= 0 && v.Cargas[i].Tipo <= 4 && v.Cargas[i].Valor != 0) carregada = true;
     if (!carregada) return Falha("770", "772", 1, {}, true);
-    for (std::size_t i = 1; i < v.Cargas.size(); ++i) {
-        const Carga& c = v.Cargas[i];
-        if (!c.Ativa || (c.Tipo != 3 && c.Tipo != 4)) continue;
-        if (CentesimosCm(c.Distancia) < 0 || CentesimosCm(c.Distancia) > CentesimosCm(v.Comprimento)) {
-            FalhaViga f = Falha("774", "776", 1, QStringLiteral("TextoCd(%1)").arg(c.Tipo), true);
-            f.Valor = TextoNumero(v.Comprimento);
-            return f;
-        }
-    }
+    if (auto f = CargaForaDoVao(v.Cargas, v.Comprimento)) return f;
 
     // Every role's diameter must have its row in the bar table: the design and the corbels
     // look their areas up there.
@@ -140,6 +133,9 @@ std::optional<FalhaViga> ValidarViga(const EntradaValidacao& e) {
         }
     }
 
+    // The values the engine would refuse, each named by its box.
+    if (auto f = ForaDaFaixaDoCalculo(v)) return f;
+
     // Group B: the parts fit each other.
     const double esq = AlturaExtremo(e.ArranjoApoio[0], v.AEa, v.AEh);
     const double dir = AlturaExtremo(e.ArranjoApoio[1], v.ADa, v.ADh);
@@ -157,6 +153,8 @@ std::optional<FalhaViga> ValidarViga(const EntradaValidacao& e) {
         return Falha("230", "232", 2, QStringLiteral("TextoConsEsq(1)"));
     if (pilar(e.ArranjoApoio[1]) && CentesimosCm(v.CDc) < CentesimosCm(v.ADb))
         return Falha("230", "232", 2, QStringLiteral("TextoConsDir(1)"));
+    // Last, the engine itself: whatever else it refuses is told now, never at a later step.
+    if (auto f = RecusaDoCalculo(v, e.Bitolas)) return f;
     if ((e.TipoSecao == 0 || e.TipoSecao == 1) &&
         (!MesmoComprimento(v.AEb, e.LarguraSecao) || !MesmoComprimento(v.ADb, e.LarguraSecao))) {
         FalhaViga f = Falha("236", "234", 2, {}, true);
@@ -164,6 +162,123 @@ std::optional<FalhaViga> ValidarViga(const EntradaValidacao& e) {
         return f;
     }
     return std::nullopt;
+}
+
+std::optional<FalhaViga> CargaForaDoVao(const std::vector<Carga>& cargas, double comprimento) {
+    for (std::size_t i = 1; i < cargas.size(); ++i) {
+        const Carga& c = cargas[i];
+        if (!c.Ativa || (c.Tipo != 3 && c.Tipo != 4)) continue;
+        if (CentesimosCm(c.Distancia) >= 0 && CentesimosCm(c.Distancia) <= CentesimosCm(comprimento)) continue;
+        FalhaViga f = Falha(c.Tipo == 3 ? "610" : "611", "612", 1, QStringLiteral("TextoCd(%1)").arg(c.Tipo), true);
+        f.Valor = TextoNumero(c.Distancia, 2);
+        f.Valor2 = TextoNumero(comprimento, 2);
+        return f;
+    }
+    return std::nullopt;
+}
+
+std::optional<FalhaViga> ForaDaFaixaDoCalculo(const Viga& v) {
+    std::optional<FalhaViga> f;
+    auto testar = [&](EntradaViga entrada, double valor, int pagina, const QString& caixa) {
+        if (f || EntradaAceita(entrada, valor)) return;
+        const FaixaEntrada faixa = FaixaDaEntrada(entrada);
+        FalhaViga x = Falha("620", "768", pagina, caixa);
+        x.Faixa = true;
+        x.Minimo = faixa.Minimo;
+        x.Maximo = faixa.Maximo;
+        f = x;
+    };
+    testar(EntradaViga::Engaste, v.EngasteEsq, 1, QStringLiteral("EngasteTexto(0)"));
+    testar(EntradaViga::Engaste, v.EngasteDir, 1, QStringLiteral("EngasteTexto(1)"));
+    for (std::size_t i = 1; i < v.Cargas.size(); ++i) {
+        const Carga& c = v.Cargas[i];
+        if (c.Ativa && c.Tipo >= 0 && c.Tipo <= 4)
+            testar(EntradaViga::Carga, c.Valor, 1, QStringLiteral("TextoC(%1)").arg(c.Tipo));
+    }
+    const double ce[6] = {v.CEb, v.CEc, v.CEh, v.CEe, v.CElar, v.CEalt};
+    const double cd[6] = {v.CDb, v.CDc, v.CDh, v.CDe, v.CDlar, v.CDalt};
+    const double ae[4] = {v.AEb, v.AEc, v.AEh, v.AEa};
+    const double ad[4] = {v.ADb, v.ADc, v.ADh, v.ADa};
+    for (int i = 0; i < 6; ++i) testar(EntradaViga::MedidaExtremo, ce[i], 2, QStringLiteral("TextoConsEsq(%1)").arg(i));
+    for (int i = 0; i < 4; ++i) testar(EntradaViga::MedidaExtremo, ae[i], 2, QStringLiteral("TextoVigaEsq(%1)").arg(i));
+    for (int i = 0; i < 4; ++i) testar(EntradaViga::MedidaExtremo, ad[i], 2, QStringLiteral("TextoVigaDir(%1)").arg(i));
+    for (int i = 0; i < 6; ++i) testar(EntradaViga::MedidaExtremo, cd[i], 2, QStringLiteral("TextoConsDir(%1)").arg(i));
+    if (const FormaSecao* forma = FormaDaSecao(v.TipoSecao))
+        for (int k = 0; k < NumeroDimensoes; ++k)
+            if ((forma->Usadas >> k) & 1u)
+                testar(EntradaViga::DimensaoSecao, ValorDimensao(v.SecaoConfirmada, static_cast<Dimensao>(k)), 3,
+                       k < 5 ? B(k + 1) : H(k - 4));
+    const Materiais& m = v.Materiais;
+    testar(EntradaViga::Fck, m.Fck, 4, QStringLiteral("TextoD(6)"));
+    testar(EntradaViga::Fyk, m.Fyk, 4, QStringLiteral("TextoD(7)"));
+    testar(EntradaViga::Coeficiente, m.GamaE, 4, QStringLiteral("TextoD(16)"));
+    testar(EntradaViga::Coeficiente, m.GamaC, 4, QStringLiteral("TextoD(17)"));
+    testar(EntradaViga::Coeficiente, m.GamaS, 4, QStringLiteral("TextoD(18)"));
+    testar(EntradaViga::ModuloEs, m.ModuloEs, 4, QStringLiteral("TextoD(19)"));
+    testar(EntradaViga::Cobrimento, m.Cobrimento, 4, QStringLiteral("TextoD(20)"));
+    return f;
+}
+
+std::optional<FalhaViga> ExplicarEsforcos(const Viga& v, VereditoEsforcos veredito) {
+    switch (veredito) {
+    case VereditoEsforcos::Calculado: return std::nullopt;
+    case VereditoEsforcos::VaoInvalido: {
+        FalhaViga f = Falha("630", "633", 1, QStringLiteral("TextoCompr"));
+        const FaixaEntrada faixa = FaixaDaEntrada(EntradaViga::Comprimento);
+        f.Valor = TextoNumero(faixa.Minimo);
+        f.Valor2 = TextoNumero(faixa.Maximo);
+        return f;
+    }
+    case VereditoEsforcos::CargaForaDoVao:
+        if (auto f = CargaForaDoVao(v.Cargas, v.Comprimento)) return f;
+        return Falha("632", "633", 1);
+    case VereditoEsforcos::DadoInvalido:
+        if (auto f = ForaDaFaixaDoCalculo(v)) return f;
+        return Falha("631", "633", 1);
+    }
+    return Falha("644", "633", 1, {}, true);
+}
+
+std::optional<FalhaViga> ExplicarDimensionamento(const Viga& v, VereditoViga veredito) {
+    auto bitola = [](const char* texto, int pagina, const char* caixa, double mm) {
+        FalhaViga f = Falha(texto, "645", pagina, QString::fromLatin1(caixa), true);
+        f.Valor = TextoNumero(mm);
+        return f;
+    };
+    switch (veredito) {
+    case VereditoViga::Dimensionada: return std::nullopt;
+    case VereditoViga::SemEsforcos: return Falha("634", "645", 1);
+    case VereditoViga::SecaoInvalida:
+        if (auto f = ForaDaFaixaDoCalculo(v)) return f;
+        return Falha("635", "645", 3, {}, true);
+    case VereditoViga::MateriaisInvalidos:
+        if (auto f = ForaDaFaixaDoCalculo(v)) return f;
+        return Falha("636", "645", 4, {}, true);
+    case VereditoViga::SemAreaFerro1: return bitola("637", 4, "Lista(1)", v.Bitolas.Ferro1);
+    case VereditoViga::SemAreaEstribo: return bitola("638", 4, "Combo(0)", v.Bitolas.Estribo);
+    case VereditoViga::BarrasDemais: return Falha("639", "645", 1, {}, true);
+    case VereditoViga::FalhaArquivo: return Falha("640", "645", -1, {}, true);
+    case VereditoViga::ApoioInvalido:
+        if (auto f = ForaDaFaixaDoCalculo(v)) return f;
+        return Falha("641", "645", 2);
+    case VereditoViga::ValorNaoFinito: return Falha("642", "645", 1, {}, true);
+    case VereditoViga::AcoAcimaDoConcreto: return Falha("643", "645", 3, {}, true);
+    }
+    // A refusal this program does not know by name yet: still the user's words, never a number.
+    return Falha("644", "645", 1, {}, true);
+}
+
+std::optional<FalhaViga> RecusaDoCalculo(const Viga& v, const std::vector<double>& bitolas) {
+    const EsforcosViga esforcos = CalculoEsforcos(v);
+    if (auto f = ExplicarEsforcos(v, esforcos.Veredito)) return f;
+    // Nominal areas (pi d^2 / 4): the set-up only asks whether the engine takes the inputs;
+    // whether the diameters are in the user's bar table is checked before, by the table itself.
+    TabelaFerragem tabela;
+    for (double d : bitolas) tabela.push_back({d, 3.14159265358979 * d * d / 400.0, 0.0});
+    PreparacaoViga prep;
+    const VereditoViga veredito = PreparaMateriais(v, tabela, prep);
+    if (veredito == VereditoViga::SemAreaFerro1 || veredito == VereditoViga::SemAreaEstribo) return std::nullopt;
+    return ExplicarDimensionamento(v, veredito);
 }
 
 }  // namespace trelvanto

@@ -6,6 +6,8 @@
 // Lengths typed in the editor carry at most two decimals, so lengths are compared rounded to
 // 0.01 cm: sums such as 10.1 + 20.2 must equal 30.3 as the user reads them.
 #include "engine/viga_dados.h"
+#include "engine/viga_dimensiona.h"
+#include "engine/viga_esforcos.h"
 
 #include <QString>
 #include <cstdint>
@@ -19,9 +21,13 @@ struct FalhaViga {
     QString Titulo;        // key of section Messages
     int Pagina = -1;       // page of Pasta to bring forward; -1 leaves the page
     QString Foco;          // object name of the box that takes the focus; empty for none
-    bool Quebras = false;  // "/013" in the text becomes a line break
     QString Valor;         // replaces "%v" when not empty
+    QString Valor2;        // replaces "%x"
     bool Aviso = false;    // only a warning: the beam may still be saved
+    // A value outside the range the engine accepts: the window names the box `Foco` in the
+    // text and adds the range (Minimo to Maximo).
+    bool Faixa = false;
+    double Minimo = 0, Maximo = 0;
 };
 
 // Two lengths in cm as the user reads them (to 0.01 cm).
@@ -54,5 +60,27 @@ double AlturaExtremo(std::int16_t arranjo, double a, double h);
 // `EstaCorreto`: the first failing check, or nothing when the beam may be saved. A warning
 // (Aviso) is the last check and still lets the save go on.
 std::optional<FalhaViga> ValidarViga(const EntradaValidacao& e);
+
+// The first active point load that does not stand within the span (0 to `comprimento` cm, to
+// 0.01 cm), named by its end, its distance and the span (Messages 610 or 611, title 612; page 1,
+// its distance box).
+std::optional<FalhaViga> CargaForaDoVao(const std::vector<Carga>& cargas, double comprimento);
+
+// The first input of the beam outside the range the engine accepts for it (engine/
+// regras_nbr6118.h, FaixaDaEntrada), with its page and box: the fixities, the active loads, the
+// dimensions the section's shape uses, the corbel and beam-end measures, the materials.
+std::optional<FalhaViga> ForaDaFaixaDoCalculo(const Viga& v);
+
+// Whether the engine takes the beam at all: its analysis and the set-up of its design are run
+// (the bar areas taken as nominal, the bar table being checked on its own), and a refusal is
+// told in the user's words, by the box when one is to blame. `bitolas`: the bar table's
+// diameters (mm).
+std::optional<FalhaViga> RecusaDoCalculo(const Viga& v, const std::vector<double>& bitolas);
+
+// The engine's refusal of the analysis or of the design of `v`, in the user's words (keys of
+// section Messages, page and box to correct): the box to blame when one is outside its range,
+// else the verdict's own text. Nothing for Calculado / Dimensionada.
+std::optional<FalhaViga> ExplicarEsforcos(const Viga& v, VereditoEsforcos veredito);
+std::optional<FalhaViga> ExplicarDimensionamento(const Viga& v, VereditoViga veredito);
 
 }  // namespace trelvanto

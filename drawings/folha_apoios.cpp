@@ -1,6 +1,7 @@
 // The supports sheet: checks the bars and designs both ends before anything is drawn, then
 // draws the left end, the right end beside it, and the finish (folha_apoios_quadros.cpp).
 #include "drawings/folha_apoios.h"
+#include "drawings/folha_consolos.h"
 #include "drawings/folha_apoios_interno.h"
 #include "engine/regras_nbr6118.h"
 #include "engine/viga_armadura.h"
@@ -140,7 +141,7 @@ FolhaApoios DesenharFolhaApoios(EstadoDesenho& estado, CadHandle dwg, CadHandle 
             f.ExtremoRecusadoEsquerdo = x->Esquerdo;
             f.Mensagem = SubstituirValores(AplicarQuebras(TextoApoios(e, ChaveProjetoRecusado)),
                                            TextoApoios(e, x->Esquerdo ? ChaveApoioEsquerdo : ChaveApoioDireito),
-                                           QString::number(static_cast<int>(x->Projeto.Veredito)));
+                                           RazaoProjetoConsolo(x->Projeto.Veredito));
             return Recusar(dwg, f);
         }
         x->Contagem = ContarBarrasApoio(x->Projeto, e.bitolas);

@@ -47,7 +47,9 @@ std::int16_t Contagem(double asMm2, double areaCm2) {
     return NumeroBarras(q, 0);
 }
 
-QString RazaoProjeto(VereditoConsolo v) {
+}  // namespace
+
+QString RazaoProjetoConsolo(VereditoConsolo v) {
     switch (v) {
         case VereditoConsolo::Dimensionado: return {};
         case VereditoConsolo::LigacaoInvalida: return QStringLiteral("ligação inválida");
@@ -61,8 +63,6 @@ QString RazaoProjeto(VereditoConsolo v) {
     }
     return {};
 }
-
-}  // namespace
 
 QString TracadoConsolos::Texto(int chave) const {
     QString t = TextoMensagens(chave, e.texto);
@@ -143,7 +143,7 @@ FolhaConsolos DesenharFolhaConsolos(EstadoDesenho& estado, CadHandle dwg, CadHan
         x.w = w[i], x.p = p[i];
         x.Projeto = projetar(i == 0);
         x.Projetado = x.Projeto.Veredito == VereditoConsolo::Dimensionado;
-        QString razao = RazaoProjeto(x.Projeto.Veredito);
+        QString razao = RazaoProjetoConsolo(x.Projeto.Veredito);
         if (x.Projetado) {
             const std::int16_t nT = Contagem(x.Projeto.AsTirante, b.AreaTirante);
             const std::int16_t nS = Contagem(x.Projeto.AsCostura, b.AreaCostura);

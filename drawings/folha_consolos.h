@@ -92,6 +92,9 @@ FolhaConsolos DesenharFolhaConsolos(EstadoDesenho& estado, CadHandle dwg, CadHan
 // The input for a beam as the workflow designed it: its record, the reactions of its analysis,
 // the role diameters with the areas of that run (or looked up again in `ferragem`), the bar
 // table. Corbels on both faces of each column unless the caller says otherwise.
+// Why a corbel's design was refused, in a few words ("altura útil nula"); empty when designed.
+QString RazaoProjetoConsolo(VereditoConsolo v);
+
 EntradaFolhaConsolos EntradaConsolosDoProjeto(const Viga& viga, const EsforcosViga& esforcos, const Bitolas& bitolas,
                                              const TabelaFerragem& ferragem);
 

@@ -34,16 +34,34 @@ std::int32_t TiraInt32(const std::uint8_t* p) { return static_cast<std::int32_t>
 constexpr std::size_t kEntidade = 0, kFace = 4, kReservado = 6, kBitola = 9, kQuantidade = 17,
                       kCamada = 19, kInicio = 21, kFim = 29, kComprimento = 37;
 
+// The whole file goes to a temporary name beside it and takes its own name only once every
+// record is written: a run killed or failing half-way never leaves a short Tabela.dad or
+// Armadura.dad for a later step (or the sheets) to read as the design. The temporary name
+// still ends in .dad, so the delete that starts every run sweeps away one left by a kill.
 template <std::size_t N, typename Reg, typename Cod>
 ErroArquivoDad GravaTodos(const std::filesystem::path& arquivo, const std::vector<Reg>& regs, Cod cod) {
-    std::ofstream f(arquivo, std::ios::binary | std::ios::trunc);
-    if (!f) return ErroArquivoDad::NaoAbriu;
-    for (const Reg& r : regs) {
-        const auto b = cod(r);
-        f.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(N));
+    std::filesystem::path temporario = arquivo;
+    temporario.replace_filename("~" + arquivo.filename().string());
+    std::error_code ec;
+    {
+        std::ofstream f(temporario, std::ios::binary | std::ios::trunc);
+        if (!f) return ErroArquivoDad::NaoAbriu;
+        for (const Reg& r : regs) {
+            const auto b = cod(r);
+            f.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(N));
+        }
+        f.close();
+        if (!f) {
+            std::filesystem::remove(temporario, ec);
+            return ErroArquivoDad::FalhaGravacao;
+        }
     }
-    f.flush();
-    return f ? ErroArquivoDad::Nenhum : ErroArquivoDad::FalhaGravacao;
+    std::filesystem::rename(temporario, arquivo, ec);
+    if (ec) {
+        std::filesystem::remove(temporario, ec);
+        return ErroArquivoDad::FalhaGravacao;
+    }
+    return ErroArquivoDad::Nenhum;
 }
 
 template <std::size_t N, typename Reg, typename Dec>

@@ -71,7 +71,9 @@ enum class ErroArquivoDad : std::int16_t {
 // folder or no such file is not an error.
 ErroArquivoDad ApagaArquivosDad(const std::filesystem::path& pastaDados);
 
-// Whole files: written from scratch (an existing file is replaced), read back entirely.
+// Whole files: written from scratch under a temporary name ("~" before the name) that replaces
+// the file only once complete, so a failed or killed write leaves the previous file as it was;
+// read back entirely.
 ErroArquivoDad GravaTabela(const std::filesystem::path& arquivo, const std::vector<RegTabela>& regs);
 ErroArquivoDad LeTabela(const std::filesystem::path& arquivo, std::vector<RegTabela>& regs);
 ErroArquivoDad GravaArmadura(const std::filesystem::path& arquivo, const std::vector<RegArmadura>& regs);

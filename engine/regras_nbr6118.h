@@ -5,6 +5,7 @@
 //
 // Standard library only.
 #include <cmath>
+#include <cstdint>
 
 namespace trelvanto {
 
@@ -49,6 +50,52 @@ inline bool NaFaixa(double v, double minimo, double maximo) { return std::isfini
 inline bool DimensaoAceita(double v) { return v == 0.0 || NaFaixa(v, DimensaoMinima, DimensaoMaxima); }
 
 inline bool EsforcoAceito(double v) { return std::isfinite(v) && std::fabs(v) < EsforcoMaximo; }
+
+// The inputs of a beam that the analysis and the design take only within a range, each with
+// the range above. The beam editor checks every box against its input's range before it stores
+// a beam (naming the box), so a stored beam is one the engine takes: a range changed or added
+// here reaches that check.
+enum class EntradaViga : std::int16_t {
+    Comprimento,    // span, cm
+    Engaste,        // fixity of an end, percent
+    Carga,          // a slab or wall load (kN/m) or a point load (kN)
+    DimensaoSecao,  // a dimension the shape uses, cm (0: left out)
+    MedidaExtremo,  // a corbel or beam-end measure, cm (0: not used by the arrangement)
+    Fck,            // MPa
+    Fyk,            // MPa
+    Coeficiente,    // each of γf, γc, γs
+    ModuloEs,       // MPa
+    Cobrimento,     // cm (the design also keeps it under half the section's height)
+};
+
+struct FaixaEntrada {
+    double Minimo, Maximo;
+    bool ZeroAceito;  // 0 stands for "not used" whatever the range
+    bool Aberta;      // the bounds themselves are refused
+};
+
+constexpr FaixaEntrada FaixaDaEntrada(EntradaViga e) {
+    switch (e) {
+    case EntradaViga::Comprimento: return {DimensaoMinima, DimensaoMaxima, false, false};
+    case EntradaViga::Engaste: return {EngasteMinimo, EngasteMaximo, false, false};
+    case EntradaViga::Carga: return {-EsforcoMaximo, EsforcoMaximo, false, true};
+    case EntradaViga::DimensaoSecao: return {DimensaoMinima, DimensaoMaxima, true, false};
+    case EntradaViga::MedidaExtremo: return {DimensaoMinima, DimensaoMaxima, true, false};
+    case EntradaViga::Fck: return {FckMinimo, FckMaximo, false, false};
+    case EntradaViga::Fyk: return {FykMinimo, FykMaximo, false, false};
+    case EntradaViga::Coeficiente: return {CoeficienteMinimo, CoeficienteMaximo, false, false};
+    case EntradaViga::ModuloEs: return {ModuloEsMinimo, ModuloEsMaximo, false, false};
+    case EntradaViga::Cobrimento: return {0.0, DimensaoMaxima, false, false};
+    }
+    return {0.0, 0.0, false, false};
+}
+
+inline bool EntradaAceita(EntradaViga e, double v) {
+    const FaixaEntrada f = FaixaDaEntrada(e);
+    if (!std::isfinite(v)) return false;
+    if (f.ZeroAceito && v == 0.0) return true;
+    return f.Aberta ? v > f.Minimo && v < f.Maximo : v >= f.Minimo && v <= f.Maximo;
+}
 
 // ---------------------------------------------------------------------------------------
 // Rules of NBR 6118

@@ -153,6 +153,85 @@ CHAVES = {
          "Delete this work and all its beams?/013The deletion cannot be undone."),
         ("138", "Excluir obra", "Delete work"),
         ("412", "A quantidade deve estar entre 1 e 32767.", "The quantity must lie between 1 and 32767."),
+        # A damaged beam row, loads outside the span, input ranges and the engine's refusals
+        # in the user's words, printing.
+        ("600", "danificada", "damaged"),
+        ("601", "A viga %v está danificada no banco de dados: o nome, a quantidade ou o comprimento não pôde ser "
+                "lido ou está fora dos limites./013Use Alterar viga para corrigir estes três valores, ou Excluir "
+                "viga para apagá-la.",
+         "The beam %v is damaged in the database: its name, quantity or length cannot be read or lies out of "
+         "range./013Use Alter beam to correct these three values, or Delete beam to remove it."),
+        ("602", "Viga danificada", "Damaged beam"),
+        ("603", "(sem nome)", "(no name)"),
+        ("610", "A carga concentrada medida da extremidade esquerda está a %v cm dela, além do vão de %x cm./013"
+                "Reduza a distância da carga ou aumente o comprimento da viga.",
+         "The point load measured from the left end stands %v cm from it, beyond the span of %x cm./013"
+         "Reduce the load's distance or lengthen the beam."),
+        ("611", "A carga concentrada medida da extremidade direita está a %v cm dela, além do vão de %x cm./013"
+                "Reduza a distância da carga ou aumente o comprimento da viga.",
+         "The point load measured from the right end stands %v cm from it, beyond the span of %x cm./013"
+         "Reduce the load's distance or lengthen the beam."),
+        ("612", "Carga fora do vão", "Load outside the span"),
+        ("613", "A carga concentrada do modelo a %v cm da extremidade esquerda fica além do vão de %x cm desta "
+                "viga e não foi copiada para ela.",
+         "The template's point load %v cm from the left end lies beyond this beam's span of %x cm and was "
+         "not copied to it."),
+        ("614", "A carga concentrada do modelo a %v cm da extremidade direita fica além do vão de %x cm desta "
+                "viga e não foi copiada para ela.",
+         "The template's point load %v cm from the right end lies beyond this beam's span of %x cm and was "
+         "not copied to it."),
+        ("615", "Nova viga", "New beam"),
+        ("620", "O valor de \"%v\" está fora da faixa que o cálculo aceita.",
+         "The value of \"%v\" lies outside the range the design accepts."),
+        ("630", "O vão da viga deve estar entre %v e %x cm.", "The span must lie between %v and %x cm."),
+        ("631", "Uma carga, o peso próprio ou um engaste da viga está fora da faixa que o cálculo aceita.",
+         "A load, the self weight or an end fixity lies outside the range the analysis accepts."),
+        ("632", "Uma carga concentrada está fora do vão da viga.", "A point load lies outside the span."),
+        ("633", "Cálculo da viga", "Beam analysis"),
+        ("634", "Os esforços da viga não foram calculados: confira o vão, as cargas e os engastes.",
+         "The beam's forces were not computed: check the span, the loads and the fixities."),
+        ("635", "A seção da viga não pode ser dimensionada./013Confira a forma e as dimensões da seção (de 1 cm a "
+                "100 m) e o cobrimento, que deve ser menor que a metade da altura.",
+         "The beam's section cannot be designed./013Check the shape and its dimensions (1 cm to 100 m) and the "
+         "cover, which must be less than half the height."),
+        ("636", "Os materiais da viga estão fora da faixa que o cálculo aceita./013Confira fck, fyk, os "
+                "coeficientes de ponderação, o módulo Es e o cobrimento.",
+         "The beam's materials lie outside the range the design accepts./013Check fck, fyk, the partial "
+         "factors, the modulus Es and the cover."),
+        ("637", "A bitola de %v mm do ferro principal não consta da tabela de ferros./013Escolha uma bitola da "
+                "tabela na página dos materiais, ou inclua-a na tabela de ferros.",
+         "The %v mm diameter of the main bars is not in the bar table./013Choose a diameter of the table on "
+         "the materials page, or add it to the bar table."),
+        ("638", "A bitola de %v mm dos estribos não consta da tabela de ferros./013Escolha uma bitola da tabela "
+                "na página dos materiais, ou inclua-a na tabela de ferros.",
+         "The %v mm diameter of the stirrups is not in the bar table./013Choose a diameter of the table on the "
+         "materials page, or add it to the bar table."),
+        ("639", "A viga precisaria de mais barras do que o programa consegue contar./013Revise as cargas e a seção.",
+         "The beam would need more bars than the program can count./013Review the loads and the section."),
+        ("640", "Os arquivos do cálculo (Tabela.dad e Armadura.dad) na pasta Dados não puderam ser apagados, "
+                "gravados ou lidos./013Confira se a pasta existe e aceita gravação.",
+         "The design files (Tabela.dad and Armadura.dad) in the Dados folder could not be deleted, written "
+         "or read./013Check that the folder exists and can be written to."),
+        ("641", "Uma medida dos consoles ou dos apoios da viga está fora da faixa de 1 cm a 100 m.",
+         "A measure of the corbels or of the beam ends lies outside 1 cm to 100 m."),
+        ("642", "O cálculo resultou em um valor que não é um número finito./013Confira as cargas, a seção e os "
+                "materiais.",
+         "The design gave a value that is not a finite number./013Check the loads, the section and the "
+         "materials."),
+        ("643", "As cargas pedem mais aço do que cabe na seção da viga./013Aumente a seção ou reduza as cargas.",
+         "The loads need more steel than the beam's section can hold./013Enlarge the section or reduce the "
+         "loads."),
+        ("644", "O cálculo recusou os dados da viga./013Confira as páginas da viga, dos consoles, da seção e dos "
+                "materiais.",
+         "The design refused the beam's data./013Check the beam, corbels, section and materials pages."),
+        ("645", "Dimensionamento da viga", "Beam design"),
+        ("650", "A impressão não pôde ser feita:/013%v", "Printing failed:/013%v"),
+        ("651", "Imprimir", "Print"),
+        ("652", "o arquivo %v não pôde ser gravado", "the file %v could not be written"),
+        ("653", "a impressora %v não está disponível", "the printer %v is not available"),
+        ("654", "a impressora %v recusou o trabalho", "the printer %v refused the job"),
+        ("655", "não há impressora disponível; escolha imprimir em arquivo (PDF) no diálogo de impressão",
+         "no printer is available; choose printing to a file (PDF) in the print dialog"),
     ],
 }
 

@@ -1,10 +1,12 @@
 // Small drawing services shared by the section drawings, the force diagrams and the sheets.
 #include <QCoreApplication>
 #include <QDir>
+#include <QPrinter>
 #include <cmath>
 #include <limits>
 
 #include "foundation/desenho/desenho.h"
+#include "foundation/relatorio/impressao.h"
 #include "platform/cad/qt/cad_qt.h"
 
 namespace trelvanto {
@@ -71,8 +73,18 @@ bool ImprimirDesenho(EstadoDesenho& e) {
     CadPrintPutScale(dwg, s * 0.97);
     CadPrintPutOffset(dwg, 5, 5);
     CadPrintAtCenter(dwg, 1);
-    CadInstalarQt();  // the engine's print goes through Qt's printer
-    CadExecute(dwg, CadGetWindow(dwg), 901);
+    // The print dialog first (a printer, or a PDF file where there is none), then the drawing
+    // laid out by the settings above; a print that fails says why.
+    const cad::Documento* doc = cad::Motor::instancia().documento(dwg);
+    if (!doc) return false;
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setDocName(QString::fromStdString(doc->nome));
+    impressora.setPageOrientation(CadPrintGetOrient(dwg) == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    if (!EscolherImpressora(impressora)) return false;
+    if (!cad::qt::ImprimirDocumento(*doc, impressora)) {
+        RelatarFalhaImpressao(impressora);
+        return false;
+    }
     return true;
 }
 

@@ -135,8 +135,9 @@ QString FormatarCoordenada(double x);
 void MostrarValorDiagrama(EstadoDesenho& e, CadHandle entidade, bool permanente);
 // The straight line through (0, A) and (L, B) at x; A when L is 0.
 double Interpolar(double x, double L, double A, double B);
-// Prints CadAtual fitted to the paper (landscape when wider than tall). false when there is
-// nothing to print.
+// Prints CadAtual fitted to the paper (landscape when wider than tall) through the print
+// dialog. false when there is nothing to print, when the dialog is cancelled, or when the print
+// failed (the user is told why).
 bool ImprimirDesenho(EstadoDesenho& e);
 // Fills VertX/VertY (from 1) and NumVertices; with mostrar, marks each vertex with a circle
 // of radius 5 and its number.

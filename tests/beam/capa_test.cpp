@@ -5,17 +5,23 @@
 // under 10 kN/m: M = qL²/8 = 45 kN·m, V = qL/2 = 30 kN).
 #include "beam/saida_tabela.h"
 #include "foundation/desenho/desenho.h"
+#include "foundation/relatorio/impressao.h"
 #include "platform/cad/cad.h"
 #include "platform/cad/entidades.h"
 #include "platform/cad/motor.h"
 #include "engine/viga_dimensiona.h"
 #include "foundation/ambiente.h"
+#include "foundation/numeros.h"
+#include "foundation/idioma.h"
 #include "shell/comandos.h"
 #include "shell/estado.h"
 #include "viga_teste.h"
 
 #include <QAction>
 #include <QDir>
+#include <QTemporaryDir>
+#include <QPrinter>
+#include <QComboBox>
 #include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -31,20 +37,27 @@ using namespace teste;
 namespace {
 
 int perguntasBitolas = 0;
+// The user's bar table as the design reads it; empty stands for a table with no rows.
+TabelaFerragem ferragemDoUsuario = FerragemPadrao();
 
 Modulos ModulosDoPainel() {
     ServicosCapa s;
+    s.Ferragem = [] { return ferragemDoUsuario; };
     s.GravarBitolasAlteradas = [] {
         ++perguntasBitolas;
         contexto().fluxo.BitolasAlteradas = Falso;
     };
     Modulos m = ModulosDaViga(std::move(s));
-    m.SaidaTabela = [] { return CriarSaidaTabela({}); };
+    // The results table and the sheet's print as the program wires them.
+    m.SaidaTabela = [] { return CriarSaidaTabela(ServicosSaidaDoPrograma()); };
+    m.ImprimirDesenho = [] { ImprimirDesenho(desenho()); };
     return m;
 }
 
 // 600 cm, simply supported, a 20 × 50 cm rectangle, one 10 kN/m slab load, no self weight.
 Viga VigaDoCaso() { return VigaUniforme600(); }
+
+QString M(const char* chave) { return LerIdioma(QStringLiteral("Messages"), QLatin1String(chave)); }
 
 }  // namespace
 
@@ -90,6 +103,7 @@ private slots:
     void cleanup() {
         Fechar();
         QLocale::setDefault(QLocale::c());
+        ferragemDoUsuario = FerragemPadrao();
     }
 
     void abreNoEditor() {
@@ -343,23 +357,51 @@ private slots:
         QCOMPARE(contexto().fluxo.VigaDimensionada, Falso);
     }
 
+    // A beam the engine refuses, at the step that runs it: the flag stays false, the user is back
+    // in the editor on the page to correct, and the engine's reason is told in the user's words,
+    // the box named where one is to blame; never the error box or a verdict number.
+    void falhaDoCalculoNaoViraResultado_data() {
+        QTest::addColumn<int>("caso");
+        QTest::addColumn<int>("passo");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("pagina");
+        QTest::newRow("section without area") << 0 << 3 << AplicarQuebras(M("635")) << 3;
+        QTest::newRow("no span") << 1 << 2 << SubstituirValores(M("630"), "1", "10000") << 1;
+        QTest::newRow("a load of 99,999,999,999,999 kN/m")
+            << 2 << 2
+            << SubstituirValores(M("620"), LerIdioma("Labels", "004")) + "\r\n" +
+                   SubstituirValores(M("766"), TextoNumero(-1e6), TextoNumero(1e6))
+            << 1;
+        QTest::newRow("empty bar table") << 3 << 3 << SubstituirValores(AplicarQuebras(M("637")), "10") << 4;
+        QTest::newRow("Dados cannot be written") << 4 << 4 << AplicarQuebras(M("640")) << 0;
+    }
     void falhaDoCalculoNaoViraResultado() {
-        // A beam the design refuses (a section without area): reported, flag stays false,
-        // back to the editor.
+        QFETCH(int, caso);
+        QFETCH(int, passo);
+        QFETCH(QString, texto);
+        QFETCH(int, pagina);
         Viga v = VigaDoCaso();
-        v.SecaoConfirmada.h1 = 0;
+        if (caso == 0) v.SecaoConfirmada.h1 = 0;
+        if (caso == 1) v.Comprimento = 0;
+        if (caso == 2) v.Cargas[1].Valor = 99999999999999;
+        if (caso == 3) ferragemDoUsuario.clear();
+        if (caso == 4) {
+            const QString dados = amb->pasta() + QStringLiteral("Dados");
+            QVERIFY(QDir(dados).removeRecursively());
+            QFile bloqueio(dados);
+            QVERIFY(bloqueio.open(QIODevice::WriteOnly));
+        }
         AbrirModulo(v);
-        Clicar(3);
+        editor().Pasta->setCurrentIndex(0);
+        Clicar(passo);
         QCOMPARE(contexto().fluxo.VigaDimensionada, Falso);
+        if (passo == 2) QCOMPARE(contexto().fluxo.EsforcosCalculados, Falso);
         EsperarNoEditor();
-        QVERIFY(!amb->mensagens.mostradas.empty());  // the error box
-        // A beam the analysis refuses (no span): the forces flag stays false too.
-        Viga sem = VigaDoCaso();
-        sem.Comprimento = 0;
-        editor().documento().Carregar(sem, {});
-        Clicar(2);
-        QCOMPARE(contexto().fluxo.EsforcosCalculados, Falso);
-        EsperarNoEditor();
+        const auto& m = amb->mensagens.mostradas;
+        QCOMPARE(int(m.size()), 1);
+        QCOMPARE(m[0].texto, texto);
+        QVERIFY(!m[0].texto.contains(QStringLiteral("desenvolvedor")));
+        QCOMPARE(editor().Pasta->currentIndex(), pagina);
     }
 
     void estacoesSemSolucaoVoltamAoEditor() {
@@ -455,6 +497,50 @@ private slots:
         QCOMPARE(contexto().fluxo.EtapaAtual, std::int16_t(cmd::Etapa4));
         QCOMPARE(janelaDesenho()->UltimaFolhaViga().Recusa, RecusaFolha::Nenhuma);
         QCOMPARE(QFileInfo(amb->pasta() + QStringLiteral("Dados/Tabela.dad")).size(), qint64(41 * 104));
+    }
+
+    // Printing goes through the print dialog (here answered with a PDF file, as Qt's dialog
+    // offers where there is no printer) and a failure says why; the results table's header
+    // names the current work's client and project.
+    void imprimirPeloDialogo() {
+        AbrirModulo();
+        editor().ComboA[0]->setEditText(QStringLiteral("Construtora Alfa"));
+        editor().ComboA[1]->setEditText(QStringLiteral("Galpão 3"));
+        Clicar(3);
+        auto* t = dynamic_cast<SaidaTabela*>(p->janela->JanelaCarregada(Janela::SaidaTabela));
+        QVERIFY(t);
+        QVERIFY2(t->Conteudo().CabecalhoImpressao.contains(QStringLiteral("Obra: Construtora Alfa - Galpão 3  viga: V1")),
+                 qPrintable(t->Conteudo().CabecalhoImpressao));
+        QTemporaryDir saida;
+        int dialogos = 0;
+        QString arquivo;
+        DefinirDialogoImpressao([&](QPrinter& pr) {
+            ++dialogos;
+            if (arquivo.isEmpty()) return false;  // cancelled
+            pr.setOutputFormat(QPrinter::PdfFormat);
+            pr.setOutputFileName(arquivo);
+            return true;
+        });
+        for (const int passo : {3, 4}) {
+            if (passo == 4) Clicar(4);
+            const QString nome = saida.filePath(QStringLiteral("passo%1.pdf").arg(passo));
+            amb->mensagens.mostradas.clear();
+            dialogos = 0;
+            arquivo.clear();
+            Disparar(**p, cmd::Imprimir);  // cancelled: nothing printed, nothing told
+            QCOMPARE(dialogos, 1);
+            QVERIFY(amb->mensagens.mostradas.empty());
+            arquivo = nome;
+            Disparar(**p, cmd::Imprimir);
+            QVERIFY(QFileInfo(nome).size() > 0);
+            QVERIFY(amb->mensagens.mostradas.empty());
+            arquivo = saida.filePath(QStringLiteral("falta/a/pasta.pdf"));
+            Disparar(**p, cmd::Imprimir);
+            QCOMPARE(int(amb->mensagens.mostradas.size()), 1);
+            QCOMPARE(amb->mensagens.mostradas[0].titulo, M("651"));
+            QVERIFY(amb->mensagens.mostradas[0].texto.contains(QStringLiteral("pasta.pdf")));
+        }
+        DefinirDialogoImpressao(nullptr);
     }
 
     void tabelaDasVerificacoes() {

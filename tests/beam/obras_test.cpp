@@ -3,12 +3,14 @@
 #include "beam/obras.h"
 #include "beam/registro_viga.h"
 #include "beam/tramo.h"
+#include "beam/validacao_viga.h"
 #include "foundation/ambiente.h"
 #include "foundation/banco/banco.h"
 #include "foundation/banco/esquema.h"
 #include "foundation/configuracao.h"
 #include "foundation/idioma.h"
 #include "foundation/mensagens.h"
+#include "foundation/numeros.h"
 #include "platform/db/error.h"
 #include "shell/procura.h"
 
@@ -483,6 +485,52 @@ private slots:
         QVERIFY(Codigo(beta, "V1") != 0);
     }
 
+    // Damaged rows: each row is read on its own; one that cannot be read is listed as damaged,
+    // never designed, and can be corrected or deleted; the readable ones stay as they were.
+    void vigasDanificadas() {
+        NovaObra({QStringLiteral("Alfa"), QStringLiteral("P1"), QStringLiteral("Ana"), QStringLiteral("Rua 1")});
+        const std::int32_t alfa = t_->CodObra();
+        for (const char* v : {"V1", "V2", "V3", "V4", "V5", "V6", "V7"}) NovaVigaLista(QString::fromLatin1(v), "1", "450");
+        NovaVigaLista(QStringLiteral("V8"), QStringLiteral("2"), QStringLiteral("300"));
+        b_.BancoDados.Execute("UPDATE Viga SET Comprimento = 'abc' WHERE NomeViga = 'V2'");
+        b_.BancoDados.Execute("UPDATE Viga SET Quantidade = 9999999999 WHERE NomeViga = 'V5'");
+        b_.BancoDados.Execute("UPDATE Viga SET Quantidade = X'00ff' WHERE NomeViga = 'V6'");
+        t_->OrdenarClientes();
+        const QString d = M("600");
+        QCOMPARE(Grade(), (QStringList{"V1|1|450", "V2|1|" + d, "V3|1|450", "V4|1|450", "V5|" + d + "|450",
+                                       "V6|" + d + "|450", "V7|1|450", "V8|2|300"}));
+        QCOMPARE(t_->TabelaViga->item(1, 0)->toolTip(),
+                 SubstituirValores(AplicarQuebras(M("601")), QStringLiteral("V2")));
+
+        // A damaged row is not designed: the pages stay empty, the design mode does not open.
+        ClicarLinha(8);
+        QCOMPARE(t_->documento().viga().Comprimento, 300.0);
+        mensagens_.mostradas.clear();
+        DuploClique(2);
+        QCOMPARE(t_->CodigoViga(), 0);
+        QCOMPARE(t_->documento().viga().Comprimento, 0.0);
+        QCOMPARE(t_->TextoV[2]->text(), QString());  // the span that could not be read
+        QCOMPARE(modulo_, std::int16_t(0));
+        QCOMPARE(mensagens_.mostradas.size(), 1u);
+        QCOMPARE(mensagens_.mostradas.back().titulo, M("602"));
+        // A workflow step asked for it says the same (the step's own refusal would only see no span).
+        QVERIFY(t_->AvisarSeDanificada());
+        QCOMPARE(mensagens_.mostradas.size(), 2u);
+
+        // Corrected through the list: a valid row again, designed like the others.
+        t_->BotaoViga[1]->click();
+        t_->TextoV[2]->setText(QStringLiteral("520"));
+        t_->BotaoViga[3]->click();
+        QCOMPARE(Grade().at(1), QStringLiteral("V2|1|520"));
+        QCOMPARE(t_->documento().viga().Comprimento, 520.0);
+        // Deleted by its key, the rest untouched.
+        ClicarLinha(5);
+        mensagens_.respostas = {Resposta::Sim};
+        t_->BotaoViga[2]->click();
+        QCOMPARE(Contar(b_.BancoDados, "SELECT COUNT(*) FROM Viga WHERE CodigoObra = ?", {alfa}), 7LL);
+        QCOMPARE(Grade().at(4), "V6|" + d + "|450");
+    }
+
     // Design mode on the beam the user sees: two works that each hold a "V1".
     void modoDeProjeto() {
         NovaObra({QStringLiteral("Alfa"), QStringLiteral("P1"), QStringLiteral("Ana"), QStringLiteral("Rua 1")});
@@ -563,6 +611,149 @@ private slots:
         QCOMPARE(t_->CodigoViga(), va);
         QVERIFY(t_->GravandoViga(Verdadeiro));
         QCOMPARE(FckDaViga(vb), 35.0);
+    }
+
+    // Design mode stores what its pages show: the name, quantity and span typed on the beam
+    // page, checked as the list checks them (with the focus on the page's own box).
+    void modoDeProjetoGravaNomeQuantidadeEVao() {
+        NovaObra({QStringLiteral("Alfa"), QStringLiteral("P1"), QStringLiteral("Ana"), QStringLiteral("Rua 1")});
+        const std::int32_t alfa = t_->CodObra();
+        NovaVigaLista(QStringLiteral("V1"), QStringLiteral("1"), QStringLiteral("600"));
+        NovaVigaLista(QStringLiteral("V2"), QStringLiteral("1"), QStringLiteral("450"));
+        const std::int32_t v1 = Codigo(alfa, "V1");
+        ClicarLinha(1);
+        QVERIFY(t_->EditaViga());
+        t_->Pasta->setCurrentIndex(1);
+        auto digitar = [&](QLineEdit* caixa, const QString& texto) {
+            caixa->setFocus();
+            caixa->selectAll();
+            QTest::keyClicks(caixa, texto);
+        };
+        struct Caso {
+            const char* nome;
+            const char* qde;
+            const char* vao;
+            const char* texto;  // the list's message key; empty: stored
+            QLineEdit* foco;
+        };
+        const Caso casos[] = {
+            {"   ", "7", "650", "092", t_->TextoNome},
+            {"v2", "7", "650", "093", t_->TextoNome},
+            {"V1-renomeada", "0", "650", "090", t_->TextoQde},
+            {"V1-renomeada", "7", "3000,5", "036", t_->TextoCompr},
+            {"V1-renomeada", "7", "650", "", nullptr},
+        };
+        for (const Caso& c : casos) {
+            digitar(t_->TextoNome, QString::fromUtf8(c.nome));
+            digitar(t_->TextoQde, QString::fromLatin1(c.qde));
+            digitar(t_->TextoCompr, QString::fromLatin1(c.vao));
+            mensagens_.mostradas.clear();
+            const bool gravou = t_->GravandoViga(Verdadeiro);
+            QCOMPARE(gravou, c.foco == nullptr);
+            if (!c.foco) break;
+            QCOMPARE(mensagens_.mostradas.size(), 1u);
+            QVERIFY(mensagens_.mostradas.back().texto.startsWith(M(c.texto).section(u'%', 0, 0).section(u'/', 0, 0)));
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(c.foco));
+            QCOMPARE(t_->Pasta->currentIndex(), 1);
+            QCOMPARE(modulo_, std::int16_t(3));
+        }
+        RegistroViga r;
+        QVERIFY(LerViga(b_.BancoDados, v1, r));
+        QCOMPARE(QString::fromStdString(r.NomeViga), QStringLiteral("V1-renomeada"));
+        QCOMPARE(r.Quantidade, std::int16_t(7));
+        QCOMPARE(r.Viga.Comprimento, 650.0);
+        QCOMPARE(Grade(), (QStringList{QStringLiteral("V1-renomeada|7|650"), QStringLiteral("V2|1|450")}));
+        QCOMPARE(t_->TextoV[0]->text(), QStringLiteral("V1-renomeada"));
+        QVERIFY(titulo_.endsWith(QStringLiteral("- (V1-renomeada)")));
+        QCOMPARE(t_->documento().editor().QuantidadePeca, std::int16_t(7));
+    }
+
+    // Every path that stores a span or a load checks the point loads against the span, and
+    // says which load: the list's changed entry, the design mode, a new beam from the template
+    // (which leaves the loads out and says so). A value the engine would refuse is refused in
+    // the editor, naming its box and the range.
+    void cargasContraOVaoEFaixas() {
+        NovaObra({QStringLiteral("Alfa"), QStringLiteral("P1"), QStringLiteral("Ana"), QStringLiteral("Rua 1")});
+        const std::int32_t alfa = t_->CodObra();
+        NovaVigaLista(QStringLiteral("V1"), QStringLiteral("1"), QStringLiteral("600"));
+        const std::int32_t v1 = Codigo(alfa, "V1");
+        // A point load 319 cm from the right end.
+        b_.BancoDados.Execute("UPDATE Viga SET NumeroCargas = 2, CargaPontual1 = 35, DistanciaDir = 319, "
+                              "IndexPontual1 = 2 WHERE CodigoViga = ?", {v1});
+        ClicarLinha(1);
+        mensagens_.mostradas.clear();
+        t_->BotaoViga[1]->click();
+        t_->TextoV[2]->setText(QStringLiteral("200"));
+        t_->BotaoViga[3]->click();
+        QCOMPARE(mensagens_.mostradas.size(), 1u);
+        QCOMPARE(mensagens_.mostradas.back().texto, SubstituirValores(AplicarQuebras(M("611")), "319", "200"));
+        QCOMPARE(mensagens_.mostradas.back().titulo, M("612"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t_->TextoV[2]));
+        RegistroViga r;
+        QVERIFY(LerViga(b_.BancoDados, v1, r));
+        QCOMPARE(r.Viga.Comprimento, 600.0);
+        t_->TextoV[2]->setText(QStringLiteral("319"));
+        t_->BotaoViga[3]->click();
+        QVERIFY(LerViga(b_.BancoDados, v1, r));
+        QCOMPARE(r.Viga.Comprimento, 319.0);
+
+        // The template (the beam saved last in design mode) carries that load: a new beam of
+        // 100 cm leaves it out and says so.
+        QVERIFY(t_->EditaViga());
+        QVERIFY(t_->GravandoViga(Verdadeiro));
+        mensagens_.mostradas.clear();
+        NovaVigaLista(QStringLiteral("V2"), QStringLiteral("1"), QStringLiteral("100"));
+        QCOMPARE(mensagens_.mostradas.size(), 1u);
+        QCOMPARE(mensagens_.mostradas.back().texto, SubstituirValores(M("614"), "319", "100"));
+        QVERIFY(LerViga(b_.BancoDados, Codigo(alfa, "V2"), r));
+        QVERIFY(!CargaForaDoVao(r.Viga.Cargas, r.Viga.Comprimento));
+
+        // Design mode: a wall load of 99,999,999,999,999 kN/m is named with the range the
+        // engine takes, and not stored.
+        ClicarLinha(1);
+        QVERIFY(t_->EditaViga());
+        t_->TextoC[2]->setFocus();
+        t_->TextoC[2]->selectAll();
+        QTest::keyClicks(t_->TextoC[2], QStringLiteral("99999999999999"));
+        const QString faixa =
+            SubstituirValores(M("620"), LerIdioma(QStringLiteral("Labels"), QStringLiteral("008"))) +
+            QStringLiteral("\r\n") + SubstituirValores(M("766"), TextoNumero(-1e6), TextoNumero(1e6));
+        // The diagrams page asked for such a beam stays empty and says why, on that page.
+        mensagens_.mostradas.clear();
+        t_->Pasta->setCurrentIndex(5);
+        QCOMPARE(mensagens_.mostradas.size(), 1u);
+        QCOMPARE(mensagens_.mostradas.back().texto, faixa);
+        QCOMPARE(t_->Pasta->currentIndex(), 5);
+        mensagens_.mostradas.clear();
+        QVERIFY(!t_->GravandoViga(Verdadeiro));
+        QCOMPARE(mensagens_.mostradas.size(), 1u);
+        QCOMPARE(mensagens_.mostradas.back().texto, faixa);
+        QCOMPARE(mensagens_.mostradas.back().titulo, M("768"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t_->TextoC[2]));
+        QVERIFY(LerViga(b_.BancoDados, v1, r));
+        QCOMPARE(r.Cargas.CargaParede, 6.0);
+        QVERIFY(t_->GravandoViga(Falso));
+    }
+
+    // Cancel of an open list entry after typing another beam's name (which brings that beam
+    // to the pages): the list, the caption and every page show the listed beam again.
+    void cancelarVoltaAVigaDaLista() {
+        NovaObra({QStringLiteral("Alfa"), QStringLiteral("P1"), QStringLiteral("Ana"), QStringLiteral("Rua 1")});
+        NovaVigaLista(QStringLiteral("V1"), QStringLiteral("1"), QStringLiteral("600"));
+        NovaVigaLista(QStringLiteral("V3"), QStringLiteral("2"), QStringLiteral("300"));
+        ClicarLinha(2);
+        QCOMPARE(t_->documento().viga().Comprimento, 300.0);
+        t_->BotaoViga[1]->click();
+        t_->TextoV[0]->selectAll();
+        QTest::keyClicks(t_->TextoV[0], QStringLiteral("V1"));
+        QCOMPARE(t_->documento().viga().Comprimento, 600.0);  // V1 on the pages
+        t_->BotaoViga[4]->click();
+        QCOMPARE(t_->TextoV[0]->text(), QStringLiteral("V3"));
+        QCOMPARE(t_->documento().viga().Comprimento, 300.0);
+        QCOMPARE(t_->TextoNome->text(), QStringLiteral("V3"));
+        QCOMPARE(t_->CodigoViga(), Codigo(t_->CodObra(), "V3"));
+        QVERIFY(titulo_.endsWith(QStringLiteral("- (V3)")));
+        QVERIFY(ComoBool(esforcos_));  // the forces are V3's
     }
 
     // The remembered grid row is taken into the rows; without a beam no analysis runs.

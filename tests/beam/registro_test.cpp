@@ -1,6 +1,9 @@
 // Beam rows and the defaults row on a temporary database: the template, guarded reading,
 // the dense numbering of the loads, round trips of every field and failed writes.
+#include "beam/fluxo_folhas_comum.h"
 #include "beam/registro_viga.h"
+#include "foundation/banco/banco.h"
+#include "beam/validacao_viga.h"
 #include "foundation/banco/esquema.h"
 
 #include "../db/temp_folder.h"
@@ -139,6 +142,36 @@ TEST_F(RegistroViga_, NovaVigaDoPadraoSemeado) {
     EXPECT_NE(NovaViga(banco, 2, "V12", 1, 300), codigo);
 }
 
+// A template whose point loads stand at 150 cm from the left and 319 cm from the right: a new
+// beam of 100 cm keeps its wall load and drops both (each reported), one of 320 cm keeps the
+// one at 319, one of 319 cm (the load at its very end) keeps it too.
+TEST_F(RegistroViga_, NovaVigaDeixaAsCargasDoPadraoForaDoVao) {
+    RegistroViga padrao = LerPadraoViga(banco);
+    padrao.Viga.Cargas = {Carga{}, C(2, 6), C(3, 20, 150), C(4, 35, 319)};
+    GravarPadraoViga(banco, padrao);
+    struct Caso {
+        const char* nome;
+        double vao;
+        std::vector<double> descartadas;  // distances, in the template's order
+        int cargas;
+    };
+    const Caso casos[] = {{"C100", 100, {150, 319}, 1}, {"C320", 320, {}, 3}, {"C319", 319, {}, 3},
+                          {"C200", 200, {319}, 2}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        std::vector<Carga> fora;
+        const std::int32_t codigo = NovaViga(banco, 1, c.nome, 1, c.vao, &fora);
+        std::vector<double> d;
+        for (const Carga& x : fora) d.push_back(x.Distancia);
+        EXPECT_EQ(d, c.descartadas);
+        RegistroViga r;
+        ASSERT_TRUE(LerViga(banco, codigo, r));
+        EXPECT_EQ(r.Cargas.NumeroCargas, c.cargas);
+        EXPECT_EQ(r.Cargas.CargaParede, 6.0);
+        EXPECT_FALSE(CargaForaDoVao(r.Viga.Cargas, r.Viga.Comprimento).has_value());
+    }
+}
+
 TEST_F(RegistroViga_, NovaVigaSemObraNaoGrava) {
     const auto antes = Tabela(banco, "Viga");
     const auto padrao = Tabela(banco, "PadraoViga");
@@ -270,4 +303,21 @@ TEST_F(RegistroViga_, GravacaoRecusadaDeixaAsDuasLinhas) {
     // A beam that is gone is not written either.
     banco.Execute("DROP TRIGGER recusa_viga");
     EXPECT_THROW(GravarViga(banco, 999, r), db::Error);
+}
+
+// The design reads the user's bar table as it is: the seeded twelve diameters in order, and
+// none at all once the user has emptied it (never the seed rows in its place), so a design
+// then names the diameter it cannot find.
+TEST_F(RegistroViga_, FerragemDoUsuarioComoEsta) {
+    db::Recordset tab = banco.OpenRecordset(SqlTabFerragem, db::dbOpenDynaset);
+    const TabelaFerragem t = fluxo_folhas::FerragemDoRecordset(tab);
+    ASSERT_EQ(t.size(), 12u);
+    EXPECT_EQ(t.front().Bitola, 3.2);
+    EXPECT_EQ(t.back().Bitola, 40.0);
+    for (const LinhaFerragem& l : t) EXPECT_GT(l.Area, 0.0) << l.Bitola;
+    banco.Execute("DELETE FROM [Ferragem]");
+    tab.Requery();
+    EXPECT_TRUE(fluxo_folhas::FerragemDoRecordset(tab).empty());
+    tab.Close();
+    EXPECT_TRUE(fluxo_folhas::FerragemDoRecordset(tab).empty());  // not open
 }

@@ -16,6 +16,9 @@
 #include "foundation/banco/esquema.h"
 #include "foundation/desenho/desenho.h"
 #include "foundation/idioma.h"
+#include "foundation/banco/banco.h"
+#include "shell/banco_programa.h"
+#include "foundation/desenho/exportar.h"
 #include "foundation/numeros.h"
 #include "platform/cad/cad.h"
 #include "platform/cad/entidades.h"
@@ -31,6 +34,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -463,6 +467,77 @@ private slots:
             }
         }
     }
+    // A changed diameter is asked about at every way out, also after exports and a switch of
+    // sheets, with the program's own wiring of the question: the tie of the corbels sheet is
+    // changed by a press, the sheet exported, and then the workflow moves on to the
+    // reinforcement sheet, the module is closed, or the program ends. Yes stores the change in
+    // the beam's row and the template; the question comes once.
+    void bitolaPendentePerguntadaEmCadaSaida_data() {
+        QTest::addColumn<int>("saida");
+        QTest::newRow("folha de armadura") << 0;
+        QTest::newRow("fechar modulo") << 1;
+        QTest::newRow("sair do programa") << 2;
+    }
+    void bitolaPendentePerguntadaEmCadaSaida() {
+        QFETCH(int, saida);
+        p.reset();
+        banco().BancoDados = bancoDoTeste;
+        Modulos m = ModulosDoBanco();
+        ServicosCapa capa;
+        capa.GravarBitolasAlteradas = [] { GravarBitolasDoPrograma(false); };
+        m.Capa = [capa] { return CriarCapa(capa); };
+        m.GravarBitolasAlteradas = [] { GravarBitolasDoPrograma(true); };
+        m.DesenhaConsolos = [] { DesenhaConsolos(); };
+        QTemporaryDir exportados;
+        int exportacoes = 0;
+        m.ExportarDesenho = [&] {
+            const QString nome = exportados.filePath(QStringLiteral("folha%1.dxf").arg(++exportacoes));
+            ExportarDesenho(desenho().CadAtual, desenho().JanelaAtual, nullptr,
+                            [nome](const QString&, const QString&, int, QWidget*) {
+                                return std::optional<std::pair<QString, int>>(std::make_pair(nome, 5));
+                            });
+        };
+        CriarJanela(std::move(m));
+        fluxo_folhas::DefinirFerragem([] { return FerragemPadrao(); });
+        RegistrarRedesenhoFolha(5, [] { return DesenhaConsolos(); });
+        Disparar(**p, cmd::ModuloViga);
+        QVERIFY(editor().DadosVigaLer(codigo));
+        QCOMPARE(doc().viga().Bitolas.Tirante, 8.0);
+
+        Disparar(**p, cmd::FolhaConsolos);
+        QCOMPARE(desenho().ModoDesenho, std::int16_t(5));
+        DefinirDialogoBitola([](const PedidoBitola&) { return RespostaBitola{true, 12.5}; });
+        Pressionar(Barras(desenho().CadDesenho, 5)[0]);
+        QCOMPARE(doc().viga().Bitolas.Tirante, 12.5);
+        QCOMPARE(contexto().fluxo.BitolasAlteradas, Verdadeiro);
+        Disparar(**p, cmd::ExportarDesenho);
+        QVERIFY(QFile::exists(exportados.filePath(QStringLiteral("folha1.dxf"))));
+        QCOMPARE(contexto().fluxo.BitolasAlteradas, Verdadeiro);
+
+        amb->mensagens.mostradas.clear();
+        amb->mensagens.respostas = {Resposta::Sim};
+        switch (saida) {
+        case 0: Disparar(**p, cmd::FolhaArmadura); break;
+        case 1: Disparar(**p, cmd::FecharModulo); break;
+        default: p->janela->close(); break;
+        }
+        QVERIFY(!amb->mensagens.mostradas.empty());
+        QCOMPARE(amb->mensagens.mostradas[0].titulo, QStringLiteral("Alteração nas bitolas"));
+        QCOMPARE(contexto().fluxo.BitolasAlteradas, Falso);
+        const auto linha = Bitolas10(bancoDoTeste, "SELECT * FROM [Viga] WHERE [CodigoViga] = " + std::to_string(codigo));
+        QCOMPARE(linha.at("Tirante"), 12.5);
+        QCOMPARE(Bitolas10(bancoDoTeste, "SELECT * FROM [PadraoViga]").at("Tirante"), 12.5);
+        if (saida == 0) {
+            // Nothing is pending any more: the next export and the module's close ask nothing.
+            Disparar(**p, cmd::ExportarDesenho);
+            amb->mensagens.mostradas.clear();
+            Disparar(**p, cmd::FecharModulo);
+            for (const auto& msg : amb->mensagens.mostradas)
+                QVERIFY(msg.titulo != QStringLiteral("Alteração nas bitolas"));
+        }
+        banco().BancoDados = db::Database();
+    }
+
     void gravarAoSair_data() {
         QTest::addColumn<int>("caso");
         QTest::newRow("Sim grava as duas linhas") << 0;

@@ -80,7 +80,7 @@ TEST(ValidarViga, CadaVerificacaoComSuasChavesPaginaEFoco) {
              c.Tipo = 4, c.Ativa = true, c.Valor = 10, c.Distancia = 450.5;
              b.v.Cargas.push_back(c);
          },
-         {"774", "776", 1, "TextoCd(4)"}},
+         {"611", "612", 1, "TextoCd(4)"}},
         {"new: point load left after the span shrank",
          [](Base& b) {
              Carga c;
@@ -88,7 +88,15 @@ TEST(ValidarViga, CadaVerificacaoComSuasChavesPaginaEFoco) {
              b.v.Cargas.push_back(c);
              b.v.Comprimento = 250;
          },
-         {"774", "776", 1, "TextoCd(3)"}},
+         {"610", "612", 1, "TextoCd(3)"}},
+        {"engine range: a wall load of 99,999,999,999,999 kN/m",
+         [](Base& b) { b.v.Cargas[1].Valor = 99999999999999; }, {"620", "768", 1, "TextoC(2)"}},
+        {"engine range: fixity 150 %", [](Base& b) { b.v.EngasteDir = 150; }, {"620", "768", 1, "EngasteTexto(1)"}},
+        {"engine range: right beam-end a 0.5 cm", [](Base& b) { b.v.ADa = 0.5; }, {"620", "768", 2, "TextoVigaDir(3)"}},
+        {"engine range: h1 of 101 m", [](Base& b) { b.v.SecaoConfirmada.h1 = 10100; }, {"620", "768", 3, "TextoH(0)"}},
+        {"engine range: fyk 700", [](Base& b) { b.v.Materiais.Fyk = 700; }, {"620", "768", 4, "TextoD(7)"}},
+        {"engine refusal: cover over half the height",
+         [](Base& b) { b.v.Materiais.Cobrimento = 20; }, {"635", "645", 3, ""}},
         {"new: tie diameter zero", [](Base& b) { b.v.Bitolas.Tirante = 0; }, {"778", "764", 4, "Combo(2)"}},
         {"new: stitching not in the table", [](Base& b) { b.v.Bitolas.Costura = 7; }, {"762", "764", 4, "Combo(4)"}},
         {"new: vertical not in the table", [](Base& b) { b.v.Bitolas.Vertical = 9; }, {"762", "764", 4, "Combo(5)"}},
@@ -125,6 +133,24 @@ TEST(ValidarViga, CadaVerificacaoComSuasChavesPaginaEFoco) {
         Confere(f, c.esperado, c.caso);
         if (f) EXPECT_EQ(f->Aviso, std::string(c.esperado.texto) == "236") << c.caso;
     }
+}
+
+// A refusal names what to correct: the load by its end, its distance and the span; a range by
+// the engine's bounds.
+TEST(ValidarViga, ValoresDaRecusa) {
+    Base b;
+    b.v.Cargas.push_back(Carga{4, true, 10, 319});
+    b.v.Comprimento = 200;
+    auto f = b.Validar();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Valor, QStringLiteral("319"));
+    EXPECT_EQ(f->Valor2, QStringLiteral("200"));
+    Base c;
+    c.v.Materiais.Fck = 60;
+    f = c.Validar();
+    ASSERT_TRUE(f && f->Faixa);
+    EXPECT_EQ(f->Minimo, 20.0);
+    EXPECT_EQ(f->Maximo, 50.0);
 }
 
 TEST(ValidarViga, ComprimentosArredondadosAoCentesimo) {

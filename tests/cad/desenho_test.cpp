@@ -14,6 +14,9 @@
 #include <cmath>
 
 #include "foundation/desenho/desenho.h"
+#include "foundation/idioma.h"
+#include "foundation/mensagens.h"
+#include "foundation/relatorio/impressao.h"
 #include "platform/cad/qt/cad_qt.h"
 
 using namespace trelvanto;
@@ -282,7 +285,12 @@ bool PaginaDeitada(const std::string& pdf) {
 TEST_F(Desenho, ImprimirDesenhoFitsTheDrawingToThePaper) {
     QTemporaryDir saida;
     const std::string pdf = (saida.path() + "/impressao.pdf").toStdString();
-    CadPrintPutOutputFile(pdf);
+    // The print dialog answered with the PDF file, its orientation as the program set it.
+    DefinirDialogoImpressao([pdf](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(QString::fromStdString(pdf));
+        return true;
+    });
     CadPrintPutPaperSize(200, 280);
     e.CadAtual = d;
     // 400 × 100 on 280 × 200 (landscape): 0.7 across, 2 up; the smaller, less 3%.
@@ -334,8 +342,57 @@ TEST_F(Desenho, ImprimirDesenhoFitsTheDrawingToThePaper) {
     CadDelete(d);
     e.CadAtual = d;
     EXPECT_FALSE(ImprimirDesenho(e));
-    CadPrintPutOutputFile("");
+    DefinirDialogoImpressao(nullptr);
     CadPrintPutPaperSize(210, 297);
+}
+
+// Printing never does nothing in silence: a cancelled dialog prints nothing and says nothing;
+// a print that fails says why (the file that could not be written, the printer that is not
+// there).
+TEST_F(Desenho, ImprimirDesenhoSaysWhyItFailed) {
+    MensagensDeTeste mensagens;
+    DefinirMensagens(&mensagens);
+    CadAddLine(d, 0, 0, 0, 400, 100, 0);
+    e.CadAtual = d;
+    QTemporaryDir saida;
+    const QString semPasta = saida.path() + "/nao/existe/impressao.pdf";
+    struct Caso {
+        const char* nome;
+        std::function<bool(QPrinter&)> dialogo;
+        bool mensagem;
+        QString contem;
+    };
+    const Caso casos[] = {
+        {"cancelled", [](QPrinter&) { return false; }, false, {}},
+        {"PDF into a missing folder",
+         [&](QPrinter& p) {
+             p.setOutputFormat(QPrinter::PdfFormat);
+             p.setOutputFileName(semPasta);
+             return true;
+         },
+         true, QDir::toNativeSeparators(semPasta)},
+        {"no such printer",
+         [](QPrinter& p) {
+             p.setOutputFormat(QPrinter::NativeFormat);
+             p.setPrinterName(QStringLiteral("Impressora que nao existe"));
+             return true;
+         },
+         true, QStringLiteral("impressora")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        mensagens.mostradas.clear();
+        DefinirDialogoImpressao(c.dialogo);
+        EXPECT_FALSE(ImprimirDesenho(e));
+        ASSERT_EQ(mensagens.mostradas.size(), c.mensagem ? 1u : 0u);
+        if (c.mensagem) {
+            EXPECT_EQ(mensagens.mostradas[0].titulo, LerIdioma("Messages", "651"));
+            EXPECT_TRUE(mensagens.mostradas[0].texto.contains(c.contem)) << mensagens.mostradas[0].texto.toStdString();
+        }
+    }
+    EXPECT_FALSE(QFile::exists(semPasta));
+    DefinirDialogoImpressao(nullptr);
+    DefinirMensagens(nullptr);
 }
 
 TEST_F(Desenho, RasterizarJanelaWritesTheSectionBitmapsTwoHundredPixelsWide) {

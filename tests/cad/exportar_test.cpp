@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -129,6 +130,44 @@ TEST_F(Exportar, EachFilterWritesItsFormat) {
     }
     // No temporary file is left behind.
     for (const QString& n : QDir(pasta.path()).entryList(QDir::Files)) EXPECT_FALSE(n.contains(".tmp")) << n.toStdString();
+}
+
+// The temporary name is short and of our own shape, so a name the file system takes (up to
+// 255 bytes) is written; a longer one is refused with the system's reason and writes nothing.
+// A temporary of ours that a killed save left (older than ten minutes) goes at the next save
+// into its folder; a young one, and other programs' files, stay.
+TEST_F(Exportar, LongNamesAndTemporariesLeftByAKill) {
+    QDir dir(pasta.path());
+    for (int bytes : {246, 251, 255, 256}) {
+        // "é" takes two bytes: the limit is the file system's, in bytes.
+        QString nome = QStringLiteral("é") + QString(bytes - 2 - 4, u'v') + QStringLiteral(".dxf");
+        ASSERT_EQ(nome.toUtf8().size(), bytes);
+        mensagens.mostradas.clear();
+        const bool escrito = ExportarDesenho(d, 0, nullptr, Responder(dir.filePath(nome), 5));
+        EXPECT_EQ(escrito, bytes <= 255) << bytes;
+        EXPECT_EQ(QFileInfo::exists(dir.filePath(nome)), bytes <= 255) << bytes;
+        if (bytes > 255) {
+            ASSERT_EQ(mensagens.mostradas.size(), 1u);
+            EXPECT_TRUE(mensagens.mostradas[0].texto.contains(QStringLiteral("long"), Qt::CaseInsensitive))
+                << mensagens.mostradas[0].texto.toStdString();
+        }
+    }
+    auto plantar = [&](const QString& nome, int minutos) {
+        QFile f(dir.filePath(nome));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+        f.flush();
+        f.setFileTime(QDateTime::currentDateTime().addSecs(-60 * minutos), QFileDevice::FileModificationTime);
+    };
+    plantar(QStringLiteral("~trv0a1b2c.tmp"), 60);     // a kill an hour ago
+    plantar(QStringLiteral("~trvffffff.tmp"), 1);      // perhaps a save in progress
+    plantar(QStringLiteral("planta.dxf.tmp123456"), 60);  // not ours
+    plantar(QStringLiteral("~trv12345.tmp"), 60);      // not our shape
+    ASSERT_TRUE(ExportarDesenho(d, 0, nullptr, Responder(dir.filePath("planta"), 5)));
+    QStringList restantes = dir.entryList({QStringLiteral("*.tmp*")}, QDir::Files);
+    restantes.sort();
+    EXPECT_EQ(restantes, (QStringList{QStringLiteral("planta.dxf.tmp123456"), QStringLiteral("~trv12345.tmp"),
+                                      QStringLiteral("~trvffffff.tmp")}));
 }
 
 TEST_F(Exportar, TheNextExportOpensWhereTheLastWentInItsFormat) {

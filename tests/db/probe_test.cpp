@@ -110,5 +110,44 @@ TEST(DbProbe, NewBeamAndBeam) {
     }
 }
 
+// The work's beams as the list reads them: each row on its own, a value that cannot be read or
+// lies outside what the list stores printed as "damaged", never wrapped (9999999999 is no
+// quantity, -7169 would be its 16-bit remainder) and never hiding the rows around it.
+TEST(DbProbe, WorkListsEveryRowAndNamesTheDamaged) {
+    TempFolder dir;
+    const std::string f = dir / "Vedad.mdb";
+    ASSERT_EQ(Rodar("create '" + f + "'").status, 0);
+    {
+        db::Database d = db::DBEngine::OpenDatabase(f);
+        d.Execute("INSERT INTO Obra (CodigoCliente) VALUES (1)");
+        d.Execute("INSERT INTO Obra (CodigoCliente) VALUES (1)");
+        const char* linhas[] = {
+            "('V1', 2, 450, 1)",        "('V2', 1, 'abc', 1)",  "('V3', X'0102', 300, 1)",
+            "('V4', 9999999999, 300, 1)", "('V5', -5, 300, 1)",  "('V6', 1, -300, 1)",
+            "(NULL, 1, 300, 1)",        "('V8', 1.5, 39.99, 1)", "('V9', 32767, 3000, 1)",
+            "('W1', 1, 500, 2)",
+        };
+        for (const char* l : linhas)
+            d.Execute(std::string("INSERT INTO Viga (NomeViga, Quantidade, Comprimento, CodigoObra) VALUES ") + l);
+        d.Close();
+    }
+    const Saida obra = Rodar("work '" + f + "' 1");
+    EXPECT_EQ(obra.status, 0);
+    // Name order puts the nameless row first.
+    EXPECT_EQ(obra.texto,
+              "7\tdamaged\t1\t300\n"
+              "1\tV1\t2\t450\n"
+              "2\tV2\t1\tdamaged\n"
+              "3\tV3\tdamaged\t300\n"
+              "4\tV4\tdamaged\t300\n"
+              "5\tV5\tdamaged\t300\n"
+              "6\tV6\t1\tdamaged\n"
+              "8\tV8\tdamaged\tdamaged\n"
+              "9\tV9\t32767\t3000\n");
+    EXPECT_EQ(Rodar("work '" + f + "' 2").texto, "10\tW1\t1\t500\n");
+    EXPECT_EQ(Rodar("work '" + f + "' 3").status, 2);
+    EXPECT_EQ(Rodar("work '" + f + "' x").status, 2);
+}
+
 }  // namespace
 }  // namespace trelvanto::testing

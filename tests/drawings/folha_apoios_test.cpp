@@ -441,9 +441,12 @@ TEST_F(FolhaApoiosTeste, RefusalsLeaveNoSheet) {
     // A refused design of either end: no least counts drawn as if designed.
     SetUp();
     direito.Veredito = VereditoConsolo::AlturaUtilNula;
+    e.texto = [](int chave) { return chave == 926 ? QStringLiteral("%v: %x") : QStringLiteral("M%1").arg(chave); };
     f = Desenhar();
     EXPECT_EQ(f.Recusa, RecusaApoios::ProjetoRecusado);
     EXPECT_FALSE(f.ExtremoRecusadoEsquerdo);
+    // The reason in words, never the verdict's number.
+    EXPECT_EQ(f.Mensagem, QStringLiteral("M922: altura útil nula"));
     EXPECT_EQ(CadCount(dwg), 0);
     // A bar area typed a thousand times too small: not tens of thousands of bars.
     SetUp();

@@ -10,6 +10,9 @@
 #include <iterator>
 #include <random>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace trelvanto;
 namespace fs = std::filesystem;
 
@@ -123,4 +126,43 @@ TEST(DadArquivos, ApagaSoOsDad) {
     // Nothing to delete, or no folder at all: nothing happens.
     EXPECT_EQ(ApagaArquivosDad(t.p), ErroArquivoDad::Nenhum);
     EXPECT_EQ(ApagaArquivosDad(t.p / "naoexiste"), ErroArquivoDad::Nenhum);
+}
+
+// A write that stops part-way (here the process may write no more than 1000 bytes, as on a
+// full disk) leaves the previous files whole and no temporary behind: never a short station
+// or run file that a later step would read as the design.
+TEST(DadArquivos, GravacaoInterrompidaDeixaOArquivoAnterior) {
+    PastaTemporaria t;
+    const fs::path tab = t.p / NomeArquivoTabela, arm = t.p / NomeArquivoArmadura;
+    const std::vector<RegTabela> antes(2);
+    const std::vector<RegArmadura> runsAntes(3);
+    ASSERT_EQ(GravaTabela(tab, antes), ErroArquivoDad::Nenhum);
+    ASSERT_EQ(GravaArmadura(arm, runsAntes), ErroArquivoDad::Nenhum);
+    std::vector<RegTabela> muitas(41);
+    for (int i = 0; i < 41; ++i) muitas[i].Posicao = i * 0.15;
+    const std::vector<RegArmadura> muitosRuns(60);
+
+    rlimit velho{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &velho), 0);
+    const auto sinal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit curto = velho;
+    curto.rlim_cur = 1000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &curto), 0);
+    const ErroArquivoDad et = GravaTabela(tab, muitas);
+    const ErroArquivoDad ea = GravaArmadura(arm, muitosRuns);
+    setrlimit(RLIMIT_FSIZE, &velho);
+    std::signal(SIGXFSZ, sinal);
+
+    EXPECT_EQ(et, ErroArquivoDad::FalhaGravacao);
+    EXPECT_EQ(ea, ErroArquivoDad::FalhaGravacao);
+    EXPECT_EQ(fs::file_size(tab), 2u * 104u);
+    EXPECT_EQ(fs::file_size(arm), 3u * 45u);
+    for (const auto& e : fs::directory_iterator(t.p))
+        EXPECT_TRUE(e.path() == tab || e.path() == arm) << e.path();
+    // Whole once there is room again, still with no temporary left.
+    ASSERT_EQ(GravaTabela(tab, muitas), ErroArquivoDad::Nenhum);
+    std::vector<RegTabela> lidos;
+    ASSERT_EQ(LeTabela(tab, lidos), ErroArquivoDad::Nenhum);
+    EXPECT_EQ(lidos, muitas);
+    EXPECT_EQ(std::distance(fs::directory_iterator(t.p), fs::directory_iterator()), 2);
 }

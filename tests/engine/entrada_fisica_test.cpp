@@ -1,7 +1,11 @@
 // Inputs that are not physical: the engine refuses them with a reason instead of printing a
 // number made from them, and engine-probe never prints NaN, an infinity or null where a number
 // is expected, whatever a case holds.
+#include "engine/campos_registro.h"
+#include "engine/regras_nbr6118.h"
 #include "engine/secao_projeto.h"
+#include "engine/viga_dimensiona.h"
+#include "engine/viga_esforcos.h"
 
 #include "apoio_teste.h"
 
@@ -167,4 +171,62 @@ TEST(EntradaFisica, ProbeSobCasosMutados) {
     }
     EXPECT_GT(impressos, 500);
     EXPECT_GT(recusados, 500);
+}
+
+// The ranges the beam editor checks its boxes against are those the analysis and the design
+// take: at each bound the engine takes the value, just beyond it refuses it, and the table says
+// the same. The numbers are the ranges as stated (C20-C50, CA-25 to CA-60, 1 cm to 100 m).
+TEST(EntradaFisica, FaixasDaVigaSaoAsQueOMotorAceita) {
+    struct Caso {
+        const char* nome;
+        EntradaViga entrada;
+        std::function<void(Viga&, double)> poe;
+        double valor;
+        bool aceito;
+    };
+    auto carga = [](Viga& v, double x) { v.Cargas = {Carga{}, Carga{0, true, x, 0}}; };
+    auto fck = [](Viga& v, double x) { v.Materiais.Fck = x; };
+    auto gamaC = [](Viga& v, double x) { v.Materiais.GamaC = x; };
+    auto cedb = [](Viga& v, double x) { v.CEb = x; };
+    auto h1 = [](Viga& v, double x) { v.SecaoConfirmada.h1 = x; };
+    const Caso casos[] = {
+        {"span 1 cm", EntradaViga::Comprimento, [](Viga& v, double x) { v.Comprimento = x; }, 1, true},
+        {"span 0.99", EntradaViga::Comprimento, [](Viga& v, double x) { v.Comprimento = x; }, 0.99, false},
+        {"span 100 m", EntradaViga::Comprimento, [](Viga& v, double x) { v.Comprimento = x; }, 10000, true},
+        {"fixity 100", EntradaViga::Engaste, [](Viga& v, double x) { v.EngasteEsq = x; }, 100, true},
+        {"fixity 100.5", EntradaViga::Engaste, [](Viga& v, double x) { v.EngasteDir = x; }, 100.5, false},
+        {"load 999999", EntradaViga::Carga, carga, 999999, true},
+        {"load 10^6", EntradaViga::Carga, carga, 1e6, false},
+        {"load 99,999,999,999,999", EntradaViga::Carga, carga, 99999999999999, false},
+        {"fck 20", EntradaViga::Fck, fck, 20, true},
+        {"fck 50", EntradaViga::Fck, fck, 50, true},
+        {"fck 19.9", EntradaViga::Fck, fck, 19.9, false},
+        {"fck 51", EntradaViga::Fck, fck, 51, false},
+        {"fyk 250", EntradaViga::Fyk, [](Viga& v, double x) { v.Materiais.Fyk = x; }, 250, true},
+        {"fyk 601", EntradaViga::Fyk, [](Viga& v, double x) { v.Materiais.Fyk = x; }, 601, false},
+        {"gamaC 3", EntradaViga::Coeficiente, gamaC, 3, true},
+        {"gamaC 0.99", EntradaViga::Coeficiente, gamaC, 0.99, false},
+        {"Es 300000", EntradaViga::ModuloEs, [](Viga& v, double x) { v.Materiais.ModuloEs = x; }, 300000, true},
+        {"Es 99999", EntradaViga::ModuloEs, [](Viga& v, double x) { v.Materiais.ModuloEs = x; }, 99999, false},
+        {"cover -0.5", EntradaViga::Cobrimento, [](Viga& v, double x) { v.Materiais.Cobrimento = x; }, -0.5, false},
+        {"corbel b 0 (not used)", EntradaViga::MedidaExtremo, cedb, 0, true},
+        {"corbel b 0.5", EntradaViga::MedidaExtremo, cedb, 0.5, false},
+        {"corbel b 10000.5", EntradaViga::MedidaExtremo, cedb, 10000.5, false},
+        {"h1 0.5", EntradaViga::DimensaoSecao, h1, 0.5, false},
+        {"h1 10001", EntradaViga::DimensaoSecao, h1, 10001, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Viga v = RegistroVigaInicial().Viga;
+        v.Comprimento = 450;
+        v.SecaoConfirmada = RegistroVigaInicial().Secao;
+        v.Cargas = {Carga{}, Carga{2, true, 6, 0}};
+        c.poe(v, c.valor);
+        EXPECT_EQ(EntradaAceita(c.entrada, c.valor), c.aceito);
+        const EsforcosViga e = CalculoEsforcos(v);
+        PreparacaoViga prep;
+        const bool aceito = e.Veredito == VereditoEsforcos::Calculado &&
+                            PreparaMateriais(v, FerragemPadrao(), prep) == VereditoViga::Dimensionada;
+        EXPECT_EQ(aceito, c.aceito);
+    }
 }

@@ -11,9 +11,15 @@
 //   db-probe beam FILE CODE
 //                          prints the stored beam as the JSON case engine-probe beam reads, with
 //                          NomeViga and Quantidade added.
+//   db-probe work FILE CODE
+//                          prints the beams of the work whose CodigoObra is CODE as the beam list
+//                          reads them, one line each in name order: CodigoViga, name, quantity and
+//                          span separated by tabs, a value that cannot be read (or lies outside what
+//                          the list stores) given as the word "damaged".
 // A missing work or beam, or a bad argument, exits 2 with a message; a failed write exits 1.
 //
 // The message boxes the code shows are written to standard error as "[title] text".
+#include "beam/obras.h"
 #include "beam/registro_viga.h"
 #include "foundation/ambiente.h"
 #include "foundation/banco/banco.h"
@@ -56,7 +62,8 @@ public:
 int Uso() {
     std::fprintf(stderr,
                  "uso: db-probe create ARQUIVO | db-probe verify ARQUIVO |\n"
-                 "     db-probe new-beam ARQUIVO OBRA NOME QUANTIDADE VAO | db-probe beam ARQUIVO CODIGO\n");
+                 "     db-probe new-beam ARQUIVO OBRA NOME QUANTIDADE VAO | db-probe beam ARQUIVO CODIGO |\n"
+                 "     db-probe work ARQUIVO CODIGO\n");
     return 2;
 }
 
@@ -156,6 +163,34 @@ int Viga(const QString& arquivo, const char* textoCodigo) {
     return 0;
 }
 
+int Obra(const QString& arquivo, const char* textoCodigo) {
+    long long codigo = 0;
+    if (!Inteiro(textoCodigo, 1, std::numeric_limits<std::int32_t>::max(), codigo))
+        return Erro("work", "CODE must be a positive whole number");
+    std::vector<trelvanto::LinhaVigaObra> vigas;
+    try {
+        trelvanto::db::Database banco = Abrir(arquivo);
+        trelvanto::db::Recordset obra = banco.OpenRecordset("SELECT [CodigoObra] FROM [Obra] WHERE [CodigoObra] = ?",
+                                                            trelvanto::db::dbOpenSnapshot, {codigo});
+        const bool achou = !(obra.Bof() && obra.Eof());
+        obra.Close();
+        if (achou) vigas = trelvanto::VigasDaObra(banco, static_cast<std::int32_t>(codigo));
+        banco.Close();
+        if (!achou) return Erro("work", "no work has this CodigoObra");
+    } catch (const trelvanto::db::Error& e) {
+        return Erro("work", e.Description(), 1);
+    }
+    for (const trelvanto::LinhaVigaObra& v : vigas) {
+        const std::string danificado = "damaged";
+        char vao[64];
+        std::snprintf(vao, sizeof vao, "%.15g", v.Comprimento);
+        std::cout << v.CodigoViga << '\t' << (v.NomeLido ? v.Nome.toStdString() : danificado) << '\t'
+                  << (v.QuantidadeLida ? std::to_string(v.Quantidade) : danificado) << '\t'
+                  << (v.ComprimentoLido ? std::string(vao) : danificado) << '\n';
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -166,6 +201,7 @@ int main(int argc, char** argv) {
     const QString arquivo = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
     if (std::strcmp(argv[1], "new-beam") == 0) return argc == 7 ? NovaViga(arquivo, argv) : Uso();
     if (std::strcmp(argv[1], "beam") == 0) return argc == 4 ? Viga(arquivo, argv[3]) : Uso();
+    if (std::strcmp(argv[1], "work") == 0) return argc == 4 ? Obra(arquivo, argv[3]) : Uso();
     if (argc != 3) return Uso();
     if (std::strcmp(argv[1], "create") == 0) {
         const bool criado = trelvanto::CriarBancoDados(arquivo);
