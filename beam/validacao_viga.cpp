@@ -95,20 +95,20 @@ std::optional<FalhaViga> ValidarViga(const EntradaValidacao& e) {
 
     // Group A: the beam is complete.
     if (Zero({e.Digitados[0], e.Digitados[1], e.Digitados[2], e.Digitados[3], e.Digitados[4]}))
-        return Falha("120", "122", 1, {}, true);
+        return Falha("120", "122", 1);
     if (Zero({v.CEb, v.CEc, v.CEh, v.CEe, v.CElar, v.CEalt}) || Zero({v.CDb, v.CDc, v.CDh, v.CDe, v.CDlar, v.CDalt}) ||
         Zero({v.AEb, v.AEc, v.AEh, v.AEa}) || Zero({v.ADb, v.ADc, v.ADh, v.ADa}))
-        return Falha("124", "126", 2, {}, true);
-    if (e.PropriedadesVazias) return Falha("128", "130", 3, {}, true);
+        return Falha("124", "126", 2);
+    if (e.PropriedadesVazias) return Falha("128", "130", 3);
     if (Zero({m.Fck}) || Zero({m.Fyk}) || Zero({b.Estribo}) || Zero({b.Porta}) || Zero({m.GamaE}) ||
         Zero({m.GamaC}) || Zero({m.GamaS}) || Zero({m.ModuloEs}) || Zero({m.Cobrimento}) || Zero({b.Ferro1, b.Ferro2}))
-        return Falha("132", "134", 4, {}, true);
+        return Falha("132", "134", 4);
 
     // The loads the analysis will see: a value left in the box of a deleted load is no load.
     bool carregada = false;
     for (std::size_t i = 1; i < v.Cargas.size(); ++i)
         if (v.Cargas[i].Ativa && v.Cargas[i].Tipo >= 0 && v.Cargas[i].Tipo <= 4 && v.Cargas[i].Valor != 0) carregada = true;
-    if (!carregada) return Falha("770", "772", 1, {}, true);
+    if (!carregada) return Falha("770", "772", 1);
     if (auto f = CargaForaDoVao(v.Cargas, v.Comprimento)) return f;
 
     // Every role's diameter must have its row in the bar table: the design and the corbels
@@ -124,10 +124,10 @@ std::optional<FalhaViga> ValidarViga(const EntradaValidacao& e) {
     for (const auto& p : papeis) {
         if (p.bitola == 0) {
             if (p.opcional) continue;
-            return Falha("778", "764", 4, QString::fromLatin1(p.caixa), true);
+            return Falha("778", "764", 4, QString::fromLatin1(p.caixa));
         }
         if (!naTabela(p.bitola)) {
-            FalhaViga f = Falha("762", "764", 4, QString::fromLatin1(p.caixa), true);
+            FalhaViga f = Falha("762", "764", 4, QString::fromLatin1(p.caixa));
             f.Valor = TextoNumero(p.bitola);
             return f;
         }
@@ -139,15 +139,15 @@ std::optional<FalhaViga> ValidarViga(const EntradaValidacao& e) {
     // Group B: the parts fit each other.
     const double esq = AlturaExtremo(e.ArranjoApoio[0], v.AEa, v.AEh);
     const double dir = AlturaExtremo(e.ArranjoApoio[1], v.ADa, v.ADh);
-    if (!MesmoComprimento(esq, dir)) return Falha("142", "140", 2, {}, true);
+    if (!MesmoComprimento(esq, dir)) return Falha("142", "140", 2);
     if (!e.SecaoCalculada) return Falha("028", "030", 3, QStringLiteral("Comanda"));
     if (e.TipoSecao == 11 && CentesimosCm(e.SecaoConfirmada.b2) >= CentesimosCm(e.SecaoConfirmada.b1))
         return Falha("724", "726", 3, B(2));
     if (auto f = ValidarAreaViga(e.AreaSecao)) return f;
-    if (!MesmoComprimento(esq, e.AlturaSecao)) return Falha("144", "140", 3, {}, true);
+    if (!MesmoComprimento(esq, e.AlturaSecao)) return Falha("144", "140", 3);
     auto comE = [](std::int16_t a) { return a == 1 || a == 3 || a == 5 || a == 7 || a == 9; };
-    if (comE(e.ArranjoApoio[0]) && v.CEe == 0) return Falha("210", "212", 2, QStringLiteral("TextoConsEsq(3)"), true);
-    if (comE(e.ArranjoApoio[1]) && v.CDe == 0) return Falha("210", "212", 2, QStringLiteral("TextoConsDir(3)"), true);
+    if (comE(e.ArranjoApoio[0]) && v.CEe == 0) return Falha("210", "212", 2, QStringLiteral("TextoConsEsq(3)"));
+    if (comE(e.ArranjoApoio[1]) && v.CDe == 0) return Falha("210", "212", 2, QStringLiteral("TextoConsDir(3)"));
     auto pilar = [](std::int16_t a) { return a >= 6 && a <= 9; };
     if (pilar(e.ArranjoApoio[0]) && CentesimosCm(v.CEc) < CentesimosCm(v.AEb))
         return Falha("230", "232", 2, QStringLiteral("TextoConsEsq(1)"));
@@ -157,7 +157,7 @@ std::optional<FalhaViga> ValidarViga(const EntradaValidacao& e) {
     if (auto f = RecusaDoCalculo(v, e.Bitolas)) return f;
     if ((e.TipoSecao == 0 || e.TipoSecao == 1) &&
         (!MesmoComprimento(v.AEb, e.LarguraSecao) || !MesmoComprimento(v.ADb, e.LarguraSecao))) {
-        FalhaViga f = Falha("236", "234", 2, {}, true);
+        FalhaViga f = Falha("236", "234", 2);
         f.Aviso = true;
         return f;
     }
@@ -169,7 +169,7 @@ std::optional<FalhaViga> CargaForaDoVao(const std::vector<Carga>& cargas, double
         const Carga& c = cargas[i];
         if (!c.Ativa || (c.Tipo != 3 && c.Tipo != 4)) continue;
         if (CentesimosCm(c.Distancia) >= 0 && CentesimosCm(c.Distancia) <= CentesimosCm(comprimento)) continue;
-        FalhaViga f = Falha(c.Tipo == 3 ? "610" : "611", "612", 1, QStringLiteral("TextoCd(%1)").arg(c.Tipo), true);
+        FalhaViga f = Falha(c.Tipo == 3 ? "610" : "611", "612", 1, QStringLiteral("TextoCd(%1)").arg(c.Tipo));
         f.Valor = TextoNumero(c.Distancia, 2);
         f.Valor2 = TextoNumero(comprimento, 2);
         return f;
@@ -236,12 +236,12 @@ std::optional<FalhaViga> ExplicarEsforcos(const Viga& v, VereditoEsforcos veredi
         if (auto f = ForaDaFaixaDoCalculo(v)) return f;
         return Falha("631", "633", 1);
     }
-    return Falha("644", "633", 1, {}, true);
+    return Falha("644", "633", 1);
 }
 
 std::optional<FalhaViga> ExplicarDimensionamento(const Viga& v, VereditoViga veredito) {
     auto bitola = [](const char* texto, int pagina, const char* caixa, double mm) {
-        FalhaViga f = Falha(texto, "645", pagina, QString::fromLatin1(caixa), true);
+        FalhaViga f = Falha(texto, "645", pagina, QString::fromLatin1(caixa));
         f.Valor = TextoNumero(mm);
         return f;
     };
@@ -250,22 +250,22 @@ std::optional<FalhaViga> ExplicarDimensionamento(const Viga& v, VereditoViga ver
     case VereditoViga::SemEsforcos: return Falha("634", "645", 1);
     case VereditoViga::SecaoInvalida:
         if (auto f = ForaDaFaixaDoCalculo(v)) return f;
-        return Falha("635", "645", 3, {}, true);
+        return Falha("635", "645", 3);
     case VereditoViga::MateriaisInvalidos:
         if (auto f = ForaDaFaixaDoCalculo(v)) return f;
-        return Falha("636", "645", 4, {}, true);
+        return Falha("636", "645", 4);
     case VereditoViga::SemAreaFerro1: return bitola("637", 4, "Lista(1)", v.Bitolas.Ferro1);
     case VereditoViga::SemAreaEstribo: return bitola("638", 4, "Combo(0)", v.Bitolas.Estribo);
-    case VereditoViga::BarrasDemais: return Falha("639", "645", 1, {}, true);
-    case VereditoViga::FalhaArquivo: return Falha("640", "645", -1, {}, true);
+    case VereditoViga::BarrasDemais: return Falha("639", "645", 1);
+    case VereditoViga::FalhaArquivo: return Falha("640", "645", -1);
     case VereditoViga::ApoioInvalido:
         if (auto f = ForaDaFaixaDoCalculo(v)) return f;
         return Falha("641", "645", 2);
-    case VereditoViga::ValorNaoFinito: return Falha("642", "645", 1, {}, true);
-    case VereditoViga::AcoAcimaDoConcreto: return Falha("643", "645", 3, {}, true);
+    case VereditoViga::ValorNaoFinito: return Falha("642", "645", 1);
+    case VereditoViga::AcoAcimaDoConcreto: return Falha("643", "645", 3);
     }
     // A refusal this program does not know by name yet: still the user's words, never a number.
-    return Falha("644", "645", 1, {}, true);
+    return Falha("644", "645", 1);
 }
 
 std::optional<FalhaViga> RecusaDoCalculo(const Viga& v, const std::vector<double>& bitolas) {
