@@ -66,6 +66,35 @@ inline double TaxaMinimaFlexao(double fck) {
     return taxas[4];
 }
 
+// The surface of a bar by its steel (NBR 7480), told by fyk as the program's steels are told
+// apart: CA-25 smooth (fyk ≤ 250 MPa), CA-60 indented (fyk ≥ 600 MPa), CA-50 ribbed between.
+enum class SuperficieBarra { Lisa, Entalhada, Nervurada };
+inline SuperficieBarra SuperficiePorFyk(double fyk) {
+    if (fyk <= 250.0) return SuperficieBarra::Lisa;
+    if (fyk >= 600.0) return SuperficieBarra::Entalhada;
+    return SuperficieBarra::Nervurada;
+}
+
+// Bond coefficient η1 of the bar's surface (9.3.2.1), read alike by the anchorage and the
+// crack width (17.3.3.2): 1.0 smooth, 1.4 indented, 2.25 ribbed.
+inline double Eta1(double fyk) {
+    switch (SuperficiePorFyk(fyk)) {
+    case SuperficieBarra::Lisa: return 1.0;
+    case SuperficieBarra::Entalhada: return 1.4;
+    case SuperficieBarra::Nervurada: break;
+    }
+    return 2.25;
+}
+constexpr double Eta1Nervurada = 2.25;
+
+// Straight end of a right-angle hook (9.4.2.3): at least 8φ, and never under the 15 cm the
+// sheets have always drawn; cm for φ in mm.
+constexpr double GanchoMinimoCm = 15.0;
+inline double ComprimentoGancho(double phiMm) {
+    const double oitoPhi = 8.0 * phiMm / 10.0;
+    return oitoPhi > GanchoMinimoCm ? oitoPhi : GanchoMinimoCm;
+}
+
 // Bond zone of a bar (9.3.1): good when the section is lower than 60 cm and the bar stands at
 // most 30 cm above the bottom face, or when the section is 60 cm or higher and the bar lies
 // more than 30 cm below the top face; otherwise poor, and the bond strength is 0.7·fbd.

@@ -56,7 +56,10 @@ std::vector<Trecho> TrechosPorCamada(std::vector<std::int32_t> n, const std::vec
 std::int16_t ComprimentoAncoragem(double phi, const Materiais& m, bool boaAderencia) {
     if (!(m.Fck > 0.0) || !(m.GamaC > 0.0) || !(m.GamaS > 0.0)) return 0;
     const double fckKgf = 10.0 * m.Fck, fykKgf = 10.0 * m.Fyk;
+    // 0.42·fcd^(2/3) is the program's long-standing bond strength of a ribbed bar (η1 2.25);
+    // a smooth or indented bar bonds η1/2.25 of it (NBR 6118 9.3.2.1).
     double fbd = 0.42 * std::pow(fckKgf / m.GamaC / 10.0, 2.0 / 3.0) * 10.0;  // kgf/cm²
+    fbd *= Eta1(m.Fyk) / Eta1Nervurada;
     if (!boaAderencia) fbd *= FatorMaAderencia;
     double l = (phi / 10.0) / 4.0 * (fykKgf / m.GamaS) / fbd;                       // cm
     l = std::max(l, 10.0);

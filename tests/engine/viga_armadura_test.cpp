@@ -55,19 +55,43 @@ TEST(VigaArmadura, ComprimentoAncoragem) {
     EXPECT_EQ(ComprimentoAncoragem(16, m), 61);
     EXPECT_EQ(ComprimentoAncoragem(25, m), 95);
     EXPECT_EQ(ComprimentoAncoragem(12.5, m), 47);  // 47.35
-    // The floors: C90 with CA-25 gives ℓb = 20.16 cm for φ25, raised to ten diameters;
-    // C50 with CA-25 gives 9.55 cm for φ8, raised to 10 cm.
+    // The floors (a ribbed fyk 300): C90 gives ℓb = 24.19 cm for φ25, raised to ten diameters;
+    // C50 gives 9.02 cm for φ6.3, raised to 10 cm.
     Materiais forte = m;
-    forte.Fck = 90, forte.Fyk = 250;
+    forte.Fck = 90, forte.Fyk = 300;
     EXPECT_EQ(ComprimentoAncoragem(25, forte), 25);
     Materiais c50 = m;
-    c50.Fck = 50, c50.Fyk = 250;
-    EXPECT_EQ(ComprimentoAncoragem(8, c50), 10);
-    // Ten diameters of 12.5 mm is 12.5 cm: a half goes to the even number, 12.
+    c50.Fck = 50, c50.Fyk = 300;
+    EXPECT_EQ(ComprimentoAncoragem(6.3, c50), 10);
+    // Ten diameters of 12.5 mm is 12.5 cm (ℓb 12.10): a half goes to the even number, 12.
     EXPECT_EQ(ComprimentoAncoragem(12.5, forte), 12);
     Materiais ruim = m;
     ruim.GamaC = 0;
     EXPECT_EQ(ComprimentoAncoragem(10, ruim), 0);
+}
+
+// The bar's surface sets η1 (NBR 6118 9.3.2.1), by fyk as the crack check tells it: fbd is
+// η1/2.25 of the ribbed bar's 2.8695 MPa. CA-60 (indented, 1.4): fbd = 1.7855, fyd = 521.74:
+// φ10 needs 1/4·521.74/1.7855 = 73.06 → 73 cm; CA-25 (smooth, 1.0): fbd = 1.2753, fyd =
+// 217.39: φ12.5 needs 1.25/4·217.39/1.2753 = 53.27 → 53 cm. A fyk between stays ribbed
+// (fyk 300, φ25: 2.5/4·260.87/2.8695 = 56.82 → 57).
+TEST(VigaArmadura, AncoragemPelaSuperficieDaBarra) {
+    const struct { double fyk, phi; int l; } casos[] = {{600, 10, 73}, {250, 12.5, 53}, {500, 10, 38}, {300, 25, 57}};
+    for (const auto& c : casos) {
+        Materiais m = C25();
+        m.Fyk = c.fyk;
+        EXPECT_EQ(ComprimentoAncoragem(c.phi, m), c.l) << c.fyk << " " << c.phi;
+    }
+    EXPECT_EQ(Eta1(250), 1.0);
+    EXPECT_EQ(Eta1(600), 1.4);
+    EXPECT_EQ(Eta1(500), 2.25);
+}
+
+// A right-angle hook's straight end (NBR 6118 9.4.2.3): 8φ, never under 15 cm: φ16 15 (12.8),
+// φ18.75 15, φ20 16, φ25 20, φ32 25.6.
+TEST(VigaArmadura, GanchoDeOitoDiametros) {
+    const struct { double phi, g; } casos[] = {{10, 15}, {16, 15}, {18.75, 15}, {20, 16}, {25, 20}, {32, 25.6}};
+    for (const auto& c : casos) EXPECT_DOUBLE_EQ(ComprimentoGancho(c.phi), c.g) << c.phi;
 }
 
 // Six stations 100 cm apart over a 500 cm span of a 50 cm high beam. Every extra run reaches
