@@ -55,7 +55,7 @@ struct ResistenciasCalculo {
     double Fywd = 0;       // stirrup steel: Fyd, at most 4350 kgf/cm² (NBR 6118 17.4.2.2)
     double EpsYd = 0;      // yield strain, per mille
     double TensaoAco2 = 0; // steel stress at 2 per mille
-    double TauC0 = 0;      // 0.9·fck^(2/3), fck in MPa, result taken in kgf/cm²
+    double TauC0 = 0;      // 0.6·fctd = 0.9·(1.4/γc)·fck^(2/3), fck in MPa, result in kgf/cm²
     double RhoSwMin = 0;   // 0.2·fctm/fywk, minimum stirrup ratio (NBR 6118 17.4.1.1.1)
     double TauRd2 = 0;     // strut limit 0.27·αv2·fcd, kgf/cm² (NBR 6118 17.4.2.2, model I)
     double RelCobrimento = 0;      // δ = Cobrimento / AlturaSecao

@@ -33,8 +33,9 @@ void PreparaResistencias(const Materiais& m, const PerfilSecao& perfil, double t
     // The width of a circle or ring shrinks toward the compressed edge (17.2.2 e).
     if (perfil.TipoSecaoCalculo == 11) rc.SigmaCd *= FatorBlocoCircular;
     rc.Fywd = rc.Fyd > 4350.0 ? 4350.0 : rc.Fyd;  // NBR 6118 17.4.2.2: fywd ≤ 435 MPa
-    // NBR 6118 17.4.2.2: τc0 = 0.09·fck^(2/3) MPa, i.e. 0.9·fck^(2/3) kgf/cm².
-    rc.TauC0 = 0.9 * std::pow(rc.FckKgf / 10.0, 2.0 / 3.0);
+    // NBR 6118 17.4.2.2: τc0 = 0.6·fctd with fctd = 0.7·0.3·fck^(2/3)/γc, the case's own γc:
+    // 0.09·fck^(2/3) MPa (0.9 kgf/cm²) at γc 1.4, scaled by 1.4/γc.
+    rc.TauC0 = 0.9 * (GamaCReferencia / m.GamaC) * std::pow(rc.FckKgf / 10.0, 2.0 / 3.0);
     rc.EpsYd = rc.Fyd * 1000.0 / rc.EsKgf;
     rc.TensaoAco2 = TensaoAco(2.0, rc);
     rc.RelCobrimento = m.Cobrimento / H;
