@@ -125,8 +125,23 @@ inline double GamaNPilar(double menorDimensao) {
 constexpr double MenorDimensaoPilar = 14.0;  // cm
 constexpr double AreaMinimaPilar = 360.0;    // cm²
 
-// The rectangular block where the width shrinks toward the compressed edge (17.2.2 e): the
-// circle and the ring take 0.9 of 0.85·fcd.
-constexpr double FatorBlocoCircular = 0.9;
+// The rectangular block where the compressed zone's width, measured parallel to the neutral
+// axis, decreases from the neutral axis toward the most compressed fibre (17.2.2 e): 0.9 of
+// 0.85·fcd, that is 0.765·fcd. The circle and the ring always are such a zone.
+constexpr double FatorBlocoEstreito = 0.9;
+
+// Ductility of a beam in bending (14.6.4.3): the neutral axis at most 0.45·d for concretes up
+// to C50 (all the engine accepts); beyond it the section takes compression steel.
+constexpr double XiDuctilidadeViga = 0.45;
+
+// Minimum flexural steel (17.3.5.2.1): designed for Md,min = 0.8·W0·fctk,sup with fctk,sup =
+// 1.3·fctm, W0 the section modulus of the face in tension; never under 0.15 % of Ac. Table 17.3
+// is that rule worked out for rectangles in CA-50 with γc 1.4 and γs 1.15, and is applied to
+// exactly those.
+constexpr double FatorMomentoMinimoFlexao = 0.8;
+constexpr double FatorFctkSup = 1.3;
+inline bool TabelaMinimaFlexaoAplica(int tipoSecao, double fyk, double gamaC, double gamaS) {
+    return tipoSecao == 0 && fyk == 500.0 && gamaC == 1.4 && gamaS == 1.15;
+}
 
 }  // namespace trelvanto

@@ -119,10 +119,21 @@ VereditoViga PreparaMateriais(const Viga& viga, const TabelaFerragem& tabela, Pr
     if (!(prep.Bitolas.AreaFerro1 > 0.0)) return VereditoViga::SemAreaFerro1;
     if (!(prep.Bitolas.AreaEstribo > 0.0)) return VereditoViga::SemAreaEstribo;
 
+    // One effective depth for bending, shear and the layout: the bars' axis at RecuoFerro1,
+    // within the section and each row on its own side of mid-height.
+    prep.RecuoFerro1 = m.Cobrimento + prep.Bitolas.Ferro1 / 20.0;
+    if (!(2.0 * prep.RecuoFerro1 < p.AlturaSecao)) return VereditoViga::SecaoInvalida;
+    Materiais eixo = m;
+    eixo.Cobrimento = prep.RecuoFerro1;
+
     prep.Perfil = MontaPerfil(viga.TipoSecao, prep.Secao.SecaoConfirmada, false);
     prep.PerfilInvertido = MontaPerfil(viga.TipoSecao, prep.Secao.SecaoConfirmada, true);
-    PreparaResistencias(m, prep.Perfil, ToleranciaViga, prep.Resistencias);
-    PreparaResistencias(m, prep.PerfilInvertido, ToleranciaViga, prep.ResistenciasInvertidas);
+    PreparaResistencias(eixo, prep.Perfil, ToleranciaViga, prep.Resistencias);
+    PreparaResistencias(eixo, prep.PerfilInvertido, ToleranciaViga, prep.ResistenciasInvertidas);
+    LimitaDuctilidadeViga(prep.Perfil, prep.Resistencias);
+    LimitaDuctilidadeViga(prep.PerfilInvertido, prep.ResistenciasInvertidas);
+    prep.AreaMinimaPositiva = AreaMinimaFlexaoViga(viga.TipoSecao, m, p, prep.Perfil, prep.Resistencias);
+    prep.AreaMinimaNegativa = AreaMinimaFlexaoViga(viga.TipoSecao, m, p, prep.PerfilInvertido, prep.ResistenciasInvertidas);
     return VereditoViga::Dimensionada;
 }
 
@@ -132,12 +143,12 @@ EstacaoDimensionada DimensionaEstacao(const EsforcoSecao& esforco, const Materia
     // that a T or L section is not taken to have its flange in compression.
     est.Negativa = esforco.Momento < 0.0;
     const PerfilSecao& perfil = est.Negativa ? prep.PerfilInvertido : prep.Perfil;
-    const ResistenciasCalculo& rc = est.Negativa ? prep.ResistenciasInvertidas : prep.Resistencias;
+    ResistenciasCalculo rc = est.Negativa ? prep.ResistenciasInvertidas : prep.Resistencias;
 
-    const EsforcosCalculo ec =
-        CalculaEsforcos(m, rc, perfil, std::abs(esforco.Momento), std::abs(esforco.Cortante), 0.0);
-    DimensionaDuasCamadas(perfil, rc, ec.NormalReduzida, ec.MomentoReduzido, est.Flexao);
-    LimitesArmadura(0, ec, rc, prep.Propriedades, m.Cobrimento, prep.Bitolas, est.Limites);
+    EsforcosCalculo ec = CalculaEsforcos(m, rc, perfil, std::abs(esforco.Momento), std::abs(esforco.Cortante), 0.0);
+    DimensionaDuasCamadasBloco(perfil, rc, ec, est.Flexao);
+    LimitesArmadura(0, ec, rc, prep.Propriedades, prep.RecuoFerro1, prep.Bitolas, est.Limites, false,
+                    est.Negativa ? prep.AreaMinimaNegativa : prep.AreaMinimaPositiva);
 
     // AreaAco1 is the row far from the compressed face: the bottom row when sagging, the top
     // row when hogging.

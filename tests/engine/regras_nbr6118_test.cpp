@@ -54,11 +54,11 @@ double SomaSuperior(const std::vector<RegArmadura>& runs, const Bitolas& b, doub
 
 // ---- Beam: bar layout and serviceability ----------------------------------------------------
 
-// 20 × 50 fixed at both ends, L 600, q 30 kN/m, cover 3: over the supports Md = 1.4·qL²/12 =
-// 126 kN·m; d = 47, μ = 12 600/(20·47²·1.5179) = 0.18790, 0.8ξ(1 − 0.4ξ) = μ → ξ = 0.26238,
-// As = 0.8ξ·b·d·σcd/fyd = 6.889 cm² (the beam run searches to 1e-4). Only the support station needs the sixth extra bar (a run
-// of one station); kept, the top face carries 0.63 + 6·1.25 = 8.13 ≥ 6.889 cm² there (4 extras,
-// 5.63 cm², when that run is dropped).
+// 20 × 50 fixed at both ends, L 600, q 30 kN/m, cover 3, φ10: over the supports Md = 1.4·qL²/12
+// = 126 kN·m; d = 50 − (3 + 0.5) = 46.5, μ = 12 600/(20·46.5²·1.5179) = 0.19196, 0.8ξ(1 − 0.4ξ)
+// = μ → ξ = 0.26886, As = 0.8ξ·b·d·σcd/fyd = 6.983 cm² (the beam run searches to 1e-4). Only the
+// support station needs the sixth extra bar (a run of one station); kept, the top face carries
+// 0.63 + 6·1.25 = 8.13 ≥ 6.983 cm² there.
 TEST(RegrasViga, BarraDeUmaEstacaoNoEngaste) {
     Viga v;
     v.Comprimento = 600;
@@ -71,10 +71,10 @@ TEST(RegrasViga, BarraDeUmaEstacaoNoEngaste) {
     v.Bitolas.Costura = 6.3, v.Bitolas.Necessario = 5;
     const auto r = DimensionaViga(v, CalculoEsforcos(v), FerragemPadrao());
     ASSERT_EQ(r.Veredito, VereditoViga::Dimensionada);
-    const double mu = 12600 / (20 * 47.0 * 47 * 0.85 * 2.5 / 1.4);
+    const double mu = 12600 / (20 * 46.5 * 46.5 * 0.85 * 2.5 / 1.4);
     const double xi = (0.8 - std::sqrt(0.64 - 1.28 * mu)) / 0.64;
-    const double as = 0.8 * xi * 20 * 47 * (0.85 * 2.5 / 1.4) / (50 / 1.15);
-    EXPECT_NEAR(as, 6.889, 1e-3);
+    const double as = 0.8 * xi * 20 * 46.5 * (0.85 * 2.5 / 1.4) / (50 / 1.15);
+    EXPECT_NEAR(as, 6.983, 1e-3);
     EXPECT_NEAR(r.Tabela.front().AreaSuperiorAdotada, as, 2e-3);
     EXPECT_NEAR(r.Tabela.back().AreaSuperiorAdotada, as, 2e-3);
     const Bitolas& b = r.Preparacao.Bitolas;
@@ -133,6 +133,167 @@ TEST(RegrasViga, FissuraNoMomentoNegativo) {
     EXPECT_DOUBLE_EQ(r.AberturaFissuras, 0.40);
     EXPECT_TRUE(r.FissuraExcedida);
     EXPECT_EQ(r.ChaveFissuras, ChaveFissuraExcedida);
+}
+
+// ---- Beam stations: one effective depth, minimum flexural steel -----------------------------
+
+namespace {
+
+Viga VigaRetangular(double b, double h, double cobrimento, double ferro1) {
+    Viga v;
+    v.Comprimento = 400;
+    v.Cargas = {Carga{}, Carga{2, true, 10, 0}};
+    v.SecaoConfirmada = Ret(b, h);
+    v.Materiais.Cobrimento = cobrimento;
+    v.Bitolas.Ferro1 = ferro1, v.Bitolas.Ferro2 = 12.5, v.Bitolas.Porta = 6.3, v.Bitolas.Estribo = 5;
+    return v;
+}
+
+EsforcoSecao Estacao(double mk, double vk) {
+    EsforcoSecao e;
+    e.Momento = mk;
+    e.Cortante = vk;
+    return e;
+}
+
+// Tension steel (cm²) of a block σ (kN/cm²) × b carrying Md (kN·cm) at depth d, steel at fyd:
+// y = d − √(d² − 2·Md/(σ·b)), As = σ·b·y/fyd.
+double AsBloco(double md, double sigma, double b, double d, double fyd) {
+    const double y = d - std::sqrt(d * d - 2 * md / (sigma * b));
+    return sigma * b * y / fyd;
+}
+
+}  // namespace
+
+// The bars lie at RecuoFerro1 = cover + φ/2, where the layout and the sheets draw them: a 20 × 50
+// C25 beam with cover 5 and φ12.5 designs with d = 50 − 5.625 = 44.375 for bending and shear.
+// Mk 100 (Md 14 000 kN·cm): y = d − √(d² − 2·Md/(1.5179·20)) = 12.021 cm, As = 8.393 cm² (8.2346
+// with d = 45); Vk 100: τwd = 14 000/(20·44.375) = 15.775 kgf/cm², τd = 1.11·(15.775 − 7.695) =
+// 8.969, Asw = 2000·8.969/4347.8 = 4.126 cm²/m, φ5 every 40/4.126 = 9.695 cm (9.966 with 45).
+TEST(RegrasViga, UmaAlturaUtilNaFlexaoENoCortante) {
+    const Viga v = VigaRetangular(20, 50, 5, 12.5);
+    PreparacaoViga prep;
+    ASSERT_EQ(PreparaMateriais(v, FerragemPadrao(), prep), VereditoViga::Dimensionada);
+    EXPECT_DOUBLE_EQ(prep.RecuoFerro1, 5.625);
+    const auto est = DimensionaEstacao(Estacao(100, 100), v.Materiais, prep);
+    const double sigma = 0.85 * 2.5 / 1.4, fyd = 50 / 1.15, d = 44.375;
+    EXPECT_NEAR(est.Registro.AreaInferior, AsBloco(14000, sigma, 20, d, fyd), 2e-3);
+    EXPECT_NEAR(est.Registro.AreaInferior, 8.393, 2e-3);
+    const double tauD = 1.11 * (14000 / (20 * d) - 0.9 * std::pow(25.0, 2.0 / 3.0));
+    EXPECT_NEAR(est.Registro.EspacamentoEstribos, 40 / (2000 * tauD / (fyd * 100)), 1e-9);
+    EXPECT_NEAR(est.Registro.EspacamentoEstribos, 9.695, 1e-3);
+}
+
+// Minimum flexural steel (NBR 6118 17.3.5.2.1) of beams with d = h − 4 (cover 3.5, φ10), C25:
+// fctk,sup = 1.3·0.3·25^(2/3) = 3.3345 MPa, Md,min = 0.8·W0·fctk,sup.
+//  - 20 × 50 in CA-25 (fyd 21.739 kN/cm²): W0 = 20·50²/6 = 8333.3 cm³, Md,min = 2222.9 kN·cm;
+//    y = 46 − √(46² − 2·2222.9/30.357) = 1.620 cm, As = 2.263 cm² (table 17.3 gave 1.50);
+//  - the same in CA-50 with γc 1.5 (σ 1.4167 kN/cm²): As = 1.133, under 0.15 %: 1.50;
+//  - the same in CA-50, γ 1.4/1.15: table 17.3, 0.15 %: 1.50;
+//  - a T, web 20 × 48 under an 80 × 12 flange, CA-50, hogging: centroid 39 cm up, I = 627 840
+//    cm⁴, W0 of the top face I/21 = 29 897 cm³, Md,min = 7975.4 kN·cm on the web at d = 56:
+//    y = 4.906 cm, As = 3.425 cm² (0.15 % of 1920 gave 2.88).
+TEST(RegrasViga, ArmaduraMinimaPeloMomentoMinimo) {
+    const double fctkSup = 1.3 * 0.3 * std::pow(25.0, 2.0 / 3.0) / 10;  // kN/cm²
+    const double mdRet = 0.8 * (20 * 50 * 50 / 6.0) * fctkSup;
+    const struct { const char* nome; double fyk, gamaC, esperado; } retangulos[] = {
+        {"CA-25", 250, 1.4, AsBloco(mdRet, 0.85 * 2.5 / 1.4, 20, 46, 25 / 1.15)},
+        {"gama c 1.5", 500, 1.5, 1.5},
+        {"tabela", 500, 1.4, 1.5},
+    };
+    EXPECT_NEAR(retangulos[0].esperado, 2.263, 1e-3);
+    EXPECT_NEAR(AsBloco(mdRet, 0.85 * 2.5 / 1.5, 20, 46, 50 / 1.15), 1.133, 1e-3);
+    for (const auto& c : retangulos) {
+        SCOPED_TRACE(c.nome);
+        Viga v = VigaRetangular(20, 50, 3.5, 10);
+        v.Materiais.Fyk = c.fyk, v.Materiais.GamaC = c.gamaC;
+        PreparacaoViga prep;
+        ASSERT_EQ(PreparaMateriais(v, FerragemPadrao(), prep), VereditoViga::Dimensionada);
+        const auto est = DimensionaEstacao(Estacao(1, 0), v.Materiais, prep);
+        EXPECT_NEAR(est.Registro.AreaMinima, c.esperado, 2e-3);
+        EXPECT_NEAR(est.Registro.AreaInferiorAdotada, c.esperado, 2e-3);
+    }
+
+    Viga t = VigaRetangular(20, 50, 3.5, 10);
+    t.TipoSecao = 3;
+    t.SecaoConfirmada = DimensoesSecao{};
+    t.SecaoConfirmada.b2 = 20, t.SecaoConfirmada.h2 = 48;
+    t.SecaoConfirmada.b4 = t.SecaoConfirmada.b5 = 30, t.SecaoConfirmada.h3 = 12;
+    PreparacaoViga prep;
+    ASSERT_EQ(PreparaMateriais(t, FerragemPadrao(), prep), VereditoViga::Dimensionada);
+    const double inercia = 20 * 48.0 * 48 * 48 / 12 + 960 * 15 * 15 + 80 * 12.0 * 12 * 12 / 12 + 960 * 15 * 15;
+    EXPECT_NEAR(prep.Propriedades.InerciaSecao, inercia, 1e-6);
+    const double esperado = AsBloco(0.8 * inercia / 21 * fctkSup, 0.85 * 2.5 / 1.4, 20, 56, 50 / 1.15);
+    EXPECT_NEAR(esperado, 3.425, 1e-3);
+    const auto est = DimensionaEstacao(Estacao(-1, 0), t.Materiais, prep);
+    EXPECT_NEAR(est.Registro.AreaMinima, esperado, 2e-3);
+    EXPECT_NEAR(est.Registro.AreaSuperiorAdotada, esperado, 2e-3);
+}
+
+// ---- Section: the block where the compressed zone narrows -----------------------------------
+
+// NBR 6118 17.2.2 e: a trapezoid 50 high, 10 wide at one face and 40 at the other, C25, CA-50,
+// cover 5 (d = 45), Mk ±60 (Md 8400 kN·cm), as a beam. Compressing the narrow face, the zone
+// widens away from it and takes 0.765·fcd; the wide face compressed keeps 0.85·fcd. The steel
+// comes from an integration of the trapezoid's block written here: block depth y by halving
+// on σ·A(y)·(d − zc(y)) = Md, A(y) = y·(a + w(y))/2, w(y) = a + (c − a)·y/50, zc the
+// trapezoid's centroid depth; As = σ·A(y)/fyd: 5.005 cm² at 0.765·fcd (4.925 would be 0.85's),
+// 4.454 cm² with the wide face compressed (x/d 0.33 and 0.09: the steel yields).
+TEST(RegrasSecao, BlocoReduzidoOndeAZonaComprimidaEstreita) {
+    const double fcd = 2.5 / 1.4, fyd = 50 / 1.15;
+    auto integra = [&](double a, double c, double fator) {
+        const double sigma = fator * 0.85 * fcd;
+        auto area = [&](double y) { return y * (2 * a + (c - a) * y / 50) / 2; };
+        auto zc = [&](double y) {
+            const double w = a + (c - a) * y / 50;
+            return y * (a + 2 * w) / (3 * (a + w));
+        };
+        double lo = 0, hi = 40;
+        for (int i = 0; i < 200; ++i) {
+            const double m = (lo + hi) / 2;
+            (sigma * area(m) * (45 - zc(m)) < 8400 ? lo : hi) = m;
+        }
+        return sigma * area(lo) / fyd;
+    };
+    EXPECT_NEAR(integra(10, 40, 0.9), 5.005, 1e-3);
+    EXPECT_NEAR(integra(10, 40, 1.0), 4.925, 1e-3);
+    EXPECT_NEAR(integra(40, 10, 1.0), 4.454, 1e-3);
+    // b1 is the bottom width and b2 the top one; a negative moment compresses the bottom.
+    const struct { double b1, b2, mk, a, c, fator; } casos[] = {
+        {40, 10, 60, 10, 40, 0.9}, {10, 40, -60, 10, 40, 0.9}, {10, 40, 60, 40, 10, 1.0}, {40, 10, -60, 40, 10, 1.0}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(testing::Message() << k.b1 << " " << k.b2 << " " << k.mk);
+        DimensoesSecao d;
+        d.b1 = k.b1, d.b2 = k.b2, d.h1 = 50;
+        const auto r = Dimensiona(Entrada(8, d, 5, 0, k.mk, 0));
+        ASSERT_EQ(r.Situacao, SituacaoSecao::Dimensionada);
+        EXPECT_EQ(r.Flexao.Zona, 'D');
+        EXPECT_NEAR(r.Resistencias.SigmaCd, k.fator * 0.85 * 250 / 1.4, 1e-9);
+        EXPECT_NEAR(r.Flexao.AreaAcoTotal, integra(k.a, k.c, k.fator), 1e-3);
+    }
+}
+
+// The zone from the compressed face to the neutral axis, on the profiles the solver sees:
+// a rectangle never narrows, nor a box until the zone reaches its far slab (40 wide again
+// under the 2 × 10 walls); a T sagging (flange compressed) does not, hogging it does
+// once the neutral axis passes from the 20 cm web into the 80 cm flange (web 48 high), and not
+// when it stops exactly at the flange; a circle always does.
+TEST(RegrasSecao, ZonaComprimidaEstreitaPorPerfil) {
+    DimensoesSecao te;
+    te.b2 = 20, te.h2 = 48, te.b4 = te.b5 = 30, te.h3 = 12;
+    DimensoesSecao caixa;
+    caixa.b1 = 40, caixa.b2 = 10, caixa.h1 = 60, caixa.h2 = caixa.h3 = 10;
+    DimensoesSecao circulo;
+    circulo.b1 = 40;
+    const struct { std::int16_t tipo; DimensoesSecao d; bool invertida; double zona; bool estreita; } casos[] = {
+        {0, Ret(20, 50), false, 50, false}, {1, caixa, false, 45, false}, {1, caixa, true, 60, true},
+        {3, te, false, 40, false},          {3, te, true, 30, false},     {3, te, true, 48, false},
+        {3, te, true, 50, true},            {11, circulo, false, 5, true}, {0, Ret(20, 50), false, 0, false},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(testing::Message() << k.tipo << " " << k.invertida << " " << k.zona);
+        EXPECT_EQ(ZonaComprimidaEstreita(MontaPerfil(k.tipo, k.d, k.invertida), k.zona), k.estreita);
+    }
 }
 
 // ---- Section: columns ----------------------------------------------------------------------
