@@ -38,7 +38,8 @@ double DeslocamentoDiagrama(double altura, double eixoInferior);
 // Lays the bars out from the designed stations. `bitolas` carries the role diameters and
 // their areas as the run found them in the bar table; `comprimento` is the span and `altura`
 // the section height, in cm. Every extra run reaches al plus its anchorage length past the
-// stations that need it, clipped at the span (bottom) or the covers (top).
+// points where it stops being needed (where the adopted areas, linear between stations, fall
+// to what the other bars carry), clipped at the span (bottom) or the covers (top).
 DistribuicaoLongitudinal DistribuiArmadura(const std::vector<RegTabela>& estacoes, double comprimento,
                                            double altura, const Materiais& m, const Bitolas& bitolas);
 

@@ -80,12 +80,20 @@ TEST(RegrasViga, BarraDeUmaEstacaoNoEngaste) {
     const Bitolas& b = r.Preparacao.Bitolas;
     EXPECT_NEAR(SomaSuperior(r.Armadura, b, 3.0), 0.63 + 6 * 1.25, 1e-9);
     EXPECT_NEAR(SomaSuperior(r.Armadura, b, 600 - 3.5), 0.63 + 6 * 1.25, 1e-9);
-    // The sixth bar reaches al + ℓ into the span: d = 50 − 3.5 = 46.5 and, in poor bond,
-    // ℓ = 47.35/0.7 → 68: it ends at 114.5 cm.
+    // The sixth bar reaches al + ℓ past where it stops being needed: the station at 15 cm
+    // (Mk = 30·(−3 + 0.45 − 0.01125) = −76.84 kN·m) needs As1 = 5.847 cm², so the area falls to
+    // the 0.63 + 5·1.25 = 6.88 cm² of the other bars at 15·(6.983 − 6.88)/(6.983 − 5.847) =
+    // 1.364 cm; d = 50 − 3.5 = 46.5 and, in poor bond, ℓ = 47.35/0.7 → 68: it ends at 115.86 cm.
+    const double md1 = 1.4 * 30 * (3 - 0.45 + 0.01125) * 100;
+    const double sigma = 0.85 * 2.5 / 1.4;
+    const double as1 = sigma * 20 * (46.5 - std::sqrt(46.5 * 46.5 - 2 * md1 / (sigma * 20))) / (50 / 1.15);
+    EXPECT_NEAR(as1, 5.847, 1e-3);
+    const double corte = 15 * (as - 6.88) / (as - as1);
     double fimSexta = 0;
     for (const RegArmadura& a : r.Armadura)
         if (a.Face == 2 && a.Camada == 7 && a.Inicio == 3.0) fimSexta = a.Fim;
-    EXPECT_DOUBLE_EQ(fimSexta, 46.5 + 68);
+    EXPECT_NEAR(fimSexta, corte + 46.5 + 68, 0.05);
+    EXPECT_NEAR(fimSexta, 115.86, 0.05);
 }
 
 // Hogging crack width, a 20 × 50 beam fixed at both ends, L 500, q 20 (cover 2.5): the span

@@ -168,9 +168,9 @@ TEST(VigaDimensiona, MomentoNegativoEmSecaoTDimensionaComAMesaTracionada) {
 // (2 bars, 2.5, fall short); extras of φ16 (2 cm²) for every fraction, n = ⌈(As − 3.75)/2⌉:
 // stations 6-9 one (0.070 at station 6, As 3.8901), 10-15 two (1.0875 at 10), 16-24 three
 // (2.0498 at 16), symmetric. Runs lengthened by al = d = 50 − (4.375 + 0.625) = 45 plus
-// ℓ(φ16) = 61 cm, 106 cm: layer 2 over 0.6-3.4 m → [0, 400], layer 3 over 1.0-3.0 m →
-// [0, 400], layer 4 over 1.6-2.4 m → [54, 346]. Top: the two hangers from the cover to the
-// span less the cover.
+// ℓ(φ16) = 61 cm, 106 cm, past where each bar stops being needed: layers 2 and 3 reach both
+// supports, layer 4 (needed between 1.5 and 1.6 m) runs over [49.32, 350.68]. Top: the two
+// hangers from the cover to the span less the cover.
 TEST(VigaDimensiona, VigaInteiraComArquivosByteAByte) {
     PastaTemporaria t;
     std::ofstream(t.p / "velho.dad") << "resto de outra viga";
@@ -207,26 +207,36 @@ TEST(VigaDimensiona, VigaInteiraComArquivosByteAByte) {
                                       0, 0, 0, 0, 0, 0x40, 0x8F, 0x40};  // 1000
     EXPECT_TRUE(std::equal(std::begin(geometria), std::end(geometria), tab.begin() + 20 * 104 + 24));
 
-    // Bar-run file, written out by hand.
-    auto reg = [](std::int16_t face, double bitola, std::int16_t n, std::int16_t camada, double ini, double fim) {
-        RegArmadura a;
-        a.Face = face, a.Bitola = bitola, a.Quantidade = n, a.Camada = camada, a.Inicio = ini, a.Fim = fim;
-        return CodificaRegArmadura(a);
+    // Bar-run file: the runs worked out by hand, and every record as encoded. Layer 4 is needed
+    // where the area passes 3.75 + 2·2 = 7.75 cm², between the stations at 1.5 and 1.6 m (and
+    // 2.4 and 2.5 m), the areas linear between them.
+    auto as = [](double x) {  // m; closed form of the stations above, d = 45
+        const double md = 1.4 * 25 * x * (4 - x) * 100, sigma = 0.85 * 2.5 / 1.4;
+        return sigma * 20 * (45 - std::sqrt(45 * 45 - 2 * md / (sigma * 20))) / (50 / 1.15);
     };
-    const double passo = 400.0 / 4000;  // m
-    const std::vector<BytesRegArmadura> esperado = {
-        reg(1, 12.5, 3, 1, 0, 400),
-        reg(1, 16, 1, 2, 0, 400),
-        reg(1, 16, 1, 3, 0, 400),
-        reg(1, 16, 1, 4, 16 * passo * 100 - 106, 24 * passo * 100 + 106),
-        reg(2, 6.3, 2, 1, 4.375, 395.625),
-    };
+    const double corte = 160 - 10 * (as(1.6) - 7.75) / (as(1.6) - as(1.5));
+    EXPECT_NEAR(corte - 106, 49.321, 1e-3);
+    const double esperado[5][6] = {{1, 12.5, 3, 1, 0, 400},
+                                   {1, 16, 1, 2, 0, 400},
+                                   {1, 16, 1, 3, 0, 400},
+                                   {1, 16, 1, 4, corte - 106, 400 - corte + 106},
+                                   {2, 6.3, 2, 1, 4.375, 395.625}};
+    ASSERT_EQ(r.Armadura.size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i) {
+        const RegArmadura& a = r.Armadura[i];
+        EXPECT_EQ(a.Face, esperado[i][0]);
+        EXPECT_EQ(a.Bitola, esperado[i][1]);
+        EXPECT_EQ(a.Quantidade, esperado[i][2]);
+        EXPECT_EQ(a.Camada, esperado[i][3]);
+        EXPECT_NEAR(a.Inicio, esperado[i][4], 0.05) << i;  // the stations searched to 1e-4
+        EXPECT_NEAR(a.Fim, esperado[i][5], 0.05) << i;
+    }
     const auto arm = Bytes(t.p / "Armadura.dad");
-    ASSERT_EQ(arm.size(), esperado.size() * 45);
-    for (std::size_t i = 0; i < esperado.size(); ++i)
-        EXPECT_TRUE(std::equal(esperado[i].begin(), esperado[i].end(), arm.begin() + i * 45)) << i;
-    EXPECT_NEAR(16 * passo * 100 - 106, 54, 1e-9);
-    EXPECT_NEAR(24 * passo * 100 + 106, 346, 1e-9);
+    ASSERT_EQ(arm.size(), r.Armadura.size() * 45);
+    for (std::size_t i = 0; i < r.Armadura.size(); ++i) {
+        const auto b = CodificaRegArmadura(r.Armadura[i]);
+        EXPECT_TRUE(std::equal(b.begin(), b.end(), arm.begin() + i * 45)) << i;
+    }
 
     // The in-memory run gives the same records.
     DimensionamentoViga m = DimensionaViga(v, e, FerragemPadrao());
