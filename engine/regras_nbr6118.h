@@ -116,14 +116,17 @@ inline double MomentoMinimoPilar(double normalCalculo, double alturaM) {
     return normalCalculo * (0.015 + 0.03 * alturaM);
 }
 
-// Additional factor of a column narrower than 19 cm (13.2.3): γn = 1.95 − 0.05·b, b the least
-// overall dimension in cm; 1 from 19 cm. Columns narrower than 14 cm or smaller than 360 cm²
-// are not allowed.
+// Additional factor of a column thinner than 19 cm (13.2.3): γn = 1.95 − 0.05·b, b the least
+// thickness of the section in cm (of every leg, web, flange or wall it is made of); 1 from
+// 19 cm. Columns thinner than 14 cm or smaller than 360 cm² are not allowed.
 inline double GamaNPilar(double menorDimensao) {
     return menorDimensao < 19.0 ? 1.95 - 0.05 * menorDimensao : 1.0;
 }
 constexpr double MenorDimensaoPilar = 14.0;  // cm
 constexpr double AreaMinimaPilar = 360.0;    // cm²
+inline bool PilarAceito(double menorEspessura, double area) {
+    return menorEspessura >= MenorDimensaoPilar && area >= AreaMinimaPilar;
+}
 
 // The rectangular block where the compressed zone's width, measured parallel to the neutral
 // axis, decreases from the neutral axis toward the most compressed fibre (17.2.2 e): 0.9 of

@@ -211,13 +211,14 @@ void DimensionaSecao(const EntradaSecao& e, const TabelaFerragem& tabela, Result
     // Geometry of the section as entered.
     PropriedadesSecao(r.Secao, r.Propriedades);
 
-    // A column's loads times γn when it is narrower than 19 cm, and in compression at least
-    // the first-order minimum moment (NBR 6118 13.2.3, 11.3.3.4.3).
+    // A column's loads times γn when it is thinner than 19 cm, and in compression at least
+    // the first-order minimum moment (NBR 6118 13.2.3, 11.3.3.4.3). The thickness is the least
+    // of every part the shape is made of, not its overall size.
     double momento = e.Momento, cortante = e.Cortante, normal = e.Normal;
     if (e.TipoPeca == 1) {
         const auto& g = r.Propriedades;
-        const double menor = std::min(g.AlturaCalculo, std::max(g.LarguraCalculo, g.LarguraMaxima));
-        if (menor < MenorDimensaoPilar || g.AreaSecao < AreaMinimaPilar) {
+        const double menor = MenorEspessuraSecao(e.TipoSecaoCalculo, e.SecaoConfirmada);
+        if (!PilarAceito(menor, g.AreaSecao)) {
             Recusa(r, RecusaSecao::PilarPequeno);
             return;
         }

@@ -77,7 +77,8 @@ PassoDimensionamentoSecao::Verificacao PassoDimensionamentoSecao::Verificar(
     if ((falha = ValidarBitolas(tabela(), v.Ferro1, v.Ferro2, v.Estribo, v.Porta)))
         return Verificacao::EntradaRecusada;
     if ((falha = ValidarEsforcos(v.Momento, v.Cortante, v.Normal))) return Verificacao::EntradaRecusada;
-    if ((falha = ValidarPilar(v.TipoPeca, estado.Propriedades))) return Verificacao::EntradaRecusada;
+    if ((falha = ValidarPilar(v.TipoPeca, estado.TipoSecaoCalculo, estado.SecaoConfirmada, estado.Propriedades.AreaSecao)))
+        return Verificacao::EntradaRecusada;
     return Verificacao::Aceita;
 }
 

@@ -1,6 +1,7 @@
 // Rules of NBR 6118 that a checking engineer asks for, each on a case worked out by hand or
 // checked by the independent equilibrium of secao_equilibrio.h.
 #include "engine/secao_projeto.h"
+#include "engine/catalogo_secoes.h"
 #include "engine/regras_nbr6118.h"
 #include "engine/servico_verifica.h"
 #include "engine/viga_dimensiona.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 using namespace trelvanto;
 
@@ -348,6 +350,83 @@ TEST(RegrasSecao, PilarEsbeltoGamaNEDimensoesMinimas) {
     EXPECT_EQ(Dimensiona(Entrada(0, Ret(15, 24), 3, 1, 10, 500)).Situacao, SituacaoSecao::Dimensionada);
     // A beam of the same size is not a column.
     EXPECT_EQ(Dimensiona(Entrada(0, Ret(12, 40), 3, 0, 10, 0)).Situacao, SituacaoSecao::Dimensionada);
+}
+
+// The thickness that sizes a column (NBR 6118 13.2.3) is the least of the parts the shape is
+// made of, not its overall size, worked here part by part:
+//   rectangle 20 × 50: 20; box 60 × 80, walls 12, slabs 15 and 20: 12; legs 25 wide, 80 high,
+//   joined by a 20 thick bridge: 20; I with a 12 web between 40 × 15 flanges: 12; a 16.7 ×
+//   48.9 wall entered as the web of shape 3 without flanges (stale 10 cm in b1 and b3, which
+//   made its overall width 36.7): 16.7; a 30 × 20 base under a trapezoid 20 → 40 over 30: the
+//   web 20, and the top 15 cm of the trapezoid wider than the base: 15; a 40 wide I with
+//   haunches (10 + 5 over a 12 × 30 web): 12; a trapezoid 40 → 10: 10; a trough with 15 wide
+//   legs on a 20 floor: 15; an inverted trough with 15 wide legs 40 high under a 20 slab: 15;
+//   a ring 60/40: 10; a circle 30: 30.
+TEST(RegrasSecao, MenorEspessuraDasPartes) {
+    auto d = [](std::initializer_list<std::pair<const char*, double>> v) {
+        DimensoesSecao x;
+        for (const auto& [k, valor] : v) {
+            const std::string n = k;
+            double* campo = n == "b1" ? &x.b1 : n == "b2" ? &x.b2 : n == "b3" ? &x.b3 : n == "b4" ? &x.b4
+                          : n == "b5" ? &x.b5 : n == "h1" ? &x.h1 : n == "h2" ? &x.h2 : n == "h3" ? &x.h3
+                          : n == "h4" ? &x.h4 : &x.h5;
+            *campo = valor;
+        }
+        return x;
+    };
+    const struct { std::int16_t tipo; DimensoesSecao dim; double esperado; } casos[] = {
+        {0, Ret(20, 50), 20},
+        {1, d({{"b1", 60}, {"b2", 12}, {"h1", 80}, {"h2", 15}, {"h3", 20}}), 12},
+        {2, d({{"b1", 25}, {"b2", 40}, {"h1", 30}, {"h2", 20}, {"h3", 30}}), 20},
+        {3, d({{"b1", 14}, {"b2", 12}, {"b3", 14}, {"b4", 14}, {"b5", 14}, {"h1", 15}, {"h2", 30}, {"h3", 15}}), 12},
+        {3, d({{"b1", 10}, {"b2", 16.7}, {"b3", 10}, {"h2", 48.9}}), 16.7},
+        {4, d({{"b1", 30}, {"h1", 20}, {"b2", 20}, {"b3", 40}, {"h2", 30}}), 15},
+        {6, d({{"b1", 40}, {"b2", 12}, {"h1", 10}, {"h2", 5}, {"h3", 30}}), 12},
+        {8, d({{"b1", 40}, {"b2", 10}, {"h1", 50}}), 10},
+        {9, d({{"b1", 60}, {"b2", 15}, {"b3", 30}, {"h1", 20}, {"h2", 40}, {"h3", 10}}), 15},
+        {10, d({{"b1", 15}, {"b2", 30}, {"b3", 80}, {"h1", 40}, {"h2", 20}}), 15},
+        {11, d({{"b1", 60}, {"b2", 40}}), 10},
+        {11, d({{"b1", 30}}), 30},
+    };
+    for (const auto& k : casos) EXPECT_NEAR(MenorEspessuraSecao(k.tipo, k.dim), k.esperado, 1e-9) << k.tipo;
+}
+
+// γn and the refusal follow that thickness. The wall above as a column, Nk 900, bars 2 + 2,
+// cover 4: its overall width (36.7) gave γn 1; its 16.7 cm give γn = 1.95 − 0.835 = 1.115 on
+// every load, and the design balances 1.4·1.115·900 = 1404.9 kN (beyond the concrete's
+// 816.63·1.5179 = 1239.5) with the minimum moment 1404.9·(0.015 + 0.03·0.489) = 41.68 kN·m,
+// checked by the independent equilibrium. The I with its 12 cm web is refused, and so is the
+// ring of 10 cm wall however wide; with a 19 cm web and 20 cm flanges γn is 1.
+TEST(RegrasSecao, PilarPelaEspessuraDasPartes) {
+    DimensoesSecao parede;
+    parede.b1 = parede.b3 = 10, parede.b2 = 16.7, parede.h2 = 48.9;
+    EntradaSecao e = Entrada(3, parede, 4, 1, 0, 900);
+    e.Arranjo = 1;
+    const auto r = Dimensiona(e);
+    ASSERT_EQ(r.Situacao, SituacaoSecao::Dimensionada);
+    EXPECT_NEAR(r.GamaN, 1.115, 1e-12);
+    EXPECT_NEAR(r.Esforcos.NormalCalculo, 1.4 * 1.115 * 900 * 100, 1e-6);
+    EXPECT_TRUE(r.MomentoMinimoGoverna);
+    const double nd = 1.4 * 1.115 * 900, md = nd * (0.015 + 0.03 * 0.489) * 100;  // kN, kN·cm
+    EXPECT_NEAR(md / 100, 41.68, 0.01);
+    EXPECT_GT(r.Flexao.AreaAcoTotal, 0.0);
+    equilibrio::Secao s{{{16.7, 0, 48.9}}, 0, 48.9};
+    const auto f = equilibrio::Resistentes(s, {}, 4, {{4, 0.5}, {44.9, 0.5}}, r.Flexao.AreaAcoTotal, !r.Invertida,
+                                           r.Flexao.PosicaoLinhaNeutra);
+    const double escala = 16.7 * 48.9 * 0.85 * 2.5 / 1.4;
+    EXPECT_NEAR((f.N - nd) / escala, 0, 1e-9);
+    EXPECT_NEAR((f.M - md) / (escala * 48.9), 0, 1e-9);
+
+    DimensoesSecao i;
+    i.b1 = i.b3 = i.b4 = i.b5 = 14, i.b2 = 12, i.h1 = i.h3 = 15, i.h2 = 30;
+    EXPECT_EQ(Dimensiona(Entrada(3, i, 4, 1, 10, 500)).Recusa, RecusaSecao::PilarPequeno);
+    DimensoesSecao anel;
+    anel.b1 = 60, anel.b2 = 40;
+    EntradaSecao a = Entrada(11, anel, 4, 1, 10, 500);
+    a.TotBarrasC = 8;
+    EXPECT_EQ(Dimensiona(a).Recusa, RecusaSecao::PilarPequeno);
+    i.b2 = 19, i.h1 = i.h3 = 20;
+    EXPECT_DOUBLE_EQ(Dimensiona(Entrada(3, i, 4, 1, 10, 500)).GamaN, 1.0);
 }
 
 // ---- Section: layered shortcuts, shear width, tension, fck ---------------------------------
