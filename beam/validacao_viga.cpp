@@ -1,5 +1,6 @@
 #include "beam/validacao_viga.h"
 
+#include "engine/regras_nbr6118.h"
 #include "foundation/numeros.h"
 
 #include <algorithm>
@@ -139,6 +140,9 @@ std::optional<FalhaViga> ValidarViga(const EntradaValidacao& e) {
             return f;
         }
     }
+
+    // NBR 6118 18.3.3.2: the engine refuses a stirrup under 5 mm; the table may list thinner bars.
+    if (!EstriboAceito(b.Estribo)) return Falha("860", "764", 4, QStringLiteral("Combo(0)"));
 
     // Group B: the parts fit each other.
     const double esq = AlturaExtremo(e.ArranjoApoio[0], v.AEa, v.AEh);

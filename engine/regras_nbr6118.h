@@ -39,6 +39,27 @@ constexpr double EsforcoMaximo = 1e6;
 // laid out.
 constexpr double TaxaFisicaMaxima = 1.0;
 
+// Bar diameters, mm: stirrups of a beam and ties of a column at least 5 mm (18.3.3.2,
+// 18.4.3), the ties also a quarter of the column's longitudinal bar (18.4.3), which is at
+// least 10 mm (18.4.2.1).
+constexpr double BitolaMinimaEstribo = 5.0;
+constexpr double BitolaMinimaPilar = 10.0;
+constexpr double FracaoEstriboPilar = 0.25;
+inline bool EstriboAceito(double phi) { return phi >= BitolaMinimaEstribo; }
+inline bool BarraPilarAceita(double phi) { return phi >= BitolaMinimaPilar; }
+inline bool EstriboPilarAceito(double phiEstribo, double phiLongitudinal) {
+    return phiEstribo >= BitolaMinimaEstribo && phiEstribo >= FracaoEstriboPilar * phiLongitudinal;
+}
+
+// The cover (cm) is a positive distance.
+inline bool CobrimentoAceito(double cobrimento) { return std::isfinite(cobrimento) && cobrimento > 0.0; }
+
+// The kinds of load of a beam (0 slab 0, 1 slab 1, 2 wall, 3 point load from the left end, 4
+// point load from the right end), at most one active point load of each kind.
+constexpr int TipoCargaMaximo = 4;
+inline bool TipoCargaAceito(int tipo) { return tipo >= 0 && tipo <= TipoCargaMaximo; }
+constexpr int PontuaisPorTipo = 1;
+
 // Fixity of a beam end, percent.
 constexpr double EngasteMinimo = 0.0;
 constexpr double EngasteMaximo = 100.0;

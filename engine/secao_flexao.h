@@ -129,7 +129,7 @@ enum class RecusaSecao : std::int16_t {
     FormaInvalida,          // the shape is not 0 to 11
     DimensaoInvalida,       // a dimension is negative or not a number
     MateriaisInvalidos,     // fck, fyk, a partial factor or Es not positive
-    CobrimentoNegativo,
+    CobrimentoNaoPositivo,  // the cover is 0 or less
     EsforcosInvalidos,      // a force is not a number
     ArranjoInvalido,        // the arrangement is not 0, 1 or 2
     CirculoSemDiametro,
@@ -151,6 +151,9 @@ enum class RecusaSecao : std::int16_t {
     ModuloEsForaDaFaixa,    // Es outside its range
     PilarPequeno,           // a column narrower than 14 cm or smaller than 360 cm²
     ValorNaoFinito,         // a result came out infinite or not a number
+    EstriboFino,            // a beam's stirrup under 5 mm (NBR 6118 18.3.3.2)
+    BarraPilarFina,         // a column's longitudinal bar under 10 mm (18.4.2.1)
+    EstriboPilarFino,       // a column's tie under 5 mm or a quarter of its bar (18.4.3)
 };
 
 // The reason as plain English text, for test tools and logs; never shown to the user.

@@ -62,8 +62,7 @@ bool ValidaEntrada(const EntradaSecao& e, ResultadoSecao& r) {
     if (!NaFaixa(m.ModuloEs, ModuloEsMinimo, ModuloEsMaximo))
         return Recusa(r, RecusaSecao::ModuloEsForaDaFaixa,
                       "the steel modulus must be " + Faixa(ModuloEsMinimo, ModuloEsMaximo, "MPa"));
-    if (!Finito(m.Cobrimento) || m.Cobrimento < 0.0)
-        return Recusa(r, RecusaSecao::CobrimentoNegativo);
+    if (!CobrimentoAceito(m.Cobrimento)) return Recusa(r, RecusaSecao::CobrimentoNaoPositivo);
     if (!EsforcoAceito(e.Momento) || !EsforcoAceito(e.Cortante) || !EsforcoAceito(e.Normal))
         return Recusa(r, RecusaSecao::EsforcosInvalidos);
     if (e.TipoSecaoCalculo != 11 && (e.Arranjo < 0 || e.Arranjo > 2))
@@ -103,6 +102,15 @@ bool ValidaBitolas(const EntradaSecao& e, const TabelaFerragem& tabela, Resultad
         return Recusa(r, RecusaSecao::BitolaAusente);
     if (e.TipoPeca == 0 && !(b.AreaEstribo > 0.0))
         return Recusa(r, RecusaSecao::EstriboSemArea);
+    // The least diameters of NBR 6118: a beam's stirrup; a column's bars and its ties, which
+    // also hold a quarter of its thickest bar (a diameter 0 is one not chosen).
+    if (e.TipoPeca == 0 && !EstriboAceito(e.Estribo)) return Recusa(r, RecusaSecao::EstriboFino);
+    if (e.TipoPeca == 1) {
+        for (double phi : {e.Ferro1, e.Ferro2})
+            if (phi != 0.0 && !BarraPilarAceita(phi)) return Recusa(r, RecusaSecao::BarraPilarFina);
+        if (e.Estribo != 0.0 && !EstriboPilarAceito(e.Estribo, std::max(e.Ferro1, e.Ferro2)))
+            return Recusa(r, RecusaSecao::EstriboPilarFino);
+    }
     return true;
 }
 
@@ -297,7 +305,7 @@ const char* TextoRecusa(RecusaSecao recusa) {
     case RecusaSecao::DimensaoInvalida: return "each section dimension must be 0 (not used) or 1 cm to 100 m";
     case RecusaSecao::MateriaisInvalidos:
         return "fck, fyk, the partial factors and the steel modulus must be positive";
-    case RecusaSecao::CobrimentoNegativo: return "the cover must not be negative";
+    case RecusaSecao::CobrimentoNaoPositivo: return "the cover must be positive";
     case RecusaSecao::EsforcosInvalidos: return "the forces must be numbers below 10^6 kN and kN·m in magnitude";
     case RecusaSecao::FckForaDaFaixa: return "fck is outside the range of concrete group I";
     case RecusaSecao::FykForaDaFaixa: return "fyk is outside the range the program offers";
@@ -320,6 +328,10 @@ const char* TextoRecusa(RecusaSecao recusa) {
     case RecusaSecao::CirculoPoucasBarras: return "a circle needs at least 2 bars for its layout";
     case RecusaSecao::CalhaNegativa: return "a negative height of the trough leaves no bar layout";
     case RecusaSecao::SemCamadas: return "the distributed bars need at least one layer";
+    case RecusaSecao::EstriboFino: return "a beam's stirrups must be at least 5 mm";
+    case RecusaSecao::BarraPilarFina: return "a column's longitudinal bars must be at least 10 mm";
+    case RecusaSecao::EstriboPilarFino:
+        return "a column's ties must be at least 5 mm and a quarter of its longitudinal bar";
     }
     return "unknown refusal";
 }

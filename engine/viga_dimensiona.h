@@ -4,6 +4,7 @@
 // records. In memory, or with the two scratch files of the Dados folder.
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/dad_arquivos.h"
@@ -28,6 +29,8 @@ enum class VereditoViga : std::int16_t {
     ValorNaoFinito = 9,      // a value of the design came out infinite or not a number
     AcoAcimaDoConcreto = 10, // a station needs more steel than its concrete area: the loads are
                              // beyond any design of this section
+    BitolaRecusada = 11,     // a stirrup under 5 mm, a hanger bar or second main bar not in the
+                             // bar table (or negative), a corbel or support bar negative
 };
 
 // What the set-up derives for a run. The run designs a sagging station on the section as
@@ -49,6 +52,9 @@ struct PreparacaoViga {
     double AreaMinimaNegativa = 0.0;
     trelvanto::Bitolas Bitolas;            // diameters, with the areas found in the bar table
     BitolasAusentes Ausentes;
+    // With a refusal: the input it refuses, by its record field name ("Cobrimento",
+    // "Estribo", "Porta", "CEb", "SecaoConfirmada", …), for the editor to name its box.
+    std::string Campo;
 };
 
 // Checks the section and materials and derives the design values (NBR 6118 8.2, 8.3, 17.2.2,

@@ -95,6 +95,8 @@ TEST(ValidarViga, CadaVerificacaoComSuasChavesPaginaEFoco) {
         {"new: suspension zero", [](Base& b) { b.v.Bitolas.Suspensao = 0; }, {"778", "764", 4, "Combo(3)"}},
         {"new: first main bar zero", [](Base& b) { b.v.Bitolas.Ferro1 = 0; }, {"778", "764", 4, "Lista(1)"}},
         {"new: second main bar not in the table", [](Base& b) { b.v.Bitolas.Ferro2 = 11; }, {"762", "764", 4, "Lista(1)"}},
+        {"new: stirrup of 4 mm, in the table but under NBR's 5", [](Base& b) { b.v.Bitolas.Estribo = 4; },
+         {"860", "764", 4, "Combo(0)"}},
         {"5 end depths differ", [](Base& b) { b.e.ArranjoApoio[0] = 2; }, {"142", "140", 2, ""}},
         {"6 section not computed", [](Base& b) { b.e.SecaoCalculada = false; }, {"028", "030", 3, "Comanda"}},
         {"new: ring hole as wide as the circle",

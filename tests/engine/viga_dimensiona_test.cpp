@@ -294,23 +294,36 @@ TEST(VigaDimensiona, DimensaoOcultaDaSecaoNaoRecusa) {
 }
 
 TEST(VigaDimensiona, RecusasNaoDeixamArquivos) {
-    struct Caso { const char* nome; void (*muda)(Viga&); VereditoViga esperado; };
+    // Each refusal names the input it refuses by its record field.
+    struct Caso { const char* nome; void (*muda)(Viga&); VereditoViga esperado; const char* campo; };
     const Caso casos[] = {
-        {"cobrimento", [](Viga& v) { v.Materiais.Cobrimento = 25; }, VereditoViga::SecaoInvalida},
-        {"altura", [](Viga& v) { v.SecaoConfirmada.h1 = 0; }, VereditoViga::SecaoInvalida},
-        {"forma", [](Viga& v) { v.TipoSecao = 12; }, VereditoViga::SecaoInvalida},
-        {"gamaS", [](Viga& v) { v.Materiais.GamaS = 0; }, VereditoViga::MateriaisInvalidos},
-        {"modulo", [](Viga& v) { v.Materiais.ModuloEs = 0; }, VereditoViga::MateriaisInvalidos},
-        {"gamaS enorme", [](Viga& v) { v.Materiais.GamaS = 32767; }, VereditoViga::MateriaisInvalidos},
-        {"gamaC abaixo de 1", [](Viga& v) { v.Materiais.GamaC = 0.5; }, VereditoViga::MateriaisInvalidos},
-        {"fyk", [](Viga& v) { v.Materiais.Fyk = 5000; }, VereditoViga::MateriaisInvalidos},
-        {"Es", [](Viga& v) { v.Materiais.ModuloEs = 2.1e9; }, VereditoViga::MateriaisInvalidos},
-        {"h1 enorme", [](Viga& v) { v.SecaoConfirmada.h1 = 1e103; }, VereditoViga::SecaoInvalida},
-        {"b1 de 1 mm", [](Viga& v) { v.SecaoConfirmada.b1 = 0.1; }, VereditoViga::SecaoInvalida},
-        {"consolo", [](Viga& v) { v.CEc = 1e308; }, VereditoViga::ApoioInvalido},
-        {"apoio", [](Viga& v) { v.ADa = -3; }, VereditoViga::ApoioInvalido},
-        {"ferro1", [](Viga& v) { v.Bitolas.Ferro1 = 11; }, VereditoViga::SemAreaFerro1},
-        {"estribo", [](Viga& v) { v.Bitolas.Estribo = 7; }, VereditoViga::SemAreaEstribo},
+        {"cobrimento", [](Viga& v) { v.Materiais.Cobrimento = 25; }, VereditoViga::SecaoInvalida, "Cobrimento"},
+        {"cobrimento nulo", [](Viga& v) { v.Materiais.Cobrimento = 0; }, VereditoViga::MateriaisInvalidos, "Cobrimento"},
+        {"cobrimento negativo", [](Viga& v) { v.Materiais.Cobrimento = -1; }, VereditoViga::MateriaisInvalidos,
+         "Cobrimento"},
+        {"altura", [](Viga& v) { v.SecaoConfirmada.h1 = 0; }, VereditoViga::SecaoInvalida, "SecaoConfirmada"},
+        {"forma", [](Viga& v) { v.TipoSecao = 12; }, VereditoViga::SecaoInvalida, "TipoSecao"},
+        {"gamaS", [](Viga& v) { v.Materiais.GamaS = 0; }, VereditoViga::MateriaisInvalidos, "GamaS"},
+        {"modulo", [](Viga& v) { v.Materiais.ModuloEs = 0; }, VereditoViga::MateriaisInvalidos, "ModuloEs"},
+        {"gamaS enorme", [](Viga& v) { v.Materiais.GamaS = 32767; }, VereditoViga::MateriaisInvalidos, "GamaS"},
+        {"gamaC abaixo de 1", [](Viga& v) { v.Materiais.GamaC = 0.5; }, VereditoViga::MateriaisInvalidos, "GamaC"},
+        {"fyk", [](Viga& v) { v.Materiais.Fyk = 5000; }, VereditoViga::MateriaisInvalidos, "Fyk"},
+        {"Es", [](Viga& v) { v.Materiais.ModuloEs = 2.1e9; }, VereditoViga::MateriaisInvalidos, "ModuloEs"},
+        {"h1 enorme", [](Viga& v) { v.SecaoConfirmada.h1 = 1e103; }, VereditoViga::SecaoInvalida, "SecaoConfirmada"},
+        {"b1 de 1 mm", [](Viga& v) { v.SecaoConfirmada.b1 = 0.1; }, VereditoViga::SecaoInvalida, "SecaoConfirmada"},
+        {"consolo", [](Viga& v) { v.CEc = 1e308; }, VereditoViga::ApoioInvalido, "CEc"},
+        {"apoio", [](Viga& v) { v.ADa = -3; }, VereditoViga::ApoioInvalido, "ADa"},
+        {"ferro1", [](Viga& v) { v.Bitolas.Ferro1 = 11; }, VereditoViga::SemAreaFerro1, "Ferro1"},
+        {"estribo", [](Viga& v) { v.Bitolas.Estribo = 7; }, VereditoViga::SemAreaEstribo, "Estribo"},
+        // NBR 6118 18.3.3.2: a stirrup of 5 mm at least, though the table lists 3.2 and 4.
+        {"estribo de 4 mm", [](Viga& v) { v.Bitolas.Estribo = 4; }, VereditoViga::BitolaRecusada, "Estribo"},
+        {"porta-estribo fora da tabela", [](Viga& v) { v.Bitolas.Porta = 7; }, VereditoViga::BitolaRecusada, "Porta"},
+        {"porta-estribo negativo", [](Viga& v) { v.Bitolas.Porta = -6.3; }, VereditoViga::BitolaRecusada, "Porta"},
+        {"porta-estribo nulo", [](Viga& v) { v.Bitolas.Porta = 0; }, VereditoViga::BitolaRecusada, "Porta"},
+        {"ferro2 fora da tabela", [](Viga& v) { v.Bitolas.Ferro2 = 17; }, VereditoViga::BitolaRecusada, "Ferro2"},
+        {"ferro2 negativo", [](Viga& v) { v.Bitolas.Ferro2 = -16; }, VereditoViga::BitolaRecusada, "Ferro2"},
+        {"tirante negativo", [](Viga& v) { v.Bitolas.Tirante = -10; }, VereditoViga::BitolaRecusada, "Tirante"},
+        {"costura negativa", [](Viga& v) { v.Bitolas.Costura = -6.3; }, VereditoViga::BitolaRecusada, "Costura"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -321,6 +334,7 @@ TEST(VigaDimensiona, RecusasNaoDeixamArquivos) {
         c.muda(v);
         auto r = DimensionaViga(v, e, FerragemPadrao(), t.p);
         EXPECT_EQ(r.Veredito, c.esperado);
+        EXPECT_EQ(r.Preparacao.Campo, c.campo);
         EXPECT_TRUE(r.Tabela.empty());
         EXPECT_FALSE(fs::exists(t.p / "Tabela.dad"));
         EXPECT_FALSE(fs::exists(t.p / "Armadura.dad"));
@@ -345,11 +359,11 @@ TEST(VigaDimensiona, RecusasNaoDeixamArquivos) {
     Viga curta = Retangulo();
     curta.Comprimento = 0;
     EXPECT_EQ(DimensionaViga(curta, CalculoEsforcos(curta), FerragemPadrao()).Veredito, VereditoViga::SemEsforcos);
-    // A missing second diameter is dropped; the extras are then of Ferro1.
+    // No second diameter (0): the extras are of Ferro1.
     Viga semFerro2 = Retangulo();
-    semFerro2.Bitolas.Ferro2 = 17;
+    semFerro2.Bitolas.Ferro2 = 0;
     auto r = DimensionaViga(semFerro2, CalculoEsforcos(semFerro2), FerragemPadrao());
     ASSERT_EQ(r.Veredito, VereditoViga::Dimensionada);
-    EXPECT_EQ(r.Preparacao.Bitolas.Ferro2, 0.0);
+    EXPECT_EQ(r.Preparacao.Campo, "");
     EXPECT_EQ(r.Armadura[1].Bitola, 12.5);
 }
