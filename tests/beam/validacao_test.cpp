@@ -3,11 +3,15 @@
 #include "beam/documento_viga.h"
 #include "beam/registro_viga.h"
 #include "beam/validacao_viga.h"
+#include "caso_viga.h"
+#include "engine/secao_geometria.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <functional>
+#include <sstream>
 
 using namespace trelvanto;
 
@@ -56,6 +60,35 @@ struct Base {
 TEST(ValidarViga, ABaseSemeadaPassa) {
     Base b;
     EXPECT_FALSE(b.Validar().has_value());
+}
+
+// The stored 20 × 50 case of the engine and sheet tests is a beam the editor saves: its ends
+// 20 + 30 = 50 cm high under the 50 cm section, 20 cm wide like it, every diameter in the table.
+TEST(ValidarViga, CasoGuardadoDaVigaDe20x50EAceito) {
+    std::ifstream arquivo(qEnvironmentVariable("TRELVANTO_SOURCE_DIR").toStdString() +
+                          "/tests/engine/casos_viga/viga_20x50.json");
+    std::stringstream texto;
+    texto << arquivo.rdbuf();
+    TabelaFerragem tabela;
+    const Viga v = probe::LerViga(nlohmann::json::parse(texto.str()), tabela);
+    EntradaValidacao e;
+    e.viga = &v;
+    for (const Carga& c : v.Cargas)
+        if (c.Ativa) e.Digitados[c.Tipo] = c.Valor;
+    e.ArranjoApoio[0] = v.ConsoleEsq, e.ArranjoApoio[1] = v.ConsoleDir;
+    e.PropriedadesVazias = false;
+    e.SecaoCalculada = true;
+    e.TipoSecao = v.TipoSecao;
+    e.SecaoConfirmada = v.SecaoConfirmada;
+    Secao s;
+    s.TipoSecaoCalculo = v.TipoSecao;
+    s.SecaoConfirmada = v.SecaoConfirmada;
+    PropriedadesGeometricas g;
+    PropriedadesSecao(s, g);
+    e.AreaSecao = g.AreaSecao, e.AlturaSecao = g.AlturaSecao, e.LarguraSecao = g.LarguraSecao;
+    for (const LinhaFerragem& l : tabela) e.Bitolas.push_back(l.Bitola);
+    const auto f = ValidarViga(e);
+    EXPECT_FALSE(f.has_value()) << (f ? f->Texto.toStdString() : "");
 }
 
 TEST(ValidarViga, CadaVerificacaoComSuasChavesPaginaEFoco) {
