@@ -85,7 +85,7 @@ double RazaoBloco(double xi) {
 bool ZonaComprimidaEstreita(const PerfilSecao& perfil, double profundidade) {
     if (!(profundidade > 0.0)) return false;
     if (FormaCircularSecao(perfil.TipoSecaoCalculo)) return true;
-    // Widths compared to a millionth of the larger, so that a width written twice in doubles
+    // Widths compared to a billionth of the larger, so that a width written twice in doubles
     // is the same width.
     auto cresce = [](double acima, double abaixo) { return abaixo - acima > 1e-9 * std::max(acima, abaixo); };
     double topo = 0.0;
