@@ -253,7 +253,7 @@ bool Capa::CalcularEsforcos(Tramo* t) {
     // has no beam to analyse, and that is what the user is told.
     if (voltarAoEditor_) VoltarAoEditor();
     if (t->AvisarSeDanificada()) return false;
-    if (const auto f = ExplicarEsforcos(doc.viga(), doc.Esforcos().Veredito)) t->Relatar(*f, voltarAoEditor_);
+    if (const auto f = ExplicarEsforcos(doc.viga(), doc.Esforcos())) t->Relatar(*f, voltarAoEditor_);
     return false;
 }
 
@@ -277,7 +277,7 @@ bool Capa::CalcularEVerificar(Tramo* t) {
             // Stale station files must never be shown as results: the flag stays false. The
             // engine's reason is told in the user's words, the box to correct on show.
             if (voltarAoEditor_) VoltarAoEditor();
-            if (const auto f = ExplicarDimensionamento(doc.viga(), projeto.Veredito)) t->Relatar(*f, voltarAoEditor_);
+            if (const auto f = ExplicarDimensionamento(doc.viga(), projeto.Veredito, projeto.Preparacao.Campo)) t->Relatar(*f, voltarAoEditor_);
             return false;
         }
         preparacao_ = projeto.Preparacao;

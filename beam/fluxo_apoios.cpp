@@ -51,7 +51,7 @@ bool DesenhaApoios() {
     // areas looked up; the sheet itself names a bar it cannot draw. Any other refusal is the
     // engine's, told in the user's words.
     if (v != VereditoViga::Dimensionada && v != VereditoViga::SemAreaFerro1 && v != VereditoViga::SemAreaEstribo) {
-        if (const auto f = ExplicarDimensionamento(doc.viga(), v)) t->Relatar(*f, false);
+        if (const auto f = ExplicarDimensionamento(doc.viga(), v, prep.Campo)) t->Relatar(*f, false);
         return false;
     }
     EntradaFolhaApoios e = EntradaFolhaApoiosDoProjeto(doc.viga(), doc.Esforcos(), prep, ferragem);

@@ -46,7 +46,7 @@ bool EsforcosCalculados(Tramo& editor, const QString& origem) {
 
 void MostrarRecusaDoCalculo(Tramo& editor) {
     const DocumentoViga& doc = editor.documento();
-    if (const auto f = ExplicarEsforcos(doc.viga(), doc.Esforcos().Veredito)) editor.Relatar(*f, false);
+    if (const auto f = ExplicarEsforcos(doc.viga(), doc.Esforcos())) editor.Relatar(*f, false);
 }
 
 void MostrarRecusa(const QString& mensagem, const QString& titulo) {

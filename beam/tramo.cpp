@@ -104,7 +104,7 @@ Tramo::Tramo(ServicosTramo servicos, QWidget* pai)
         if (pagina != 5 || ComoBool(doc_.EsforcosCalculados())) return;
         CalculoEsforcos();
         if (codigoViga_ != 0 && !ComoBool(doc_.EsforcosCalculados()))
-            if (const auto f = ExplicarEsforcos(doc_.viga(), doc_.Esforcos().Veredito)) Relatar(*f, false);
+            if (const auto f = ExplicarEsforcos(doc_.viga(), doc_.Esforcos())) Relatar(*f, false);
     });
     connect(&doc_, &DocumentoViga::mudou, this, [this] {
         if (!lendoDados_ && JanelaDiagramas) CadPurge(CadDiagramas, 0);

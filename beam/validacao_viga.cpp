@@ -135,6 +135,8 @@ std::optional<FalhaViga> ValidarViga(const EntradaValidacao& e) {
 
     // The values the engine would refuse, each named by its box.
     if (auto f = ForaDaFaixaDoCalculo(v)) return f;
+    // NBR 6118 18.3.3.2: the engine refuses a stirrup under 5 mm; the table may list thinner bars.
+    if (!EstriboAceito(b.Estribo)) return Falha("860", "764", 4, QStringLiteral("Combo(0)"));
 
     // Group B: the parts fit each other.
     const double esq = AlturaExtremo(e.ArranjoApoio[0], v.AEa, v.AEh);
@@ -219,8 +221,14 @@ std::optional<FalhaViga> ForaDaFaixaDoCalculo(const Viga& v) {
     return f;
 }
 
-std::optional<FalhaViga> ExplicarEsforcos(const Viga& v, VereditoEsforcos veredito) {
-    switch (veredito) {
+std::optional<FalhaViga> ExplicarEsforcos(const Viga& v, const EsforcosViga& esforcos) {
+    // The load the analysis refused, numbered as the user counts them (from 1).
+    auto carga = [&esforcos](const char* texto) {
+        FalhaViga f = Falha(texto, "633", 1);
+        f.Valor = QString::number(esforcos.CargaRecusada + 1);
+        return f;
+    };
+    switch (esforcos.Veredito) {
     case VereditoEsforcos::Calculado: return std::nullopt;
     case VereditoEsforcos::VaoInvalido: {
         FalhaViga f = Falha("630", "633", 1, QStringLiteral("TextoCompr"));
@@ -235,11 +243,13 @@ std::optional<FalhaViga> ExplicarEsforcos(const Viga& v, VereditoEsforcos veredi
     case VereditoEsforcos::DadoInvalido:
         if (auto f = ForaDaFaixaDoCalculo(v)) return f;
         return Falha("631", "633", 1);
+    case VereditoEsforcos::TipoDeCarga: return carga("656");
+    case VereditoEsforcos::PontuaisDemais: return carga("657");
     }
     return Falha("644", "633", 1);
 }
 
-std::optional<FalhaViga> ExplicarDimensionamento(const Viga& v, VereditoViga veredito) {
+std::optional<FalhaViga> ExplicarDimensionamento(const Viga& v, VereditoViga veredito, const std::string& campo) {
     auto bitola = [](const char* texto, int pagina, const char* caixa, double mm) {
         FalhaViga f = Falha(texto, "645", pagina, QString::fromLatin1(caixa));
         f.Valor = TextoNumero(mm);
@@ -263,6 +273,19 @@ std::optional<FalhaViga> ExplicarDimensionamento(const Viga& v, VereditoViga ver
         return Falha("641", "645", 2);
     case VereditoViga::ValorNaoFinito: return Falha("642", "645", 1);
     case VereditoViga::AcoAcimaDoConcreto: return Falha("643", "645", 3);
+    case VereditoViga::BitolaRecusada: {
+        const Bitolas& b = v.Bitolas;
+        if (campo == "Estribo") return Falha("860", "645", 4, QStringLiteral("Combo(0)"));
+        if (campo == "Porta") return bitola("658", 4, "Combo(1)", b.Porta);
+        if (campo == "Ferro2") return bitola("659", 4, "Lista(1)", b.Ferro2);
+        // A corbel or beam-end bar of a negative diameter: only a damaged row holds one.
+        const std::pair<const char*, double> apoios[] = {{"Tirante", b.Tirante},     {"Horizontal", b.Horizontal},
+                                                         {"Suspensao", b.Suspensao}, {"Vertical", b.Vertical},
+                                                         {"Costura", b.Costura},     {"Necessario", b.Necessario}};
+        for (const auto& [nome, phi] : apoios)
+            if (campo == nome) return bitola("660", 4, "", phi);
+        return Falha("644", "645", 4);
+    }
     }
     // A refusal this program does not know by name yet: still the user's words, never a number.
     return Falha("644", "645", 1);
@@ -270,7 +293,7 @@ std::optional<FalhaViga> ExplicarDimensionamento(const Viga& v, VereditoViga ver
 
 std::optional<FalhaViga> RecusaDoCalculo(const Viga& v, const std::vector<double>& bitolas) {
     const EsforcosViga esforcos = CalculoEsforcos(v);
-    if (auto f = ExplicarEsforcos(v, esforcos.Veredito)) return f;
+    if (auto f = ExplicarEsforcos(v, esforcos)) return f;
     // Nominal areas (pi d^2 / 4): the set-up only asks whether the engine takes the inputs;
     // whether the diameters are in the user's bar table is checked before, by the table itself.
     TabelaFerragem tabela;
@@ -278,7 +301,7 @@ std::optional<FalhaViga> RecusaDoCalculo(const Viga& v, const std::vector<double
     PreparacaoViga prep;
     const VereditoViga veredito = PreparaMateriais(v, tabela, prep);
     if (veredito == VereditoViga::SemAreaFerro1 || veredito == VereditoViga::SemAreaEstribo) return std::nullopt;
-    return ExplicarDimensionamento(v, veredito);
+    return ExplicarDimensionamento(v, veredito, prep.Campo);
 }
 
 }  // namespace trelvanto

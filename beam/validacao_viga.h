@@ -12,6 +12,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace trelvanto {
@@ -80,7 +81,8 @@ std::optional<FalhaViga> RecusaDoCalculo(const Viga& v, const std::vector<double
 // The engine's refusal of the analysis or of the design of `v`, in the user's words (keys of
 // section Messages, page and box to correct): the box to blame when one is outside its range,
 // else the verdict's own text. Nothing for Calculado / Dimensionada.
-std::optional<FalhaViga> ExplicarEsforcos(const Viga& v, VereditoEsforcos veredito);
-std::optional<FalhaViga> ExplicarDimensionamento(const Viga& v, VereditoViga veredito);
+std::optional<FalhaViga> ExplicarEsforcos(const Viga& v, const EsforcosViga& esforcos);
+// `campo`: the record field the design names with its refusal (PreparacaoViga::Campo).
+std::optional<FalhaViga> ExplicarDimensionamento(const Viga& v, VereditoViga veredito, const std::string& campo = {});
 
 }  // namespace trelvanto

@@ -2,6 +2,7 @@
 // section and plan views of those bars, from which each mark's developed length is taken.
 // Also the break lines that separate the two ends.
 #include "drawings/folha_apoios_interno.h"
+#include "engine/regras_nbr6118.h"
 #include "engine/viga_armadura.h"
 #include "foundation/numeros.h"
 
@@ -175,7 +176,7 @@ void DesenharExtremoApoio(TracadoApoios& s, ExtremoApoios& x, const GeometriaExt
         // Main and top bars: the right end's from the section height (which the editor keeps
         // equal to e + a), drawn from the span towards the end face.
         const double Hb = g.esquerdo ? H : s.h;
-        const Pontos mp = desenhado({{c + s.d1 + 15, Hb - s.d1}, {c + s.d1, Hb - s.d1}, {c + s.d1, s.d1}, {g.E, s.d1}});
+        const Pontos mp = desenhado({{c + s.d1 + ComprimentoGancho(s.phi1), Hb - s.d1}, {c + s.d1, Hb - s.d1}, {c + s.d1, s.d1}, {g.E, s.d1}});
         principal(g.esquerdo ? mp : invertido(mp));
         const Pontos tp = desenhado({{cob, Hb - s.dP}, {g.E, Hb - s.dP}});
         porta(g.esquerdo ? tp : invertido(tp));
@@ -245,7 +246,7 @@ void DesenharExtremoApoio(TracadoApoios& s, ExtremoApoios& x, const GeometriaExt
 
     // The full-height end: no nib, so no ties, stitching or vertical bars.
     semDados(desenhado({{g.E, 0}, {0, 0}, {0, a}, {g.E, a}}), 0);
-    principal(desenhado({{s.d1, s.d1 + 15}, {s.d1, s.d1}, {g.E, s.d1}}));
+    principal(desenhado({{s.d1, s.d1 + ComprimentoGancho(s.phi1)}, {s.d1, s.d1}, {g.E, s.d1}}));
     porta(desenhado({{cob, a - s.dP}, {g.E, a - s.dP}}));
     {
         const double sp = (a - cob) / (4 * (n.nV + 1));

@@ -3,6 +3,7 @@
 // to the stirrups, zones, table, legend and name box (folha_viga_quadros.cpp).
 #include "drawings/folha_viga.h"
 #include "drawings/folha_viga_interno.h"
+#include "engine/regras_nbr6118.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -221,11 +222,12 @@ FolhaViga DesenharFolhaViga(EstadoDesenho& estado, CadHandle dwg, CadHandle jane
         if (a.Inicio < f.InicioFerro) a.Inicio = f.InicioFerro, ganchoInicio = true;
         if (a.Fim > f.FimFerro) a.Fim = f.FimFerro, ganchoFim = true;
         const double y = yB + a.Camada * dB;
+        const double gancho = ComprimentoGancho(a.Bitola);
         CadClearVertices();
-        if (ganchoInicio) CadAddVertex(a.Inicio, y + 15, 0);
+        if (ganchoInicio) CadAddVertex(a.Inicio, y + gancho, 0);
         CadAddVertex(a.Inicio, y, 0);
         CadAddVertex(a.Fim, y, 0);
-        if (ganchoFim) CadAddVertex(a.Fim, y + 15, 0);
+        if (ganchoFim) CadAddVertex(a.Fim, y + gancho, 0);
         const CadHandle run = CadAddPolyline(dwg, 0, 0);
         LerVerticesPolilinha(estado, run, false);
         s.CotaVao();

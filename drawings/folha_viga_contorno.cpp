@@ -1,5 +1,6 @@
 // The beam sheet's first step: the element's outline and the main bottom bar inside it.
 #include "drawings/folha_viga.h"
+#include "engine/regras_nbr6118.h"
 
 #include <vector>
 
@@ -58,15 +59,17 @@ void DesenharContornoFerroPrincipal(EstadoDesenho& estado, CadHandle dwg, const 
     f.InicioFerro = esqRecuada ? v.AEc + ex : ex;
     f.FimFerro = dirRecuada ? L - v.ADc - ex : L - ex;
     const double x0 = f.InicioFerro, x1 = f.FimFerro;
+    // Every leg ends in a right-angle hook of 8φ, at least 15 cm (NBR 6118 9.4.2.3).
+    const double g = ComprimentoGancho(e.bitolas.Ferro1);
     std::vector<cad::Ponto> barra;
     if (!esqRecuada && !dirRecuada)
-        barra = {{x0, ex + 15}, {x0, ex}, {x1, ex}, {x1, ex + 15}};
+        barra = {{x0, ex + g}, {x0, ex}, {x1, ex}, {x1, ex + g}};
     else if (!esqRecuada)
-        barra = {{x0, ex + 15}, {x0, ex}, {x1, ex}, {x1, v.AEa - ex}, {x1 - 15, v.AEa - ex}};
+        barra = {{x0, ex + g}, {x0, ex}, {x1, ex}, {x1, v.AEa - ex}, {x1 - g, v.AEa - ex}};
     else if (!dirRecuada)
-        barra = {{x0 + 15, v.ADa - ex}, {x0, v.ADa - ex}, {x0, ex}, {x1, ex}, {x1, ex + 15}};
+        barra = {{x0 + g, v.ADa - ex}, {x0, v.ADa - ex}, {x0, ex}, {x1, ex}, {x1, ex + g}};
     else
-        barra = {{x0 + 15, H - ex}, {x0, H - ex}, {x0, ex}, {x1, ex}, {x1, H - ex}, {x1 - 15, H - ex}};
+        barra = {{x0 + g, H - ex}, {x0, H - ex}, {x0, ex}, {x1, ex}, {x1, H - ex}, {x1 - g, H - ex}};
     Polilinha(barra);
     f.BarraPrincipal = CadAddPolyline(dwg, 201, 0);
     CadPlinePutRadius(f.BarraPrincipal, r);

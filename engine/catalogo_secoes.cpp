@@ -65,6 +65,63 @@ VerificacaoForma VerificaForma(std::int16_t tipo, const DimensoesSecao& d) {
     return forma->Regras ? forma->Regras(d) : VerificacaoForma{};
 }
 
+namespace {
+
+// Stack of layers: the narrowest width, the whole height, and for every width w the stack
+// holds, the height of each band (run of depths) where the section is wider than w.
+double EspessuraPorCamadas(const std::vector<CamadaConcreto>& camadas) {
+    std::vector<double> larguras;
+    double altura = 0.0;
+    for (const CamadaConcreto& c : camadas) {
+        if (!(c.Espessura > 0.0)) continue;
+        altura += c.Espessura;
+        for (double w : {c.LarguraTopo, c.LarguraBase})
+            if (w > 0.0) larguras.push_back(w);
+    }
+    if (larguras.empty() || !(altura > 0.0)) return 0.0;
+    double menor = std::min(altura, *std::min_element(larguras.begin(), larguras.end()));
+    const double folga = 1e-9 * altura;
+    for (double limite : larguras) {
+        double banda = 0.0;
+        bool aberta = false;
+        auto fecha = [&] {
+            if (aberta && banda > folga) menor = std::min(menor, banda);
+            aberta = false;
+            banda = 0.0;
+        };
+        for (const CamadaConcreto& c : camadas) {
+            const double t = c.Espessura;
+            if (!(t > 0.0)) continue;
+            const double a = c.LarguraTopo, b = c.LarguraBase;
+            // The part of this layer wider than the limit: [z0, z1] from its top (linear width).
+            double z0 = 0.0, z1 = 0.0;
+            if (a > limite && b > limite) z1 = t;
+            else if (a > limite) z1 = t * (a - limite) / (a - b);
+            else if (b > limite) z0 = t * (limite - a) / (b - a), z1 = t;
+            if (z1 - z0 > 0.0) {
+                if (aberta && z0 > folga) fecha();
+                banda += z1 - z0;
+                aberta = true;
+                if (z1 < t - folga) fecha();
+            } else {
+                fecha();
+            }
+        }
+        fecha();
+    }
+    return menor;
+}
+
+}  // namespace
+
+double MenorEspessuraSecao(std::int16_t tipo, const DimensoesSecao& dimensoes) {
+    const FormaSecao* forma = FormaDaSecao(tipo);
+    if (!forma) return 0.0;
+    DimensoesSecao d = dimensoes;
+    if (forma->Deriva) forma->Deriva(d);
+    return forma->Espessura ? forma->Espessura(d) : EspessuraPorCamadas(forma->Camadas(d));
+}
+
 ContornoForma ContornoDaSecao(std::int16_t tipo, const DimensoesSecao& d) {
     const FormaSecao* forma = FormaDaSecao(tipo);
     return forma ? forma->Contorno(d) : ContornoForma{};

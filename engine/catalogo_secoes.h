@@ -133,6 +133,10 @@ struct FormaSecao {
     // Layers from the top face down (empty for the circle).
     std::vector<CamadaConcreto> (*Camadas)(const DimensoesSecao& d) = nullptr;
     ContornoForma (*Contorno)(const DimensoesSecao& d) = nullptr;
+    // The least thickness of the parts the shape is made of, for the shapes whose parts stand
+    // side by side (legs, walls); nullptr: the shape is a stack of layers, measured by
+    // `MenorEspessuraSecao` from `Camadas`.
+    double (*Espessura)(const DimensoesSecao& d) = nullptr;
     // One dimension line for each width and height the shape shows (those that would measure 0
     // or repeat another left out), placed `u` drawing units off the outline `k`.
     std::vector<CotaForma> (*Cotas)(const DimensoesSecao& d, const ContornoForma& k, double u) = nullptr;
@@ -150,6 +154,16 @@ inline bool FormaCircularSecao(std::int16_t tipo) {
     const FormaSecao* f = FormaDaSecao(tipo);
     return f && f->Circular;
 }
+
+// The least thickness of a section (cm), the dimension NBR 6118 13.2.3 sizes a column by: the
+// least dimension of every part the shape is made of (leg, web, flange, wall), whatever its
+// overall size. A stack of layers (shapes 0 and 3 to 8) is measured by its narrowest width and
+// by the height of every band wider than each width it holds (a flange over a web, a base
+// under a trapezoid), so that a layer that merely continues its neighbour is no part of its
+// own; a width that tapers to a point is not a thickness. The box counts its walls and slabs,
+// the legs and their bridge, the troughs their legs and floor or slab, the ring its wall and
+// the circle its diameter. 0 outside 0..11.
+double MenorEspessuraSecao(std::int16_t tipo, const DimensoesSecao& d);
 
 // The outline of a shape (Desenhavel false outside 0..11).
 ContornoForma ContornoDaSecao(std::int16_t tipo, const DimensoesSecao& d);

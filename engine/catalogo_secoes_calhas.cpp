@@ -57,6 +57,8 @@ ContornoForma Contorno(const DimensoesSecao& s) {
     c.LarguraInternaTopo = Bt;
     return c;
 }
+// The floor h1 thick under two legs b2 wide, the left one h2 + h3 high, the right one h2.
+double Espessura(const DimensoesSecao& d) { return MenorPositivo({d.h1, d.b2, d.h2, d.h2 + d.h3}); }
 V Regras(const DimensoesSecao& d) {
     if (d.h2 + d.h3 == 0) return {FalhaForma::CalhaSemParedes, D::h3};
     if (!(d.b3 - (2 * d.b2 + d.b3 - d.b1) * (d.h2 + d.h3) / (d.h1 + d.h2 + d.h3) >= 0))
@@ -88,6 +90,7 @@ FormaSecao Forma() {
             .Area = Area,
             .Camadas = Camadas,
             .Contorno = Contorno,
+            .Espessura = Espessura,
             .Cotas = Cotas};
 }
 }  // namespace calha
@@ -127,6 +130,8 @@ ContornoForma Contorno(const DimensoesSecao& s) {
     c.LarguraInternaBase = Bi;
     return c;
 }
+// Two legs b1 wide and h1 high under the slab h2 thick.
+double Espessura(const DimensoesSecao& d) { return MenorPositivo({d.b1, d.h1, d.h2}); }
 V Regras(const DimensoesSecao& d) {
     if (!(d.b2 - (2 * d.b1 + d.b2 - d.b3) * d.h1 / (d.h1 + d.h2) >= 0)) return {FalhaForma::EntalheFechado, D::h2};
     // The legs are what the bars of the bottom layers are placed across.
@@ -156,6 +161,7 @@ FormaSecao Forma() {
             .Area = Area,
             .Camadas = Camadas,
             .Contorno = Contorno,
+            .Espessura = Espessura,
             .Cotas = Cotas};
 }
 }  // namespace calha_invertida
@@ -177,6 +183,8 @@ ContornoForma Contorno(const DimensoesSecao& d) {
     if (d.b2 != 0) c.Interno = Circulo(d.b1 / 2, d.b1 / 2, d.b2);
     return c;
 }
+// The solid circle its diameter, the ring its wall.
+double Espessura(const DimensoesSecao& d) { return d.b2 > 0.0 ? (d.b1 - d.b2) / 2.0 : d.b1; }
 V Regras(const DimensoesSecao& d) {
     if (!(d.b2 < d.b1)) return {FalhaForma::FuroMaior, D::b2};
     return {};
@@ -199,6 +207,7 @@ FormaSecao Forma() {
             .Area = Area,
             .Camadas = Camadas,
             .Contorno = Contorno,
+            .Espessura = Espessura,
             .Cotas = Cotas};
 }
 }  // namespace circulo

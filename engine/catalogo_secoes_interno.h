@@ -25,6 +25,9 @@ inline double MenorLargura(std::initializer_list<double> larguras) {
     return menor;
 }
 
+// The least of the positive dimensions given (0 for a part that is not there).
+inline double MenorPositivo(std::initializer_list<double> medidas) { return MenorLargura(medidas); }
+
 using D = Dimensao;
 using V = VerificacaoForma;
 

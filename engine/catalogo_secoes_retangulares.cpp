@@ -55,6 +55,8 @@ ContornoForma Contorno(const DimensoesSecao& d) {
     c.Interno = RetanguloCentrado(d.b1 / 2, d.h2 + (d.h1 - d.h2 - d.h3) / 2, d.b1 - 2 * d.b2, d.h1 - d.h2 - d.h3);
     return c;
 }
+// Two walls b2 thick and two slabs h2 and h3 thick.
+double Espessura(const DimensoesSecao& d) { return MenorPositivo({d.b2, d.h2, d.h3}); }
 V Regras(const DimensoesSecao& d) {
     if (!(2 * d.b2 < d.b1)) return {FalhaForma::AlmasLargas, D::b2};
     if (!(d.h2 + d.h3 < d.h1)) return {FalhaForma::MesasAltas, D::h2};
@@ -80,6 +82,7 @@ FormaSecao Forma() {
             .Area = Area,
             .Camadas = Camadas,
             .Contorno = Contorno,
+            .Espessura = Espessura,
             .Cotas = Cotas};
 }
 }  // namespace caixao
@@ -103,6 +106,9 @@ ContornoForma Contorno(const DimensoesSecao& s) {
                                 {2 * b1 + b2, h1}, {2 * b1 + b2, h1 + h2}, {2 * b1 + b2, H}, {b1 + b2, H},
                                 {b1 + b2, h1 + h2}, {b1, h1 + h2}, {b1, H}, {0, H}, {0, h1 + h2}, {0, h1}}));
 }
+// Two legs b1 wide over the whole height, and the bridge h2 thick between them (its length b2
+// is the gap it spans, bound to the legs at both sides).
+double Espessura(const DimensoesSecao& d) { return MenorPositivo({d.b1, d.h1 + d.h2 + d.h3, d.h2}); }
 V Regras(const DimensoesSecao& d) {
     if (d.h1 + d.h3 == 0) return {FalhaForma::SemPernas, D::h1};
     return {};
@@ -131,6 +137,7 @@ FormaSecao Forma() {
             .Area = Area,
             .Camadas = Camadas,
             .Contorno = Contorno,
+            .Espessura = Espessura,
             .Cotas = Cotas};
 }
 }  // namespace portico

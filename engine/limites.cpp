@@ -6,13 +6,14 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace trelvanto {
 
 namespace {
 
 // NBR 6118 17.3.5.3.1 asks a column for As,min = 0.15·Nd/fyd, at least 0.4 % of Ac — an area.
-// The beam minimum (17.3.5.2.1, table 17.3 by fck) takes the same axial term.
+// The beam minimum (17.3.5.2.1) takes the same axial term.
 double AreaMinimaLongitudinal(double normalCalculo, double fyd, double areaSecao,
                               double taxaMinima) {
     return std::max(0.15 * normalCalculo / fyd, taxaMinima * areaSecao);
@@ -62,9 +63,9 @@ void Estribos(const EsforcosCalculo& e, const ResistenciasCalculo& rc, const Pro
 
 void LimitesViga(const EsforcosCalculo& e, const ResistenciasCalculo& rc,
                  PropriedadesGeometricas& g, double cobrimento, const Bitolas& bitolas, bool tracaoTotal,
-                 LimitesArmaduraResultado& out) {
-    out.AreaMinima = AreaMinimaLongitudinal(e.NormalCalculo, rc.Fyd, g.AreaSecao,
-                                            TaxaMinimaFlexao(rc.FckKgf / 10.0));
+                 std::optional<double> areaMinimaFlexao, LimitesArmaduraResultado& out) {
+    const double flexao = areaMinimaFlexao ? *areaMinimaFlexao : TaxaMinimaFlexao(rc.FckKgf / 10.0) * g.AreaSecao;
+    out.AreaMinima = std::max(0.15 * e.NormalCalculo / rc.Fyd, flexao);
     out.TaxaMinima = out.AreaMinima / g.AreaSecao;
     double espacamento = std::numeric_limits<double>::infinity();
     Estribos(e, rc, g, cobrimento, bitolas, false, tracaoTotal, espacamento, out);
@@ -88,10 +89,27 @@ void LimitesPilar(const EsforcosCalculo& e, const ResistenciasCalculo& rc,
 
 }  // namespace
 
+double AreaMinimaFlexaoViga(std::int16_t tipoSecao, const Materiais& m, const PropriedadesGeometricas& g,
+                            const PerfilSecao& perfil, const ResistenciasCalculo& rc) {
+    if (TabelaMinimaFlexaoAplica(tipoSecao, m.Fyk, m.GamaC, m.GamaS)) return TaxaMinimaFlexao(m.Fck) * g.AreaSecao;
+    const double minima = TaxaMinimaViga * g.AreaSecao;
+    // The face in tension lies CentroY below the centroid, the compressed face being the top of
+    // the profile.
+    if (!(perfil.CentroY > 0.0) || !(g.InerciaSecao > 0.0)) return minima;
+    const double w0 = g.InerciaSecao / perfil.CentroY;
+    EsforcosCalculo e;
+    e.MomentoCalculo = MomentoMinimoFlexaoKNcm(w0, m.Fck) * 100.0;  // kgf·cm
+    ResistenciasCalculo r = rc;
+    ReduzEsforcos(perfil, r, e);
+    ResultadoFlexao f;
+    DimensionaDuasCamadasBloco(perfil, r, e, f);
+    return f.SemSolucao ? minima : std::max(f.AreaAco1, minima);
+}
+
 void LimitesArmadura(std::int16_t tipoPeca, const EsforcosCalculo& esforcos,
                      const ResistenciasCalculo& rc, PropriedadesGeometricas& props,
                      double cobrimento, const Bitolas& bitolas, LimitesArmaduraResultado& out,
-                     bool tracaoTotal) {
+                     bool tracaoTotal, std::optional<double> areaMinimaFlexao) {
     if (tipoPeca != 0 && tipoPeca != 1) {
         out.Calculado = false;
         return;
@@ -99,7 +117,7 @@ void LimitesArmadura(std::int16_t tipoPeca, const EsforcosCalculo& esforcos,
     out.Calculado = true;
     out.SemEstribo = false;
     if (props.LarguraAlma == 0.0) props.LarguraAlma = props.LarguraCalculo;
-    if (tipoPeca == 0) LimitesViga(esforcos, rc, props, cobrimento, bitolas, tracaoTotal, out);
+    if (tipoPeca == 0) LimitesViga(esforcos, rc, props, cobrimento, bitolas, tracaoTotal, areaMinimaFlexao, out);
     else LimitesPilar(esforcos, rc, props, cobrimento, bitolas, tracaoTotal, out);
 }
 

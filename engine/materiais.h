@@ -51,18 +51,20 @@ struct ResistenciasCalculo {
     double EsKgf = 0;      // 10·ModuloEs, kgf/cm²
     double Fcd = 0;        // FckKgf / GamaC
     double SigmaCd = 0;    // 0.85·Fcd, stress of the rectangular block (NBR 6118 17.2.2)
+    bool BlocoReduzido = false;  // SigmaCd already 0.9 of that (a zone narrowing, 17.2.2 e)
     double Fyd = 0;        // FykKgf / GamaS, not capped
     double Fywd = 0;       // stirrup steel: Fyd, at most 4350 kgf/cm² (NBR 6118 17.4.2.2)
     double EpsYd = 0;      // yield strain, per mille
     double TensaoAco2 = 0; // steel stress at 2 per mille
-    double TauC0 = 0;      // 0.9·fck^(2/3), fck in MPa, result taken in kgf/cm²
+    double TauC0 = 0;      // 0.6·fctd = 0.9·(1.4/γc)·fck^(2/3), fck in MPa, result in kgf/cm²
     double RhoSwMin = 0;   // 0.2·fctm/fywk, minimum stirrup ratio (NBR 6118 17.4.1.1.1)
     double TauRd2 = 0;     // strut limit 0.27·αv2·fcd, kgf/cm² (NBR 6118 17.4.2.2, model I)
     double RelCobrimento = 0;      // δ = Cobrimento / AlturaSecao
     double ProfundidadeCentro = 0; // depth of the centroid below the compressed face / H
     double BracoInferior = 0;      // centroid to the row at 1 − δ, / H
     double BracoSuperior = 0;      // centroid to the row at δ, / H
-    double XiLim = 0;              // limit neutral-axis depth (3.5‰ at the face, εyd in the row)
+    double XiLim = 0;              // limit neutral-axis depth (3.5‰ at the face, εyd in the row;
+                                   // a beam's at most 0.45·d, NBR 6118 14.6.4.3)
     double ForcaConcretoLim = 0;   // relative concrete force at XiLim
     double MomentoConcretoLim = 0; // relative concrete moment at XiLim
     double Tolerancia = 1e-7;      // search tolerance: 1e-4 beam run, 1e-7 section run

@@ -5,6 +5,7 @@
 // for the section) unless a name says otherwise.
 //
 // Standard library only.
+#include "engine/regras_nbr6118.h"
 #include "engine/secao_projeto.h"
 
 #include <cmath>
@@ -39,6 +40,12 @@ inline constexpr double CobrimentoReferenciaCm = 3.0;
 
 // NBR 6118 17.3.5.2.1: minimum longitudinal steel of a beam, 0.15 % of Ac (usual concretes).
 inline constexpr double TaxaMinimaViga = 0.0015;
+// NBR 6118 17.3.5.2.1: the moment the minimum flexural steel is designed for, kN·cm:
+// Md,min = 0.8·W0·fctk,sup, fctk,sup = 1.3·fctm, W0 (cm³) of the face in tension.
+inline double MomentoMinimoFlexaoKNcm(double w0Cm3, double fckMPa) {
+    return FatorMomentoMinimoFlexao * w0Cm3 * FatorFctkSup * FctmMPa(fckMPa) / 10.0;
+}
+
 // NBR 6118 17.3.5.3.1: minimum longitudinal steel of a column, at least 0.4 % of Ac.
 inline constexpr double TaxaMinimaPilar = 0.004;
 

@@ -40,6 +40,27 @@ constexpr double EsforcoMaximo = 1e6;
 // laid out.
 constexpr double TaxaFisicaMaxima = 1.0;
 
+// Bar diameters, mm: stirrups of a beam and ties of a column at least 5 mm (18.3.3.2,
+// 18.4.3), the ties also a quarter of the column's longitudinal bar (18.4.3), which is at
+// least 10 mm (18.4.2.1).
+constexpr double BitolaMinimaEstribo = 5.0;
+constexpr double BitolaMinimaPilar = 10.0;
+constexpr double FracaoEstriboPilar = 0.25;
+inline bool EstriboAceito(double phi) { return phi >= BitolaMinimaEstribo; }
+inline bool BarraPilarAceita(double phi) { return phi >= BitolaMinimaPilar; }
+inline bool EstriboPilarAceito(double phiEstribo, double phiLongitudinal) {
+    return phiEstribo >= BitolaMinimaEstribo && phiEstribo >= FracaoEstriboPilar * phiLongitudinal;
+}
+
+// The cover (cm) is a positive distance.
+inline bool CobrimentoAceito(double cobrimento) { return std::isfinite(cobrimento) && cobrimento > 0.0; }
+
+// The kinds of load of a beam (0 slab 0, 1 slab 1, 2 wall, 3 point load from the left end, 4
+// point load from the right end), at most one active point load of each kind.
+constexpr int TipoCargaMaximo = 4;
+inline bool TipoCargaAceito(int tipo) { return tipo >= 0 && tipo <= TipoCargaMaximo; }
+constexpr int PontuaisPorTipo = 1;
+
 // Fixity of a beam end, percent.
 constexpr double EngasteMinimo = 0.0;
 constexpr double EngasteMaximo = 100.0;
@@ -85,7 +106,8 @@ constexpr FaixaEntrada FaixaDaEntrada(EntradaViga e) {
     case EntradaViga::Fyk: return {FykMinimo, FykMaximo, false, false};
     case EntradaViga::Coeficiente: return {CoeficienteMinimo, CoeficienteMaximo, false, false};
     case EntradaViga::ModuloEs: return {ModuloEsMinimo, ModuloEsMaximo, false, false};
-    case EntradaViga::Cobrimento: return {0.0, DimensaoMaxima, false, false};
+    // Open at 0: a bar needs concrete around it (the same rule as CobrimentoAceito).
+    case EntradaViga::Cobrimento: return {0.0, DimensaoMaxima, false, true};
     }
     return {0.0, 0.0, false, false};
 }
@@ -113,6 +135,35 @@ inline double TaxaMinimaFlexao(double fck) {
     return taxas[4];
 }
 
+// The surface of a bar by its steel (NBR 7480), told by fyk as the program's steels are told
+// apart: CA-25 smooth (fyk ≤ 250 MPa), CA-60 indented (fyk ≥ 600 MPa), CA-50 ribbed between.
+enum class SuperficieBarra { Lisa, Entalhada, Nervurada };
+inline SuperficieBarra SuperficiePorFyk(double fyk) {
+    if (fyk <= 250.0) return SuperficieBarra::Lisa;
+    if (fyk >= 600.0) return SuperficieBarra::Entalhada;
+    return SuperficieBarra::Nervurada;
+}
+
+// Bond coefficient η1 of the bar's surface (9.3.2.1), read alike by the anchorage and the
+// crack width (17.3.3.2): 1.0 smooth, 1.4 indented, 2.25 ribbed.
+inline double Eta1(double fyk) {
+    switch (SuperficiePorFyk(fyk)) {
+    case SuperficieBarra::Lisa: return 1.0;
+    case SuperficieBarra::Entalhada: return 1.4;
+    case SuperficieBarra::Nervurada: break;
+    }
+    return 2.25;
+}
+constexpr double Eta1Nervurada = 2.25;
+
+// Straight end of a right-angle hook (9.4.2.3): at least 8φ, and never under the 15 cm the
+// sheets have always drawn; cm for φ in mm.
+constexpr double GanchoMinimoCm = 15.0;
+inline double ComprimentoGancho(double phiMm) {
+    const double oitoPhi = 8.0 * phiMm / 10.0;
+    return oitoPhi > GanchoMinimoCm ? oitoPhi : GanchoMinimoCm;
+}
+
 // Bond zone of a bar (9.3.1): good when the section is lower than 60 cm and the bar stands at
 // most 30 cm above the bottom face, or when the section is 60 cm or higher and the bar lies
 // more than 30 cm below the top face; otherwise poor, and the bond strength is 0.7·fbd.
@@ -134,17 +185,35 @@ inline double MomentoMinimoPilar(double normalCalculo, double alturaM) {
     return normalCalculo * (0.015 + 0.03 * alturaM);
 }
 
-// Additional factor of a column narrower than 19 cm (13.2.3): γn = 1.95 − 0.05·b, b the least
-// overall dimension in cm; 1 from 19 cm. Columns narrower than 14 cm or smaller than 360 cm²
-// are not allowed.
+// Additional factor of a column thinner than 19 cm (13.2.3): γn = 1.95 − 0.05·b, b the least
+// thickness of the section in cm (of every leg, web, flange or wall it is made of); 1 from
+// 19 cm. Columns thinner than 14 cm or smaller than 360 cm² are not allowed.
 inline double GamaNPilar(double menorDimensao) {
     return menorDimensao < 19.0 ? 1.95 - 0.05 * menorDimensao : 1.0;
 }
 constexpr double MenorDimensaoPilar = 14.0;  // cm
 constexpr double AreaMinimaPilar = 360.0;    // cm²
+inline bool PilarAceito(double menorEspessura, double area) {
+    return menorEspessura >= MenorDimensaoPilar && area >= AreaMinimaPilar;
+}
 
-// The rectangular block where the width shrinks toward the compressed edge (17.2.2 e): the
-// circle and the ring take 0.9 of 0.85·fcd.
-constexpr double FatorBlocoCircular = 0.9;
+// The rectangular block where the compressed zone's width, measured parallel to the neutral
+// axis, decreases from the neutral axis toward the most compressed fibre (17.2.2 e): 0.9 of
+// 0.85·fcd, that is 0.765·fcd. The circle and the ring always are such a zone.
+constexpr double FatorBlocoEstreito = 0.9;
+
+// Ductility of a beam in bending (14.6.4.3): the neutral axis at most 0.45·d for concretes up
+// to C50 (all the engine accepts); beyond it the section takes compression steel.
+constexpr double XiDuctilidadeViga = 0.45;
+
+// Minimum flexural steel (17.3.5.2.1): designed for Md,min = 0.8·W0·fctk,sup with fctk,sup =
+// 1.3·fctm, W0 the section modulus of the face in tension; never under 0.15 % of Ac. Table 17.3
+// is that rule worked out for rectangles in CA-50 with γc 1.4 and γs 1.15, and is applied to
+// exactly those.
+constexpr double FatorMomentoMinimoFlexao = 0.8;
+constexpr double FatorFctkSup = 1.3;
+inline bool TabelaMinimaFlexaoAplica(int tipoSecao, double fyk, double gamaC, double gamaS) {
+    return tipoSecao == 0 && fyk == 500.0 && gamaC == 1.4 && gamaS == 1.15;
+}
 
 }  // namespace trelvanto

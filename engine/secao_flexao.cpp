@@ -5,6 +5,7 @@
 #include "engine/regras.h"
 #include "engine/regras_nbr6118.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace trelvanto {
@@ -31,10 +32,12 @@ void PreparaResistencias(const Materiais& m, const PerfilSecao& perfil, double t
     rc.Fyd = rc.FykKgf / m.GamaS;
     rc.SigmaCd = 0.85 * rc.Fcd;  // NBR 6118 17.2.2: 0.85·fcd over 0.8·x
     // The width of a circle or ring shrinks toward the compressed edge (17.2.2 e).
-    if (perfil.TipoSecaoCalculo == 11) rc.SigmaCd *= FatorBlocoCircular;
+    rc.BlocoReduzido = false;
+    if (perfil.TipoSecaoCalculo == 11) ReduzTensaoBloco(rc);
     rc.Fywd = rc.Fyd > 4350.0 ? 4350.0 : rc.Fyd;  // NBR 6118 17.4.2.2: fywd ≤ 435 MPa
-    // NBR 6118 17.4.2.2: τc0 = 0.09·fck^(2/3) MPa, i.e. 0.9·fck^(2/3) kgf/cm².
-    rc.TauC0 = 0.9 * std::pow(rc.FckKgf / 10.0, 2.0 / 3.0);
+    // NBR 6118 17.4.2.2: τc0 = 0.6·fctd with fctd = 0.7·0.3·fck^(2/3)/γc, the case's own γc:
+    // 0.09·fck^(2/3) MPa (0.9 kgf/cm²) at γc 1.4, scaled by 1.4/γc.
+    rc.TauC0 = 0.9 * (GamaCReferencia / m.GamaC) * std::pow(rc.FckKgf / 10.0, 2.0 / 3.0);
     rc.EpsYd = rc.Fyd * 1000.0 / rc.EsKgf;
     rc.TensaoAco2 = TensaoAco(2.0, rc);
     rc.RelCobrimento = m.Cobrimento / H;
@@ -47,6 +50,47 @@ void PreparaResistencias(const Materiais& m, const PerfilSecao& perfil, double t
     rc.RhoSwMin = 0.2 * FctmMPa(rc.FckKgf / 10.0) / (rc.FykKgf / 10.0);
     // NBR 6118 17.4.2.2 (model I): VRd2 = 0.27·αv2·fcd·bw·d, αv2 = 1 − fck/250.
     rc.TauRd2 = 0.27 * (1.0 - rc.FckKgf / 2500.0) * rc.FckKgf / m.GamaC;
+}
+
+void LimitaDuctilidadeViga(const PerfilSecao& perfil, ResistenciasCalculo& rc) {
+    const double limite = XiDuctilidadeViga * (1.0 - rc.RelCobrimento);
+    if (!(limite < rc.XiLim)) return;
+    rc.XiLim = limite;
+    const ResultanteCompressao lim = ResultanteConcreto(perfil, rc.XiLim);
+    rc.ForcaConcretoLim = lim.ForcaConcreto;
+    rc.MomentoConcretoLim = lim.MomentoConcreto;
+}
+
+void ReduzTensaoBloco(ResistenciasCalculo& rc) {
+    if (rc.BlocoReduzido) return;
+    rc.SigmaCd *= FatorBlocoEstreito;
+    rc.BlocoReduzido = true;
+}
+
+void ReduzEsforcos(const PerfilSecao& perfil, const ResistenciasCalculo& rc, EsforcosCalculo& e) {
+    e.NormalReduzida = e.NormalCalculo / (perfil.AreaSecao * rc.SigmaCd);
+    e.MomentoReduzido = e.MomentoCalculo / (perfil.AreaSecao * rc.SigmaCd * perfil.AlturaSecao);
+}
+
+bool BlocoEstreito(const PerfilSecao& perfil, const ResultadoFlexao& f, double nu) {
+    if (f.SemSolucao) return false;
+    const double H = perfil.AlturaSecao;
+    const double xi = f.PosicaoLinhaNeutra;
+    // Wholly compressed: region A of either path, the block over the whole height, or a
+    // compression beyond what the concrete alone carries at any depth.
+    if (f.Zona == 'A' || xi > 1.25 || nu >= 1.0) return ZonaComprimidaEstreita(perfil, H);
+    if (xi > 0.0) return ZonaComprimidaEstreita(perfil, std::min(xi, 1.0) * H);
+    if (f.Zona == 'O' && nu > 0.0) {
+        // The concrete alone balances ν: the block force grows with the depth, so halve the
+        // interval down to a hundred-thousandth of the height.
+        double a = 0.0, b = 1.25;
+        for (int i = 0; i < 60 && b - a > 1e-5; ++i) {
+            const double m = (a + b) / 2.0;
+            (ResultanteConcreto(perfil, m).ForcaConcreto < nu ? a : b) = m;
+        }
+        return ZonaComprimidaEstreita(perfil, std::min(b, 1.0) * H);
+    }
+    return false;  // no compressed concrete
 }
 
 EsforcosCalculo CalculaEsforcos(const Materiais& m, const ResistenciasCalculo& rc,
@@ -265,6 +309,15 @@ void DimensionaDuasCamadas(const PerfilSecao& perfil, const ResistenciasCalculo&
                            double mu, ResultadoFlexao& out) {
     DuasCamadas caminho(perfil, rc, nu, mu, out);
     caminho.Resolve();
+}
+
+void DimensionaDuasCamadasBloco(const PerfilSecao& perfil, ResistenciasCalculo& rc, EsforcosCalculo& e,
+                                ResultadoFlexao& out) {
+    DimensionaDuasCamadas(perfil, rc, e.NormalReduzida, std::fabs(e.MomentoReduzido), out);
+    if (rc.BlocoReduzido || !BlocoEstreito(perfil, out, e.NormalReduzida)) return;
+    ReduzTensaoBloco(rc);
+    ReduzEsforcos(perfil, rc, e);
+    DimensionaDuasCamadas(perfil, rc, e.NormalReduzida, std::fabs(e.MomentoReduzido), out);
 }
 
 void PreparaCamadas(const ResultadoFlexao& flexao, double relCobrimento,

@@ -18,6 +18,7 @@
 #include "engine/secao_geometria.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,30 @@ EsforcosCalculo CalculaEsforcos(const Materiais& m, const ResistenciasCalculo& r
 void DimensionaDuasCamadas(const PerfilSecao& perfil, const ResistenciasCalculo& rc, double nu,
                            double mu, ResultadoFlexao& out);
 
+// NBR 6118 14.6.4.3: a beam in bending keeps its neutral axis at most at 0.45·d (d = (1 − δ)·H):
+// the limit depth of the set-up (the domain 3/4 limit) becomes 0.45·(1 − δ) where that is
+// shallower, with the concrete resultant there, so that the path gives compression steel
+// beyond it.
+void LimitaDuctilidadeViga(const PerfilSecao& perfil, ResistenciasCalculo& rc);
+
+// NBR 6118 17.2.2 e: the block stress taken down to 0.9 of the set-up's (0.765·fcd), once.
+void ReduzTensaoBloco(ResistenciasCalculo& rc);
+
+// The dimensionless ν and μ again from Nd and Md, for the block stress of `rc`.
+void ReduzEsforcos(const PerfilSecao& perfil, const ResistenciasCalculo& rc, EsforcosCalculo& esforcos);
+
+// NBR 6118 17.2.2 e: whether the zone the design `flexao` compresses (at ν) narrows toward the
+// compressed face. The zone reaches the neutral axis, the whole height when the section is
+// wholly compressed; where the concrete alone carries a compression (region O) it reaches the
+// depth at which the block balances ν.
+bool BlocoEstreito(const PerfilSecao& perfil, const ResultadoFlexao& flexao, double nu);
+
+// The two-layer path with the block of NBR 6118 17.2.2 e: designed at the stress of `rc`; when
+// that design compresses a zone that narrows toward the compressed face (and the stress is not
+// already reduced), designed again at 0.9 of it. `rc` and `esforcos` end at the stress adopted.
+void DimensionaDuasCamadasBloco(const PerfilSecao& perfil, ResistenciasCalculo& rc, EsforcosCalculo& esforcos,
+                                ResultadoFlexao& out);
+
 // Two-layer bar layout after `DimensionaDuasCamadas`: layers 1 (at 1 − δ) and 2 (at δ), two
 // bars each when that row has steel.
 void PreparaCamadas(const ResultadoFlexao& flexao, double relCobrimento, DistribuicaoBarras& barras);
@@ -104,7 +129,7 @@ enum class RecusaSecao : std::int16_t {
     FormaInvalida,          // the shape is not 0 to 11
     DimensaoInvalida,       // a dimension is negative or not a number
     MateriaisInvalidos,     // fck, fyk, a partial factor or Es not positive
-    CobrimentoNegativo,
+    CobrimentoNaoPositivo,  // the cover is 0 or less
     EsforcosInvalidos,      // a force is not a number
     ArranjoInvalido,        // the arrangement is not 0, 1 or 2
     CirculoSemDiametro,
@@ -126,6 +151,9 @@ enum class RecusaSecao : std::int16_t {
     ModuloEsForaDaFaixa,    // Es outside its range
     PilarPequeno,           // a column narrower than 14 cm or smaller than 360 cm²
     ValorNaoFinito,         // a result came out infinite or not a number
+    EstriboFino,            // a beam's stirrup under 5 mm (NBR 6118 18.3.3.2)
+    BarraPilarFina,         // a column's longitudinal bar under 10 mm (18.4.2.1)
+    EstriboPilarFino,       // a column's tie under 5 mm or a quarter of its bar (18.4.3)
 };
 
 // The reason as plain English text, for test tools and logs; never shown to the user.
@@ -173,13 +201,23 @@ void VarreCamadas(const PerfilSecao& perfil, const ResistenciasCalculo& rc, doub
 // Minimum steel and stirrups
 // ---------------------------------------------------------------------------------------
 
+// A beam's minimum flexural steel (cm²) for the face in tension when `perfil` is the section
+// compressed (NBR 6118 17.3.5.2.1): the tension row `rc` designs for Md,min = 0.8·W0·fctk,sup,
+// W0 = I / (the centroid's distance from that face), at least 0.15 % of Ac; table 17.3 by fck
+// for a rectangle (shape 0) in CA-50 with γc 1.4 and γs 1.15. `rc` is the set-up of `perfil`.
+double AreaMinimaFlexaoViga(std::int16_t tipoSecao, const Materiais& m, const PropriedadesGeometricas& props,
+                            const PerfilSecao& perfil, const ResistenciasCalculo& rc);
+
 // Minimum longitudinal steel and stirrup (beam, TipoPeca 0) or tie (column, 1) spacing; any
 // other TipoPeca computes nothing. A column's shear is checked as a beam's within the ties'
-// spacing. `tracaoTotal`: the whole section is in tension, so the concrete takes no shear.
-// Replaces a zero LarguraAlma by LarguraCalculo. Sets, never clears, out.ErroCortante.
+// spacing. `cobrimento` is the distance from the tension bars' axis to the face, so that d =
+// AlturaCalculo − cobrimento. `tracaoTotal`: the whole section is in tension, so the concrete
+// takes no shear. A beam's flexural minimum is `areaMinimaFlexao` (AreaMinimaFlexaoViga) when
+// given, table 17.3 by fck otherwise. Replaces a zero LarguraAlma by LarguraCalculo. Sets,
+// never clears, out.ErroCortante.
 void LimitesArmadura(std::int16_t tipoPeca, const EsforcosCalculo& esforcos,
                      const ResistenciasCalculo& rc, PropriedadesGeometricas& props,
                      double cobrimento, const Bitolas& bitolas, LimitesArmaduraResultado& out,
-                     bool tracaoTotal = false);
+                     bool tracaoTotal = false, std::optional<double> areaMinimaFlexao = std::nullopt);
 
 }  // namespace trelvanto

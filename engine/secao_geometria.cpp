@@ -82,6 +82,30 @@ double RazaoBloco(double xi) {
     return r;
 }
 
+bool ZonaComprimidaEstreita(const PerfilSecao& perfil, double profundidade) {
+    if (!(profundidade > 0.0)) return false;
+    if (FormaCircularSecao(perfil.TipoSecaoCalculo)) return true;
+    // Widths compared to a billionth of the larger, so that a width written twice in doubles
+    // is the same width.
+    auto cresce = [](double acima, double abaixo) { return abaixo - acima > 1e-9 * std::max(acima, abaixo); };
+    double topo = 0.0;
+    bool temAnterior = false;
+    double larguraAnterior = 0.0;  // width at the bottom of the last layer above
+    for (const CamadaConcreto& c : perfil.Camadas) {
+        const double t = c.Espessura;
+        if (!(t > 0.0)) continue;
+        if (topo >= profundidade) break;
+        if (temAnterior && cresce(larguraAnterior, c.LarguraTopo)) return true;
+        const double L = std::min(t, profundidade - topo);
+        const double w = L >= t ? c.LarguraBase : c.LarguraTopo + (c.LarguraBase - c.LarguraTopo) * L / t;
+        if (cresce(c.LarguraTopo, w)) return true;
+        larguraAnterior = c.LarguraBase;
+        temAnterior = true;
+        topo += t;
+    }
+    return false;
+}
+
 ResultanteCompressao ResultanteConcreto(const PerfilSecao& perfil, double xi) {
     ResultanteCompressao out;
     const double r = RazaoBloco(xi);

@@ -101,4 +101,10 @@ ResultanteCompressao ResultanteConcreto(const PerfilSecao& perfil, double xi);
 // Relative block depth r at ξ: 1 when ξ > 1.25, else 0.8·ξ, kept within 0..1.
 double RazaoBloco(double xi);
 
+// NBR 6118 17.2.2 e: whether the compressed zone, from the compressed face down to
+// `profundidade` cm (the neutral axis, or the whole height), narrows toward the compressed
+// face somewhere: its width, measured parallel to the neutral axis, grows with the depth within
+// a layer or from one layer to the next. A circle's zone always narrows.
+bool ZonaComprimidaEstreita(const PerfilSecao& perfil, double profundidade);
+
 }  // namespace trelvanto

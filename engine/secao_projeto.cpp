@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -61,8 +62,7 @@ bool ValidaEntrada(const EntradaSecao& e, ResultadoSecao& r) {
     if (!NaFaixa(m.ModuloEs, ModuloEsMinimo, ModuloEsMaximo))
         return Recusa(r, RecusaSecao::ModuloEsForaDaFaixa,
                       "the steel modulus must be " + Faixa(ModuloEsMinimo, ModuloEsMaximo, "MPa"));
-    if (!Finito(m.Cobrimento) || m.Cobrimento < 0.0)
-        return Recusa(r, RecusaSecao::CobrimentoNegativo);
+    if (!CobrimentoAceito(m.Cobrimento)) return Recusa(r, RecusaSecao::CobrimentoNaoPositivo);
     if (!EsforcoAceito(e.Momento) || !EsforcoAceito(e.Cortante) || !EsforcoAceito(e.Normal))
         return Recusa(r, RecusaSecao::EsforcosInvalidos);
     if (e.TipoSecaoCalculo != 11 && (e.Arranjo < 0 || e.Arranjo > 2))
@@ -102,6 +102,15 @@ bool ValidaBitolas(const EntradaSecao& e, const TabelaFerragem& tabela, Resultad
         return Recusa(r, RecusaSecao::BitolaAusente);
     if (e.TipoPeca == 0 && !(b.AreaEstribo > 0.0))
         return Recusa(r, RecusaSecao::EstriboSemArea);
+    // The least diameters of NBR 6118: a beam's stirrup; a column's bars and its ties, which
+    // also hold a quarter of its thickest bar (a diameter 0 is one not chosen).
+    if (e.TipoPeca == 0 && !EstriboAceito(e.Estribo)) return Recusa(r, RecusaSecao::EstriboFino);
+    if (e.TipoPeca == 1) {
+        for (double phi : {e.Ferro1, e.Ferro2})
+            if (phi != 0.0 && !BarraPilarAceita(phi)) return Recusa(r, RecusaSecao::BarraPilarFina);
+        if (e.Estribo != 0.0 && !EstriboPilarAceito(e.Estribo, std::max(e.Ferro1, e.Ferro2)))
+            return Recusa(r, RecusaSecao::EstriboPilarFino);
+    }
     return true;
 }
 
@@ -122,6 +131,83 @@ void TensoesCamadas(const ResistenciasCalculo& rc, double xi, const std::vector<
     }
 }
 
+// The flexure for the forces given, on the face the moment compresses (a layered layout that
+// balances with less steel turned over is turned), at the set-up's block stress or at 0.9 of
+// it (`reduzido`). False when the layout is refused.
+bool ProjetaFlexao(const EntradaSecao& e, double momento, double cortante, double normal, bool reduzido,
+                   ResultadoSecao& r) {
+    r.Invertida = momento < 0.0;
+    r.Perfil = MontaPerfil(e.TipoSecaoCalculo, e.SecaoConfirmada, r.Invertida);
+    const std::int16_t arranjo = e.TipoSecaoCalculo == 11 ? std::int16_t{2} : e.Arranjo;
+    // A beam designed by its two rows keeps its neutral axis within 0.45·d (NBR 6118
+    // 14.6.4.3); the block stress is 0.9 of 0.85·fcd over a zone that narrows (17.2.2 e).
+    auto prepara = [&](const PerfilSecao& perfil, ResistenciasCalculo& rc) {
+        PreparaResistencias(e.Materiais, perfil, ToleranciaSecao, rc);
+        if (e.TipoPeca == 0 && arranjo == 0) LimitaDuctilidadeViga(perfil, rc);
+        if (reduzido) ReduzTensaoBloco(rc);
+    };
+    prepara(r.Perfil, r.Resistencias);
+    const ResistenciasCalculo& rc = r.Resistencias;
+    r.Esforcos = CalculaEsforcos(e.Materiais, rc, r.Perfil, momento, cortante, normal);
+    const double nu = r.Esforcos.NormalReduzida;
+    const double mu = std::fabs(r.Esforcos.MomentoReduzido);
+
+    if (arranjo == 0) {
+        DimensionaDuasCamadas(r.Perfil, rc, nu, mu, r.Flexao);
+        // Row 1 lies at 1 − δ below the compressed face: the top face when turned over.
+        if (r.Invertida) std::swap(r.Flexao.AreaAco1, r.Flexao.AreaAco2);
+        PreparaCamadas(r.Flexao, rc.RelCobrimento, r.Barras);
+        r.Barras.Camadas = 2;
+        r.Barras.AreaCamada = {0.0, r.Flexao.AreaAco1, r.Flexao.AreaAco2};
+        // The bar diameter of this arrangement is always found for two bars.
+        r.Barras.TotalBarras = 2;
+    } else {
+        DistribuicaoBarras& b = r.Barras;
+        b.Camadas = e.Camadas;
+        b.BarrasPrimeira = e.BarrasPrimeira;
+        b.BarrasUltima = e.BarrasUltima;
+        b.BarrasOutras = e.BarrasOutras;
+        RecusaSecao recusa = RecusaSecao::Nenhuma;
+        if (!DistribuiCamadas(arranjo, e.TipoSecaoCalculo, r.Secao.SecaoEntrada, e.TotBarrasC,
+                              rc.RelCobrimento, e.Materiais.Cobrimento, b, recusa)) {
+            return Recusa(r, recusa);
+        }
+        ProfundidadeCamadas(arranjo, e.TipoSecaoCalculo, r.Secao.SecaoEntrada, rc.RelCobrimento, b);
+        // The layout stays that of the section as entered; turned over, a layer at relative
+        // depth d lies at 1 − d below the compressed face.
+        std::vector<double> prof = b.ProfundidadeCamada;
+        if (r.Invertida)
+            for (std::size_t i = 1; i < prof.size(); ++i) prof[i] = 1.0 - prof[i];
+        const bool ambas = DimensionaCamadas(r.Perfil, rc, nu, mu, b.BarrasCamada, prof, r.Flexao);
+        if (r.Flexao.SemSolucao || ambas) {
+            // A load between the section's centroid and the bars' may need the curvature
+            // opposite to the moment: the other face compressed, the moment reversed there.
+            PerfilSecao perfil = MontaPerfil(e.TipoSecaoCalculo, e.SecaoConfirmada, !r.Invertida);
+            ResistenciasCalculo rcVirada;
+            prepara(perfil, rcVirada);
+            std::vector<double> profVirada = prof;
+            for (std::size_t i = 1; i < profVirada.size(); ++i) profVirada[i] = 1.0 - profVirada[i];
+            ResultadoFlexao virada;
+            VarreCamadas(perfil, rcVirada, nu, -mu, b.BarrasCamada, profVirada, virada);
+            if (!virada.SemSolucao &&
+                (r.Flexao.SemSolucao || virada.AreaAcoTotal < r.Flexao.AreaAcoTotal)) {
+                r.Invertida = !r.Invertida;
+                r.Perfil = std::move(perfil);
+                r.Resistencias = rcVirada;
+                r.Flexao = virada;
+                prof = std::move(profVirada);
+            }
+        }
+        b.AreaCamada.assign(b.BarrasCamada.size(), 0.0);
+        if (!r.Flexao.SemSolucao) {
+            for (std::size_t i = 1; i < b.BarrasCamada.size(); ++i)
+                b.AreaCamada[i] = r.Flexao.AreaAcoTotal / b.TotalBarras * b.BarrasCamada[i];
+            TensoesCamadas(r.Resistencias, r.Flexao.PosicaoLinhaNeutra, prof, b);
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 void DimensionaSecao(const EntradaSecao& e, const TabelaFerragem& tabela, ResultadoSecao& r) {
@@ -133,13 +219,14 @@ void DimensionaSecao(const EntradaSecao& e, const TabelaFerragem& tabela, Result
     // Geometry of the section as entered.
     PropriedadesSecao(r.Secao, r.Propriedades);
 
-    // A column's loads times γn when it is narrower than 19 cm, and in compression at least
-    // the first-order minimum moment (NBR 6118 13.2.3, 11.3.3.4.3).
+    // A column's loads times γn when it is thinner than 19 cm, and in compression at least
+    // the first-order minimum moment (NBR 6118 13.2.3, 11.3.3.4.3). The thickness is the least
+    // of every part the shape is made of, not its overall size.
     double momento = e.Momento, cortante = e.Cortante, normal = e.Normal;
     if (e.TipoPeca == 1) {
         const auto& g = r.Propriedades;
-        const double menor = std::min(g.AlturaCalculo, std::max(g.LarguraCalculo, g.LarguraMaxima));
-        if (menor < MenorDimensaoPilar || g.AreaSecao < AreaMinimaPilar) {
+        const double menor = MenorEspessuraSecao(e.TipoSecaoCalculo, e.SecaoConfirmada);
+        if (!PilarAceito(menor, g.AreaSecao)) {
             Recusa(r, RecusaSecao::PilarPequeno);
             return;
         }
@@ -161,74 +248,29 @@ void DimensionaSecao(const EntradaSecao& e, const TabelaFerragem& tabela, Result
     if (!ValidaPerfil(e, r.Perfil, r)) return;
     if (!ValidaBitolas(e, tabela, r)) return;
 
-    PreparaResistencias(e.Materiais, r.Perfil, ToleranciaSecao, r.Resistencias);
+    // Designed at 0.85·fcd; a zone that narrows toward the compressed face is designed again
+    // at 0.9 of it (NBR 6118 17.2.2 e), the circle's stress being so from the start.
+    if (!ProjetaFlexao(e, momento, cortante, normal, false, r)) return;
+    if (!r.Resistencias.BlocoReduzido && BlocoEstreito(r.Perfil, r.Flexao, r.Esforcos.NormalReduzida) &&
+        !ProjetaFlexao(e, momento, cortante, normal, true, r))
+        return;
     const ResistenciasCalculo& rc = r.Resistencias;
-    r.Esforcos = CalculaEsforcos(e.Materiais, rc, r.Perfil, momento, cortante, normal);
-    const double nu = r.Esforcos.NormalReduzida;
-    const double mu = std::fabs(r.Esforcos.MomentoReduzido);
-
-    const std::int16_t arranjo = e.TipoSecaoCalculo == 11 ? std::int16_t{2} : e.Arranjo;
-    if (arranjo == 0) {
-        DimensionaDuasCamadas(r.Perfil, rc, nu, mu, r.Flexao);
-        // Row 1 lies at 1 − δ below the compressed face: the top face when turned over.
-        if (r.Invertida) std::swap(r.Flexao.AreaAco1, r.Flexao.AreaAco2);
-        PreparaCamadas(r.Flexao, rc.RelCobrimento, r.Barras);
-        r.Barras.Camadas = 2;
-        r.Barras.AreaCamada = {0.0, r.Flexao.AreaAco1, r.Flexao.AreaAco2};
-        // The bar diameter of this arrangement is always found for two bars.
-        r.Barras.TotalBarras = 2;
-    } else {
-        DistribuicaoBarras& b = r.Barras;
-        b.Camadas = e.Camadas;
-        b.BarrasPrimeira = e.BarrasPrimeira;
-        b.BarrasUltima = e.BarrasUltima;
-        b.BarrasOutras = e.BarrasOutras;
-        RecusaSecao recusa = RecusaSecao::Nenhuma;
-        if (!DistribuiCamadas(arranjo, e.TipoSecaoCalculo, r.Secao.SecaoEntrada, e.TotBarrasC,
-                              rc.RelCobrimento, e.Materiais.Cobrimento, b, recusa)) {
-            Recusa(r, recusa);
-            return;
-        }
-        ProfundidadeCamadas(arranjo, e.TipoSecaoCalculo, r.Secao.SecaoEntrada, rc.RelCobrimento, b);
-        // The layout stays that of the section as entered; turned over, a layer at relative
-        // depth d lies at 1 − d below the compressed face.
-        std::vector<double> prof = b.ProfundidadeCamada;
-        if (r.Invertida)
-            for (std::size_t i = 1; i < prof.size(); ++i) prof[i] = 1.0 - prof[i];
-        const bool ambas = DimensionaCamadas(r.Perfil, rc, nu, mu, b.BarrasCamada, prof, r.Flexao);
-        if (r.Flexao.SemSolucao || ambas) {
-            // A load between the section's centroid and the bars' may need the curvature
-            // opposite to the moment: the other face compressed, the moment reversed there.
-            PerfilSecao perfil = MontaPerfil(e.TipoSecaoCalculo, e.SecaoConfirmada, !r.Invertida);
-            ResistenciasCalculo rcVirada;
-            PreparaResistencias(e.Materiais, perfil, ToleranciaSecao, rcVirada);
-            std::vector<double> profVirada = prof;
-            for (std::size_t i = 1; i < profVirada.size(); ++i) profVirada[i] = 1.0 - profVirada[i];
-            ResultadoFlexao virada;
-            VarreCamadas(perfil, rcVirada, nu, -mu, b.BarrasCamada, profVirada, virada);
-            if (!virada.SemSolucao &&
-                (r.Flexao.SemSolucao || virada.AreaAcoTotal < r.Flexao.AreaAcoTotal)) {
-                r.Invertida = !r.Invertida;
-                r.Perfil = std::move(perfil);
-                r.Resistencias = rcVirada;
-                r.Flexao = virada;
-                prof = std::move(profVirada);
-            }
-        }
-        b.AreaCamada.assign(b.BarrasCamada.size(), 0.0);
-        if (!r.Flexao.SemSolucao) {
-            for (std::size_t i = 1; i < b.BarrasCamada.size(); ++i)
-                b.AreaCamada[i] = r.Flexao.AreaAcoTotal / b.TotalBarras * b.BarrasCamada[i];
-            TensoesCamadas(r.Resistencias, r.Flexao.PosicaoLinhaNeutra, prof, b);
-        }
-    }
     r.Situacao = r.Flexao.SemSolucao ? SituacaoSecao::SemSolucao : SituacaoSecao::Dimensionada;
 
     // With the neutral axis at or above the compressed face the whole section is in tension.
     const bool tracaoTotal = !r.Flexao.SemSolucao && r.Flexao.PosicaoLinhaNeutra <= 0.0 &&
-                             (r.Flexao.AreaAcoTotal > 0.0 || nu < 0.0);
+                             (r.Flexao.AreaAcoTotal > 0.0 || r.Esforcos.NormalReduzida < 0.0);
+    // A beam's minimum flexural steel on the face the moment puts in tension (NBR 6118
+    // 17.3.5.2.1), whichever face the design ended compressing.
+    std::optional<double> minimaFlexao;
+    if (e.TipoPeca == 0) {
+        const PerfilSecao perfil = MontaPerfil(e.TipoSecaoCalculo, e.SecaoConfirmada, momento < 0.0);
+        ResistenciasCalculo rm;
+        PreparaResistencias(e.Materiais, perfil, ToleranciaSecao, rm);
+        minimaFlexao = AreaMinimaFlexaoViga(e.TipoSecaoCalculo, e.Materiais, r.Propriedades, perfil, rm);
+    }
     LimitesArmadura(e.TipoPeca, r.Esforcos, rc, r.Propriedades, e.Materiais.Cobrimento,
-                    r.Bitolas, r.Limites, tracaoTotal);
+                    r.Bitolas, r.Limites, tracaoTotal, minimaFlexao);
 
     // Whatever the input, no number the design reports may be infinite or not a number.
     const auto& g = r.Propriedades;
@@ -263,7 +305,7 @@ const char* TextoRecusa(RecusaSecao recusa) {
     case RecusaSecao::DimensaoInvalida: return "each section dimension must be 0 (not used) or 1 cm to 100 m";
     case RecusaSecao::MateriaisInvalidos:
         return "fck, fyk, the partial factors and the steel modulus must be positive";
-    case RecusaSecao::CobrimentoNegativo: return "the cover must not be negative";
+    case RecusaSecao::CobrimentoNaoPositivo: return "the cover must be positive";
     case RecusaSecao::EsforcosInvalidos: return "the forces must be numbers below 10^6 kN and kN·m in magnitude";
     case RecusaSecao::FckForaDaFaixa: return "fck is outside the range of concrete group I";
     case RecusaSecao::FykForaDaFaixa: return "fyk is outside the range the program offers";
@@ -286,6 +328,10 @@ const char* TextoRecusa(RecusaSecao recusa) {
     case RecusaSecao::CirculoPoucasBarras: return "a circle needs at least 2 bars for its layout";
     case RecusaSecao::CalhaNegativa: return "a negative height of the trough leaves no bar layout";
     case RecusaSecao::SemCamadas: return "the distributed bars need at least one layer";
+    case RecusaSecao::EstriboFino: return "a beam's stirrups must be at least 5 mm";
+    case RecusaSecao::BarraPilarFina: return "a column's longitudinal bars must be at least 10 mm";
+    case RecusaSecao::EstriboPilarFino:
+        return "a column's ties must be at least 5 mm and a quarter of its longitudinal bar";
     }
     return "unknown refusal";
 }

@@ -1,4 +1,5 @@
 #include "engine/servico_verifica.h"
+#include "engine/regras_nbr6118.h"
 
 #include <algorithm>
 #include <cmath>
@@ -95,7 +96,7 @@ Fissuracao Fissura(double M, double mrInferior, double as, double asl, double ph
         return f;
     }
     f.tensao = 15.0 * M * 100.0 * (h - c - e15.x) / e15.I;
-    const double eta1 = m.Fyk == 250.0 ? 1.0 : (m.Fyk == 600.0 ? 1.4 : 2.25);
+    const double eta1 = Eta1(m.Fyk);
     const double Es = m.ModuloEs / 10.0;
     const double base = phi / (12.5 * eta1) * f.tensao / Es;
     f.w1 = base * (4.0 / rhor + 45.0);

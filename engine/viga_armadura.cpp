@@ -24,17 +24,34 @@ double ArredondaPar(double x) {
 constexpr double kFolgaApoio = 1e-6;
 
 struct Trecho {
-    double Inicio = 0;  // cm
-    double Fim = 0;     // cm
+    double Inicio = 0;  // cm, first station that needs the bar
+    double Fim = 0;     // cm, last station that needs it
+    // cm, where the bar stops being needed on each side: where the design envelope, linear
+    // between stations, falls to what the remaining bars carry (the stations themselves at the
+    // ends of the span).
+    double Desde = 0;
+    double Ate = 0;
     std::int16_t Camada = 0;
 };
 
+// Where between a station that needs the bar (area `precisa` at `xPrecisa`) and its neighbour
+// that does not (`basta` at `xBasta`) the envelope falls to `capacidade`.
+double PontoDeCorte(double xPrecisa, double precisa, double xBasta, double basta, double capacidade) {
+    if (!(precisa > basta)) return xBasta;
+    const double t = std::clamp((precisa - capacidade) / (precisa - basta), 0.0, 1.0);
+    return xPrecisa + (xBasta - xPrecisa) * t;
+}
+
 // Runs by levels: at level k every maximal stretch of stations with at least k extra bars
-// becomes one bar; levels from the highest down, stretches from left to right.
-std::vector<Trecho> TrechosPorCamada(std::vector<std::int32_t> n, const std::vector<double>& posicaoCm) {
+// becomes one bar; levels from the highest down, stretches from left to right. The bar of
+// level k is needed where the area exceeds what the continuous bars and k − 1 extras carry,
+// `base` + (k − 1)·`extra`.
+std::vector<Trecho> TrechosPorCamada(std::vector<std::int32_t> n, const std::vector<double>& posicaoCm,
+                                     const std::vector<double>& area, double base, double extra) {
     std::vector<Trecho> trechos;
     const std::int32_t m = n.empty() ? 0 : *std::max_element(n.begin(), n.end());
     for (std::int32_t k = m; k >= 1; --k) {
+        const double capacidade = base + (k - 1) * extra;
         std::size_t i = 0;
         while (i < n.size()) {
             if (n[i] < k) {
@@ -43,7 +60,14 @@ std::vector<Trecho> TrechosPorCamada(std::vector<std::int32_t> n, const std::vec
             }
             std::size_t j = i;
             while (j + 1 < n.size() && n[j + 1] >= k) ++j;
-            trechos.push_back({posicaoCm[i], posicaoCm[j], static_cast<std::int16_t>(k + 1)});
+            Trecho t;
+            t.Inicio = posicaoCm[i];
+            t.Fim = posicaoCm[j];
+            t.Desde = i == 0 ? posicaoCm[i] : PontoDeCorte(posicaoCm[i], area[i], posicaoCm[i - 1], area[i - 1], capacidade);
+            t.Ate = j + 1 == n.size() ? posicaoCm[j]
+                                      : PontoDeCorte(posicaoCm[j], area[j], posicaoCm[j + 1], area[j + 1], capacidade);
+            t.Camada = static_cast<std::int16_t>(k + 1);
+            trechos.push_back(t);
             for (std::size_t s = i; s <= j; ++s) n[s] = k - 1;
             i = j + 1;
         }
@@ -56,7 +80,10 @@ std::vector<Trecho> TrechosPorCamada(std::vector<std::int32_t> n, const std::vec
 std::int16_t ComprimentoAncoragem(double phi, const Materiais& m, bool boaAderencia) {
     if (!(m.Fck > 0.0) || !(m.GamaC > 0.0) || !(m.GamaS > 0.0)) return 0;
     const double fckKgf = 10.0 * m.Fck, fykKgf = 10.0 * m.Fyk;
+    // 0.42·fcd^(2/3) is the program's long-standing bond strength of a ribbed bar (η1 2.25);
+    // a smooth or indented bar bonds η1/2.25 of it (NBR 6118 9.3.2.1).
     double fbd = 0.42 * std::pow(fckKgf / m.GamaC / 10.0, 2.0 / 3.0) * 10.0;  // kgf/cm²
+    fbd *= Eta1(m.Fyk) / Eta1Nervurada;
     if (!boaAderencia) fbd *= FatorMaAderencia;
     double l = (phi / 10.0) / 4.0 * (fykKgf / m.GamaS) / fbd;                       // cm
     l = std::max(l, 10.0);
@@ -82,11 +109,13 @@ DistribuicaoLongitudinal DistribuiArmadura(const std::vector<RegTabela>& estacoe
     }
 
     double amax = 0.0;
-    std::vector<double> posicaoCm;
+    std::vector<double> posicaoCm, areaInferior, areaSuperior;
     posicaoCm.reserve(estacoes.size());
     for (const RegTabela& e : estacoes) {
         amax = std::max(amax, e.AreaInferiorAdotada);
         posicaoCm.push_back(e.Posicao * 100.0);
+        areaInferior.push_back(e.AreaInferiorAdotada);
+        areaSuperior.push_back(e.AreaSuperiorAdotada);
     }
 
     // Continuous bottom bars: the fewest that carry at least a third of the largest bottom
@@ -157,8 +186,8 @@ DistribuicaoLongitudinal DistribuiArmadura(const std::vector<RegTabela>& estacoe
     const std::int16_t ancoragemSuperior = ComprimentoAncoragem(bitolaExtra, m, topoBoa);
 
     // The moment diagram shifted by al = d (NBR 6118 17.4.2.2 c, the upper bound with
-    // vertical stirrups): an extra bar must reach al plus its anchorage length past the last
-    // station that needs it, at both ends.
+    // vertical stirrups): an extra bar must reach al plus its anchorage length past the point
+    // where it stops being needed, at both ends (18.3.2.3.1).
     const double al = DeslocamentoDiagrama(altura, r.EixoInferior);
     const double extensao = al + ancoragem;
 
@@ -166,10 +195,10 @@ DistribuicaoLongitudinal DistribuiArmadura(const std::vector<RegTabela>& estacoe
     // order of their making (the lowest layer first, each layer from right to left), each
     // lengthened at both ends within the span.
     r.Armaduras.push_back(run(1, b.Ferro1, nc, 1, 0.0, comprimento));
-    const auto inferiores = TrechosPorCamada(nInf, posicaoCm);
+    const auto inferiores = TrechosPorCamada(nInf, posicaoCm, areaInferior, areaCorridas, areaExtra);
     for (auto t = inferiores.rbegin(); t != inferiores.rend(); ++t) {
-        r.Armaduras.push_back(run(1, bitolaExtra, 1, t->Camada, std::max(0.0, t->Inicio - extensao),
-                                  std::min(comprimento, t->Fim + extensao)));
+        r.Armaduras.push_back(run(1, bitolaExtra, 1, t->Camada, std::max(0.0, t->Desde - extensao),
+                                  std::min(comprimento, t->Ate + extensao)));
     }
 
     // Top face: two hanger bars between the covers, then the extras; a run that reaches a
@@ -179,12 +208,12 @@ DistribuicaoLongitudinal DistribuiArmadura(const std::vector<RegTabela>& estacoe
     r.Armaduras.push_back(run(2, b.Porta, 2, 1, cobrimento, comprimento - cobrimento));
     const double fimSuperior = comprimento - r.EixoInferior;
     const double extensaoSuperior = al + ancoragemSuperior;
-    const auto superiores = TrechosPorCamada(nSup, posicaoCm);
+    const auto superiores = TrechosPorCamada(nSup, posicaoCm, areaSuperior, 2.0 * b.AreaPorta, areaExtra);
     for (auto t = superiores.rbegin(); t != superiores.rend(); ++t) {
         const double inicio =
-            std::abs(t->Inicio) <= kFolgaApoio ? cobrimento : std::max(cobrimento, t->Inicio - extensaoSuperior);
+            std::abs(t->Inicio) <= kFolgaApoio ? cobrimento : std::max(cobrimento, t->Desde - extensaoSuperior);
         const double fim = std::abs(t->Fim - comprimento) <= kFolgaApoio ? fimSuperior
-                                                                         : std::min(fimSuperior, t->Fim + extensaoSuperior);
+                                                                         : std::min(fimSuperior, t->Ate + extensaoSuperior);
         r.Armaduras.push_back(run(2, bitolaExtra, 1, t->Camada, inicio, fim));
     }
     return r;

@@ -10,8 +10,8 @@
 namespace trelvanto {
 
 // Basic anchorage length (NBR 6118 9.4.2.4) in whole cm, halves to the even number:
-// ℓb = φ/4 · fyd / fbd with fbd = 0.42·fcd^(2/3) (MPa), times 0.7 for a bar in poor bond
-// (9.3.1), at least 10 cm and ten diameters. φ in mm. Returns 0 when the materials cannot give
+// ℓb = φ/4 · fyd / fbd with fbd = η1/2.25 · 0.42·fcd^(2/3) (MPa; η1 of the steel, 9.3.2.1),
+// times 0.7 for a bar in poor bond (9.3.1), at least 10 cm and ten diameters. φ in mm. Returns 0 when the materials cannot give
 // a bond strength (fck, γc or γs not positive), which a design run has already refused.
 std::int16_t ComprimentoAncoragem(double phi, const Materiais& m, bool boaAderencia = true);
 
@@ -38,7 +38,8 @@ double DeslocamentoDiagrama(double altura, double eixoInferior);
 // Lays the bars out from the designed stations. `bitolas` carries the role diameters and
 // their areas as the run found them in the bar table; `comprimento` is the span and `altura`
 // the section height, in cm. Every extra run reaches al plus its anchorage length past the
-// stations that need it, clipped at the span (bottom) or the covers (top).
+// points where it stops being needed (where the adopted areas, linear between stations, fall
+// to what the other bars carry), clipped at the span (bottom) or the covers (top).
 DistribuicaoLongitudinal DistribuiArmadura(const std::vector<RegTabela>& estacoes, double comprimento,
                                            double altura, const Materiais& m, const Bitolas& bitolas);
 

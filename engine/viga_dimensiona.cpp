@@ -67,43 +67,79 @@ void Distribui(const Viga& viga, const std::vector<RegTabela>& estacoes, Dimensi
     if (r.Veredito == VereditoViga::Dimensionada) r.Armadura = std::move(d.Armaduras);
 }
 
+// The diameters a design is detailed with: a stirrup of 5 mm at least (NBR 6118 18.3.3.2), the
+// hanger bars and the second main bar (0: none) from the bar table, no corbel or support bar
+// of a negative diameter.
+VereditoViga VerificaBitolas(const Viga& viga, PreparacaoViga& prep) {
+    const Bitolas& b = viga.Bitolas;
+    auto recusa = [&prep](const char* campo) {
+        prep.Campo = campo;
+        return VereditoViga::BitolaRecusada;
+    };
+    if (!EstriboAceito(b.Estribo)) return recusa("Estribo");
+    if (!(b.Porta > 0.0) || prep.Ausentes.Porta) return recusa("Porta");
+    if (b.Ferro2 != 0.0 && (!(b.Ferro2 > 0.0) || prep.Ausentes.Ferro2)) return recusa("Ferro2");
+    const std::pair<const char*, double> apoios[] = {{"Tirante", b.Tirante},     {"Horizontal", b.Horizontal},
+                                                     {"Suspensao", b.Suspensao}, {"Vertical", b.Vertical},
+                                                     {"Costura", b.Costura},     {"Necessario", b.Necessario}};
+    for (const auto& [campo, phi] : apoios)
+        if (!(phi >= 0.0)) return recusa(campo);
+    return VereditoViga::Dimensionada;
+}
+
 VereditoViga Verifica(const Viga& viga, const EsforcosViga& esforcos, const TabelaFerragem& tabela,
                       DimensionamentoViga& r) {
     if (esforcos.Veredito != VereditoEsforcos::Calculado || esforcos.Esforcos.empty())
         return VereditoViga::SemEsforcos;
-    return PreparaMateriais(viga, tabela, r.Preparacao);
+    const VereditoViga v = PreparaMateriais(viga, tabela, r.Preparacao);
+    return v == VereditoViga::Dimensionada ? VerificaBitolas(viga, r.Preparacao) : v;
 }
 
 }  // namespace
 
 VereditoViga PreparaMateriais(const Viga& viga, const TabelaFerragem& tabela, PreparacaoViga& prep) {
-    const Materiais& m = viga.Materiais;
-    if (!NaFaixa(m.Fck, FckMinimo, FckMaximo) || !NaFaixa(m.Fyk, FykMinimo, FykMaximo) ||
-        !NaFaixa(m.GamaE, CoeficienteMinimo, CoeficienteMaximo) ||
-        !NaFaixa(m.GamaC, CoeficienteMinimo, CoeficienteMaximo) ||
-        !NaFaixa(m.GamaS, CoeficienteMinimo, CoeficienteMaximo) ||
-        !NaFaixa(m.ModuloEs, ModuloEsMinimo, ModuloEsMaximo) || !std::isfinite(m.Cobrimento) || m.Cobrimento < 0.0)
-        return VereditoViga::MateriaisInvalidos;
-    if (viga.TipoSecao < 0 || viga.TipoSecao > 11) return VereditoViga::SecaoInvalida;
-    if (!DimensoesDaFormaAceitas(viga.TipoSecao, viga.SecaoConfirmada)) return VereditoViga::SecaoInvalida;
-    // The corbels and beam ends are designed from the same record: their measures too.
-    for (double v : {viga.CEb, viga.CEc, viga.CEh, viga.CEe, viga.CElar, viga.CEalt, viga.CDb, viga.CDc, viga.CDh,
-                     viga.CDe, viga.CDlar, viga.CDalt, viga.AEb, viga.AEc, viga.AEh, viga.AEa, viga.ADb, viga.ADc,
-                     viga.ADh, viga.ADa})
-        if (!DimensaoAceita(v)) return VereditoViga::ApoioInvalido;
-
     prep = PreparacaoViga{};
+    const Materiais& m = viga.Materiais;
+    auto recusa = [&prep](VereditoViga v, const char* campo) {
+        prep.Campo = campo;
+        return v;
+    };
+    const struct {
+        const char* campo;
+        double valor, minimo, maximo;
+    } faixas[] = {{"Fck", m.Fck, FckMinimo, FckMaximo},
+                  {"Fyk", m.Fyk, FykMinimo, FykMaximo},
+                  {"GamaE", m.GamaE, CoeficienteMinimo, CoeficienteMaximo},
+                  {"GamaC", m.GamaC, CoeficienteMinimo, CoeficienteMaximo},
+                  {"GamaS", m.GamaS, CoeficienteMinimo, CoeficienteMaximo},
+                  {"ModuloEs", m.ModuloEs, ModuloEsMinimo, ModuloEsMaximo}};
+    for (const auto& f : faixas)
+        if (!NaFaixa(f.valor, f.minimo, f.maximo)) return recusa(VereditoViga::MateriaisInvalidos, f.campo);
+    if (!CobrimentoAceito(m.Cobrimento)) return recusa(VereditoViga::MateriaisInvalidos, "Cobrimento");
+    if (viga.TipoSecao < 0 || viga.TipoSecao > 11) return recusa(VereditoViga::SecaoInvalida, "TipoSecao");
+    if (!DimensoesDaFormaAceitas(viga.TipoSecao, viga.SecaoConfirmada))
+        return recusa(VereditoViga::SecaoInvalida, "SecaoConfirmada");
+    // The corbels and beam ends are designed from the same record: their measures too.
+    const std::pair<const char*, double> extremos[] = {
+        {"CEb", viga.CEb}, {"CEc", viga.CEc}, {"CEh", viga.CEh},     {"CEe", viga.CEe},     {"CElar", viga.CElar},
+        {"CEalt", viga.CEalt}, {"CDb", viga.CDb}, {"CDc", viga.CDc}, {"CDh", viga.CDh},     {"CDe", viga.CDe},
+        {"CDlar", viga.CDlar}, {"CDalt", viga.CDalt}, {"AEb", viga.AEb}, {"AEc", viga.AEc}, {"AEh", viga.AEh},
+        {"AEa", viga.AEa}, {"ADb", viga.ADb}, {"ADc", viga.ADc},     {"ADh", viga.ADh},     {"ADa", viga.ADa}};
+    for (const auto& [campo, v] : extremos)
+        if (!DimensaoAceita(v)) return recusa(VereditoViga::ApoioInvalido, campo);
+
     prep.Secao.TipoSecaoCalculo = viga.TipoSecao;
     prep.Secao.SecaoConfirmada = viga.SecaoConfirmada;
     PropriedadesSecao(prep.Secao, prep.Propriedades);
     PropriedadesGeometricas& p = prep.Propriedades;
     // Both bar rows must lie inside the section, on their own side of mid-height.
     if (!Positivo(p.AreaSecao) || !Positivo(p.AlturaSecao) || !Positivo(p.AlturaCalculo) ||
-        !Positivo(p.LarguraCalculo) || !(2.0 * m.Cobrimento < p.AlturaSecao) ||
-        !(p.AlturaCalculo - m.Cobrimento > 0.0))
-        return VereditoViga::SecaoInvalida;
+        !Positivo(p.LarguraCalculo))
+        return recusa(VereditoViga::SecaoInvalida, "SecaoConfirmada");
+    if (!(2.0 * m.Cobrimento < p.AlturaSecao) || !(p.AlturaCalculo - m.Cobrimento > 0.0))
+        return recusa(VereditoViga::SecaoInvalida, "Cobrimento");
     if (p.LarguraAlma == 0.0) p.LarguraAlma = p.LarguraCalculo;
-    if (!Positivo(p.LarguraAlma)) return VereditoViga::SecaoInvalida;
+    if (!Positivo(p.LarguraAlma)) return recusa(VereditoViga::SecaoInvalida, "SecaoConfirmada");
 
     // Only the diameters come from the beam. The lookup keeps the previous area of a corbel
     // or support role whose diameter has no row, so the areas start at 0: a missing role
@@ -116,13 +152,24 @@ VereditoViga PreparaMateriais(const Viga& viga, const TabelaFerragem& tabela, Pr
     prep.Bitolas.Suspensao = d.Suspensao, prep.Bitolas.Vertical = d.Vertical, prep.Bitolas.Costura = d.Costura;
     prep.Bitolas.Necessario = d.Necessario;
     prep.Ausentes = LerAreasBitolas(tabela, prep.Bitolas);
-    if (!(prep.Bitolas.AreaFerro1 > 0.0)) return VereditoViga::SemAreaFerro1;
-    if (!(prep.Bitolas.AreaEstribo > 0.0)) return VereditoViga::SemAreaEstribo;
+    if (!(prep.Bitolas.AreaFerro1 > 0.0)) return recusa(VereditoViga::SemAreaFerro1, "Ferro1");
+    if (!(prep.Bitolas.AreaEstribo > 0.0)) return recusa(VereditoViga::SemAreaEstribo, "Estribo");
+
+    // One effective depth for bending, shear and the layout: the bars' axis at RecuoFerro1,
+    // within the section and each row on its own side of mid-height.
+    prep.RecuoFerro1 = m.Cobrimento + prep.Bitolas.Ferro1 / 20.0;
+    if (!(2.0 * prep.RecuoFerro1 < p.AlturaSecao)) return recusa(VereditoViga::SecaoInvalida, "Cobrimento");
+    Materiais eixo = m;
+    eixo.Cobrimento = prep.RecuoFerro1;
 
     prep.Perfil = MontaPerfil(viga.TipoSecao, prep.Secao.SecaoConfirmada, false);
     prep.PerfilInvertido = MontaPerfil(viga.TipoSecao, prep.Secao.SecaoConfirmada, true);
-    PreparaResistencias(m, prep.Perfil, ToleranciaViga, prep.Resistencias);
-    PreparaResistencias(m, prep.PerfilInvertido, ToleranciaViga, prep.ResistenciasInvertidas);
+    PreparaResistencias(eixo, prep.Perfil, ToleranciaViga, prep.Resistencias);
+    PreparaResistencias(eixo, prep.PerfilInvertido, ToleranciaViga, prep.ResistenciasInvertidas);
+    LimitaDuctilidadeViga(prep.Perfil, prep.Resistencias);
+    LimitaDuctilidadeViga(prep.PerfilInvertido, prep.ResistenciasInvertidas);
+    prep.AreaMinimaPositiva = AreaMinimaFlexaoViga(viga.TipoSecao, m, p, prep.Perfil, prep.Resistencias);
+    prep.AreaMinimaNegativa = AreaMinimaFlexaoViga(viga.TipoSecao, m, p, prep.PerfilInvertido, prep.ResistenciasInvertidas);
     return VereditoViga::Dimensionada;
 }
 
@@ -132,12 +179,12 @@ EstacaoDimensionada DimensionaEstacao(const EsforcoSecao& esforco, const Materia
     // that a T or L section is not taken to have its flange in compression.
     est.Negativa = esforco.Momento < 0.0;
     const PerfilSecao& perfil = est.Negativa ? prep.PerfilInvertido : prep.Perfil;
-    const ResistenciasCalculo& rc = est.Negativa ? prep.ResistenciasInvertidas : prep.Resistencias;
+    ResistenciasCalculo rc = est.Negativa ? prep.ResistenciasInvertidas : prep.Resistencias;
 
-    const EsforcosCalculo ec =
-        CalculaEsforcos(m, rc, perfil, std::abs(esforco.Momento), std::abs(esforco.Cortante), 0.0);
-    DimensionaDuasCamadas(perfil, rc, ec.NormalReduzida, ec.MomentoReduzido, est.Flexao);
-    LimitesArmadura(0, ec, rc, prep.Propriedades, m.Cobrimento, prep.Bitolas, est.Limites);
+    EsforcosCalculo ec = CalculaEsforcos(m, rc, perfil, std::abs(esforco.Momento), std::abs(esforco.Cortante), 0.0);
+    DimensionaDuasCamadasBloco(perfil, rc, ec, est.Flexao);
+    LimitesArmadura(0, ec, rc, prep.Propriedades, prep.RecuoFerro1, prep.Bitolas, est.Limites, false,
+                    est.Negativa ? prep.AreaMinimaNegativa : prep.AreaMinimaPositiva);
 
     // AreaAco1 is the row far from the compressed face: the bottom row when sagging, the top
     // row when hogging.

@@ -4,6 +4,7 @@
 // records. In memory, or with the two scratch files of the Dados folder.
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/dad_arquivos.h"
@@ -28,6 +29,8 @@ enum class VereditoViga : std::int16_t {
     ValorNaoFinito = 9,      // a value of the design came out infinite or not a number
     AcoAcimaDoConcreto = 10, // a station needs more steel than its concrete area: the loads are
                              // beyond any design of this section
+    BitolaRecusada = 11,     // a stirrup under 5 mm, a hanger bar or second main bar not in the
+                             // bar table (or negative), a corbel or support bar negative
 };
 
 // What the set-up derives for a run. The run designs a sagging station on the section as
@@ -40,12 +43,23 @@ struct PreparacaoViga {
     PerfilSecao PerfilInvertido;           // bottom face compressed
     ResistenciasCalculo Resistencias;      // of Perfil: the run's design values
     ResistenciasCalculo ResistenciasInvertidas;
+    // The bars' axis below each face, cm: Cobrimento + Ferro1/20 (RecuoFerro1), where the bar
+    // layout and the sheets draw the bars. Bending and shear design with d = h − RecuoFerro1.
+    double RecuoFerro1 = 0.0;
+    // Minimum flexural steel (cm²) of a sagging station (bottom face in tension) and of a
+    // hogging one (top face), NBR 6118 17.3.5.2.1.
+    double AreaMinimaPositiva = 0.0;
+    double AreaMinimaNegativa = 0.0;
     trelvanto::Bitolas Bitolas;            // diameters, with the areas found in the bar table
     BitolasAusentes Ausentes;
+    // With a refusal: the input it refuses, by its record field name ("Cobrimento",
+    // "Estribo", "Porta", "CEb", "SecaoConfirmada", …), for the editor to name its box.
+    std::string Campo;
 };
 
 // Checks the section and materials and derives the design values (NBR 6118 8.2, 8.3, 17.2.2,
-// 17.4). Returns Dimensionada when the run can go on.
+// 17.4), with both bar rows at RecuoFerro1 from their faces and the neutral axis of a station
+// within 0.45·d (14.6.4.3). Returns Dimensionada when the run can go on.
 VereditoViga PreparaMateriais(const Viga& viga, const TabelaFerragem& tabela, PreparacaoViga& prep);
 
 // Result of designing one station.
@@ -57,7 +71,8 @@ struct EstacaoDimensionada {
     double TaxaArmadura = 0.0;   // (bottom + top flexure steel) / AreaSecao
 };
 
-// Bending with N = 0 by the two-layer path, the minimum steel on the tension face and the
+// Bending with N = 0 by the two-layer path (the block at 0.765·fcd where the compressed zone
+// narrows toward its face, NBR 6118 17.2.2 e), the minimum steel on the tension face and the
 // stirrup spacing, for one station of the forces.
 EstacaoDimensionada DimensionaEstacao(const EsforcoSecao& esforco, const Materiais& m, PreparacaoViga& prep);
 

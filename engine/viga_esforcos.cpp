@@ -41,12 +41,27 @@ EsforcosViga CalculoEsforcos(const Viga& viga) {
         r.Veredito = VereditoEsforcos::DadoInvalido;
         return r;
     }
-    for (const Carga& c : viga.Cargas) {
-        if (c.Ativa && c.Tipo >= 0 && c.Tipo <= 4 && !EsforcoAceito(c.Valor)) {
+    // Every active load is one of the five kinds, with one point load of each kind at most:
+    // a load the analysis would not read is refused, never dropped.
+    int pontuais[2] = {0, 0};
+    for (std::size_t i = 0; i < viga.Cargas.size(); ++i) {
+        const Carga& c = viga.Cargas[i];
+        if (!c.Ativa) continue;
+        r.CargaRecusada = static_cast<std::int32_t>(i);
+        if (!TipoCargaAceito(c.Tipo)) {
+            r.Veredito = VereditoEsforcos::TipoDeCarga;
+            return r;
+        }
+        if (!EsforcoAceito(c.Valor)) {
             r.Veredito = VereditoEsforcos::DadoInvalido;
             return r;
         }
+        if ((c.Tipo == 3 || c.Tipo == 4) && ++pontuais[c.Tipo - 3] > PontuaisPorTipo) {
+            r.Veredito = VereditoEsforcos::PontuaisDemais;
+            return r;
+        }
     }
+    r.CargaRecusada = -1;
 
     // Load summary: a point load of value 0 or less is not a load; a slab or wall load of
     // any sign counts.

@@ -39,10 +39,14 @@ enum class VereditoEsforcos : std::int16_t {
     VaoInvalido = 1,     // the span is not 1 cm to 100 m: nothing computed
     CargaForaDoVao = 2,  // a point load lies beyond a support: nothing computed
     DadoInvalido = 3,    // a load or the self weight not below 10⁶ kN, or a fixity outside 0-100 %
+    TipoDeCarga = 4,     // an active load of a kind other than 0-4
+    PontuaisDemais = 5,  // more than one active point load of one kind (3 or 4)
 };
 
 struct EsforcosViga {
     VereditoEsforcos Veredito = VereditoEsforcos::Calculado;
+    // With a refused load: its index in the beam's `Cargas`; −1 otherwise.
+    std::int32_t CargaRecusada = -1;
     std::vector<EsforcoSecao> Esforcos;
     double ReacaoEsq = 0.0;  // kN, positive upward
     double ReacaoDir = 0.0;

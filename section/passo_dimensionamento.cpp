@@ -8,7 +8,7 @@ QString ChaveRecusa(RecusaSecao recusa) {
     case RecusaSecao::FormaInvalida: return QStringLiteral("800");
     case RecusaSecao::DimensaoInvalida: return QStringLiteral("802");
     case RecusaSecao::MateriaisInvalidos: return QStringLiteral("804");
-    case RecusaSecao::CobrimentoNegativo: return QStringLiteral("806");
+    case RecusaSecao::CobrimentoNaoPositivo: return QStringLiteral("806");
     case RecusaSecao::EsforcosInvalidos: return QStringLiteral("808");
     case RecusaSecao::ArranjoInvalido: return QStringLiteral("810");
     case RecusaSecao::CirculoSemDiametro: return QStringLiteral("812");
@@ -30,6 +30,9 @@ QString ChaveRecusa(RecusaSecao recusa) {
     case RecusaSecao::ModuloEsForaDaFaixa: return QStringLiteral("844");
     case RecusaSecao::PilarPequeno: return QStringLiteral("846");
     case RecusaSecao::ValorNaoFinito: return QStringLiteral("848");
+    case RecusaSecao::EstriboFino: return QStringLiteral("860");
+    case RecusaSecao::BarraPilarFina: return QStringLiteral("862");
+    case RecusaSecao::EstriboPilarFino: return QStringLiteral("864");
     }
     // A refusal without a text of its own still gets a readable one.
     return QStringLiteral("816");
@@ -37,8 +40,11 @@ QString ChaveRecusa(RecusaSecao recusa) {
 
 QString CaixaDaRecusa(RecusaSecao recusa) {
     switch (recusa) {
-    case RecusaSecao::CobrimentoNegativo:
+    case RecusaSecao::CobrimentoNaoPositivo:
     case RecusaSecao::CobrimentoExcessivo: return QStringLiteral("TextoD(20)");
+    case RecusaSecao::EstriboFino:
+    case RecusaSecao::EstriboPilarFino: return QStringLiteral("Combo(0)");
+    case RecusaSecao::BarraPilarFina: return QStringLiteral("Lista(1)");
     case RecusaSecao::FckForaDaFaixa: return QStringLiteral("TextoD(6)");
     case RecusaSecao::FykForaDaFaixa: return QStringLiteral("TextoD(7)");
     case RecusaSecao::ModuloEsForaDaFaixa: return QStringLiteral("TextoD(19)");
@@ -77,7 +83,8 @@ PassoDimensionamentoSecao::Verificacao PassoDimensionamentoSecao::Verificar(
     if ((falha = ValidarBitolas(tabela(), v.Ferro1, v.Ferro2, v.Estribo, v.Porta)))
         return Verificacao::EntradaRecusada;
     if ((falha = ValidarEsforcos(v.Momento, v.Cortante, v.Normal))) return Verificacao::EntradaRecusada;
-    if ((falha = ValidarPilar(v.TipoPeca, estado.Propriedades))) return Verificacao::EntradaRecusada;
+    if ((falha = ValidarPilar(v.TipoPeca, estado.TipoSecaoCalculo, estado.SecaoConfirmada, estado.Propriedades.AreaSecao)))
+        return Verificacao::EntradaRecusada;
     return Verificacao::Aceita;
 }
 

@@ -225,10 +225,10 @@ std::optional<FalhaEntrada> ValidarMateriais(const Materiais& m, double alturaSe
     return std::nullopt;
 }
 
-std::optional<FalhaEntrada> ValidarPilar(std::int16_t tipoPeca, const PropriedadesGeometricas& g) {
+std::optional<FalhaEntrada> ValidarPilar(std::int16_t tipoPeca, std::int16_t tipoSecao, const DimensoesSecao& d,
+                                         double area) {
     if (tipoPeca != 1) return std::nullopt;
-    const double menor = std::min(g.AlturaCalculo, std::max(g.LarguraCalculo, g.LarguraMaxima));
-    if (menor < MenorDimensaoPilar || g.AreaSecao < AreaMinimaPilar) return Falha("850", "852", B(1), true);
+    if (!PilarAceito(MenorEspessuraSecao(tipoSecao, d), area)) return Falha("850", "852", B(1), true);
     return std::nullopt;
 }
 

@@ -78,9 +78,10 @@ std::optional<FalhaEntrada> ValidarBitolas(const TabelaFerragem& tabela, double 
 std::optional<FalhaEntrada> ValidarMateriais(const Materiais& m, double alturaSecao,
                                              std::int16_t tipoPeca, double estribo);
 
-// A column (TipoPeca 1) at least 14 cm in its least dimension and 360 cm² in area (NBR 6118
-// 13.2.3); the least dimension is that of the section's height and overall width.
-std::optional<FalhaEntrada> ValidarPilar(std::int16_t tipoPeca, const PropriedadesGeometricas& g);
+// A column (TipoPeca 1) at least 14 cm in its least thickness and 360 cm² in area (NBR 6118
+// 13.2.3); the thickness is the least of every part of the shape (MenorEspessuraSecao).
+std::optional<FalhaEntrada> ValidarPilar(std::int16_t tipoPeca, std::int16_t tipoSecao, const DimensoesSecao& d,
+                                         double area);
 
 // The moment, shear and normal force (boxes TextoE(0..2)) below the engine's bound.
 std::optional<FalhaEntrada> ValidarEsforcos(double momento, double cortante, double normal);

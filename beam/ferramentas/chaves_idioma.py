@@ -232,6 +232,16 @@ CHAVES = {
         ("654", "a impressora %v recusou o trabalho", "the printer %v refused the job"),
         ("655", "não há impressora disponível; escolha imprimir em arquivo (PDF) no diálogo de impressão",
          "no printer is available; choose printing to a file (PDF) in the print dialog"),
+        ("656", "A carga %v da viga é de um tipo que o cálculo não conhece (lajes, parede e cargas concentradas)./013Corrija ou exclua essa carga.",
+         "Load %v of the beam is of a kind the design does not know (slabs, wall and point loads)./013Correct or delete that load."),
+        ("657", "A viga tem mais de uma carga concentrada ativa medida do mesmo lado (carga %v)./013O cálculo toma uma carga concentrada medida da esquerda e uma medida da direita.",
+         "The beam has more than one active point load measured from the same end (load %v)./013The design takes one point load measured from the left and one from the right."),
+        ("658", "A bitola de %v mm dos porta-estribos não consta da tabela de ferros./013Escolha uma bitola da tabela na página dos materiais, ou inclua-a na tabela de ferros.",
+         "The %v mm diameter of the hanger bars is not in the bar table./013Choose a diameter from the table on the materials page, or add it to the bar table."),
+        ("659", "A bitola de %v mm da segunda barra principal não consta da tabela de ferros./013Escolha uma bitola da tabela na página dos materiais, ou inclua-a na tabela de ferros.",
+         "The %v mm diameter of the second main bar is not in the bar table./013Choose a diameter from the table on the materials page, or add it to the bar table."),
+        ("660", "A bitola de %v mm de uma barra dos consolos ou dos apoios não pode ser negativa./013Escolha outra bitola na página dos materiais.",
+         "A corbel or beam-end bar cannot have a negative diameter (%v mm)./013Choose another diameter on the materials page."),
     ],
 }
 

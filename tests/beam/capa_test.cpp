@@ -405,12 +405,15 @@ private slots:
     }
 
     void estacoesSemSolucaoVoltamAoEditor() {
-        // A 200 × 6 cm slab strip under 5 kN/m: the shear check passes, but with the bars 2.5 cm
-        // from a 6 cm face the flexure design finds no equilibrium at 29 stations (the engine's
-        // count for this beam). Such a design must not be detailed.
+        // A 200 × 7 cm slab strip under 5 kN/m: the shear check passes, but with the bars' axis
+        // 2.5 + 0.5 = 3 cm from each face (δ = 3/7) the neutral axis held at 0.45·d = 0.257·h
+        // leaves the compressed row in tension: beyond μ = 0.8·0.257·(1 − δ) − 0.32·0.257² =
+        // 0.09639 (Mk 10.242 kN·m) no equilibrium exists. M = 2.5·x·(6 − x) passes it for x in
+        // 0.786..5.214 m: the stations 0.90..5.10 m every 0.15 m, 29 of them. Such a design must
+        // not be detailed.
         Viga v = VigaDoCaso();
         v.SecaoConfirmada.b1 = 200;
-        v.SecaoConfirmada.h1 = 6;
+        v.SecaoConfirmada.h1 = 7;
         v.Cargas = {Carga{}, Carga{0, true, 5, 0}};
         AbrirModulo(v);
         Disparar(**p, cmd::Etapa4);

@@ -3,11 +3,15 @@
 #include "beam/documento_viga.h"
 #include "beam/registro_viga.h"
 #include "beam/validacao_viga.h"
+#include "caso_viga.h"
+#include "engine/secao_geometria.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <functional>
+#include <sstream>
 
 using namespace trelvanto;
 
@@ -58,6 +62,35 @@ TEST(ValidarViga, ABaseSemeadaPassa) {
     EXPECT_FALSE(b.Validar().has_value());
 }
 
+// The stored 20 × 50 case of the engine and sheet tests is a beam the editor saves: its ends
+// 20 + 30 = 50 cm high under the 50 cm section, 20 cm wide like it, every diameter in the table.
+TEST(ValidarViga, CasoGuardadoDaVigaDe20x50EAceito) {
+    std::ifstream arquivo(qEnvironmentVariable("TRELVANTO_SOURCE_DIR").toStdString() +
+                          "/tests/engine/casos_viga/viga_20x50.json");
+    std::stringstream texto;
+    texto << arquivo.rdbuf();
+    TabelaFerragem tabela;
+    const Viga v = probe::LerViga(nlohmann::json::parse(texto.str()), tabela);
+    EntradaValidacao e;
+    e.viga = &v;
+    for (const Carga& c : v.Cargas)
+        if (c.Ativa) e.Digitados[c.Tipo] = c.Valor;
+    e.ArranjoApoio[0] = v.ConsoleEsq, e.ArranjoApoio[1] = v.ConsoleDir;
+    e.PropriedadesVazias = false;
+    e.SecaoCalculada = true;
+    e.TipoSecao = v.TipoSecao;
+    e.SecaoConfirmada = v.SecaoConfirmada;
+    Secao s;
+    s.TipoSecaoCalculo = v.TipoSecao;
+    s.SecaoConfirmada = v.SecaoConfirmada;
+    PropriedadesGeometricas g;
+    PropriedadesSecao(s, g);
+    e.AreaSecao = g.AreaSecao, e.AlturaSecao = g.AlturaSecao, e.LarguraSecao = g.LarguraSecao;
+    for (const LinhaFerragem& l : tabela) e.Bitolas.push_back(l.Bitola);
+    const auto f = ValidarViga(e);
+    EXPECT_FALSE(f.has_value()) << (f ? f->Texto.toStdString() : "");
+}
+
 TEST(ValidarViga, CadaVerificacaoComSuasChavesPaginaEFoco) {
     const struct {
         const char* caso;
@@ -103,6 +136,8 @@ TEST(ValidarViga, CadaVerificacaoComSuasChavesPaginaEFoco) {
         {"new: suspension zero", [](Base& b) { b.v.Bitolas.Suspensao = 0; }, {"778", "764", 4, "Combo(3)"}},
         {"new: first main bar zero", [](Base& b) { b.v.Bitolas.Ferro1 = 0; }, {"778", "764", 4, "Lista(1)"}},
         {"new: second main bar not in the table", [](Base& b) { b.v.Bitolas.Ferro2 = 11; }, {"762", "764", 4, "Lista(1)"}},
+        {"new: stirrup of 4 mm, in the table but under NBR's 5", [](Base& b) { b.v.Bitolas.Estribo = 4; },
+         {"860", "764", 4, "Combo(0)"}},
         {"5 end depths differ", [](Base& b) { b.e.ArranjoApoio[0] = 2; }, {"142", "140", 2, ""}},
         {"6 section not computed", [](Base& b) { b.e.SecaoCalculada = false; }, {"028", "030", 3, "Comanda"}},
         {"new: ring hole as wide as the circle",
@@ -151,6 +186,36 @@ TEST(ValidarViga, ValoresDaRecusa) {
     ASSERT_TRUE(f && f->Faixa);
     EXPECT_EQ(f->Minimo, 20.0);
     EXPECT_EQ(f->Maximo, 50.0);
+}
+
+// Refusals only a damaged or hand-made row can reach (the editor has one box per load kind and
+// offers the bar table's diameters) are still told in words, naming the load or the box.
+TEST(ValidarViga, RecusasDoMotorEmPalavras) {
+    Base b;
+    EsforcosViga es;
+    es.Veredito = VereditoEsforcos::TipoDeCarga;
+    es.CargaRecusada = 2;
+    auto f = ExplicarEsforcos(b.v, es);
+    Confere(f, {"656", "633", 1, ""}, "load of a sixth kind");
+    EXPECT_EQ(f->Valor, QStringLiteral("3"));
+    es.Veredito = VereditoEsforcos::PontuaisDemais;
+    Confere(ExplicarEsforcos(b.v, es), {"657", "633", 1, ""}, "second point load");
+    const struct {
+        const char* campo;
+        Esperado esperado;
+    } bitolas[] = {{"Estribo", {"860", "645", 4, "Combo(0)"}},
+                   {"Porta", {"658", "645", 4, "Combo(1)"}},
+                   {"Ferro2", {"659", "645", 4, "Lista(1)"}},
+                   {"Costura", {"660", "645", 4, ""}}};
+    for (const auto& c : bitolas)
+        Confere(ExplicarDimensionamento(b.v, VereditoViga::BitolaRecusada, c.campo), c.esperado, c.campo);
+    // The engine's own verdict on a beam with two active point loads from the left.
+    b.v.Cargas.push_back(Carga{3, true, 8, 100});
+    b.v.Cargas.push_back(Carga{3, true, 8, 200});
+    es = CalculoEsforcos(b.v);
+    f = ExplicarEsforcos(b.v, es);
+    Confere(f, {"657", "633", 1, ""}, "engine's verdict");
+    EXPECT_EQ(f->Valor.toInt(), es.CargaRecusada + 1);
 }
 
 TEST(ValidarViga, ComprimentosArredondadosAoCentesimo) {

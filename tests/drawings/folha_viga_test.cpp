@@ -267,6 +267,37 @@ TEST_F(FolhaVigaTeste, DrawingTwiceWritesTheSameLengths) {
     EXPECT_NEAR(a.PesoTotal, b.PesoTotal, 1e-12);
 }
 
+// Hooks of 8φ (NBR 6118 9.4.2.3) once that passes 15 cm: φ20 main bars get 16 cm, a φ25 extra
+// run 20 cm. e = 2.5 + 20/20 = 3.5, legs at 20 + 3.5 = 23.5 and 400 − 23.5 = 376.5, r = 3:
+// the main bar 16 + 33 + 353 + 33 + 16 less four rounded corners; the extra run clipped to
+// 23.5..376.5 is 20 + 353 + 20 = 393 long, and the steel table counts those lengths.
+TEST_F(FolhaVigaTeste, GanchosDeOitoDiametros) {
+    e.viga.Bitolas.Ferro1 = 20, e.viga.Bitolas.Ferro2 = 25;
+    e.bitolas = e.viga.Bitolas;
+    LerAreasBitolas(e.ferragem, e.bitolas);
+    runs = {Percurso(1, 20, 2, 1, 0, 400), Percurso(1, 25, 1, 2, 10, 390), Percurso(2, 6.3, 2, 1, 2.5, 397.5)};
+    const FolhaViga f = Desenhar();
+    ASSERT_EQ(f.Recusa, RecusaFolha::Nenhuma) << f.Mensagem.toStdString();
+    const std::vector<cad::Ponto> principal = {{39.5, 36.5}, {23.5, 36.5}, {23.5, 3.5},
+                                               {376.5, 3.5}, {376.5, 36.5}, {360.5, 36.5}};
+    std::vector<Xy> xy;
+    for (const auto& p : principal) xy.push_back({p.x, p.y});
+    EsperarPontos(Vertices(f.BarraPrincipal), xy);
+    const double lPrincipal = ComprimentoArredondado(principal, 3);
+    EXPECT_NEAR(lPrincipal, 451 - 4 * (6 - 3 * Pi / 2), 1e-9);
+    EsperarPontos(Vertices(f.Armaduras[1].Entidade), {{23.5, -74}, {23.5, -94}, {376.5, -94}, {376.5, -74}});
+    EXPECT_DOUBLE_EQ(f.Armaduras[1].Comprimento, 393);
+    EXPECT_NE(TextoExato("16"), nullptr);
+    EXPECT_NE(TextoExato("20"), nullptr);
+    double m20 = 0, m25 = 0;
+    for (const LinhaConsumo& l : f.Consumo) {
+        if (l.Bitola == 20) m20 = l.Comprimento;
+        if (l.Bitola == 25) m25 = l.Comprimento;
+    }
+    EXPECT_NEAR(m20, 2 * lPrincipal / 100, 1e-5);
+    EXPECT_NEAR(m25, 3.93, 1e-9);
+}
+
 TEST_F(FolhaVigaTeste, HookedExtraRunsAndSecondDiameterMissing) {
     // A run from 10 to 500 on a span of 500 is clipped to 23..477 with a 15 cm hook at each
     // end; without Ferro2 it is drawn in Ferro1 and still carries code 2. Two runs in one

@@ -209,6 +209,7 @@ TEST(EntradaFisica, FaixasDaVigaSaoAsQueOMotorAceita) {
         {"Es 300000", EntradaViga::ModuloEs, [](Viga& v, double x) { v.Materiais.ModuloEs = x; }, 300000, true},
         {"Es 99999", EntradaViga::ModuloEs, [](Viga& v, double x) { v.Materiais.ModuloEs = x; }, 99999, false},
         {"cover -0.5", EntradaViga::Cobrimento, [](Viga& v, double x) { v.Materiais.Cobrimento = x; }, -0.5, false},
+        {"cover 0", EntradaViga::Cobrimento, [](Viga& v, double x) { v.Materiais.Cobrimento = x; }, 0, false},
         {"corbel b 0 (not used)", EntradaViga::MedidaExtremo, cedb, 0, true},
         {"corbel b 0.5", EntradaViga::MedidaExtremo, cedb, 0.5, false},
         {"corbel b 10000.5", EntradaViga::MedidaExtremo, cedb, 10000.5, false},
@@ -229,4 +230,54 @@ TEST(EntradaFisica, FaixasDaVigaSaoAsQueOMotorAceita) {
                             PreparaMateriais(v, FerragemPadrao(), prep) == VereditoViga::Dimensionada;
         EXPECT_EQ(aceito, c.aceito);
     }
+}
+
+// The inputs NBR 6118 or the analysis cannot take end engine-probe with status 2 and a reason
+// that names the input: a cover of 0, the least bar diameters (18.3.3.2, 18.4.2.1, 18.4.3), a
+// load of a sixth kind, a second point load of one kind, a hanger or second bar off the bar
+// table, a negative corbel bar.
+TEST(EntradaFisica, ProbeRecusaComONomeDaEntrada) {
+    apoio::PastaTemporaria tmp;
+    const fs::path entrada = tmp.p / "caso.json";
+    auto roda = [&](const char* comando, const char* pasta, const char* arquivo, const std::function<void(json&)>& muda) {
+        json caso = json::parse(apoio::Texto(apoio::CasoDe(pasta, arquivo)));
+        muda(caso);
+        std::ofstream(entrada) << caso.dump();
+        return apoio::RodaProbe({comando}, entrada);
+    };
+    const struct {
+        const char* nome;
+        const char* comando;
+        std::function<void(json&)> muda;
+        const char* nomeado;
+    } casos[] = {
+        {"section cover 0", "section", [](json& c) { c["Cobrimento"] = 0; }, "cover"},
+        {"beam stirrup 4", "section", [](json& c) { c["Estribo"] = 4; }, "stirrup"},
+        {"column bar 8", "section", [](json& c) { c["TipoPeca"] = 1, c["Ferro1"] = 8; }, "longitudinal"},
+        {"column tie 5 on 25", "section", [](json& c) { c["TipoPeca"] = 1, c["Ferro1"] = 25; }, "ties"},
+        {"beam cover 0", "beam", [](json& c) { c["Cobrimento"] = 0; }, "\"Cobrimento\""},
+        {"beam stirrup 4", "beam", [](json& c) { c["Estribo"] = 4; }, "\"Estribo\""},
+        {"hanger off the table", "beam", [](json& c) { c["Porta"] = 7; }, "\"Porta\""},
+        {"second bar negative", "beam", [](json& c) { c["Ferro2"] = -12.5; }, "\"Ferro2\""},
+        {"corbel tie negative", "beam", [](json& c) { c["Tirante"] = -8; }, "\"Tirante\""},
+        {"load of kind 7", "beam",
+         [](json& c) { c["Cargas"].push_back({{"Tipo", 7}, {"Ativa", true}, {"Valor", 5}}); }, "load 0 "},
+        {"two point loads from the left", "beam",
+         [](json& c) {
+             c["Cargas"].push_back({{"Tipo", 3}, {"Ativa", true}, {"Valor", 8}, {"Distancia", 100}});
+             c["Cargas"].push_back({{"Tipo", 3}, {"Ativa", true}, {"Valor", 8}, {"Distancia", 200}});
+         },
+         "load 1 "},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nome);
+        const bool secao = std::string(k.comando) == "section";
+        const auto s = roda(k.comando, secao ? "casos_secao" : "casos_viga",
+                            secao ? "retangulo_mk100.json" : "biapoiada_uniforme.json", k.muda);
+        EXPECT_EQ(s.status, 2);
+        EXPECT_NE(s.erro.find(k.nomeado), std::string::npos) << s.erro;
+    }
+    // The cases unchanged are designed.
+    EXPECT_EQ(roda("section", "casos_secao", "retangulo_mk100.json", [](json&) {}).status, 0);
+    EXPECT_EQ(roda("beam", "casos_viga", "biapoiada_uniforme.json", [](json&) {}).status, 0);
 }

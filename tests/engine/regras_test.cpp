@@ -119,7 +119,35 @@ TEST(VeredictoSecao, RecusasNomeadas) {
              e.SecaoConfirmada.b1 = 10;
          },
          RecusaSecao::PilarPequeno},
-        {"cover -1", [](EntradaSecao& e) { e.Materiais.Cobrimento = -1; }, RecusaSecao::CobrimentoNegativo},
+        {"cover -1", [](EntradaSecao& e) { e.Materiais.Cobrimento = -1; }, RecusaSecao::CobrimentoNaoPositivo},
+        {"cover 0", [](EntradaSecao& e) { e.Materiais.Cobrimento = 0; }, RecusaSecao::CobrimentoNaoPositivo},
+        // The least diameters (NBR 6118 18.3.3.2, 18.4.2.1, 18.4.3): a beam's stirrup 5 mm; a
+        // column's bars 10 mm and its ties 5 mm and a quarter of its thickest bar (φ25: 6.25).
+        {"beam stirrup 4 mm", [](EntradaSecao& e) { e.Estribo = 4; }, RecusaSecao::EstriboFino},
+        {"column bar 8 mm",
+         [](EntradaSecao& e) {
+             e.TipoPeca = 1;
+             e.Ferro1 = 8;
+         },
+         RecusaSecao::BarraPilarFina},
+        {"column second bar 6.3 mm",
+         [](EntradaSecao& e) {
+             e.TipoPeca = 1;
+             e.Ferro2 = 6.3;
+         },
+         RecusaSecao::BarraPilarFina},
+        {"column tie 4 mm",
+         [](EntradaSecao& e) {
+             e.TipoPeca = 1;
+             e.Estribo = 4;
+         },
+         RecusaSecao::EstriboPilarFino},
+        {"column tie 5 mm on 25 mm bars",
+         [](EntradaSecao& e) {
+             e.TipoPeca = 1;
+             e.Ferro1 = 25;
+         },
+         RecusaSecao::EstriboPilarFino},
         {"cover 25 on 50", [](EntradaSecao& e) { e.Materiais.Cobrimento = 25; }, RecusaSecao::CobrimentoExcessivo},
         {"moment NaN", [](EntradaSecao& e) { e.Momento = std::nan(""); }, RecusaSecao::EsforcosInvalidos},
         {"arrangement 3", [](EntradaSecao& e) { e.Arranjo = 3; }, RecusaSecao::ArranjoInvalido},
@@ -158,6 +186,19 @@ TEST(VeredictoSecao, RecusasNomeadas) {
         else EXPECT_EQ(r.Motivo, TextoRecusa(c.recusa));
         EXPECT_EQ(r.Classe, ClasseTaxa::SemSolucao);
         EXPECT_EQ(r.AreaAdotada, 0.0);
+    }
+}
+
+// The diameters at their least pass: a beam's 5 mm stirrup, a column's 10 mm bars with 5 mm
+// ties, 20 mm bars with 5 mm ties (a quarter is 5), 25 mm bars with 6.3 mm ties, and a column
+// with no tie chosen.
+TEST(VeredictoSecao, BitolasMinimasAceitas) {
+    const struct { std::int16_t peca; double ferro1, estribo; } casos[] = {
+        {0, 10, 5}, {1, 10, 5}, {1, 20, 5}, {1, 25, 6.3}, {1, 25, 0}};
+    for (const auto& c : casos) {
+        EntradaSecao e = Retangulo(100, 1);
+        e.TipoPeca = c.peca, e.Ferro1 = c.ferro1, e.Estribo = c.estribo;
+        EXPECT_NE(Dimensiona(e).Situacao, SituacaoSecao::NaoDimensionavel) << c.peca << " " << c.ferro1 << " " << c.estribo;
     }
 }
 

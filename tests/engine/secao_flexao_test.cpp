@@ -124,41 +124,66 @@ TEST(DuasCamadas, LimiteDosDominios2e3) {
     }
 }
 
+// The limit depth at which a section takes compression steel. A column keeps the domain 3/4
+// boundary, ξlim = 0.9·3.5/(3.5 + 2.0704) = 0.56549, μlim = 0.72·ξlim − 0.32·ξlim² = 0.30482; a
+// beam (NBR 6118 14.6.4.3) x ≤ 0.45·d: ξlim = 0.45·0.9 = 0.405, μlim = 0.239112. Just below:
+// region D, one row; just above: region C, ξ = ξlim and compression steel As2 = (Md − Mdlim)/
+// ((h − 2c)·fyd) (at either ξlim the top row strains (ξlim − 0.1)·3.5/ξlim ≥ 2.64 ‰ > εyd).
 TEST(DuasCamadas, LimiteBalanceadoEntreDeC) {
-    // μlim = 0.72·ξlim − 0.32·ξlim² = 0.30482. Just below: region D, one row; just above:
-    // region C, ξ = ξlim and compression steel As2 = (Md − Mdlim)/((h − 2c)·fyd) (at ξlim the top
-    // row strains (0.56549 − 0.1)·3.5/0.56549 = 2.88 ‰ > εyd).
-    const double muLim = 0.72 * xiLim - 0.32 * xiLim * xiLim;
-    EXPECT_NEAR(muLim, 0.30482, 1e-5);
-    const double asLim = AsRegiaoD(xiLim);
-    const ResultadoSecao abaixo = Dimensiona(Retangulo(MomentoDe(muLim * 0.999), 0));
-    EXPECT_EQ(abaixo.Flexao.Zona, 'D');
-    EXPECT_LT(abaixo.Flexao.PosicaoLinhaNeutra, xiLim);
-    EXPECT_EQ(abaixo.Flexao.AreaAco2, 0.0);
-    EXPECT_NEAR(abaixo.Flexao.AreaAco1, AsRegiaoD(XiRegiaoD(muLim * 0.999)), 1e-4);
+    const struct { std::int16_t peca; double xiLim, muLim; } casos[] = {{1, xiLim, 0.30482}, {0, 0.405, 0.239112}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.peca);
+        const double muLim = 0.72 * k.xiLim - 0.32 * k.xiLim * k.xiLim;
+        EXPECT_NEAR(muLim, k.muLim, 1e-5);
+        EntradaSecao e = Retangulo(MomentoDe(muLim * 0.999), 0);
+        e.TipoPeca = k.peca;
+        const ResultadoSecao abaixo = Dimensiona(e);
+        EXPECT_EQ(abaixo.Flexao.Zona, 'D');
+        EXPECT_LT(abaixo.Flexao.PosicaoLinhaNeutra, k.xiLim);
+        EXPECT_EQ(abaixo.Flexao.AreaAco2, 0.0);
+        EXPECT_NEAR(abaixo.Flexao.AreaAco1, AsRegiaoD(XiRegiaoD(muLim * 0.999)), 1e-4);
 
-    const ResultadoSecao acima = Dimensiona(Retangulo(MomentoDe(muLim * 1.001), 0));
-    EXPECT_EQ(acima.Flexao.Zona, 'C');
-    EXPECT_DOUBLE_EQ(acima.Flexao.PosicaoLinhaNeutra, acima.Resistencias.XiLim);
-    const double as2 = muLim * 0.001 * AcSigmaH / ((h - 2 * c) * fyd);
-    EXPECT_NEAR(acima.Flexao.AreaAco2, as2, 1e-9);
-    EXPECT_NEAR(acima.Flexao.AreaAco1, asLim + as2, 1e-9);
-    // The fault mended: the block depth is the one at ξlim, 0.8·ξlim·h.
-    EXPECT_NEAR(acima.Flexao.ProfundidadeBloco, 0.8 * xiLim * h, 1e-9);
+        e.Momento = MomentoDe(muLim * 1.001);
+        const ResultadoSecao acima = Dimensiona(e);
+        EXPECT_EQ(acima.Flexao.Zona, 'C');
+        EXPECT_NEAR(acima.Flexao.PosicaoLinhaNeutra, k.xiLim, 1e-12);
+        const double as2 = muLim * 0.001 * AcSigmaH / ((h - 2 * c) * fyd);
+        EXPECT_NEAR(acima.Flexao.AreaAco2, as2, 1e-9);
+        EXPECT_NEAR(acima.Flexao.AreaAco1, AsRegiaoD(k.xiLim) + as2, 1e-9);
+        // The block depth is the one at ξlim, 0.8·ξlim·h.
+        EXPECT_NEAR(acima.Flexao.ProfundidadeBloco, 0.8 * k.xiLim * h, 1e-9);
+    }
 }
 
-TEST(DuasCamadas, ArmaduraDuplaEmMk250) {
-    // μ = 0.46118 > μlim: As2 = (μ − μlim)·Ac·σcd·h / (40·fyd) = 6.8230,
-    // As1 = 0.8·ξlim·b·h·σcd/fyd + As2 = 15.7933 + 6.8230 = 22.6163.
-    const ResultadoSecao r = Dimensiona(Retangulo(250, 0));
-    const double mu = 1.4 * 250 * 1e4 / AcSigmaH;
-    const double muLim = 0.72 * xiLim - 0.32 * xiLim * xiLim;
-    const double as2 = (mu - muLim) * AcSigmaH / ((h - 2 * c) * fyd);
-    EXPECT_EQ(r.Flexao.Zona, 'C');
-    EXPECT_NEAR(r.Flexao.AreaAco2, as2, 1e-9);
-    EXPECT_NEAR(r.Flexao.AreaAco1, AsRegiaoD(xiLim) + as2, 1e-9);
-    EXPECT_NEAR(r.Flexao.AreaAco1, 22.6163, 1e-4);
-    EXPECT_NEAR(r.Flexao.AreaAco2, 6.8230, 1e-4);
+// Doubly reinforced sections. A column at Mk 250: μ = 0.46118 > μlim = 0.30482, As2 = (μ −
+// μlim)·Ac·σcd·h/(40·fyd) = 6.8230, As1 = 0.8·ξlim·b·h·σcd/fyd + As2 = 15.7933 + 6.8230 =
+// 22.6163. A beam held at x = 0.45·d = 20.25 cm: the block 0.8x = 16.2 cm carries 491.79 kN at
+// z = 45 − 8.1 = 36.9 cm, 181.47 kN·m; Mk 160 (Md 224) leaves 42.53 kN·m for the rows 40 cm
+// apart: As2 = 106.32/43.478 = 2.4455, As1 = (491.79 + 106.32)/43.478 = 13.757 cm²; Mk 250
+// (Md 350): As2 = 9.6906, As1 = 11.3113 + 9.6906 = 21.0019 cm². Without the limit the beam at
+// Mk 160 needed tension steel only, at x/d = 0.56.
+TEST(DuasCamadas, ArmaduraDupla) {
+    const double fcBloco = 0.85 * 25 / 1.4 / 10 * 20 * 16.2;  // kN
+    const double mcBloco = fcBloco * (45 - 8.1) / 100;         // kN·m
+    EXPECT_NEAR(fcBloco, 491.79, 0.01);
+    EXPECT_NEAR(mcBloco, 181.47, 0.01);
+    const double fydKN = 50 / 1.15;
+    const struct { std::int16_t peca; double mk, as1, as2; } casos[] = {
+        {1, 250, 22.6163, 6.8230},
+        {0, 160, (fcBloco + (224 - mcBloco) * 100 / 40) / fydKN, (224 - mcBloco) * 100 / 40 / fydKN},
+        {0, 250, (fcBloco + (350 - mcBloco) * 100 / 40) / fydKN, (350 - mcBloco) * 100 / 40 / fydKN},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.mk);
+        EntradaSecao e = Retangulo(c.mk, 0);
+        e.TipoPeca = c.peca;
+        const ResultadoSecao r = Dimensiona(e);
+        EXPECT_EQ(r.Flexao.Zona, 'C');
+        EXPECT_NEAR(r.Flexao.AreaAco1, c.as1, 1e-4);
+        EXPECT_NEAR(r.Flexao.AreaAco2, c.as2, 1e-4);
+    }
+    EXPECT_NEAR(casos[1].as1, 13.757, 1e-3);
+    EXPECT_NEAR(casos[1].as2, 2.4455, 1e-3);
 }
 
 TEST(DuasCamadas, CompressaoETracaoCentradasEComPequenoMomento) {

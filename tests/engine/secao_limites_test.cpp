@@ -181,6 +181,31 @@ TEST(LimitesArmadura, TracaoTotalSemParcelaDoConcreto) {
     EXPECT_NEAR(out.EspacamentoEstribos, 5.036, 1e-3);
 }
 
+// The concrete's share takes the case's γc (NBR 6118 17.4.2.2): 20 × 50, d = 45, C25, Vk 150
+// (Vd 210 kN), two-legged φ5 (0.2 cm²). τwd = 21000/900 = 23.333 kgf/cm²; γc 2.0:
+// τc = 0.6·0.7·0.3·25^(2/3)/2.0 = 0.53865 MPa; τRd2 = 0.27·0.9·250/2.0 = 30.375, so the strut
+// holds and s ≤ 0.3·45 = 13.5. Asw = 20·100·1.11·(23.333 − 5.3865)/4347.83 = 9.164 cm²/m →
+// s = 40/9.164 = 4.365 cm; with γc 1.4's τc (7.695) it would be 5.009 cm.
+TEST(LimitesArmadura, ParcelaDoConcretoComGamaCDoCaso) {
+    Secao s;
+    s.SecaoConfirmada.b1 = 20, s.SecaoConfirmada.h1 = 50;
+    PropriedadesGeometricas g;
+    PropriedadesSecao(s, g);
+    const struct { double gamaC, s; } casos[] = {{2.0, 4.365}, {1.4, 5.009}};
+    for (const auto& c : casos) {
+        ResistenciasCalculo rc;
+        PreparaResistencias(Materiais{25, 500, 1.4, c.gamaC, 1.15, 210000, 25000, 5}, MontaPerfil(0, s.SecaoConfirmada),
+                            ToleranciaSecao, rc);
+        const double tauC = 0.6 * 0.7 * 0.3 * std::pow(25.0, 2.0 / 3.0) / c.gamaC * 10;  // kgf/cm²
+        const double asw = 20 * 100 * 1.11 * (21000.0 / 900 - tauC) / fyd;
+        LimitesArmaduraResultado out;
+        LimitesArmadura(0, Esforcos(0, 21000), rc, g, 5, ComEstribo(0.2), out);
+        EXPECT_FALSE(out.ErroCortante);
+        EXPECT_NEAR(out.EspacamentoEstribos, 40 / asw, 1e-9) << c.gamaC;
+        EXPECT_NEAR(out.EspacamentoEstribos, c.s, 1e-3) << c.gamaC;
+    }
+}
+
 // The beam minimum of table 17.3 by fck: 0.150 % to C30, then 0.164, 0.179, 0.194, 0.208 %
 // at C35 … C50, linear between (C42: 0.179 + 0.4·0.015 = 0.185 %).
 TEST(LimitesArmadura, ArmaduraMinimaDeVigaPorFck) {

@@ -92,7 +92,14 @@ TEST(SecaoProbe, RetanguloDuasCamadas) {
     Confere("retangulo_balanceado_acima.json",
             {{"Zona", "C"}, {"PosicaoLinhaNeutra", xiLim}, {"AreaAco2", as2},
              {"AreaAco1", AsD(xiLim) + as2}, {"ProfundidadeBloco", 40 * xiLim}});
-    Confere("retangulo_mk250.json", {{"Zona", "C"}, {"AreaAco1", 22.6163}, {"AreaAco2", 6.8230}});
+    // A beam holds its neutral axis at 0.45·d (NBR 6118 14.6.4.3): ξ = 0.405, As2 = (μ − μ0.45)·
+    // Ac·σcd·h/(40·fyd), As1 = 0.8·0.405·Ac·σcd/fyd + As2 = 11.3113 + 9.6906 (the two balanced
+    // cases above are columns, which keep the domain 3/4 boundary).
+    const double mu45 = 0.72 * 0.405 - 0.32 * 0.405 * 0.405;
+    const double as2Viga = (Mu(250) - mu45) * AcSigmaH / (40 * fyd);
+    Confere("retangulo_mk250.json", {{"Zona", "C"}, {"PosicaoLinhaNeutra", 0.405}, {"AreaAco1", AsD(0.405) + as2Viga},
+                                     {"AreaAco2", as2Viga}});
+    EXPECT_NEAR(as2Viga, 9.6906, 1e-4);
 }
 
 TEST(SecaoProbe, RetanguloComForcaNormal) {

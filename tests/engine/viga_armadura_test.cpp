@@ -55,34 +55,61 @@ TEST(VigaArmadura, ComprimentoAncoragem) {
     EXPECT_EQ(ComprimentoAncoragem(16, m), 61);
     EXPECT_EQ(ComprimentoAncoragem(25, m), 95);
     EXPECT_EQ(ComprimentoAncoragem(12.5, m), 47);  // 47.35
-    // The floors: C90 with CA-25 gives ℓb = 20.16 cm for φ25, raised to ten diameters;
-    // C50 with CA-25 gives 9.55 cm for φ8, raised to 10 cm.
+    // The floors (a ribbed fyk 300): C90 gives ℓb = 24.19 cm for φ25, raised to ten diameters;
+    // C50 gives 9.02 cm for φ6.3, raised to 10 cm.
     Materiais forte = m;
-    forte.Fck = 90, forte.Fyk = 250;
+    forte.Fck = 90, forte.Fyk = 300;
     EXPECT_EQ(ComprimentoAncoragem(25, forte), 25);
     Materiais c50 = m;
-    c50.Fck = 50, c50.Fyk = 250;
-    EXPECT_EQ(ComprimentoAncoragem(8, c50), 10);
-    // Ten diameters of 12.5 mm is 12.5 cm: a half goes to the even number, 12.
+    c50.Fck = 50, c50.Fyk = 300;
+    EXPECT_EQ(ComprimentoAncoragem(6.3, c50), 10);
+    // Ten diameters of 12.5 mm is 12.5 cm (ℓb 12.10): a half goes to the even number, 12.
     EXPECT_EQ(ComprimentoAncoragem(12.5, forte), 12);
     Materiais ruim = m;
     ruim.GamaC = 0;
     EXPECT_EQ(ComprimentoAncoragem(10, ruim), 0);
 }
 
+// The bar's surface sets η1 (NBR 6118 9.3.2.1), by fyk as the crack check tells it: fbd is
+// η1/2.25 of the ribbed bar's 2.8695 MPa. CA-60 (indented, 1.4): fbd = 1.7855, fyd = 521.74:
+// φ10 needs 1/4·521.74/1.7855 = 73.06 → 73 cm; CA-25 (smooth, 1.0): fbd = 1.2753, fyd =
+// 217.39: φ12.5 needs 1.25/4·217.39/1.2753 = 53.27 → 53 cm. A fyk between stays ribbed
+// (fyk 300, φ25: 2.5/4·260.87/2.8695 = 56.82 → 57).
+TEST(VigaArmadura, AncoragemPelaSuperficieDaBarra) {
+    const struct { double fyk, phi; int l; } casos[] = {{600, 10, 73}, {250, 12.5, 53}, {500, 10, 38}, {300, 25, 57}};
+    for (const auto& c : casos) {
+        Materiais m = C25();
+        m.Fyk = c.fyk;
+        EXPECT_EQ(ComprimentoAncoragem(c.phi, m), c.l) << c.fyk << " " << c.phi;
+    }
+    EXPECT_EQ(Eta1(250), 1.0);
+    EXPECT_EQ(Eta1(600), 1.4);
+    EXPECT_EQ(Eta1(500), 2.25);
+}
+
+// A right-angle hook's straight end (NBR 6118 9.4.2.3): 8φ, never under 15 cm: φ16 15 (12.8),
+// φ18.75 15, φ20 16, φ25 20, φ32 25.6.
+TEST(VigaArmadura, GanchoDeOitoDiametros) {
+    const struct { double phi, g; } casos[] = {{10, 15}, {16, 15}, {18.75, 15}, {20, 16}, {25, 20}, {32, 25.6}};
+    for (const auto& c : casos) EXPECT_DOUBLE_EQ(ComprimentoGancho(c.phi), c.g) << c.phi;
+}
+
 // Six stations 100 cm apart over a 500 cm span of a 50 cm high beam. Every extra run reaches
-// al + ℓ past its stations: al = d = 50 − (2.5 + 10/20) = 47 cm; ℓ(12.5) = 47 at the bottom
-// (good bond), 94 cm in all; the top extras stand 50 − 3.125 = 46.875 cm above the bottom face
-// of a section lower than 60 cm, in poor bond: ℓ = 47.35/0.7 = 67.64 → 68, 115 cm in all.
+// al + ℓ past the point where it stops being needed, where the adopted area, linear between
+// stations, falls to what the other bars carry (NBR 6118 18.3.2.3.1): al = d = 50 − (2.5 +
+// 10/20) = 47 cm; ℓ(12.5) = 47 at the bottom (good bond), 94 cm in all; the top extras stand
+// 50 − 3.125 = 46.875 cm above the bottom face of a section lower than 60 cm, in poor bond:
+// ℓ = 47.35/0.7 = 67.64 → 68, 115 cm in all.
 //   Bottom: Amax = 4.0 → Amax/3 = 1.333 ≤ 2·0.8: nc = 2 (1.6 cm²). Extras of φ12.5, every
 //   fraction a bar: (3.0 − 1.6)/1.25 = 1.12 → 2; (4.0 − 1.6)/1.25 = 1.92 → 2: counts
-//   0 2 2 2 2 0. Levels 2 and 1 both over stations 1-4: [100 − 94, 400 + 94] = [6, 494],
-//   layer 2 written first, then layer 3.
+//   0 2 2 2 2 0. Level 1 is needed beyond 1.6 cm² (from 100 − 100·1.4/2 = 30 to 470), level 2
+//   beyond 2.85 (from 92.5 to 407.5): both reach the span's ends, layer 2 written first.
 //   Top: 2·0.315 = 0.63 cm² of hangers; (2.0 − 0.63)/1.25 = 1.10 → 2, (1.5 − 0.63)/1.25 =
-//   0.70 → 1, (3.0 − 0.63)/1.25 = 1.90 → 2: counts 2 1 0 0 1 2. Runs made: level 2 at
-//   station 0 and at station 5, level 1 over 0-100 and 400-500; written in reverse:
-//   [400, 500] from 400 − 115 = 285 to the bottom bars' axis 500 − 3 = 497; [0, 100] from the
-//   cover 2.5 to 215; the single-station runs at the supports kept: [385, 497] and [2.5, 115].
+//   0.70 → 1, (3.0 − 0.63)/1.25 = 1.90 → 2: counts 2 1 0 0 1 2. Level 1 over 0-100, needed
+//   beyond 0.63 up to 100 + 100·0.87/1.5 = 158, so from the cover 2.5 to 273; over 400-500 from
+//   342 − 115 = 227 to the bottom bars' axis 500 − 3 = 497. Level 2 at station 0, needed beyond
+//   1.88 up to 100·0.12/0.5 = 24: 2.5 to 139; at station 5 from 500 − 100·1.12/1.5 = 425.333:
+//   310.333 to 497. Written in the reverse order of their making.
 TEST(VigaArmadura, DistribuicaoDeUmaVigaPorCalculoManual) {
     auto d = DistribuiArmadura(Estacoes({1.0, 3.0, 4.0, 4.0, 3.0, 1.0}, {2.0, 1.5, 0, 0, 1.5, 3.0}, 100), 500, 50, C25(),
                                Papeis());
@@ -92,20 +119,22 @@ TEST(VigaArmadura, DistribuicaoDeUmaVigaPorCalculoManual) {
     EXPECT_DOUBLE_EQ(d.EixoSuperior, 2.5 + 0.315);
     ASSERT_EQ(d.Armaduras.size(), 8u);
     EsperaRun(d.Armaduras[0], 1, 10, 2, 1, 0, 500);
-    EsperaRun(d.Armaduras[1], 1, 12.5, 1, 2, 6, 494);
-    EsperaRun(d.Armaduras[2], 1, 12.5, 1, 3, 6, 494);
+    EsperaRun(d.Armaduras[1], 1, 12.5, 1, 2, 0, 500);
+    EsperaRun(d.Armaduras[2], 1, 12.5, 1, 3, 0, 500);
     EsperaRun(d.Armaduras[3], 2, 6.3, 2, 1, 2.5, 497.5);
-    EsperaRun(d.Armaduras[4], 2, 12.5, 1, 2, 285, 497);
-    EsperaRun(d.Armaduras[5], 2, 12.5, 1, 2, 2.5, 215);
-    EsperaRun(d.Armaduras[6], 2, 12.5, 1, 3, 385, 497);
-    EsperaRun(d.Armaduras[7], 2, 12.5, 1, 3, 2.5, 115);
+    EsperaRun(d.Armaduras[4], 2, 12.5, 1, 2, 227, 497);
+    EsperaRun(d.Armaduras[5], 2, 12.5, 1, 2, 2.5, 273);
+    EsperaRun(d.Armaduras[6], 2, 12.5, 1, 3, 500 - 100 * 1.12 / 1.5 - 115, 497);
+    EsperaRun(d.Armaduras[7], 2, 12.5, 1, 3, 2.5, 139);
 }
 
 // A 30 × 60 beam, cover 4, φ10 main bars: d = 60 − 4.5 = 55.5 cm. Over 800 cm, stations
-// 100 cm apart; the bottom extra run over 300-500 starts at 300 − 55.5 − 47 = 197.5 and ends
-// at 500 + 102.5 = 602.5 (47 cm without the shift: 253 and 547); the top run over 0-200 at
-// the support starts at the cover and ends at 200 + 55.5 + 68 = 323.5 (a 60 cm section: its
-// top bars lie within 30 cm of the top face, in poor bond).
+// 100 cm apart; the bottom extra run over 300-500 is needed where the area passes the two
+// continuous bars' 1.6 cm², from 300 − 100·1.2/1.8 = 233.333 to 566.667: it runs from
+// 233.333 − 55.5 − 47 = 130.833 to 669.167. The top run over 0-200 at the support starts at
+// the cover and is needed beyond 0.63 cm² up to 200 + 100·0.87/1.5 = 258: it ends at 258 +
+// 55.5 + 68 = 381.5 (a 60 cm section: its top bars lie within 30 cm of the top face, in poor
+// bond).
 TEST(VigaArmadura, DiagramaDeslocadoDeAlIgualAD) {
     Materiais m = C25();
     m.Cobrimento = 4;
@@ -114,8 +143,8 @@ TEST(VigaArmadura, DiagramaDeslocadoDeAlIgualAD) {
                                800, 60, m, Papeis());
     ASSERT_EQ(d.Veredito, VereditoArmadura::Distribuida);
     ASSERT_EQ(d.Armaduras.size(), 4u);
-    EsperaRun(d.Armaduras[1], 1, 12.5, 1, 2, 197.5, 602.5);
-    EsperaRun(d.Armaduras[3], 2, 12.5, 1, 2, 4, 323.5);
+    EsperaRun(d.Armaduras[1], 1, 12.5, 1, 2, 300 - 100 * 1.2 / 1.8 - 102.5, 500 + 100 * 1.2 / 1.8 + 102.5);
+    EsperaRun(d.Armaduras[3], 2, 12.5, 1, 2, 4, 381.5);
 }
 
 // Bond zones (NBR 6118 9.3.1): below 60 cm a bar up to 30 cm above the bottom face is in good
@@ -144,16 +173,18 @@ TEST(VigaArmadura, CasosDeBorda) {
     d = DistribuiArmadura(Estacoes({10, 0, 0}, {0, 0, 0}, 250), 500, 50, C25(), Papeis());
     EXPECT_EQ(d.BarrasCorridas, 5);
 
-    // Single-station bottom runs: at the left end clipped at 0, inside 2·(al + ℓ) long, at the
-    // right end clipped at the span. Without a second diameter the extras are φ10 (ℓ = 38);
-    // al = 47: 85 cm each side.
+    // Single-station bottom runs: at the left end clipped at 0, inside 2·(al + ℓ) longer than
+    // where they are needed, at the right end clipped at the span. Without a second diameter
+    // the extras are φ10 (ℓ = 38); al = 47: 85 cm each side of where 2.2 cm² falls to the two
+    // continuous bars' 1.6, 125·0.6/2.2 = 34.09 cm off the station.
     Bitolas semFerro2 = Papeis();
     semFerro2.Ferro2 = 0, semFerro2.AreaFerro2 = 0;
     d = DistribuiArmadura(Estacoes({2.2, 0, 2.2, 0, 2.2}, {0, 0, 0, 0, 0}, 125), 500, 50, C25(), semFerro2);
     ASSERT_EQ(d.Armaduras.size(), 5u);
-    EsperaRun(d.Armaduras[1], 1, 10, 1, 2, 415, 500);
-    EsperaRun(d.Armaduras[2], 1, 10, 1, 2, 165, 335);
-    EsperaRun(d.Armaduras[3], 1, 10, 1, 2, 0, 85);
+    const double corte = 125 * 0.6 / 2.2;
+    EsperaRun(d.Armaduras[1], 1, 10, 1, 2, 500 - corte - 85, 500);
+    EsperaRun(d.Armaduras[2], 1, 10, 1, 2, 250 - corte - 85, 250 + corte + 85);
+    EsperaRun(d.Armaduras[3], 1, 10, 1, 2, 0, corte + 85);
 
     // The last station of a span whose position does not survive ·100 exactly still counts
     // as the right support.

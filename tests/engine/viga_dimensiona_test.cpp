@@ -1,10 +1,12 @@
-// Beam design run: stations worked by hand for a 20 × 50 rectangle (cover 5 cm, d = 45 cm),
-// C25, CA-50, γ 1.4/1.4/1.15: σcd = 0.85·25/1.4 = 15.179 MPa, fyd = 434.78 MPa.
+// Beam design run: stations worked by hand for a 20 × 50 rectangle (cover 4.375 cm to φ12.5
+// bars, whose axis lies at 4.375 + 0.625 = 5 cm: d = 45 cm), C25, CA-50, γ 1.4/1.4/1.15:
+// σcd = 0.85·25/1.4 = 15.179 MPa, fyd = 434.78 MPa.
 #include "apoio_teste.h"
 #include "engine/viga_dimensiona.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -27,7 +29,7 @@ Viga Retangulo() {
     v.TipoSecao = 0;
     v.SecaoConfirmada.b1 = 20;
     v.SecaoConfirmada.h1 = 50;
-    v.Materiais.Cobrimento = 5;
+    v.Materiais.Cobrimento = 4.375;
     v.Bitolas.Ferro1 = 12.5;
     v.Bitolas.Ferro2 = 16;
     v.Bitolas.Porta = 6.3;
@@ -36,7 +38,7 @@ Viga Retangulo() {
 }
 
 // T section: web 20 × 50 with a 100 × 10 flange on top (shape 3 without its bottom flange),
-// cover 3 cm, d = 57 cm.
+// cover 2.375 cm to φ12.5, d = 60 − 3 = 57 cm.
 Viga SecaoT() {
     Viga v = Retangulo();
     v.TipoSecao = 3;
@@ -46,7 +48,7 @@ Viga SecaoT() {
     v.SecaoConfirmada.b5 = 40;
     v.SecaoConfirmada.h2 = 50;
     v.SecaoConfirmada.h3 = 10;
-    v.Materiais.Cobrimento = 3;
+    v.Materiais.Cobrimento = 2.375;
     return v;
 }
 
@@ -147,8 +149,17 @@ TEST(VigaDimensiona, MomentoNegativoEmSecaoTDimensionaComAMesaTracionada) {
     EXPECT_NEAR(pos.Registro.AreaInferior, 8.6622, 0.01);
 
     // A small hogging moment: the minimum goes to the top face, the bottom keeps its value.
+    // The T is no rectangle, so the minimum is designed for Md,min = 0.8·W0·1.3·fctm (NBR 6118
+    // 17.3.5.2.1): centroid 40 cm up, I = 666 666.7 cm⁴, W0 of the top face = I/20 = 33 333 cm³,
+    // fctm = 0.3·25^(2/3) = 2.5650 MPa: Md,min = 8891.9 kN·cm on the 20 cm web, d = 57:
+    // y = d − √(d² − 2·Md/(1.5179·20)) = 5.394 cm, As = 1.5179·20·y/43.478 = 3.766 cm² (over
+    // 0.15 % of 2000 = 3.0).
     auto pouco = DimensionaEstacao(Estacao(-5, 0), v.Materiais, prep);
-    EXPECT_NEAR(pouco.Registro.AreaSuperiorAdotada, 0.0015 * 2000, 1e-12);
+    const double sigma = 0.85 * 2.5 / 1.4, fydKN = 50 / 1.15;
+    const double mdMin = 0.8 * (666666.6667 / 20) * 1.3 * 0.3 * std::pow(25.0, 2.0 / 3.0) / 10;
+    const double y = 57 - std::sqrt(57 * 57 - 2 * mdMin / (sigma * 20));
+    EXPECT_NEAR(sigma * 20 * y / fydKN, 3.766, 1e-3);
+    EXPECT_NEAR(pouco.Registro.AreaSuperiorAdotada, sigma * 20 * y / fydKN, 2e-3);
     EXPECT_EQ(pouco.Registro.AreaInferiorAdotada, pouco.Registro.AreaInferior);
 }
 
@@ -156,10 +167,10 @@ TEST(VigaDimensiona, MomentoNegativoEmSecaoTDimensionaComAMesaTracionada) {
 // to 1.5): 3·φ12.5 continuous carry a third of the largest, 8.2354/3 = 2.745 ≤ 3.75 cm²
 // (2 bars, 2.5, fall short); extras of φ16 (2 cm²) for every fraction, n = ⌈(As − 3.75)/2⌉:
 // stations 6-9 one (0.070 at station 6, As 3.8901), 10-15 two (1.0875 at 10), 16-24 three
-// (2.0498 at 16), symmetric. Runs lengthened by al = d = 50 − (5 + 0.625) = 44.375 plus
-// ℓ(φ16) = 61 cm, 105.375 cm: layer 2 over 0.6-3.4 m → [0, 400], layer 3 over 1.0-3.0 m →
-// [0, 400], layer 4 over 1.6-2.4 m → [54.625, 345.375]. Top: the two hangers from the cover
-// to the span less the cover.
+// (2.0498 at 16), symmetric. Runs lengthened by al = d = 50 − (4.375 + 0.625) = 45 plus
+// ℓ(φ16) = 61 cm, 106 cm, past where each bar stops being needed: layers 2 and 3 reach both
+// supports, layer 4 (needed between 1.5 and 1.6 m) runs over [49.32, 350.68]. Top: the two
+// hangers from the cover to the span less the cover.
 TEST(VigaDimensiona, VigaInteiraComArquivosByteAByte) {
     PastaTemporaria t;
     std::ofstream(t.p / "velho.dad") << "resto de outra viga";
@@ -196,33 +207,43 @@ TEST(VigaDimensiona, VigaInteiraComArquivosByteAByte) {
                                       0, 0, 0, 0, 0, 0x40, 0x8F, 0x40};  // 1000
     EXPECT_TRUE(std::equal(std::begin(geometria), std::end(geometria), tab.begin() + 20 * 104 + 24));
 
-    // Bar-run file, written out by hand.
-    auto reg = [](std::int16_t face, double bitola, std::int16_t n, std::int16_t camada, double ini, double fim) {
-        RegArmadura a;
-        a.Face = face, a.Bitola = bitola, a.Quantidade = n, a.Camada = camada, a.Inicio = ini, a.Fim = fim;
-        return CodificaRegArmadura(a);
+    // Bar-run file: the runs worked out by hand, and every record as encoded. Layer 4 is needed
+    // where the area passes 3.75 + 2·2 = 7.75 cm², between the stations at 1.5 and 1.6 m (and
+    // 2.4 and 2.5 m), the areas linear between them.
+    auto as = [](double x) {  // m; closed form of the stations above, d = 45
+        const double md = 1.4 * 25 * x * (4 - x) * 100, sigma = 0.85 * 2.5 / 1.4;
+        return sigma * 20 * (45 - std::sqrt(45 * 45 - 2 * md / (sigma * 20))) / (50 / 1.15);
     };
-    const double passo = 400.0 / 4000;  // m
-    const std::vector<BytesRegArmadura> esperado = {
-        reg(1, 12.5, 3, 1, 0, 400),
-        reg(1, 16, 1, 2, 0, 400),
-        reg(1, 16, 1, 3, 0, 400),
-        reg(1, 16, 1, 4, 16 * passo * 100 - 105.375, 24 * passo * 100 + 105.375),
-        reg(2, 6.3, 2, 1, 5, 395),
-    };
+    const double corte = 160 - 10 * (as(1.6) - 7.75) / (as(1.6) - as(1.5));
+    EXPECT_NEAR(corte - 106, 49.321, 1e-3);
+    const double esperado[5][6] = {{1, 12.5, 3, 1, 0, 400},
+                                   {1, 16, 1, 2, 0, 400},
+                                   {1, 16, 1, 3, 0, 400},
+                                   {1, 16, 1, 4, corte - 106, 400 - corte + 106},
+                                   {2, 6.3, 2, 1, 4.375, 395.625}};
+    ASSERT_EQ(r.Armadura.size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i) {
+        const RegArmadura& a = r.Armadura[i];
+        EXPECT_EQ(a.Face, esperado[i][0]);
+        EXPECT_EQ(a.Bitola, esperado[i][1]);
+        EXPECT_EQ(a.Quantidade, esperado[i][2]);
+        EXPECT_EQ(a.Camada, esperado[i][3]);
+        EXPECT_NEAR(a.Inicio, esperado[i][4], 0.05) << i;  // the stations searched to 1e-4
+        EXPECT_NEAR(a.Fim, esperado[i][5], 0.05) << i;
+    }
     const auto arm = Bytes(t.p / "Armadura.dad");
-    ASSERT_EQ(arm.size(), esperado.size() * 45);
-    for (std::size_t i = 0; i < esperado.size(); ++i)
-        EXPECT_TRUE(std::equal(esperado[i].begin(), esperado[i].end(), arm.begin() + i * 45)) << i;
-    EXPECT_NEAR(16 * passo * 100 - 105.375, 54.625, 1e-9);
-    EXPECT_NEAR(24 * passo * 100 + 105.375, 345.375, 1e-9);
+    ASSERT_EQ(arm.size(), r.Armadura.size() * 45);
+    for (std::size_t i = 0; i < r.Armadura.size(); ++i) {
+        const auto b = CodificaRegArmadura(r.Armadura[i]);
+        EXPECT_TRUE(std::equal(b.begin(), b.end(), arm.begin() + i * 45)) << i;
+    }
 
     // The in-memory run gives the same records.
     DimensionamentoViga m = DimensionaViga(v, e, FerragemPadrao());
     EXPECT_EQ(m.Tabela, r.Tabela);
     EXPECT_EQ(m.Armadura, r.Armadura);
     EXPECT_EQ(m.BarrasCorridas, 3);
-    EXPECT_DOUBLE_EQ(m.EixoInferior, 5 + 12.5 / 20);
+    EXPECT_DOUBLE_EQ(m.EixoInferior, 4.375 + 12.5 / 20);
 }
 
 TEST(VigaDimensiona, TaxaMaximaEErroCortante) {
@@ -231,7 +252,7 @@ TEST(VigaDimensiona, TaxaMaximaEErroCortante) {
     Viga v = Retangulo();
     v.SecaoConfirmada.b1 = 15;
     v.SecaoConfirmada.h1 = 30;
-    v.Materiais.Cobrimento = 5;
+    v.Materiais.Cobrimento = 4.375;  // φ12.5 axis at 5 cm
     v.Cargas[1].Valor = 57.5;
     auto r = DimensionaViga(v, CalculoEsforcos(v), FerragemPadrao());
     ASSERT_EQ(r.Veredito, VereditoViga::Dimensionada);
@@ -243,14 +264,14 @@ TEST(VigaDimensiona, TaxaMaximaEErroCortante) {
     EXPECT_DOUBLE_EQ(r.TaxaMaxima, maior);
     // The largest ratio stands at midspan, not at the last station.
     EXPECT_DOUBLE_EQ((r.Tabela[20].AreaInferior + r.Tabela[20].AreaSuperior) / 450, maior);
-    // By hand at midspan, Md = 1.4·120 = 168 kN·m beyond the limit depth: δ = 5/30,
-    // ξlim = (1 − δ)·3.5/(2.0704 + 3.5) = 0.52360, x = 15.708 cm; concrete 1.5179·15·0.8x =
-    // 286.13 kN at d − 0.4x = 18.717 cm carries 5355.4 kN·cm; the top row (ε = 3.5·(x − 5)/x =
-    // 2.386‰, yielded) takes (16 800 − 5355.4)/(20·43.478) = 13.162 cm², the bottom row
-    // (286.13 + 13.162·43.478)/43.478 = 19.742 cm²: ρ = 32.904/450 = 0.07312.
-    EXPECT_NEAR(r.Tabela[20].AreaSuperior, 13.162, 0.01);
-    EXPECT_NEAR(r.Tabela[20].AreaInferior, 19.742, 0.01);
-    EXPECT_NEAR(r.TaxaMaxima, 0.07312, 1e-4);
+    // By hand at midspan, Md = 1.4·120 = 168 kN·m beyond the beam's limit depth x = 0.45·d =
+    // 11.25 cm (NBR 6118 14.6.4.3): concrete 1.5179·15·0.8x = 204.91 kN at d − 0.4x = 20.5 cm
+    // carries 4200.7 kN·cm; the top row at 5 cm strains 3.5·(11.25 − 5)/11.25 = 1.944 ‰, under
+    // εyd, so it works at 21 000·0.001944 = 40.833 kN/cm² and takes (16 800 − 4200.7)/(20·40.833)
+    // = 15.428 cm²; the bottom row (204.91 + 629.97)/43.478 = 19.202 cm²: ρ = 34.630/450 = 0.07696.
+    EXPECT_NEAR(r.Tabela[20].AreaSuperior, 15.428, 0.01);
+    EXPECT_NEAR(r.Tabela[20].AreaInferior, 19.202, 0.01);
+    EXPECT_NEAR(r.TaxaMaxima, 0.07696, 1e-4);
 }
 
 // A stale value in a section box the beam's shape hides is never read: the design runs and
@@ -273,23 +294,36 @@ TEST(VigaDimensiona, DimensaoOcultaDaSecaoNaoRecusa) {
 }
 
 TEST(VigaDimensiona, RecusasNaoDeixamArquivos) {
-    struct Caso { const char* nome; void (*muda)(Viga&); VereditoViga esperado; };
+    // Each refusal names the input it refuses by its record field.
+    struct Caso { const char* nome; void (*muda)(Viga&); VereditoViga esperado; const char* campo; };
     const Caso casos[] = {
-        {"cobrimento", [](Viga& v) { v.Materiais.Cobrimento = 25; }, VereditoViga::SecaoInvalida},
-        {"altura", [](Viga& v) { v.SecaoConfirmada.h1 = 0; }, VereditoViga::SecaoInvalida},
-        {"forma", [](Viga& v) { v.TipoSecao = 12; }, VereditoViga::SecaoInvalida},
-        {"gamaS", [](Viga& v) { v.Materiais.GamaS = 0; }, VereditoViga::MateriaisInvalidos},
-        {"modulo", [](Viga& v) { v.Materiais.ModuloEs = 0; }, VereditoViga::MateriaisInvalidos},
-        {"gamaS enorme", [](Viga& v) { v.Materiais.GamaS = 32767; }, VereditoViga::MateriaisInvalidos},
-        {"gamaC abaixo de 1", [](Viga& v) { v.Materiais.GamaC = 0.5; }, VereditoViga::MateriaisInvalidos},
-        {"fyk", [](Viga& v) { v.Materiais.Fyk = 5000; }, VereditoViga::MateriaisInvalidos},
-        {"Es", [](Viga& v) { v.Materiais.ModuloEs = 2.1e9; }, VereditoViga::MateriaisInvalidos},
-        {"h1 enorme", [](Viga& v) { v.SecaoConfirmada.h1 = 1e103; }, VereditoViga::SecaoInvalida},
-        {"b1 de 1 mm", [](Viga& v) { v.SecaoConfirmada.b1 = 0.1; }, VereditoViga::SecaoInvalida},
-        {"consolo", [](Viga& v) { v.CEc = 1e308; }, VereditoViga::ApoioInvalido},
-        {"apoio", [](Viga& v) { v.ADa = -3; }, VereditoViga::ApoioInvalido},
-        {"ferro1", [](Viga& v) { v.Bitolas.Ferro1 = 11; }, VereditoViga::SemAreaFerro1},
-        {"estribo", [](Viga& v) { v.Bitolas.Estribo = 7; }, VereditoViga::SemAreaEstribo},
+        {"cobrimento", [](Viga& v) { v.Materiais.Cobrimento = 25; }, VereditoViga::SecaoInvalida, "Cobrimento"},
+        {"cobrimento nulo", [](Viga& v) { v.Materiais.Cobrimento = 0; }, VereditoViga::MateriaisInvalidos, "Cobrimento"},
+        {"cobrimento negativo", [](Viga& v) { v.Materiais.Cobrimento = -1; }, VereditoViga::MateriaisInvalidos,
+         "Cobrimento"},
+        {"altura", [](Viga& v) { v.SecaoConfirmada.h1 = 0; }, VereditoViga::SecaoInvalida, "SecaoConfirmada"},
+        {"forma", [](Viga& v) { v.TipoSecao = 12; }, VereditoViga::SecaoInvalida, "TipoSecao"},
+        {"gamaS", [](Viga& v) { v.Materiais.GamaS = 0; }, VereditoViga::MateriaisInvalidos, "GamaS"},
+        {"modulo", [](Viga& v) { v.Materiais.ModuloEs = 0; }, VereditoViga::MateriaisInvalidos, "ModuloEs"},
+        {"gamaS enorme", [](Viga& v) { v.Materiais.GamaS = 32767; }, VereditoViga::MateriaisInvalidos, "GamaS"},
+        {"gamaC abaixo de 1", [](Viga& v) { v.Materiais.GamaC = 0.5; }, VereditoViga::MateriaisInvalidos, "GamaC"},
+        {"fyk", [](Viga& v) { v.Materiais.Fyk = 5000; }, VereditoViga::MateriaisInvalidos, "Fyk"},
+        {"Es", [](Viga& v) { v.Materiais.ModuloEs = 2.1e9; }, VereditoViga::MateriaisInvalidos, "ModuloEs"},
+        {"h1 enorme", [](Viga& v) { v.SecaoConfirmada.h1 = 1e103; }, VereditoViga::SecaoInvalida, "SecaoConfirmada"},
+        {"b1 de 1 mm", [](Viga& v) { v.SecaoConfirmada.b1 = 0.1; }, VereditoViga::SecaoInvalida, "SecaoConfirmada"},
+        {"consolo", [](Viga& v) { v.CEc = 1e308; }, VereditoViga::ApoioInvalido, "CEc"},
+        {"apoio", [](Viga& v) { v.ADa = -3; }, VereditoViga::ApoioInvalido, "ADa"},
+        {"ferro1", [](Viga& v) { v.Bitolas.Ferro1 = 11; }, VereditoViga::SemAreaFerro1, "Ferro1"},
+        {"estribo", [](Viga& v) { v.Bitolas.Estribo = 7; }, VereditoViga::SemAreaEstribo, "Estribo"},
+        // NBR 6118 18.3.3.2: a stirrup of 5 mm at least, though the table lists 3.2 and 4.
+        {"estribo de 4 mm", [](Viga& v) { v.Bitolas.Estribo = 4; }, VereditoViga::BitolaRecusada, "Estribo"},
+        {"porta-estribo fora da tabela", [](Viga& v) { v.Bitolas.Porta = 7; }, VereditoViga::BitolaRecusada, "Porta"},
+        {"porta-estribo negativo", [](Viga& v) { v.Bitolas.Porta = -6.3; }, VereditoViga::BitolaRecusada, "Porta"},
+        {"porta-estribo nulo", [](Viga& v) { v.Bitolas.Porta = 0; }, VereditoViga::BitolaRecusada, "Porta"},
+        {"ferro2 fora da tabela", [](Viga& v) { v.Bitolas.Ferro2 = 17; }, VereditoViga::BitolaRecusada, "Ferro2"},
+        {"ferro2 negativo", [](Viga& v) { v.Bitolas.Ferro2 = -16; }, VereditoViga::BitolaRecusada, "Ferro2"},
+        {"tirante negativo", [](Viga& v) { v.Bitolas.Tirante = -10; }, VereditoViga::BitolaRecusada, "Tirante"},
+        {"costura negativa", [](Viga& v) { v.Bitolas.Costura = -6.3; }, VereditoViga::BitolaRecusada, "Costura"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -300,6 +334,7 @@ TEST(VigaDimensiona, RecusasNaoDeixamArquivos) {
         c.muda(v);
         auto r = DimensionaViga(v, e, FerragemPadrao(), t.p);
         EXPECT_EQ(r.Veredito, c.esperado);
+        EXPECT_EQ(r.Preparacao.Campo, c.campo);
         EXPECT_TRUE(r.Tabela.empty());
         EXPECT_FALSE(fs::exists(t.p / "Tabela.dad"));
         EXPECT_FALSE(fs::exists(t.p / "Armadura.dad"));
@@ -324,11 +359,11 @@ TEST(VigaDimensiona, RecusasNaoDeixamArquivos) {
     Viga curta = Retangulo();
     curta.Comprimento = 0;
     EXPECT_EQ(DimensionaViga(curta, CalculoEsforcos(curta), FerragemPadrao()).Veredito, VereditoViga::SemEsforcos);
-    // A missing second diameter is dropped; the extras are then of Ferro1.
+    // No second diameter (0): the extras are of Ferro1.
     Viga semFerro2 = Retangulo();
-    semFerro2.Bitolas.Ferro2 = 17;
+    semFerro2.Bitolas.Ferro2 = 0;
     auto r = DimensionaViga(semFerro2, CalculoEsforcos(semFerro2), FerragemPadrao());
     ASSERT_EQ(r.Veredito, VereditoViga::Dimensionada);
-    EXPECT_EQ(r.Preparacao.Bitolas.Ferro2, 0.0);
+    EXPECT_EQ(r.Preparacao.Campo, "");
     EXPECT_EQ(r.Armadura[1].Bitola, 12.5);
 }

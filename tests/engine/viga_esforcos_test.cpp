@@ -298,3 +298,35 @@ TEST(VigaEsforcos, RecusaDadosImpossiveis) {
     EXPECT_EQ(CalculoEsforcos(UmaViga(500, 1, 0, 0, {DaEsquerda(1e308, 100)})).Veredito,
               VereditoEsforcos::DadoInvalido);
 }
+
+// Every active load is read or refused, never dropped: a kind outside 0-4, or a second active
+// point load of one kind, refuses the analysis and names the load (its index in Cargas, slot 0
+// being the editor's unused one). Inactive records and one point load of each kind pass.
+TEST(VigaEsforcos, CargasQueAAnaliseNaoLeriaSaoRecusadas) {
+    Carga estranha{5, true, 8, 0};
+    auto r = CalculoEsforcos(UmaViga(500, 1, 0, 0, {Distribuida(2, 0), estranha}));
+    EXPECT_EQ(r.Veredito, VereditoEsforcos::TipoDeCarga);
+    EXPECT_EQ(r.CargaRecusada, 2);
+    EXPECT_TRUE(r.Esforcos.empty());
+    estranha.Tipo = -1;
+    EXPECT_EQ(CalculoEsforcos(UmaViga(500, 1, 0, 0, {estranha})).Veredito, VereditoEsforcos::TipoDeCarga);
+    estranha.Ativa = false;
+    EXPECT_EQ(CalculoEsforcos(UmaViga(500, 1, 0, 0, {estranha})).Veredito, VereditoEsforcos::Calculado);
+
+    // Ten point loads of 8 kN from the left: the analysis read one of them.
+    std::vector<Carga> dez;
+    for (int i = 0; i < 10; ++i) dez.push_back(DaEsquerda(8, 40.0 * (i + 1)));
+    r = CalculoEsforcos(UmaViga(500, 1, 0, 0, dez));
+    EXPECT_EQ(r.Veredito, VereditoEsforcos::PontuaisDemais);
+    EXPECT_EQ(r.CargaRecusada, 2);
+    EXPECT_EQ(CalculoEsforcos(UmaViga(500, 1, 0, 0, {DaDireita(8, 100), DaDireita(8, 200)})).Veredito,
+              VereditoEsforcos::PontuaisDemais);
+    Carga apagada = DaEsquerda(0, 0);
+    apagada.Ativa = false;
+    r = CalculoEsforcos(UmaViga(500, 1, 0, 0, {DaEsquerda(8, 100), apagada, DaDireita(8, 100)}));
+    EXPECT_EQ(r.Veredito, VereditoEsforcos::Calculado);
+    EXPECT_EQ(r.CargaRecusada, -1);
+    // 1 kN/m over 5 m and 8 kN at 1 m and at 4 m: 2.5 + 8 = 10.5 kN each side.
+    EXPECT_NEAR(r.ReacaoEsq, 10.5, 1e-9);
+    EXPECT_NEAR(r.ReacaoDir, 10.5, 1e-9);
+}

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -86,9 +87,14 @@ TEST(VigaProbe, EngastesParciaisEApoio) {
     EXPECT_NEAR(s.resultado["ReacaoDir"].get<double>(), 2 * 3.44 / 2 + 10, 1e-9);
 }
 
-// The 20 × 50 beam (cover 5) of the design tests: stations, runs, serviceability and corbels.
-//   A third of Amax = 8.2354 to the supports: 3 φ12.5 (3.75 cm²). Extras of φ16 wherever
-//   (As − 3.75)/2 > 0 (see the design test), lengthened by al = d = 44.375 plus ℓ(φ16) = 61 cm.
+// The 20 × 50 beam (cover 5, φ12.5: bars' axis at 5.625, d = 44.375) under 50 kN/m over 400 cm,
+// its ends 20 + 30 = 50 cm high as the editor asks: stations, runs, serviceability and corbels.
+//   Midspan Mk 100: y = d − √(d² − 2·14 000/30.357) = 12.021 cm, As = 8.3932 cm²; Vk 100 at the
+//   support: τwd = 14 000/(20·44.375), φ5 every 9.695 cm. A third of Amax = 2.798 to the
+//   supports: 3 φ12.5 (3.75 cm²). Extras of φ16 wherever (As − 3.75)/2 > 0: one over 0.6-3.4 m,
+//   two over 1.0-3.0, three over 1.5-2.5, lengthened by al = d = 44.375 plus ℓ(φ16) = 61 cm
+//   past where each stops being needed: the third between 1.4 and 1.5 m, where the area falls
+//   to 3.75 + 2·2 = 7.75 cm² (linear between the stations): 43.51 to 356.49.
 //   Serviceability at 2.0 m, Ma = 100 kN·m, As = 3·1.25 + 3·2.0 = 9.75, As′ = 0.63 cm²; the
 //   width formulas take φ16, the largest bottom bar there: xII = 19.112 cm, III = 146 437 cm⁴,
 //   σs = 26.518 kN/cm², w1 = 0.140, w2 = 0.223 → 0.14 mm; EI from r = (32.062/100)³ and
@@ -103,22 +109,32 @@ TEST(VigaProbe, VigaInteira) {
     ASSERT_EQ(s.status, 0);
     auto& r = s.resultado;
     ASSERT_EQ(r["Tabela"].size(), 41u);
-    EXPECT_NEAR(r["Tabela"][20]["AreaInferior"].get<double>(), 8.2346, 0.005);
-    EXPECT_NEAR(r["Tabela"][0]["EspacamentoEstribos"].get<double>(), 9.966, 1e-3);
+    const double sigma = 0.85 * 2.5 / 1.4, d = 44.375;
+    EXPECT_NEAR(r["Tabela"][20]["AreaInferior"].get<double>(),
+                sigma * 20 * (d - std::sqrt(d * d - 2 * 14000 / (sigma * 20))) / (50 / 1.15), 0.005);
+    EXPECT_NEAR(r["Tabela"][20]["AreaInferior"].get<double>(), 8.3932, 0.005);
+    auto as = [&](double x) {  // m
+        const double md = 1.4 * 25 * x * (4 - x) * 100;
+        return sigma * 20 * (d - std::sqrt(d * d - 2 * md / (sigma * 20))) / (50 / 1.15);
+    };
+    const double corte = 150 - 10 * (as(1.5) - 7.75) / (as(1.5) - as(1.4));
+    const double tauD = 1.11 * (14000 / (20 * d) - 0.9 * std::pow(25.0, 2.0 / 3.0));
+    EXPECT_NEAR(r["Tabela"][0]["EspacamentoEstribos"].get<double>(), 40 / (2000 * tauD / 4347.826), 1e-3);
     EXPECT_EQ(r["TaxaMaxima"].get<double>(), 0.0);
     EXPECT_EQ(r["ErroCortante"].get<bool>(), false);
 
     const json runs = r["Armadura"];
     ASSERT_EQ(runs.size(), 5u);
     const double esperado[5][6] = {{1, 12.5, 3, 1, 0, 400}, {1, 16, 1, 2, 0, 400}, {1, 16, 1, 3, 0, 400},
-                                   {1, 16, 1, 4, 54.625, 345.375},  {2, 6.3, 2, 1, 5, 395}};
+                                   {1, 16, 1, 4, corte - 105.375, 400 - corte + 105.375},  {2, 6.3, 2, 1, 5, 395}};
+    EXPECT_NEAR(corte - 105.375, 43.51, 0.01);
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(runs[i]["Face"].get<int>(), esperado[i][0]);
         EXPECT_EQ(runs[i]["Bitola"].get<double>(), esperado[i][1]);
         EXPECT_EQ(runs[i]["Quantidade"].get<int>(), esperado[i][2]);
         EXPECT_EQ(runs[i]["Camada"].get<int>(), esperado[i][3]);
-        EXPECT_NEAR(runs[i]["Inicio"].get<double>(), esperado[i][4], 1e-9);
-        EXPECT_NEAR(runs[i]["Fim"].get<double>(), esperado[i][5], 1e-9);
+        EXPECT_NEAR(runs[i]["Inicio"].get<double>(), esperado[i][4], 0.05);  // stations to 1e-4
+        EXPECT_NEAR(runs[i]["Fim"].get<double>(), esperado[i][5], 0.05);
         EXPECT_EQ(runs[i]["Entidade"].get<int>(), 0);
         EXPECT_EQ(runs[i]["Comprimento"].get<double>(), 0.0);
     }

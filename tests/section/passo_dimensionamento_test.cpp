@@ -190,11 +190,23 @@ TEST(PassoDimensionamento, RecusaDoMotorTemChaveNosDoisIdiomas) {
     EXPECT_EQ(e.Resultado.Recusa, RecusaSecao::CirculoPoucasBarras);
     EXPECT_EQ(e.TotalBarras, 1);  // the typed count was taken over before the solver ran
     EXPECT_EQ(CaixaDaRecusa(e.Resultado.Recusa), "TextoP(0)");
+    // The least diameters are refused on the box that holds them: a beam's 4 mm stirrup on the
+    // stirrup box, a column's 8 mm bar on the bar list.
+    EstadoDireto fino = Retangulo(100);
+    fino.v.Estribo = 4;
+    EXPECT_FALSE(passo.Dimensionar(fino, FerragemPadrao()));
+    EXPECT_EQ(fino.Resultado.Recusa, RecusaSecao::EstriboFino);
+    EXPECT_EQ(CaixaDaRecusa(fino.Resultado.Recusa), "Combo(0)");
+    fino = Retangulo(100);
+    fino.v.TipoPeca = 1, fino.v.Ferro1 = 8;
+    EXPECT_FALSE(passo.Dimensionar(fino, FerragemPadrao()));
+    EXPECT_EQ(fino.Resultado.Recusa, RecusaSecao::BarraPilarFina);
+    EXPECT_EQ(CaixaDaRecusa(fino.Resultado.Recusa), "Lista(1)");
 
     // Every refusal has a key of its own, with a text in Portuguese and in English.
     const QString raiz = qEnvironmentVariable("TRELVANTO_SOURCE_DIR") + "/resources/";
     std::set<QString> chaves;
-    for (int i = int(RecusaSecao::FormaInvalida); i <= int(RecusaSecao::SemCamadas); ++i) {
+    for (int i = int(RecusaSecao::FormaInvalida); i <= int(RecusaSecao::EstriboPilarFino); ++i) {
         const auto recusa = RecusaSecao(i);
         const QString chave = ChaveRecusa(recusa);
         SCOPED_TRACE(TextoRecusa(recusa));

@@ -169,22 +169,26 @@ TEST(ValidarBitolas, SoAsDaTabela) {
     }
 }
 
-// A column at least 14 cm in its least dimension and 360 cm² in area; a beam is not asked.
+// A column at least 14 cm in its least thickness and 360 cm² in area; a beam is not asked. An
+// I whose 12 cm web stands between 40 × 15 flanges (1560 cm²) is refused like a 12 × 40.
 TEST(ValidarPilar, DimensoesMinimas) {
-    auto props = [](double b, double h) {
-        Secao s;
-        s.SecaoConfirmada.b1 = b, s.SecaoConfirmada.h1 = h;
-        PropriedadesGeometricas g;
-        PropriedadesSecao(s, g);
-        return g;
+    auto ret = [](double b, double h) {
+        DimensoesSecao d;
+        d.b1 = b, d.h1 = h;
+        return d;
     };
-    auto f = ValidarPilar(1, props(12, 40));
+    auto f = ValidarPilar(1, 0, ret(12, 40), 480);
     ASSERT_TRUE(f);
     EXPECT_EQ(f->Texto.toStdString(), "850");
     EXPECT_EQ(f->Foco.toStdString(), "TextoB(0)");
-    EXPECT_TRUE(ValidarPilar(1, props(14, 25)));   // 350 cm²
-    EXPECT_FALSE(ValidarPilar(1, props(15, 24)));  // 360 cm²
-    EXPECT_FALSE(ValidarPilar(0, props(12, 40)));
+    EXPECT_TRUE(ValidarPilar(1, 0, ret(14, 25), 350));
+    EXPECT_FALSE(ValidarPilar(1, 0, ret(15, 24), 360));
+    EXPECT_FALSE(ValidarPilar(0, 0, ret(12, 40), 480));
+    DimensoesSecao i;
+    i.b1 = i.b3 = i.b4 = i.b5 = 14, i.b2 = 12, i.h1 = i.h3 = 15, i.h2 = 30;
+    EXPECT_TRUE(ValidarPilar(1, 3, i, 2 * 40 * 15 + 12 * 30));
+    i.b2 = 14;
+    EXPECT_FALSE(ValidarPilar(1, 3, i, 2 * 42 * 15 + 14 * 30));
 }
 
 TEST(ValidarFaixaDimensoes, DeUmCentimetroACemMetros) {

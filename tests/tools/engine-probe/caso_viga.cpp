@@ -97,6 +97,8 @@ const char* TextoEsforcos(VereditoEsforcos v) {
         case VereditoEsforcos::CargaForaDoVao: return "a point load lies outside the span";
         case VereditoEsforcos::DadoInvalido:
             return "a load or the self weight is not a number below 10^6 kN, or a fixity is outside 0 to 100 %";
+        case VereditoEsforcos::TipoDeCarga: return "an active load is of a kind other than 0 to 4";
+        case VereditoEsforcos::PontuaisDemais: return "more than one active point load of one kind (3 or 4)";
     }
     return "refused";
 }
@@ -108,7 +110,7 @@ const char* TextoViga(VereditoViga v) {
         case VereditoViga::SecaoInvalida:
             return "a section dimension is outside 1 cm to 100 m, or the section has no area, height or effective depth";
         case VereditoViga::MateriaisInvalidos:
-            return "fck, fyk, a partial factor (1 to 3), Es or the cover is outside its range";
+            return "fck, fyk, a partial factor (1 to 3), Es or the cover (above 0) is outside its range";
         case VereditoViga::SemAreaFerro1: return "the diameter Ferro1 is not in the bar table";
         case VereditoViga::SemAreaEstribo: return "the diameter Estribo is not in the bar table";
         case VereditoViga::BarrasDemais: return "a bar count is out of range";
@@ -117,6 +119,8 @@ const char* TextoViga(VereditoViga v) {
         case VereditoViga::ValorNaoFinito: return "a value of the design is not a finite number";
         case VereditoViga::AcoAcimaDoConcreto:
             return "a station needs more steel than the concrete area of the section";
+        case VereditoViga::BitolaRecusada:
+            return "a stirrup under 5 mm, a hanger or second main bar not in the bar table, or a negative bar diameter";
     }
     return "refused";
 }

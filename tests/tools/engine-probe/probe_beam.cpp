@@ -70,12 +70,17 @@ int ComandoViga() {
 
     const EsforcosViga esforcos = CalculoEsforcos(viga);
     if (esforcos.Veredito != VereditoEsforcos::Calculado) {
-        std::cerr << "engine-probe beam: cannot analyse: " << TextoEsforcos(esforcos.Veredito) << "\n";
+        std::cerr << "engine-probe beam: cannot analyse: " << TextoEsforcos(esforcos.Veredito);
+        // The loads as listed in the case: "Cargas" starts after the editor's unused slot 0.
+        if (esforcos.CargaRecusada > 0) std::cerr << " (load " << esforcos.CargaRecusada - 1 << " of \"Cargas\")";
+        std::cerr << "\n";
         return 2;
     }
     const DimensionamentoViga projeto = DimensionaViga(viga, esforcos, tabela);
     if (projeto.Veredito != VereditoViga::Dimensionada) {
-        std::cerr << "engine-probe beam: cannot design: " << TextoViga(projeto.Veredito) << "\n";
+        std::cerr << "engine-probe beam: cannot design: " << TextoViga(projeto.Veredito);
+        if (!projeto.Preparacao.Campo.empty()) std::cerr << " (\"" << projeto.Preparacao.Campo << "\")";
+        std::cerr << "\n";
         return 2;
     }
 
