@@ -1,4 +1,5 @@
 #include "engine/viga_dimensiona.h"
+#include "engine/armadura_corridas.h"
 #include "engine/catalogo_secoes.h"
 #include "engine/regras.h"
 
@@ -64,7 +65,8 @@ void Distribui(const Viga& viga, const std::vector<RegTabela>& estacoes, Dimensi
     r.EixoSuperior = d.EixoSuperior;
     r.BarrasCorridas = d.BarrasCorridas;
     r.Veredito = VereditoDe(d.Veredito);
-    if (r.Veredito == VereditoViga::Dimensionada) r.Armadura = std::move(d.Armaduras);
+    // Runs that the layout cut to the same ends are written, and drawn, as one run.
+    if (r.Veredito == VereditoViga::Dimensionada) r.Armadura = FundirCorridasIguais(d.Armaduras);
 }
 
 VereditoViga Verifica(const Viga& viga, const EsforcosViga& esforcos, const TabelaFerragem& tabela,

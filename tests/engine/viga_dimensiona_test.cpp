@@ -203,11 +203,12 @@ TEST(VigaDimensiona, VigaInteiraComArquivosByteAByte) {
         return CodificaRegArmadura(a);
     };
     const double passo = 400.0 / 4000;  // m
+    // The layout's two φ16 runs of layers 2 and 3 both reach over the whole span once
+    // lengthened: written as one run of 2 bars, the run of layer 4 moving down to layer 3.
     const std::vector<BytesRegArmadura> esperado = {
         reg(1, 12.5, 3, 1, 0, 400),
-        reg(1, 16, 1, 2, 0, 400),
-        reg(1, 16, 1, 3, 0, 400),
-        reg(1, 16, 1, 4, 16 * passo * 100 - 105.375, 24 * passo * 100 + 105.375),
+        reg(1, 16, 2, 2, 0, 400),
+        reg(1, 16, 1, 3, 16 * passo * 100 - 105.375, 24 * passo * 100 + 105.375),
         reg(2, 6.3, 2, 1, 5, 395),
     };
     const auto arm = Bytes(t.p / "Armadura.dad");
