@@ -1,5 +1,6 @@
 // The beam sheet's first step: the element's outline and the main bottom bar inside it.
 #include "drawings/folha_viga.h"
+#include "engine/armadura_corridas.h"
 
 #include <vector>
 
@@ -55,8 +56,9 @@ void DesenharContornoFerroPrincipal(EstadoDesenho& estado, CadHandle dwg, const 
     Polilinha(contorno);
     f.ContornoElemento = CadAddPolyline(dwg, 0, 1);
 
-    f.InicioFerro = esqRecuada ? v.AEc + ex : ex;
-    f.FimFerro = dirRecuada ? L - v.ADc - ex : L - ex;
+    const ExtensaoFerro reta = ExtensaoFerroPrincipal(v, ex);
+    f.InicioFerro = reta.Inicio;
+    f.FimFerro = reta.Fim;
     const double x0 = f.InicioFerro, x1 = f.FimFerro;
     std::vector<cad::Ponto> barra;
     if (!esqRecuada && !dirRecuada)

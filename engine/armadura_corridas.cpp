@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <utility>
 
 namespace trelvanto {
 
@@ -13,18 +14,33 @@ namespace {
 // same value, and no two distinct stations lie this close.
 constexpr double kMesmaPosicao = 1e-6;  // cm
 
-bool MesmaCorrida(const RegArmadura& a, const RegArmadura& b) {
-    return a.Face == b.Face && a.Camada > 1 && b.Camada > 1 && a.Bitola == b.Bitola &&
-           std::fabs(a.Inicio - b.Inicio) <= kMesmaPosicao && std::fabs(a.Fim - b.Fim) <= kMesmaPosicao;
+// A run's ends as drawn: a bottom run is cut to the main bar's straight part.
+std::pair<double, double> Desenhada(const RegArmadura& a, const ExtensaoFerro& p) {
+    if (a.Face != 1) return {a.Inicio, a.Fim};
+    return {std::max(a.Inicio, p.Inicio), std::min(a.Fim, p.Fim)};
+}
+
+bool MesmaCorrida(const RegArmadura& a, const RegArmadura& b, const ExtensaoFerro& p) {
+    if (a.Face != b.Face || a.Camada <= 1 || b.Camada <= 1 || a.Bitola != b.Bitola) return false;
+    const auto [ia, fa] = Desenhada(a, p);
+    const auto [ib, fb] = Desenhada(b, p);
+    return std::fabs(ia - ib) <= kMesmaPosicao && std::fabs(fa - fb) <= kMesmaPosicao;
 }
 
 }  // namespace
 
-std::vector<RegArmadura> FundirCorridasIguais(const std::vector<RegArmadura>& corridas) {
+ExtensaoFerro ExtensaoFerroPrincipal(const Viga& v, double eixoInferior) {
+    const bool esqRecuada = v.ApoioEsq != 1, dirRecuada = v.ApoioDir != 1;
+    return {esqRecuada ? v.AEc + eixoInferior : eixoInferior,
+            dirRecuada ? v.Comprimento - v.ADc - eixoInferior : v.Comprimento - eixoInferior};
+}
+
+std::vector<RegArmadura> FundirCorridasIguais(const std::vector<RegArmadura>& corridas, const ExtensaoFerro& principal) {
     std::vector<RegArmadura> r;
     r.reserve(corridas.size());
     for (const RegArmadura& a : corridas) {
-        auto igual = std::find_if(r.begin(), r.end(), [&](const RegArmadura& b) { return MesmaCorrida(a, b); });
+        auto igual = std::find_if(r.begin(), r.end(),
+                                  [&](const RegArmadura& b) { return MesmaCorrida(a, b, principal); });
         if (igual == r.end()) {
             r.push_back(a);
             continue;

@@ -66,7 +66,8 @@ void Distribui(const Viga& viga, const std::vector<RegTabela>& estacoes, Dimensi
     r.BarrasCorridas = d.BarrasCorridas;
     r.Veredito = VereditoDe(d.Veredito);
     // Runs that the layout cut to the same ends are written, and drawn, as one run.
-    if (r.Veredito == VereditoViga::Dimensionada) r.Armadura = FundirCorridasIguais(d.Armaduras);
+    if (r.Veredito == VereditoViga::Dimensionada)
+        r.Armadura = FundirCorridasIguais(d.Armaduras, ExtensaoFerroPrincipal(viga, d.EixoInferior));
 }
 
 VereditoViga Verifica(const Viga& viga, const EsforcosViga& esforcos, const TabelaFerragem& tabela,

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -19,10 +20,18 @@ RegArmadura Corrida(std::int16_t face, double bitola, std::int16_t n, std::int16
     return a;
 }
 
-// Bars times length per face and diameter: what the steel table weighs.
-std::map<std::pair<int, double>, double> Aco(const std::vector<RegArmadura>& runs) {
+// A main bar that leaves the runs as they are.
+constexpr ExtensaoFerro kSemCorte{-1e9, 1e9};
+
+// Bars times length as drawn per face and diameter (a bottom run cut to the main bar's straight
+// part): what the steel table weighs.
+std::map<std::pair<int, double>, double> Aco(const std::vector<RegArmadura>& runs, ExtensaoFerro p = kSemCorte) {
     std::map<std::pair<int, double>, double> r;
-    for (const RegArmadura& a : runs) r[{a.Face, a.Bitola}] += a.Quantidade * (a.Fim - a.Inicio);
+    for (const RegArmadura& a : runs) {
+        const bool corta = a.Face == 1 && a.Camada > 1;
+        const double ini = corta ? std::max(a.Inicio, p.Inicio) : a.Inicio, fim = corta ? std::min(a.Fim, p.Fim) : a.Fim;
+        r[{a.Face, a.Bitola}] += a.Quantidade * (fim - ini);
+    }
     return r;
 }
 
@@ -30,6 +39,7 @@ TEST(FundirCorridas, IdenticalExtraRunsBecomeOneRunWithTheirCount) {
     struct Caso {
         const char* nome;
         std::vector<RegArmadura> entrada, esperado;
+        ExtensaoFerro principal = kSemCorte;
     };
     const Caso casos[] = {
         {"five layers cut to the same ends: one run of 5 in the first of them",
@@ -46,12 +56,19 @@ TEST(FundirCorridas, IdenticalExtraRunsBecomeOneRunWithTheirCount) {
           Corrida(2, 6.3, 2, 1, 5, 395), Corrida(2, 12.5, 1, 2, 0, 400)},
          {Corrida(1, 10, 2, 1, 0, 400), Corrida(1, 10, 1, 2, 0, 400), Corrida(1, 12.5, 1, 3, 0, 400), Corrida(1, 12.5, 1, 4, 0, 399),
           Corrida(2, 6.3, 2, 1, 5, 395), Corrida(2, 12.5, 1, 2, 0, 400)}},
+        {"bottom runs cut alike by the main bar's legs (3.1 to 572) are drawn alike: one run; a top run is not cut",
+         {Corrida(1, 12.5, 3, 1, 0, 600), Corrida(1, 12.5, 1, 2, 0, 600), Corrida(1, 12.5, 1, 3, 2, 590),
+          Corrida(1, 12.5, 1, 4, 31.1, 568.9), Corrida(2, 6.3, 2, 1, 2.5, 597.5), Corrida(2, 12.5, 1, 2, 2.5, 80),
+          Corrida(2, 12.5, 1, 3, 2, 80)},
+         {Corrida(1, 12.5, 3, 1, 0, 600), Corrida(1, 12.5, 2, 2, 0, 600), Corrida(1, 12.5, 1, 3, 31.1, 568.9),
+          Corrida(2, 6.3, 2, 1, 2.5, 597.5), Corrida(2, 12.5, 1, 2, 2.5, 80), Corrida(2, 12.5, 1, 3, 2, 80)},
+         {3.1, 572}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        const std::vector<RegArmadura> r = FundirCorridasIguais(c.entrada);
+        const std::vector<RegArmadura> r = FundirCorridasIguais(c.entrada, c.principal);
         EXPECT_EQ(r, c.esperado);
-        EXPECT_EQ(Aco(r), Aco(c.entrada));
+        EXPECT_EQ(Aco(r, c.principal), Aco(c.entrada, c.principal));
     }
 }
 
@@ -84,12 +101,16 @@ TEST(FundirCorridas, TheBarRunFileHoldsTheMergedRuns) {
         DistribuiArmadura(estacoes, v.Comprimento, r.Preparacao.Propriedades.AlturaCalculo, v.Materiais,
                           r.Preparacao.Bitolas);
     EXPECT_LT(arquivo.size(), antes.Armaduras.size()) << "the case must have runs to merge";
-    EXPECT_EQ(Aco(arquivo), Aco(antes.Armaduras));
+    const ExtensaoFerro reta = ExtensaoFerroPrincipal(v, antes.EixoInferior);
+    EXPECT_EQ(Aco(arquivo, reta), Aco(antes.Armaduras, reta));
     for (std::size_t i = 0; i < arquivo.size(); ++i)
         for (std::size_t j = i + 1; j < arquivo.size(); ++j) {
             const RegArmadura &a = arquivo[i], &b = arquivo[j];
+            const bool corta = a.Face == 1;
+            auto ini = [&](const RegArmadura& x) { return corta ? std::max(x.Inicio, reta.Inicio) : x.Inicio; };
+            auto fim = [&](const RegArmadura& x) { return corta ? std::min(x.Fim, reta.Fim) : x.Fim; };
             EXPECT_FALSE(a.Camada > 1 && b.Camada > 1 && a.Face == b.Face && a.Bitola == b.Bitola &&
-                         a.Inicio == b.Inicio && a.Fim == b.Fim)
+                         ini(a) == ini(b) && fim(a) == fim(b))
                 << "runs " << i + 1 << " and " << j + 1 << " are the same run";
         }
 }
