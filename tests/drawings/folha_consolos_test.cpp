@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <regex>
 
 namespace trelvanto::teste {
 namespace {
@@ -426,6 +427,37 @@ TEST_F(FolhaConsolosTeste, BothEndsWarningsReachTheSheetTagged) {
     EXPECT_TRUE(h.TextoAvisos.startsWith(QStringLiteral("Consolo esquerdo: não dimensionado"))) << h.TextoAvisos.toStdString();
     EXPECT_EQ(h.Esquerdo.Barras, (std::array<std::int32_t, 11>{}));
     EXPECT_EQ(h.Direito.nT, 3);
+}
+
+// One decimal separator on the sheet: the side view's dimensions write the labels' separator,
+// a comma in Brazil, a point in the C locale (the dimension styles always wrote a comma).
+TEST_F(FolhaConsolosTeste, DimensionsAndLabelsShareTheDecimalSeparator) {
+    for (const QLocale& local : {QLocale(QLocale::Portuguese, QLocale::Brazil), QLocale::c()}) {
+        const char sep = local.decimalPoint().at(0).toLatin1(), outro = sep == ',' ? '.' : ',';
+        SCOPED_TRACE(std::string("separator ") + sep);
+        CadPurge(dwg, 0);
+        EntradaFolhaConsolos e = FixtureC();
+        e.local = local;
+        ASSERT_EQ(Desenhar(e).Recusa, RecusaFolhaConsolos::Nenhuma);
+        int comSeparador = 0;
+        for (const cad::Cota* c : Todas<cad::Cota>()) {
+            const std::string t = c->geometria(Doc()).texto;
+            EXPECT_EQ(t.find(outro), std::string::npos) << t;
+            comSeparador += t.find(sep) != std::string::npos;
+        }
+        EXPECT_GT(comSeparador, 0);
+        // The labels ("2xN2 6,3mm …cm" in Brazil) with the same separator.
+        int rotulos = 0;
+        const std::regex numeros(R"( (\S+)mm (\S+)cm$)");
+        for (const std::string& t : Textos()) {
+            std::smatch m;
+            if (!std::regex_search(t, m, numeros)) continue;
+            const std::string n = m[1].str() + " " + m[2].str();
+            EXPECT_EQ(n.find(outro), std::string::npos) << t;
+            rotulos += m[1] == std::string("6") + sep + "3";
+        }
+        EXPECT_GT(rotulos, 0);
+    }
 }
 
 TEST_F(FolhaConsolosTeste, DiameterMissingFromTheBarTableDrawsNoSheet) {

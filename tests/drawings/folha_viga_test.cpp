@@ -573,6 +573,38 @@ TEST(FolhaVigaTextos, ShortestPlainNumbersAndColours) {
     EXPECT_EQ(CorBitola(7), 251);
 }
 
+// The layer-start dimension on a 1200 cm span (label height 10): a run that starts with a hook
+// starts where the main bar's straight part does (20 + 3 = 23), which the hook shows, and gets
+// no dimension, its label standing 3 clear of the hook; a run from 30 gets its dimension "30",
+// which would end halfway along its line at 15 but is wider than that: it starts at the beam's
+// end, never left of it, and the run's label stays clear of it.
+TEST_F(FolhaVigaTeste, LayerStartDimensionClearOfHooksAndTheBeamsEnd) {
+    e.viga = VigaPadrao(1200);
+    e.esforcos = CalculoEsforcos(e.viga);
+    estacoes = Estacoes(1200, [](double) { return 15.0; }, 50);
+    runs = {Percurso(1, 10, 2, 1, 0, 1200), Percurso(1, 12.5, 1, 2, 10, 1200), Percurso(1, 12.5, 1, 3, 30, 700),
+            Percurso(2, 6.3, 2, 1, 2.5, 1197.5)};
+    const FolhaViga f = Desenhar();
+    ASSERT_EQ(f.Recusa, RecusaFolha::Nenhuma);
+    EXPECT_DOUBLE_EQ(f.AlturaTexto, 10);
+    EXPECT_EQ(TextoExato("23"), nullptr);
+    const cad::Texto* gancho = nullptr;
+    const cad::Texto* rotulo = nullptr;
+    for (const cad::Texto* t : Todas<cad::Texto>()) {
+        if (t->texto.rfind("1x12.5 - ", 0) != 0) continue;
+        (t->insercao.x < 28 ? gancho : rotulo) = t;
+    }
+    ASSERT_TRUE(gancho && rotulo);
+    EXPECT_DOUBLE_EQ(gancho->insercao.x, 23 + 3);
+    const cad::Texto* cota = TextoExato("30");
+    ASSERT_NE(cota, nullptr);
+    const cad::Caixa c = cota->dispor().caixa(), r = rotulo->dispor().caixa();
+    EXPECT_NEAR(c.xmin, 0, 1e-9);  // wider than 15: it starts at the beam's end
+    EXPECT_GT(c.largura(), 15);
+    EXPECT_GE(r.xmin, c.xmax);
+    EXPECT_NEAR(cota->insercao.y, rotulo->insercao.y, 1e-9);  // in the run's own row
+}
+
 TEST_F(FolhaVigaTeste, LongSpanTextsFitTheirRows) {
     // 3000 cm: text height 0.7·25 = 17.5; every table row is then taller than its text, and
     // the name box stays clear of the legend.

@@ -20,6 +20,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <regex>
+#include <set>
 #include <sstream>
 
 namespace trelvanto::teste {
@@ -146,6 +149,36 @@ TEST_F(FolhasLegiveis, CorbelGeometrySheet) {
             e.TemConsoleEsq = e.TemConsoleDir = duplo;
             return DesenharFolhaGeometria(estado, dwg, 0, e).Recusa == RecusaGeometria::Nenhuma;
         });
+    }
+}
+
+// One mark names one bar shape on a sheet: every label of a mark gives the same diameter and
+// developed length, and every mark on a bar has its label (the corbels in both variants).
+TEST_F(FolhasLegiveis, MarksNameOneBarShape) {
+    const std::regex rotulo(R"(^(\d+)x(N\d+|Constr\.|constr\.) (\S+)mm (\S+)cm$)");
+    auto conferir = [&](const std::string& folha, const std::string& caso) {
+        std::map<std::string, std::set<std::string>> formas;
+        std::set<std::string> marcas;
+        for (const std::string& t : Textos()) {
+            std::smatch m;
+            if (std::regex_match(t, m, rotulo)) formas[m[2]].insert(m[3].str() + "mm " + m[4].str() + "cm");
+            else if (std::regex_match(t, std::regex(R"(^(N\d+|Constr\.|constr\.)$)"))) marcas.insert(t);
+        }
+        for (const auto& [marca, f] : formas)
+            EXPECT_EQ(f.size(), 1u) << caso << " " << folha << ": " << marca << " names " << f.size() << " shapes";
+        for (const std::string& m : marcas) EXPECT_TRUE(formas.count(m)) << caso << " " << folha << ": " << m << " has no label";
+    };
+    for (const CasoProjetado& c : Casos()) {
+        CadPurge(dwg, 0);
+        const EntradaFolhaApoios a = EntradaFolhaApoiosDoProjeto(c.viga, c.esforcos, c.projeto.Preparacao, c.ferragem);
+        if (DesenharFolhaApoios(estado, dwg, 0, a).Recusa == RecusaApoios::Nenhuma) conferir("supports", c.nome);
+        for (const bool duplo : {true, false}) {
+            CadPurge(dwg, 0);
+            EntradaFolhaConsolos e = EntradaConsolosDoProjeto(c.viga, c.esforcos, c.projeto.Preparacao.Bitolas, c.ferragem);
+            e.TemConsoleEsq = e.TemConsoleDir = duplo;
+            if (DesenharFolhaConsolos(estado, dwg, 0, e).Recusa == RecusaFolhaConsolos::Nenhuma)
+                conferir(duplo ? "corbels" : "corbels-single", c.nome);
+        }
     }
 }
 
