@@ -161,7 +161,9 @@ void ArranjoTextos::Movel(CadHandle texto, std::vector<cad::Ponto> lugares, bool
 class Obstaculos {
 public:
     // Reads the drawing; the entities of `fora` are left out (the texts still to be placed).
-    Obstaculos(const cad::Documento& doc, const std::unordered_set<cad::Handle>& fora) {
+    // Without `grade` every place is checked against everything (a few places only).
+    Obstaculos(const cad::Documento& doc, const std::unordered_set<cad::Handle>& fora, bool grade = true)
+        : grade_(grade) {
         auto caminho = [&](const cad::Trajeto& t, double meia, cad::Handle h) {
             const std::vector<cad::Ponto> p = t.poligono(0.01);
             for (std::size_t i = 0; i + 1 < p.size(); ++i) riscos_.push_back({p[i], p[i + 1], meia, h});
@@ -189,6 +191,9 @@ public:
                     for (const auto& [a, b] : *lista) riscos_.push_back({a, b, 0, h});
             }
         }
+        vistoRisco_.assign(riscos_.size(), 0);
+        vistaCaixa_.assign(caixas_.size(), 0);
+        if (!grade_) return;
         // The grid: about 100 cells across the drawing's larger side.
         for (const Risco& r : riscos_) {
             extensao_.incluir(r.a);
@@ -209,12 +214,17 @@ public:
             Arquivar(c, i, celulasRiscos_);
         }
         for (std::size_t i = 0; i < caixas_.size(); ++i) Arquivar(Envoltoria(caixas_[i].first, 0), i, celulasCaixas_);
-        vistoRisco_.assign(riscos_.size(), 0);
-        vistaCaixa_.assign(caixas_.size(), 0);
     }
     // Whether the box, grown by `margem`, stands clear of all but the entities of `proprios`.
     bool Livre(const Caixa& k, double margem, const std::unordered_set<cad::Handle>& proprios) const {
         const Caixa g = Alargada(k, margem);
+        if (!grade_) {
+            for (const Risco& r : riscos_)
+                if (!proprios.count(r.dono) && Toca(g, r.a, r.b, r.meia)) return false;
+            for (const auto& [f, h] : caixas_)
+                if (!proprios.count(h) && Cruzam(g, f)) return false;
+            return true;
+        }
         ++marca_;
         bool livre = true;
         Percorrer(Envoltoria(g, 0), [&](std::size_t cel) {
@@ -237,7 +247,7 @@ public:
     void Ocupar(const Caixa& k, cad::Handle h) {
         caixas_.push_back({k, h});
         vistaCaixa_.push_back(0);
-        Arquivar(Envoltoria(k, 0), caixas_.size() - 1, celulasCaixas_);
+        if (grade_) Arquivar(Envoltoria(k, 0), caixas_.size() - 1, celulasCaixas_);
     }
 
 private:
@@ -265,6 +275,7 @@ private:
         });
     }
 
+    bool grade_ = true;
     std::vector<Risco> riscos_;
     std::vector<std::pair<Caixa, cad::Handle>> caixas_;
     cad::Caixa extensao_;
@@ -319,7 +330,7 @@ CadHandle CotaLivre(CadHandle dwg, int tipo, cad::Ponto p0, cad::Ponto p1, const
     };
     const cad::Documento* doc = cad::Motor::instancia().documento(dwg);
     if (!doc || linhas.empty()) return linhas.empty() ? 0 : cota(linhas.front());
-    const Obstaculos obstaculos(*doc, {});
+    const Obstaculos obstaculos(*doc, {}, false);
     for (const cad::Ponto p2 : linhas) {
         const CadHandle h = cota(p2);
         const auto* k = dynamic_cast<const cad::Cota*>(doc->entidade(h));
