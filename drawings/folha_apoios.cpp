@@ -196,6 +196,10 @@ FolhaApoios DesenharFolhaApoios(EstadoDesenho& estado, CadHandle dwg, CadHandle 
 
     DesenharQuadrosApoios(s);
     DesenharQuebrasApoios(s);
+    // Every mark, label and length clear of the others and of the bars before the warnings,
+    // which are a stamp across the finished sheet.
+    s.arranjo.Arrumar(dwg);
+    DesenharAvisosApoios(s);
 
     CadRegen(dwg);
     CadUpdate(dwg);

@@ -57,8 +57,11 @@ Vista SecaoN4(const TracadoApoios& s, const GeometriaExtremo& g) {
         return {{{x1 + 5, y2 - 0.5}, {x1, y2}, {x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1 + 0.5, y2 - 5}},
                 {x1, y1 - s.cob - 2 * t}};
     }
+    // The left end's section mirrored (its vertices taken backwards, so that the lengths stand
+    // on the same sides): both hooks point into the stirrup, and a nib like the left one gives
+    // its bars the left one's length.
     const double x2 = g.xR - (g.c - s.cob), x1 = x2 + (g.larguraVistas - 2 * k);
-    return {{{x1 + 0.5, y2 - 5}, {x1, y2}, {x2, y2}, {x2, y1}, {x1, y1}, {x1, y2}, {x1 - 5, y2 - 0.5}},
+    return {{{x1 - 0.5, y2 - 5}, {x1, y2}, {x2, y2}, {x2, y1}, {x1, y1}, {x1, y2}, {x1 - 5, y2 - 0.5}},
             {x2, y1 - s.cob - 2 * t}};
 }
 
@@ -86,7 +89,7 @@ void DesenharVista(TracadoApoios& s, ExtremoApoios& x, std::int32_t codigo, cons
     const CadHandle p = Polilinha(s.dwg, vista.v, cad::Polilinha::TipoArredondada);
     VestirBarra(p, phi, codigo);
     CadPlinePutRadius(p, 1.5 * phi / 10);
-    CotarSegmentosBarra(s.estado, s.dwg, p, s.t, false, s.e.local);
+    CotarSegmentosBarra(s.estado, s.dwg, p, s.t, false, s.e.local, &s.arranjo);
     x.Comprimento[codigo] = UmaCasa(CadPlineGetLength(p));
     s.temPonto[codigo] = true;
     s.ponto[codigo] = vista.rotulo;
@@ -169,6 +172,42 @@ void DesenharExtremoApoio(TracadoApoios& s, ExtremoApoios& x, const GeometriaExt
     };
     auto invertido = [](Pontos v) { return Pontos(v.rbegin(), v.rend()); };
     const double y0N5 = 0.2 * s.phi1 + cob + s.phiH / 20;
+    // A mark where the sheet writes it; when that place is taken (by a vertical bar, another
+    // mark), further along its bar, then on its other side. The marks after the first of a
+    // group repeat it and go when no place is free.
+    auto registrar = [&](std::int32_t codigo, CadHandle h, std::vector<cad::Ponto> lugares, bool repetida) {
+        s.arranjo.Movel(h, std::move(lugares), repetida);
+        if (!g.esquerdo) s.marcasDireita[codigo].push_back(h);
+    };
+    auto marcaHorizontal = [&](std::int32_t codigo, const char* nome, double xiTexto, double y, double xia,
+                               double xib, bool repetida) {
+        const double phi = s.Bitola(codigo) / 10;
+        const double acima = 0.2 + phi;  // the sheet's offset, above the bar
+        const CadHandle h = s.Texto(QString::fromLatin1(nome), X(xiTexto), y + acima, 4, t);
+        std::vector<cad::Ponto> lugares;
+        for (const double off : {acima, -(phi / 2 + 0.6)})
+            for (const cad::Ponto& p : LugaresAoLongo({X(xia), y}, {X(xib), y}, {X(xiTexto), y}, 0, 0.5, 1.0))
+                lugares.push_back({p.x, y + off});
+        // Bars packed closer than a text's height: the mark in line with its bar, past one end.
+        const double meia = 0.3 + phi / 2 + LarguraTexto(nome, t) / 2;
+        lugares.push_back({X(xia - meia), y});
+        lugares.push_back({X(xib + meia), y});
+        registrar(codigo, h, std::move(lugares), repetida);
+    };
+    auto marcaVertical = [&](std::int32_t codigo, const char* nome, double xi, double yTexto, double recuo, double y1,
+                             double y2, bool repetida) {
+        const double phi = s.Bitola(codigo) / 10;
+        const double x = X(xi);
+        const CadHandle h = s.Texto(QString::fromLatin1(nome), x - recuo, yTexto, 4, t, MeioPi);
+        std::vector<cad::Ponto> lugares;
+        for (const double off : {-recuo, phi / 2 + 0.45})
+            for (const cad::Ponto& p : LugaresAoLongo({x, y1}, {x, y2}, {x, yTexto}, 0, 0.5, 1.0))
+                lugares.push_back({x + off, p.y});
+        const double meia = 0.3 + phi / 2 + LarguraTexto(nome, t) / 2;
+        lugares.push_back({x, y1 - meia});
+        lugares.push_back({x, y2 + meia});
+        registrar(codigo, h, std::move(lugares), repetida);
+    };
 
     if (!g.cheia) {
         // The notched end: a nib over a recess; the full section starts at c from the end face.
@@ -186,14 +225,14 @@ void DesenharExtremoApoio(TracadoApoios& s, ExtremoApoios& x, const GeometriaExt
         for (int j = 0; j < n.nT; ++j) {
             yT = e + s.phiT / 20 + cob + (s.phiT / 10 + 1.5) * j;
             marca(Tirante, cob, yT, g.LT, yT);
-            s.Texto(QStringLiteral("N1"), X(6), yT + 0.2 + s.phiT / 10, 4, t);
+            marcaHorizontal(Tirante, "N1", 6, yT, cob, g.LT, j > 0);
         }
         // N2: the stitching bars, evenly between the last tie and the top bar's axis.
         const double dy = (H - yT - s.dP) / (n.nC + 1);
         for (int j = 1; j <= n.nC; ++j) {
             const double y = yT + j * dy;
             marca(Costura, cob, y, g.LC, y);
-            s.Texto(QStringLiteral("N2"), X(6), y + 0.2 + s.phiC / 10, 4, t);
+            marcaHorizontal(Costura, "N2", 6, y, cob, g.LC, j > 1);
         }
         if (desenhaVistas) {
             if (g.esquerdo) {
@@ -213,7 +252,7 @@ void DesenharExtremoApoio(TracadoApoios& s, ExtremoApoios& x, const GeometriaExt
             for (int j = 0; j < n.nH; ++j) {
                 const double y = y0N5 + j * sp;
                 marca(Horizontal, c + cob - s.phiH / 10, y, g.LH, y);
-                s.Texto(QStringLiteral("N5"), X(g.LH - 4), y + 0.2 + s.phiH / 10, 4, t);
+                marcaHorizontal(Horizontal, "N5", g.LH - 4, y, c + cob - s.phiH / 10, g.LH, j > 0);
             }
         }
         // N3: the suspension stirrups where the full section begins.
@@ -222,7 +261,8 @@ void DesenharExtremoApoio(TracadoApoios& s, ExtremoApoios& x, const GeometriaExt
             for (int j = 0; j < n.nS; ++j) {
                 const double xi = c + cob + 0.2 * s.phi1 + s.phiS / 20 + j * sp;
                 marca(Suspensao, xi, cob - s.phiS / 10, xi, H - cob + s.phiS / 10);
-                s.Texto(QStringLiteral("N3"), X(xi) - 0.2 - s.phiS / 10, e - 3, 4, t, MeioPi);
+                marcaVertical(Suspensao, "N3", xi, e - 3, 0.2 + s.phiS / 10, cob - s.phiS / 10,
+                              H - cob + s.phiS / 10, j > 0);
             }
         }
         // N4: the vertical stirrups of the nib, the last where the full section begins.
@@ -235,7 +275,8 @@ void DesenharExtremoApoio(TracadoApoios& s, ExtremoApoios& x, const GeometriaExt
                 // The left end's mark keeps the suspension diameter in its offset, the right
                 // end's the text height: both stand left of the bar.
                 const double recuo = g.esquerdo ? 0.2 + s.phiS / 10 : t;
-                s.Texto(QStringLiteral("N4"), X(xi) - recuo, H - cob + s.phiV / 10 - 2, 4, t, MeioPi);
+                marcaVertical(Vertical, "N4", xi, H - cob + s.phiV / 10 - 2, recuo, e + cob - s.phiV / 10,
+                              H - cob + s.phiV / 10, j > 0);
             }
         }
         if (desenhaVistas) DesenharVista(s, x, Vertical, SecaoN4(s, g));
@@ -253,7 +294,7 @@ void DesenharExtremoApoio(TracadoApoios& s, ExtremoApoios& x, const GeometriaExt
         for (int j = 0; j < n.nH; ++j) {
             const double y = y0N5 + j * sp;
             marca(Horizontal, cob - s.phiH / 10, y, g.LH, y);
-            s.Texto(QStringLiteral("N5"), X(g.LH - 4), y + 0.2 + s.phiH / 10, 4, t);
+            marcaHorizontal(Horizontal, "N5", g.LH - 4, y, cob - s.phiH / 10, g.LH, j > 0);
         }
     }
     {
@@ -261,7 +302,8 @@ void DesenharExtremoApoio(TracadoApoios& s, ExtremoApoios& x, const GeometriaExt
         for (int j = 0; j < n.nS; ++j) {
             const double xi = cob + 0.2 * s.phi1 + s.phiS / 20 + j * sp;
             marca(Suspensao, xi, cob - s.phiS / 10, xi, a - cob + s.phiS / 10);
-            s.Texto(QStringLiteral("N3"), X(xi) - 0.2 - s.phiS / 10, s.h / 2 - 3, 4, t, MeioPi);
+            marcaVertical(Suspensao, "N3", xi, s.h / 2 - 3, 0.2 + s.phiS / 10, cob - s.phiS / 10,
+                          a - cob + s.phiS / 10, j > 0);
         }
     }
     VistasN3N5(s, x, g, desenhaVistas && g.esquerdo);

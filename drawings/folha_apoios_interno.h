@@ -1,6 +1,7 @@
 #pragma once
 // The supports sheet's working state, shared by its two halves (the ends; marks, table, finish).
 #include "drawings/folha_apoios.h"
+#include "drawings/textos_livres.h"
 #include "platform/cad/geometria.h"
 
 #include <array>
@@ -33,6 +34,11 @@ struct TracadoApoios {
     // The label point of each mark, set by the view that was drawn for it.
     std::array<bool, 10> temPonto{};
     std::array<cad::Ponto, 10> ponto{};
+    // The marks written on the right end's bars, by role code: renamed when those bars differ
+    // from the left end's of the same role (one mark, one bar shape).
+    std::array<std::vector<CadHandle>, 10> marcasDireita{};
+    // Marks, labels and segment lengths that may stand elsewhere when their place is taken.
+    ArranjoTextos arranjo{};
 
     CadHandle Texto(const QString& texto, double x, double y, int alinhamento, double altura, double angulo = 0);
     double Bitola(std::int32_t codigo) const;
@@ -47,8 +53,10 @@ void DesenharExtremoApoio(TracadoApoios& s, ExtremoApoios& x, const GeometriaExt
 // The two break lines between the ends.
 void DesenharQuebrasApoios(TracadoApoios& s);
 
-// Labels, steel table, name box and warnings.
+// Labels, steel table and name box.
 void DesenharQuadrosApoios(TracadoApoios& s);
+// The warnings of both ends, a stamp written across the finished sheet.
+void DesenharAvisosApoios(TracadoApoios& s);
 
 // Messages keys of the ends' names, which tag their refusals and warnings.
 constexpr int ChaveApoioEsquerdo = 920, ChaveApoioDireito = 922;

@@ -4,6 +4,8 @@
 #include "drawings/folha_apoios_interno.h"
 #include "foundation/numeros.h"
 
+#include <algorithm>
+
 namespace trelvanto {
 
 namespace {
@@ -17,16 +19,27 @@ CadHandle Linha(CadHandle dwg, double x1, double y1, double x2, double y2) {
 
 struct Marca {
     std::int32_t codigo;
-    const char* prefixo;
+    int numero;  // the mark's number, N1 to N5
     int alinhamento;
     double angulo;
 };
 // In slot order; the N4 label stands to the right of and above its point.
 constexpr Marca Marcas[] = {
-    {codigo_barra_apoio::Tirante, "xN1 ", 4, 0},      {codigo_barra_apoio::Horizontal, "xN5 ", 4, 0},
-    {codigo_barra_apoio::Suspensao, "xN3 ", 4, MeioPi}, {codigo_barra_apoio::Vertical, "xN4 ", 0, 0},
-    {codigo_barra_apoio::Costura, "xN2 ", 4, 0},
+    {codigo_barra_apoio::Tirante, 1, 4, 0},      {codigo_barra_apoio::Horizontal, 5, 4, 0},
+    {codigo_barra_apoio::Suspensao, 3, 4, MeioPi}, {codigo_barra_apoio::Vertical, 4, 0, 0},
+    {codigo_barra_apoio::Costura, 2, 4, 0},
 };
+
+// Places a label may take when its own is taken: steps across its reading direction.
+std::vector<cad::Ponto> LugaresRotulo(double x, double y, double angulo, double t) {
+    std::vector<cad::Ponto> r;
+    for (int k = 1; k <= 8; ++k)
+        for (const double sinal : {-1.0, 1.0}) {
+            const double d = sinal * k * 1.25 * t;
+            r.push_back(angulo != 0 ? cad::Ponto{x + d, y} : cad::Ponto{x, y + d});
+        }
+    return r;
+}
 
 // The end whose view holds the mark's label point.
 bool VistaDaEsquerda(const FolhaApoios& f, std::int32_t codigo) {
@@ -43,8 +56,29 @@ void DesenharQuadrosApoios(TracadoApoios& s) {
     const double t = s.t;
     const ExtremoApoios* ends[2] = {&f.Esquerdo, &f.Direito};
 
-    // Labels: one per mark and developed length. Where both ends have the same length their
-    // bars share one label; where they differ each end gets its own, the second beside the first.
+    // One mark names one bar shape: the left end's bars keep N1 to N5, and the right end's bars
+    // of a mark whose developed length differs from the left end's take the next free mark
+    // (N6, N7, …), on their bars and on their own label. Marks are numbered in the order N1-N5.
+    std::array<int, 10> numeroDireita{};
+    {
+        std::vector<const Marca*> porNumero;
+        for (const Marca& m : Marcas) porNumero.push_back(&m);
+        std::sort(porNumero.begin(), porNumero.end(), [](const Marca* a, const Marca* b) { return a->numero < b->numero; });
+        int proxima = 6;
+        for (const Marca* m : porNumero) {
+            const std::int32_t c = m->codigo;
+            const ExtremoApoios& esq = f.Esquerdo;
+            const ExtremoApoios& dir = f.Direito;
+            numeroDireita[c] = m->numero;
+            if (esq.Quantidade[c] > 0 && dir.Quantidade[c] > 0 && esq.Comprimento[c] != dir.Comprimento[c])
+                numeroDireita[c] = proxima++;
+            if (numeroDireita[c] != m->numero)
+                for (const CadHandle h : s.marcasDireita[c]) TrocarTexto(h, QStringLiteral("N%1").arg(numeroDireita[c]).toStdString());
+        }
+    }
+
+    // Labels: one per mark. Where both ends have the same length their bars share one label;
+    // otherwise the right end's, under its own mark, stands beside the left end's.
     for (const Marca& m : Marcas) {
         const std::int32_t c = m.codigo;
         const int dono = VistaDaEsquerda(f, c) ? 0 : 1;
@@ -53,13 +87,15 @@ void DesenharQuadrosApoios(TracadoApoios& s) {
         struct Grupo {
             std::int16_t q;
             double l;
+            int numero;
         };
+        auto numero = [&](const ExtremoApoios& x) { return x.Esquerdo ? m.numero : numeroDireita[c]; };
         std::vector<Grupo> grupos;
         if (a.Quantidade[c] > 0 && o.Quantidade[c] > 0 && a.Comprimento[c] == o.Comprimento[c]) {
-            grupos.push_back({static_cast<std::int16_t>(a.Quantidade[c] + o.Quantidade[c]), a.Comprimento[c]});
+            grupos.push_back({static_cast<std::int16_t>(a.Quantidade[c] + o.Quantidade[c]), a.Comprimento[c], m.numero});
         } else {
-            if (a.Quantidade[c] > 0) grupos.push_back({a.Quantidade[c], a.Comprimento[c]});
-            if (o.Quantidade[c] > 0) grupos.push_back({o.Quantidade[c], o.Comprimento[c]});
+            if (a.Quantidade[c] > 0) grupos.push_back({a.Quantidade[c], a.Comprimento[c], numero(a)});
+            if (o.Quantidade[c] > 0) grupos.push_back({o.Quantidade[c], o.Comprimento[c], numero(o)});
         }
         const cad::Ponto p = s.temPonto[c] ? s.ponto[c] : cad::Ponto{};
         const double bitola = s.Bitola(c);
@@ -75,9 +111,11 @@ void DesenharQuadrosApoios(TracadoApoios& s) {
                 if (m.angulo != 0) r.X += 2.5 * t;
                 else r.Y -= 2.5 * t;
             }
-            r.Texto = QString::number(r.Quantidade) + QString::fromLatin1(m.prefixo) + TextoCurto(bitola, 1, e.local) +
-                      QStringLiteral("mm ") + TextoCurto(r.Comprimento, 1, e.local) + QStringLiteral("cm");
-            s.Texto(r.Texto, r.X, r.Y, m.alinhamento, t, m.angulo);
+            r.Texto = QString::number(r.Quantidade) + QStringLiteral("xN%1 ").arg(grupos[i].numero) +
+                      TextoCurto(bitola, 1, e.local) + QStringLiteral("mm ") + TextoCurto(r.Comprimento, 1, e.local) +
+                      QStringLiteral("cm");
+            const CadHandle h = s.Texto(r.Texto, r.X, r.Y, m.alinhamento, t, m.angulo);
+            s.arranjo.Movel(h, LugaresRotulo(r.X, r.Y, m.angulo, t));
             f.Rotulos.push_back(r);
         }
     }
@@ -89,8 +127,12 @@ void DesenharQuadrosApoios(TracadoApoios& s) {
             if (x->Quantidade[m.codigo] > 0)
                 consumo.Somar(s.Bitola(m.codigo), x->Quantidade[m.codigo] * x->Comprimento[m.codigo]);
     consumo.Linhas(f.Consumo, f.PesoTotal);
+    const QString padrao = QStringLiteral("##,##0.0");
+    // The total the table prints is the sum of the rows it prints.
+    f.PesoTotal = TotalImpresso(f.Consumo, padrao);
 
-    // The table: beside the N3 section when the left end drew the views, else under the left end.
+    // The table: beside the N3 section when the left end drew the views, else under the left end;
+    // wider to the right where its texts need more room than that.
     const int n = static_cast<int>(f.Consumo.size());
     double esquerda, direita, topo;
     if (f.VistasNaEsquerda) {
@@ -98,13 +140,15 @@ void DesenharQuadrosApoios(TracadoApoios& s) {
     } else {
         esquerda = 0, direita = f.xE, topo = -s.cob;
     }
-    const double c = (direita - esquerda) / 3;
+    const TextosConsumo textos =
+        TextosDaTabela(QStringLiteral("Consumo Aço apoios"), f.Consumo, f.PesoTotal, padrao, e.local);
+    const double c = std::max((direita - esquerda) / 3, ColunaMinimaConsumo(textos, t, 2));
+    direita = esquerda + 3 * c;
     const double meio = (direita + esquerda) / 2;
     CadAddRect(dwg, direita - 1.5 * c, topo - 1.5 * (n + 3), 0, 3 * c, 3.0 * (n + 3), 0);
     for (int r = 1; r <= n + 2; ++r) Linha(dwg, direita - 3 * c, topo - 3 * r, direita, topo - 3 * r);
     Linha(dwg, direita - 2 * c, topo - 3, direita - 2 * c, topo - 3.0 * (n + 2));
     Linha(dwg, direita - c, topo - 3, direita - c, topo - 3.0 * (n + 3));
-    const QString padrao = QStringLiteral("##,##0.0");
     s.Texto(QStringLiteral("Consumo Aço apoios"), meio, topo - 1.5, 4, t);
     s.Texto(QStringLiteral("Bitola"), meio - c, topo - 4.5, 4, t);
     s.Texto(QStringLiteral("Compr.(m)"), meio, topo - 4.5, 4, t);
@@ -123,7 +167,7 @@ void DesenharQuadrosApoios(TracadoApoios& s) {
     // end's open part while its frame keeps the table's column width left of the nib).
     double topoNome, dirNome, esqNome = esquerda;
     if (f.VistasNaEsquerda) {
-        topoNome = topo - 3.0 * (n + 4), dirNome = f.xR;
+        topoNome = topo - 3.0 * (n + 4), dirNome = direita;
     } else {
         topoNome = -s.cob, esqNome = f.xL + s.cob, dirNome = f.xR - e.viga.ADc;
     }
@@ -132,7 +176,14 @@ void DesenharQuadrosApoios(TracadoApoios& s) {
     const double meioNome = (dirNome + esqNome) / 2;
     s.Texto(e.NomeCliente, meioNome, topoNome - 1.5, 4, t);
     s.Texto(QStringLiteral("%1 x %2").arg(e.QuantidadePeca).arg(e.NomePeca), meioNome, topoNome - 4.5, 4, t);
+}
 
+void DesenharAvisosApoios(TracadoApoios& s) {
+    FolhaApoios& f = s.f;
+    const EntradaFolhaApoios& e = s.e;
+    const CadHandle dwg = s.dwg;
+    const double t = s.t;
+    const ExtremoApoios* ends[2] = {&f.Esquerdo, &f.Direito};
     // The warnings of both ends, each under its end's name, across the finished sheet.
     QString avisos;
     for (const ExtremoApoios* x : ends) {

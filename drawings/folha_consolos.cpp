@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
+#include <tuple>
 
 namespace trelvanto {
 
@@ -63,6 +66,67 @@ QString RazaoProjetoConsolo(VereditoConsolo v) {
     }
     return {};
 }
+
+namespace {
+
+// The number of an "N…" mark; 0 for any other mark.
+int NumeroMarca(const QString& marca) {
+    if (!marca.startsWith(QLatin1Char('N'))) return 0;
+    bool ok = false;
+    const int n = marca.mid(1).toInt(&ok);
+    return ok ? n : 0;
+}
+
+// One mark names one bar shape on the whole sheet. Each corbel numbers its own marks (a
+// rectangular corbel N1-N3, a sloped one on to its last vertical bar), so the right corbel's
+// marks are named again: a bar of the same shape as one of the left corbel's (role, diameter,
+// developed length as labelled, corbels on one or both faces) takes the left one's mark; every
+// other "N…" mark takes the next number after the left corbel's, in the right corbel's order;
+// another mark ("Constr.", "constr.") that the left corbel uses for another shape becomes one of
+// those numbers too. Marks and labels are renamed together.
+void NumerarMarcas(ExtremoFolhaConsolos& esq, ExtremoFolhaConsolos& dir, const QLocale& local) {
+    using Chave = std::tuple<std::int32_t, double, double, bool>;
+    auto chave = [](const ExtremoFolhaConsolos& x, const QString& marca) -> std::optional<Chave> {
+        for (const RotuloConsolo& r : x.Rotulos)
+            if (r.Marca == marca) return Chave{r.Codigo, r.Bitola, Arredonda(r.Comprimento, 1), x.Duplo};
+        return std::nullopt;
+    };
+    std::map<QString, std::optional<Chave>> daEsquerda;
+    int proxima = 1;
+    for (const MarcaConsolo& m : esq.Marcas) daEsquerda.emplace(m.Marca, chave(esq, m.Marca));
+    for (const RotuloConsolo& r : esq.Rotulos) daEsquerda.emplace(r.Marca, chave(esq, r.Marca));
+    for (const auto& [nome, k] : daEsquerda) proxima = std::max(proxima, NumeroMarca(nome) + 1);
+
+    std::vector<QString> nomes;  // the right corbel's marks, in drawing order
+    for (const MarcaConsolo& m : dir.Marcas)
+        if (std::find(nomes.begin(), nomes.end(), m.Marca) == nomes.end()) nomes.push_back(m.Marca);
+    for (const RotuloConsolo& r : dir.Rotulos)
+        if (std::find(nomes.begin(), nomes.end(), r.Marca) == nomes.end()) nomes.push_back(r.Marca);
+    std::map<QString, QString> novo;
+    for (const QString& nome : nomes) {
+        const std::optional<Chave> k = chave(dir, nome);
+        QString sheet;
+        if (k)
+            for (const auto& [l, kl] : daEsquerda)
+                if (kl == k) sheet = l;
+        if (sheet.isEmpty()) {
+            if (NumeroMarca(nome) > 0 || daEsquerda.count(nome)) sheet = QStringLiteral("N%1").arg(proxima++);
+            else sheet = nome;
+        }
+        novo[nome] = sheet;
+    }
+    for (MarcaConsolo& m : dir.Marcas) {
+        m.Marca = novo[m.Marca];
+        TrocarTexto(m.Entidade, m.Marca.toStdString());
+    }
+    for (RotuloConsolo& r : dir.Rotulos) {
+        r.Marca = novo[r.Marca];
+        r.Texto = TextoRotulo(r.Quantidade, r.Marca, r.Bitola, r.Comprimento, local);
+        TrocarTexto(r.Entidade, r.Texto.toStdString());
+    }
+}
+
+}  // namespace
 
 QString TracadoConsolos::Texto(int chave) const {
     QString t = TextoMensagens(chave, e.texto);
@@ -196,13 +260,22 @@ FolhaConsolos DesenharFolhaConsolos(EstadoDesenho& estado, CadHandle dwg, CadHan
     else if (v.ConsoleEsq == 10) f.OrigemConsoloDir = w[1] + 20 + v.CDc;
     else f.OrigemConsoloDir = 0;
     desenhar(1, f.OrigemConsoloDir);
+    NumerarMarcas(f.Esquerdo, f.Direito, e.local);
 
     // ---- The steel table, the name box and the warnings ----------------------------------
     const double l = f.OrigemConsoloDir;
+    const QString padrao = QStringLiteral("##,##0.00");
     s.consumo.Linhas(f.Consumo, f.PesoTotal);
+    // The total the table prints is the sum of the rows it prints.
+    f.PesoTotal = TotalImpresso(f.Consumo, padrao);
     const int n = static_cast<int>(f.Consumo.size());
     const double t = 0.8;
-    const double xL = l / 4, xR = 0.75 * l, k = (xR - xL) / 3, m = (xR + xL) / 2;
+    // Columns l/6 wide over the middle half of the gap between the columns' faces, as wide as
+    // their texts need where that is less (two column ends only 20 apart).
+    const TextosConsumo textos =
+        TextosDaTabela(QStringLiteral("Consumo aço consolos"), f.Consumo, f.PesoTotal, padrao, e.local);
+    const double k = std::max(l / 6, ColunaMinimaConsumo(textos, t, 2));
+    const double m = l / 2, xR = m + 1.5 * k;
     const int R = n + 3;
     const double T = 3.0 * (n + 7);
     auto linha = [&](double x1, double y1, double x2, double y2) { CadAddLine(dwg, x1, y1, 0, x2, y2, 0); };
@@ -213,7 +286,6 @@ FolhaConsolos DesenharFolhaConsolos(EstadoDesenho& estado, CadHandle dwg, CadHan
     for (int i = 1; i <= n + 2; ++i) linha(xR - 3 * k, T - 3.0 * i, xR, T - 3.0 * i);
     linha(xR - 2 * k, T - 3, xR - 2 * k, T - 3.0 * (n + 2));
     linha(xR - k, T - 3, xR - k, T - 3.0 * (n + 3));
-    const QString padrao = QStringLiteral("##,##0.00");
     texto(QStringLiteral("Consumo aço consolos"), m, T - 1.5, 4);
     texto(QStringLiteral("Bitola"), m - k, T - 4.5, 4);
     texto(QStringLiteral("Compr.(m)"), m, T - 4.5, 4);
@@ -231,6 +303,10 @@ FolhaConsolos DesenharFolhaConsolos(EstadoDesenho& estado, CadHandle dwg, CadHan
     linha(xR - 3 * k, 6, xR, 6);
     texto(e.NomeCliente, m, 7.5, 4);
     texto(QStringLiteral("%1 x %2").arg(e.QuantidadePeca).arg(e.NomePeca), m, 4.5, 4);
+
+    // Every mark, label and length clear of the others and of the bars before the warnings,
+    // which are a stamp across the finished sheet.
+    s.arranjo.Arrumar(dwg);
 
     // Both ends' warnings, each line tagged with its end.
     QStringList linhas;

@@ -58,6 +58,12 @@ struct RotuloConsolo {
     CadHandle Entidade = 0;
 };
 
+// One mark written on a bar of the elevation, as finally named on the sheet.
+struct MarcaConsolo {
+    QString Marca;
+    CadHandle Entidade = 0;
+};
+
 // What the sheet drew for one end.
 struct ExtremoFolhaConsolos {
     std::int16_t Arranjo = 0;
@@ -69,6 +75,7 @@ struct ExtremoFolhaConsolos {
     // Bars drawn in the elevation per role code (index 5, 8, 9, 10).
     std::array<std::int32_t, 11> Barras{};
     std::vector<RotuloConsolo> Rotulos;
+    std::vector<MarcaConsolo> Marcas;  // in drawing order
     QStringList Avisos;              // this end's design warnings, as written
 };
 

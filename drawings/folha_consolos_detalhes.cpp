@@ -92,9 +92,17 @@ CadHandle LadoConsolo::BarraFolha(const std::vector<Ponto2>& pts, int tipo, doub
     return h;
 }
 
-CadHandle LadoConsolo::Marca(const QString& t, double x, double y, double angulo) {
+CadHandle LadoConsolo::Marca(const QString& t, double x, double y, double angulo, CadHandle barra, bool repetida) {
     const CadHandle h = CadAddText2(s.dwg, t.toStdString(), X(x), y, 0, 4, 0.8, 1, A(angulo), 0);
     s.estado.UltimaEntidade = h;
+    ext.Marcas.push_back({t, h});
+    const int n = barra ? CadPlineGetNumVers(barra) : 0;
+    if (n >= 2) {
+        double x1 = 0, y1 = 0, z1 = 0, x2 = 0, y2 = 0, z2 = 0;
+        CadPlineGetVer(barra, 0, x1, y1, z1);
+        CadPlineGetVer(barra, 1, x2, y2, z2);  // a bent tie: its part along the corbel
+        s.arranjo.Movel(h, LugaresJuntoABarra(h, {x1, y1}, {x2, y2}, CadPlineGetWidth(barra)), repetida);
+    }
     return h;
 }
 
@@ -110,11 +118,14 @@ CadHandle LadoConsolo::Rotulo(std::int32_t codigo, std::int32_t quantidade, cons
     r.X = xs, r.Y = y, r.Angulo = angulo;
     r.Entidade = CadAddText2(s.dwg, r.Texto.toStdString(), xs, y, 0, 4, 0.8, 1, angulo, 0);
     s.estado.UltimaEntidade = r.Entidade;
+    s.arranjo.Movel(r.Entidade, LugaresEmPassos({xs, y}, angulo, 1.0));
     ext.Rotulos.push_back(r);
     return r.Entidade;
 }
 
-void LadoConsolo::Cotar(CadHandle forma) { CotarSegmentosBarra(s.estado, s.dwg, forma, 0.8, false, s.e.local); }
+void LadoConsolo::Cotar(CadHandle forma) {
+    CotarSegmentosBarra(s.estado, s.dwg, forma, 0.8, false, s.e.local, &s.arranjo);
+}
 
 std::vector<Ponto2> LadoConsolo::Laco(double xl, double xr, double yd, double yu) {
     return {{xl, yd}, {xr, yd}, {xr, yu}, {xl, yu}};

@@ -5,6 +5,7 @@
 // construction bar. Every bar is weighed here, with this corbel's own lengths.
 #include "drawings/folha_consolos_interno.h"
 #include "drawings/secao_cotada.h"
+#include "foundation/numeros.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,7 +45,14 @@ void DesenharConsoloInclinado(LadoConsolo& k) {
     s.consumo.Somar(b.Necessario, 2 * CadPlineGetLength(construcao));
     const CadHandle copia = CadEntityCopy(construcao);
     const Ponto2 pc = k.I(c / 2, 0, c / 2, -1);
-    k.Marca(QStringLiteral("constr."), pc.x, pc.y - 0.8, theta);
+    {
+        // Along the bar's sloped piece, under it.
+        double x3 = 0, y3 = 0, z3 = 0, x4 = 0, y4 = 0, z4 = 0;
+        CadPlineGetVer(construcao, 2, x3, y3, z3);
+        CadPlineGetVer(construcao, 3, x4, y4, z4);
+        const CadHandle m = k.Marca(QStringLiteral("constr."), pc.x, pc.y - 0.8, theta);
+        s.arranjo.Movel(m, LugaresJuntoABarra(m, {x3, y3}, {x4, y4}, k.dC));
+    }
 
     int m = 1, g = 0;
     double yL = 0;
@@ -59,9 +67,9 @@ void DesenharConsoloInclinado(LadoConsolo& k) {
         k.Interrupcao(-p, 0, 10);
         k.Interrupcao(-p, 0, -h - e - 10);
         for (int i = 0; i < k.nT; ++i) {
-            k.Barra({{c - r, yT(i)}, {-p / 2, yT(i)}}, 0, k.fT, CodigoTirante, 0, false);
+            const CadHandle b = k.Barra({{c - r, yT(i)}, {-p / 2, yT(i)}}, 0, k.fT, CodigoTirante, 0, false);
             ++k.ext.Barras[CodigoTirante];
-            k.Marca(QStringLiteral("N1"), 6, yT(i) + dT / 2 + 0.64);
+            k.Marca(QStringLiteral("N1"), 6, yT(i) + dT / 2 + 0.64, 0, b, i > 0);
         }
         const double xl = -p / 2, xr = c - r - dT / 2, yu = -h - e - 12, yd = yu - w + 2 * r + dT;
         const CadHandle forma = k.Barra(LadoConsolo::Laco(xl, xr, yd, yu), 201, k.fT, CodigoTirante, 1.5 * dT, true);
@@ -78,7 +86,7 @@ void DesenharConsoloInclinado(LadoConsolo& k) {
                                         5 * dT, false);
             L = CadPlineGetLength(t);
             ++k.ext.Barras[CodigoTirante];
-            k.Marca(QStringLiteral("N1"), 6, yT(i) + dT / 2 + 0.64);
+            k.Marca(QStringLiteral("N1"), 6, yT(i) + dT / 2 + 0.64, 0, t, i > 0);
         }
         A = 2 * L + w - 2 * r;
         s.consumo.Somar(b.Tirante, k.nT * A);
@@ -113,9 +121,9 @@ void DesenharConsoloInclinado(LadoConsolo& k) {
         const double y = yS(i);
         if (y >= -h) {
             const double x1 = k.duplo ? -p / 2 : -p + r - dS;
-            k.Barra({{x1, y}, {c - r, y}}, 0, k.fS, CodigoCostura, 0, false);
+            const CadHandle b = k.Barra({{x1, y}, {c - r, y}}, 0, k.fS, CodigoCostura, 0, false);
             ++k.ext.Barras[CodigoCostura];
-            k.Marca(QStringLiteral("N2"), 6, y + dS / 2 + 0.64);
+            k.Marca(QStringLiteral("N2"), 6, y + dS / 2 + 0.64, 0, b, g > 0);
             ++g;
             continue;
         }
@@ -131,9 +139,9 @@ void DesenharConsoloInclinado(LadoConsolo& k) {
         const double xs = k.duplo ? -p / 2 : -p + r - d;
         const Ponto2 P = k.I(xs, y, xs + 1, y);
         const double xE = P.x + folgaInclinada(d) + d;
-        k.Barra({{xs, y}, {xE, P.y}}, 0, bitola, codigo, 0, false);
+        const CadHandle barra = k.Barra({{xs, y}, {xE, P.y}}, 0, bitola, codigo, 0, false);
         ++k.ext.Barras[codigo];
-        k.Marca(MarcaN(m), -5, y + d / 2 + 0.64);
+        k.Marca(MarcaN(m), -5, y + d / 2 + 0.64, 0, barra);
 
         const double yu = yL - 5, yd = yu - w + 2 * r + d;
         const double xl = k.duplo ? -p / 2 : -p + r - d / 2, xr = xE;
@@ -162,22 +170,27 @@ void DesenharConsoloInclinado(LadoConsolo& k) {
             s.f.UnidadeDesenho = std::sqrt(static_cast<double>(AreaDasExtensoes(s.dwg))) / 100;
             EstiloCotas(estilo, s.f.UnidadeDesenho, s.estado.IdEstiloTexto);
             CadDimStylePutTextPlace(estilo, 5);
+            // One decimal separator on the sheet: the labels' own.
+            CadDimStylePutDecSep(estilo, SeparadorDecimal(s.e.local).toLatin1());
             if (s.estado.NumVertices >= 4) {
                 const double dx = k.direito ? -1.5 : 1.5;
+                // Each dimension line 1.5 off the bar; where its text would lie on the bar, another
+                // dimension or a label, further out, then on the bar's other side.
                 struct Cota {
                     int tipo, a, b;
-                    double x2, y2;
+                    double x2, y2, dx2, dy2;  // point 2 and its offset from the bar
                 };
-                const Cota cotas[] = {{1, 1, 2, VX[2], VY[1] + 1.5},
-                                      {2, 2, 3, VX[3] + dx, VY[3]},
-                                      {2, 3, 4, VX[3] + dx, VY[3]},
-                                      {3, 3, 4, VX[4], VY[4] - 1.5},
-                                      {1, 3, 4, VX[4], VY[4] - 1.5}};
+                const Cota cotas[] = {{1, 1, 2, VX[2], VY[1], 0, 1.5},
+                                      {2, 2, 3, VX[3], VY[3], dx, 0},
+                                      {2, 3, 4, VX[3], VY[3], dx, 0},
+                                      {3, 3, 4, VX[4], VY[4], 0, -1.5},
+                                      {1, 3, 4, VX[4], VY[4], 0, -1.5}};
                 for (const Cota& ct : cotas) {
-                    CadAddDimPoint(0, VX[ct.a], VY[ct.a], 0);
-                    CadAddDimPoint(1, VX[ct.b], VY[ct.b], 0);
-                    CadAddDimPoint(2, ct.x2, ct.y2, 0);
-                    s.estado.UltimaEntidade = CadAddDim(s.dwg, ct.tipo);
+                    std::vector<cad::Ponto> linhas;
+                    for (const double f : {1.0, 2.0, 3.0, -1.0, -2.0, -3.0})
+                        linhas.push_back({ct.x2 + f * ct.dx2, ct.y2 + f * ct.dy2});
+                    s.estado.UltimaEntidade =
+                        CotaLivre(s.dwg, ct.tipo, {VX[ct.a], VY[ct.a]}, {VX[ct.b], VY[ct.b]}, linhas);
                 }
                 k.Rotulo(CodigoNecessario, 2, QStringLiteral("constr."), b.Necessario, Lc,
                          (VX[3] + VX[4]) / 2 - dx, (VY[3] + VY[4]) / 2 + 1.5, k.A(theta));
@@ -215,7 +228,7 @@ void DesenharConsoloInclinado(LadoConsolo& k) {
         const CadHandle barra = k.Barra({{x, yV}, {P.x, P.y - u}}, 0, k.fV, CodigoVertical, 0, false);
         ++k.ext.Barras[CodigoVertical];
         const double L = CadPlineGetLength(barra);
-        k.Marca(MarcaN(m), x, yV + 0.64);
+        k.Marca(MarcaN(m), x, yV + 0.64, 0, barra);
         const double yu = yL - 5, yd = yu - L;
         const CadHandle forma =
             k.Barra(LadoConsolo::Estribo(xl, xr, yd, yu), 201, k.fV, CodigoVertical, 1.5 * dV, true);

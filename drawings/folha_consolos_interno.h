@@ -3,6 +3,7 @@
 // corbel, the sloped corbel, the small details).
 #include "drawings/consumo_aco.h"
 #include "drawings/folha_consolos.h"
+#include "drawings/textos_livres.h"
 
 #include <initializer_list>
 #include <vector>
@@ -22,6 +23,8 @@ struct TracadoConsolos {
     // The steel per row of e.ferragem; a diameter the table lacks adds nothing (the sheet
     // refused such a diameter before drawing).
     ConsumoAco consumo;
+    // Marks, labels and segment lengths that may stand elsewhere when their place is taken.
+    ArranjoTextos arranjo{};
 
     QString Texto(int chave) const;
 };
@@ -57,8 +60,11 @@ struct LadoConsolo {
                     bool inverter);
     CadHandle BarraFolha(const std::vector<Ponto2>& pts, int tipo, double bitola, std::int32_t codigo, double raio);
     void Vestir(CadHandle h, double bitola, std::int32_t codigo, double raio);
-    // A text of height 0.8 centred on (x, y), mirrored.
-    CadHandle Marca(const QString& t, double x, double y, double angulo = 0);
+    // A text of height 0.8 centred on (x, y), mirrored. The mark of a bar (`barra`) may move
+    // along the bar's first piece when its place is taken; `repetida` marks a bar of a group already
+    // marked, whose mark goes when no place is free.
+    CadHandle Marca(const QString& t, double x, double y, double angulo = 0, CadHandle barra = 0,
+                    bool repetida = false);
     // A label at a sheet point (xs already in sheet coordinates), recorded for the result.
     CadHandle Rotulo(std::int32_t codigo, std::int32_t quantidade, const QString& marca, double bitola,
                      double comprimento, double xs, double y, double angulo);

@@ -56,6 +56,8 @@ void DesenharConsoloRetangular(LadoConsolo& k) {
     const double passo = F / (k.nS + 1);
     auto yS = [&](int i) { return yT(k.nT - 1) - i * passo; };
     const double yC = r - h + dC / 2;
+    // A construction bar of its own diameter has its own shape and label ("Constr."), and its
+    // mark reads the same; one of the stitching bars' diameter is labelled and marked with them.
     const bool construcaoPropria = k.fC != k.fS;
     auto centro = [&](Papel& q, double xl, double xr, double yd, double yu) {
         q.X = k.X((xl + xr) / 2);
@@ -70,18 +72,18 @@ void DesenharConsoloRetangular(LadoConsolo& k) {
         // Ties and stitching bars run through the column to the corbel on its other face: shown
         // up to the column's middle, their shapes are loops open at that line.
         for (int i = 0; i < k.nT; ++i) {
-            k.Barra({{c - r, yT(i)}, {-p / 2, yT(i)}}, 0, k.fT, CodigoTirante, 0, false);
+            const CadHandle b = k.Barra({{c - r, yT(i)}, {-p / 2, yT(i)}}, 0, k.fT, CodigoTirante, 0, false);
             elevacao(CodigoTirante);
-            k.Marca(QStringLiteral("N1"), 6, yT(i) + dT / 2 + 0.64);
+            k.Marca(QStringLiteral("N1"), 6, yT(i) + dT / 2 + 0.64, 0, b, i > 0);
         }
         for (int i = 1; i <= k.nS; ++i) {
-            k.Barra({{c - r, yS(i)}, {-p / 2, yS(i)}}, 0, k.fS, CodigoCostura, 0, false);
+            const CadHandle b = k.Barra({{c - r, yS(i)}, {-p / 2, yS(i)}}, 0, k.fS, CodigoCostura, 0, false);
             elevacao(CodigoCostura);
-            k.Marca(QStringLiteral("N2"), 6, yS(i) + dS / 2 + 0.64);
+            k.Marca(QStringLiteral("N2"), 6, yS(i) + dS / 2 + 0.64, 0, b, i > 1);
         }
-        k.Barra({{c - r, yC}, {-p / 2, yC}}, 0, k.fC, CodigoNecessario, 0, false);
+        const CadHandle bc = k.Barra({{c - r, yC}, {-p / 2, yC}}, 0, k.fC, CodigoNecessario, 0, false);
         elevacao(CodigoNecessario);
-        k.Marca(QStringLiteral("constr."), 5, yC + 0.8);
+        k.Marca(construcaoPropria ? QStringLiteral("Constr.") : QStringLiteral("N2"), 5, yC + 0.8, 0, bc);
 
         double xl = -p / 2, xr = c - r - dT / 2, yu = -h - 10 - r, yd = yu - w + 2 * r + dT;
         CadHandle forma = k.Barra(LadoConsolo::Laco(xl, xr, yd, yu), 201, k.fT, CodigoTirante, 1.5 * dT, true);
@@ -119,7 +121,7 @@ void DesenharConsoloRetangular(LadoConsolo& k) {
                                         5 * dT, false);
             L = CadPlineGetLength(t);
             elevacao(CodigoTirante);
-            k.Marca(QStringLiteral("N1"), 6, yT(i) + dT / 2 + 0.64);
+            k.Marca(QStringLiteral("N1"), 6, yT(i) + dT / 2 + 0.64, 0, t, i > 0);
         }
         slot[CodigoTirante].Comprimento = 2 * L + w - 2 * r;
 
@@ -129,13 +131,13 @@ void DesenharConsoloRetangular(LadoConsolo& k) {
 
         const double xs = -p + r - dS;
         for (int i = 1; i <= k.nS; ++i) {
-            k.Barra({{c - r, yS(i)}, {xs, yS(i)}}, 0, k.fS, CodigoCostura, 0, false);
+            const CadHandle b = k.Barra({{c - r, yS(i)}, {xs, yS(i)}}, 0, k.fS, CodigoCostura, 0, false);
             elevacao(CodigoCostura);
-            k.Marca(QStringLiteral("N2"), 6, yS(i) + dS / 2 + 0.64);
+            k.Marca(QStringLiteral("N2"), 6, yS(i) + dS / 2 + 0.64, 0, b, i > 1);
         }
-        k.Barra({{c - r, yC}, {-p + r - dC, yC}}, 0, k.fC, CodigoNecessario, 0, false);
+        const CadHandle bc = k.Barra({{c - r, yC}, {-p + r - dC, yC}}, 0, k.fC, CodigoNecessario, 0, false);
         elevacao(CodigoNecessario);
-        k.Marca(QStringLiteral("constr."), 5, yC + 0.8);
+        k.Marca(construcaoPropria ? QStringLiteral("Constr.") : QStringLiteral("N2"), 5, yC + 0.8, 0, bc);
 
         double xl = xs, xr = c - r, yu = yB - r, yd = yu - w + 2 * r + dS;
         CadHandle forma = k.Barra(LadoConsolo::Estribo(xl, xr, yd, yu), 201, k.fS, CodigoCostura, 1.5 * dS, true);
@@ -167,9 +169,9 @@ void DesenharConsoloRetangular(LadoConsolo& k) {
     const double v = x0 / (k.nV - 1);
     for (int i = 0; i < k.nV; ++i) {
         const double x = x0 - i * v;
-        k.Barra({{x, dV - r}, {x, r - h - dV}}, 0, k.fV, CodigoVertical, 0, false);
+        const CadHandle b = k.Barra({{x, dV - r}, {x, r - h - dV}}, 0, k.fV, CodigoVertical, 0, false);
         elevacao(CodigoVertical);
-        k.Marca(QStringLiteral("N3"), x, dV - r + 0.64);
+        k.Marca(QStringLiteral("N3"), x, dV - r + 0.64, 0, b, i > 0);
     }
     const double qv = r - dV / 2;
     double xl = c + qv, xr = c + w - qv;

@@ -2,6 +2,7 @@
 // column face that carries the corbel and growing towards the tip; the left end lies at
 // x = a, the right end mirrored at x = X − a.
 #include "drawings/folha_geometria.h"
+#include "drawings/textos_livres.h"
 
 #include <algorithm>
 #include <cmath>
@@ -90,12 +91,12 @@ private:
             CadAddVertex(x, yy, 0);
         estado_.UltimaEntidade = CadAddPolyline(dwg_, 0, 0);
     }
-    // A dimension of kind 1 (horizontal) or 2 (vertical): p0 and p1 measured, the line through p2.
-    void Cota(int tipo, P p0, P p1, P p2) {
-        CadAddDimPoint(0, X(p0.a), p0.y, 0);
-        CadAddDimPoint(1, X(p1.a), p1.y, 0);
-        CadAddDimPoint(2, X(p2.a), p2.y, 0);
-        const CadHandle h = CadAddDim(dwg_, tipo);
+    // A dimension of kind 1 (horizontal) or 2 (vertical): p0 and p1 measured, the line through
+    // p2, or through the first of `outras` where its text would stand clear of what is drawn.
+    void Cota(int tipo, P p0, P p1, P p2, std::initializer_list<P> outras = {}) {
+        std::vector<cad::Ponto> linhas{{X(p2.a), p2.y}};
+        for (const P& q : outras) linhas.push_back({X(q.a), q.y});
+        const CadHandle h = CotaLivre(dwg_, tipo, {X(p0.a), p0.y}, {X(p1.a), p1.y}, linhas);
         estado_.UltimaEntidade = h;
         f_.Cotas.push_back(h);
     }
@@ -125,7 +126,9 @@ private:
         Legendas(u);
         Cota(2, {p, 0}, {p, -h}, {p + 5, 0});
         if (inc) Cota(2, {p, -h}, {0, -h - e}, {p + 5, -h});
-        Cota(1, {-W, Y}, {0, Y}, {-W, Y + 5});
+        // The column's width above its section, or under it where the break line across the
+        // column above leaves its text no room.
+        Cota(1, {-W, Y}, {0, Y}, {-W, Y + 5}, {{-W, Y - D - 5}});
         Cota(1, {0, Y}, {p, Y - (D - w) / 2}, {0, Y + 5});
         Cota(2, {-W, Y}, {-W, Y - D}, {-W - 5, Y});
         Cota(2, {p, Y - (D - w) / 2}, {p, Y - (D + w) / 2}, {p + 5, Y - (D - w) / 2});
@@ -152,7 +155,7 @@ private:
         Retangulo({-W / 2, Y - D / 2}, W, D);
         Legendas(D);
         Cota(2, {-W, Y}, {-W, Y - D}, {-W - 5, Y});
-        Cota(1, {-W, Y}, {0, Y}, {-W, Y + 5});
+        Cota(1, {-W, Y}, {0, Y}, {-W, Y + 5}, {{-W, Y - D - 5}});
     }
 
     EstadoDesenho& estado_;

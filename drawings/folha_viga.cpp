@@ -61,25 +61,45 @@ void RotularBarra(TracadoFolhaViga& s, CadHandle entidade, bool daEsquerda, bool
     LerVerticesPolilinha(s.estado, entidade, false);
     const int n = s.estado.NumVertices;
     if (n < 1) return;
-    double xa = daEsquerda ? 1e300 : -1e300, ymin = 1e300;
+    double xa = daEsquerda ? 1e300 : -1e300, ymin = 1e300, xmax = -1e300;
     for (int i = 1; i <= n; ++i) {
         xa = daEsquerda ? std::min(xa, s.estado.VertX[i]) : std::max(xa, s.estado.VertX[i]);
         ymin = std::min(ymin, s.estado.VertY[i]);
+        xmax = std::max(xmax, s.estado.VertX[i]);
     }
+    // A hook at the labelled end rises from the run's left end.
+    bool gancho = false;
+    for (int i = 1; i <= n; ++i)
+        if (daEsquerda && s.estado.VertX[i] == xa && s.estado.VertY[i] > ymin + 1) gancho = true;
     const double ya = ymin + 3;
     const QString texto = QStringLiteral("%1x%2 - %3")
                               .arg(a.Quantidade)
                               .arg(TextoCurto(a.Bitola, 6, s.local))
                               .arg(TextoCurto(a.Comprimento, 1, s.local));
     const bool primeiraInferior = a.Face == 1 && a.Camada == 1;
-    const double x = primeiraInferior ? xa + 3 : xa;
+    // The label stands clear of a hook at its end, as the first bottom layer's always has.
+    const double x = primeiraInferior || gancho ? xa + 3 : xa;
     const int alinhamento = primeiraInferior || daEsquerda ? 0 : 2;
-    s.Texto(texto, x, ya, alinhamento, s.alturaTexto);
-    if (marcaInicio && a.Camada > 1 && a.Camada != s.camadaAnterior && a.Fim > s.f.EixoInferior) {
+    const CadHandle rotulo = s.Texto(texto, x, ya, alinhamento, s.alturaTexto);
+    CadHandle cota = 0;
+    // The layer-start dimension: the distance from the left end to the first run of a new
+    // layer. A run that starts with a hook starts where the main bar's straight part does, which
+    // its hook already shows: it gets none.
+    if (marcaInicio && a.Camada > 1 && a.Camada != s.camadaAnterior && a.Fim > s.f.EixoInferior && !gancho) {
         const CadHandle l = CadAddLine(s.dwg, 0, ya - 3, 0, xa, ya - 3, 0);
         CadEntityPutColor(l, 253);
-        s.Texto(TextoCurto(xa, 1, s.local), xa / 2, ya, 2, s.alturaTexto);
+        // Ending halfway along its line, as it always has; never left of the beam's end.
+        const QString valor = TextoCurto(xa, 1, s.local);
+        const double w = LarguraTexto(valor.toStdString(), s.alturaTexto);
+        cota = s.Texto(valor, std::max(xa / 2, w), ya, 2, s.alturaTexto);
+        s.arranjo.Movel(cota, {}, false, {l});
     }
+    // Where the dimension or anything else takes the label's place, further along its run.
+    std::vector<cad::Ponto> lugares;
+    const double w = LarguraTexto(texto.toStdString(), s.alturaTexto);
+    if (alinhamento == 0)
+        for (double k = 1; x + k * s.alturaTexto / 2 + w <= xmax; ++k) lugares.push_back({x + k * s.alturaTexto / 2, ya});
+    s.arranjo.Movel(rotulo, std::move(lugares));
     s.camadaAnterior = a.Camada;
 }
 
@@ -199,7 +219,7 @@ FolhaViga DesenharFolhaViga(EstadoDesenho& estado, CadHandle dwg, CadHandle jane
 
     DesenharContornoFerroPrincipal(estado, dwg, e, f);
     f.VolumeConcreto = CadPlineGetArea(f.ContornoElemento) * b / 1000000.0;
-    CotarSegmentosBarra(estado, dwg, f.ContornoElemento, t, true, e.local);
+    CotarSegmentosBarra(estado, dwg, f.ContornoElemento, t, true, e.local, &s.arranjo);
 
     const double yB = f.ConfigContorno == 0 ? -h : -1.5 * h;
     const double dB = h / 3 > 17 ? -h / 3 : -17.0;
@@ -211,7 +231,7 @@ FolhaViga DesenharFolhaViga(EstadoDesenho& estado, CadHandle dwg, CadHandle jane
     CadEntityMove(copia, 0, yB + dB, 0);
     CadEntityPutUserData(copia, codigo_barra::Ferro1);
     s.GravarRegistro(0, copia);
-    CotarSegmentosBarra(estado, dwg, copia, t, false, e.local);
+    CotarSegmentosBarra(estado, dwg, copia, t, false, e.local, &s.arranjo);
     RotularBarra(s, copia, true, false, f.Armaduras[0]);
 
     // Extra bottom runs, clipped to the main bar's straight part with a hook where clipped.
@@ -233,7 +253,7 @@ FolhaViga DesenharFolhaViga(EstadoDesenho& estado, CadHandle dwg, CadHandle jane
         s.CotaVao();
         const double bitola = ferro2 != 0 ? ferro2 : ferro1;
         VestirBarra(run, bitola, codigo_barra::Ferro2);
-        if (ganchoInicio || ganchoFim) CotarSegmentosBarra(estado, dwg, run, t, false, e.local);
+        if (ganchoInicio || ganchoFim) CotarSegmentosBarra(estado, dwg, run, t, false, e.local, &s.arranjo);
         s.GravarRegistro(k, run);
         RotularBarra(s, run, true, true, a);
     }

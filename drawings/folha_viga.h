@@ -8,6 +8,7 @@
 // checks both before it draws anything, and writes each drawn run's CAD handle and drawn
 // length back into Armadura.dad. No widgets: it draws into a CAD document by handle.
 #include "drawings/consumo_aco.h"
+#include "engine/consolo_dimensiona.h"
 #include "engine/dad_arquivos.h"
 #include "engine/secao_projeto.h"
 #include "engine/servico_verifica.h"
@@ -74,9 +75,12 @@ struct EntradaFolhaViga {
     QString NomeCliente, NomePeca;
     std::int16_t QuantidadePeca = 1;
     QLocale local = QLocale();           // separators of the numbers written
-    // The legend's texts (Messages 204, 190, 192, 194 and the four verdicts); empty entries
-    // are read from the language file.
+    // The legend's texts (Messages 204, 190, 192, 194, the four verdicts, the corbel warnings
+    // 152/154 and the ends' names 932/934); empty entries are read from the language file.
     std::function<QString(int chave)> texto;
+    // The corbel design of one end, whose warnings start the deflection verdict; empty: the
+    // engine's corbel design of that end, as the corbels sheet makes it.
+    std::function<ResultadoConsolo(bool esquerda)> consolo;
 };
 
 // Why a sheet was not drawn.
@@ -106,6 +110,7 @@ struct FolhaViga {
     std::vector<LinhaConsumo> Consumo;  // rows of the steel table
     double PesoTotal = 0;          // kg
     ResultadoServico Servico;
+    QString TextoAvisos;           // the corbel warnings in front of the deflection verdict
     double AlturaTexto = 0;        // L/120
 };
 
@@ -124,9 +129,13 @@ EntradaFolhaViga EntradaFolhaDoProjeto(const Viga& viga, const EsforcosViga& esf
 // straight extent and the two handles of `f`.
 void DesenharContornoFerroPrincipal(EstadoDesenho& estado, CadHandle dwg, const EntradaFolhaViga& e, FolhaViga& f);
 
+class ArranjoTextos;
+
 // Writes the length of every straight segment of polyline `entidade` beside it (height h);
-// with `contorno` also the overall length under it.
+// with `contorno` also the overall length under it. A segment gone over twice (the top of a
+// closed stirrup with its hooks) gets its length once. With `arranjo`, each length may move
+// to the other side of its segment when its own place is taken (see textos_livres.h).
 void CotarSegmentosBarra(EstadoDesenho& estado, CadHandle dwg, CadHandle entidade, double h, bool contorno,
-                         const QLocale& local);
+                         const QLocale& local, ArranjoTextos* arranjo = nullptr);
 
 }  // namespace trelvanto

@@ -2,6 +2,7 @@
 // the Messages texts and plain numbers they write, the segment lengths beside a polyline, and
 // the grouping of stirrup spacings into zones.
 #include "drawings/folha_viga.h"
+#include "drawings/textos_livres.h"
 #include "foundation/idioma.h"
 
 #include <algorithm>
@@ -48,35 +49,63 @@ QString TextoCurto(double x, int casas, const QLocale& local) {
 }
 
 void CotarSegmentosBarra(EstadoDesenho& estado, CadHandle dwg, CadHandle entidade, double h, bool contorno,
-                         const QLocale& local) {
+                         const QLocale& local, ArranjoTextos* arranjo) {
     LerVerticesPolilinha(estado, entidade, false);
     const int n = estado.NumVertices;
     const double w = CadPlineGetWidth(entidade);
     const auto& X = estado.VertX;
     const auto& Y = estado.VertY;
-    auto texto = [&](double valor, double x, double y, int alinhamento, double angulo) {
-        estado.UltimaEntidade = CadAddText2(dwg, TextoCurto(valor, 1, local).toStdString(), x, y, 0, alinhamento, h, 1,
-                                            angulo, 0);
+    struct Escrito {
+        QString texto;
+        double x, y;
+    };
+    std::vector<Escrito> escritos;
+    // The text of the segment from vertex i to i + 1; with an arrangement it may stand on the
+    // segment's other side instead: its box reflected across the segment's line.
+    auto texto = [&](int i, double valor, double x, double y, int alinhamento, double angulo) {
+        const QString t = TextoCurto(valor, 1, local);
+        for (const Escrito& e : escritos)
+            if (e.texto == t && std::fabs(e.x - x) < 1e-9 && std::fabs(e.y - y) < 1e-9) return;
+        escritos.push_back({t, x, y});
+        const std::string s = t.toStdString();
+        estado.UltimaEntidade = CadAddText2(dwg, s, x, y, 0, alinhamento, h, 1, angulo, 0);
+        if (!arranjo || i < 1) return;
+        const std::vector<cad::Ponto> q = CaixaTexto(s, {x, y}, alinhamento, h, angulo);
+        const cad::Ponto c = (q[0] + q[2]) * 0.5, a{X[i], Y[i]}, b{X[i + 1], Y[i + 1]};
+        const double L = cad::Distancia(a, b);
+        if (!(L > 0)) return;
+        const cad::Ponto e = (b - a) * (1 / L), nrm{-e.y, e.x};
+        // Across the segment at its own distance, then a little further out on either side
+        // (a sloped hook leaves less room than the formula's offset from its end assumes).
+        const double d = cad::Produto(c - a, nrm);
+        std::vector<cad::Ponto> lugares;
+        for (const double k : {0.0, 0.5, 1.0, 2.0, 3.0})
+            for (const double lado : {-1.0, 1.0}) {
+                if (k == 0 && lado > 0) continue;  // its own place
+                const double alvo = lado * (std::fabs(d) + k * h) * (d < 0 ? -1 : 1);
+                lugares.push_back(cad::Ponto{x, y} + nrm * (alvo - d));
+            }
+        arranjo->Movel(estado.UltimaEntidade, std::move(lugares));
     };
     for (int i = 1; i < n; ++i) {
         const double dx = X[i] - X[i + 1];
         if (std::fabs(dx) > 1) {
             if (dx > 0)
-                texto(std::fabs(dx), X[i + 1] + std::fabs(dx) / 2, Y[i] + h + w / 2, 1, 0);  // above
+                texto(i, std::fabs(dx), X[i + 1] + std::fabs(dx) / 2, Y[i] + h + w / 2, 1, 0);  // above
             else
-                texto(std::fabs(dx), X[i] + std::fabs(dx) / 2, Y[i] - h - w / 2, 7, 0);  // below
+                texto(i, std::fabs(dx), X[i] + std::fabs(dx) / 2, Y[i] - h - w / 2, 7, 0);  // below
         }
         const double dy = Y[i] - Y[i + 1];
         if (std::fabs(dy) > 1) {
             if (dy > 0)
-                texto(std::fabs(dy), X[i] - h - w / 2, Y[i + 1] + std::fabs(dy) / 2, 4, cad::Pi / 2);
+                texto(i, std::fabs(dy), X[i] - h - w / 2, Y[i + 1] + std::fabs(dy) / 2, 4, cad::Pi / 2);
             else
-                texto(std::fabs(dy), X[i] + h + w / 2, Y[i] + std::fabs(dy) / 2, 4, -cad::Pi / 2);
+                texto(i, std::fabs(dy), X[i] + h + w / 2, Y[i] + std::fabs(dy) / 2, 4, -cad::Pi / 2);
         }
     }
     if (contorno && n >= 1) {
         const double d = std::fabs(X[1] - X[n]);
-        texto(d, X[n] + d / 2, Y[n] - h, 7, 0);
+        texto(0, d, X[n] + d / 2, Y[n] - h, 7, 0);
     }
 }
 

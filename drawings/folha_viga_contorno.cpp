@@ -1,5 +1,6 @@
 // The beam sheet's first step: the element's outline and the main bottom bar inside it.
 #include "drawings/folha_viga.h"
+#include "engine/armadura_corridas.h"
 #include "engine/regras_nbr6118.h"
 
 #include <vector>
@@ -56,8 +57,9 @@ void DesenharContornoFerroPrincipal(EstadoDesenho& estado, CadHandle dwg, const 
     Polilinha(contorno);
     f.ContornoElemento = CadAddPolyline(dwg, 0, 1);
 
-    f.InicioFerro = esqRecuada ? v.AEc + ex : ex;
-    f.FimFerro = dirRecuada ? L - v.ADc - ex : L - ex;
+    const ExtensaoFerro reta = ExtensaoFerroPrincipal(v, ex);
+    f.InicioFerro = reta.Inicio;
+    f.FimFerro = reta.Fim;
     const double x0 = f.InicioFerro, x1 = f.FimFerro;
     // Every leg ends in a right-angle hook of 8φ, at least 15 cm (NBR 6118 9.4.2.3).
     const double g = ComprimentoGancho(e.bitolas.Ferro1);

@@ -1,6 +1,7 @@
 #pragma once
 // The beam sheet's working state, shared by its two halves (runs; stirrups, table, legend).
 #include "drawings/folha_viga.h"
+#include "drawings/textos_livres.h"
 
 namespace trelvanto {
 
@@ -16,6 +17,8 @@ struct TracadoFolhaViga {
     std::int16_t camadaAnterior = 0;  // layer of the run labelled last
     double px = 0, py = 0;            // first vertex of the run drawn last
     bool temAnterior = false;
+    // Labels, dimensions and segment lengths that may stand elsewhere when their place is taken.
+    ArranjoTextos arranjo{};
 
     CadHandle Texto(const QString& texto, double x, double y, int alinhamento, double altura, int cor = -1);
     // Writes run k (from 0) back with its drawn handle and length.

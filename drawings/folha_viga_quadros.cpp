@@ -2,6 +2,7 @@
 // stirrup and the stirrup's shape, the stirrup zones, the steel-consumption table, the name
 // box and the serviceability legend.
 #include "drawings/folha_viga_interno.h"
+#include "foundation/idioma.h"
 #include "foundation/numeros.h"
 
 #include <algorithm>
@@ -13,6 +14,22 @@ namespace {
 
 CadHandle Linha(CadHandle dwg, double x1, double y1, double x2, double y2) {
     return CadAddLine(dwg, x1, y1, 0, x2, y2, 0);
+}
+
+// The warnings of both ends' corbel designs, as the corbels sheet designs them, one a line and
+// each tagged with its end: the deflection verdict starts with them.
+QString AvisosConsolos(const EntradaFolhaViga& e) {
+    QStringList linhas;
+    for (const bool esquerda : {true, false}) {
+        const ResultadoConsolo r = e.consolo ? e.consolo(esquerda)
+                                             : DimensionaConsolo(esquerda, true, e.viga, e.esforcos, e.bitolas);
+        if (r.Veredito != VereditoConsolo::Dimensionado) continue;
+        QString extremo = TextoIdiomaFolha(e, esquerda ? 932 : 934);
+        if (extremo.isEmpty()) extremo = esquerda ? QStringLiteral("Consolo esquerdo") : QStringLiteral("Consolo direito");
+        for (const AvisoConsolo& a : r.Avisos)
+            linhas << extremo + QStringLiteral(": ") + AplicarQuebras(TextoIdiomaFolha(e, a.Texto)).trimmed();
+    }
+    return linhas.join(QStringLiteral("\r\n"));
 }
 
 }  // namespace
@@ -44,7 +61,7 @@ void DesenharQuadrosFolhaViga(TracadoFolhaViga& s, const EntradaFolhaViga& e) {
     CadClearVertices();
     for (const cad::Ponto& p : {cad::Ponto{xa, 0}, {xb, 0}, {xb, h}, {xa, h}}) CadAddVertex(p.x, p.y, 0);
     const CadHandle secao = CadAddPolyline(dwg, 0, 1);
-    CotarSegmentosBarra(s.estado, dwg, secao, t, false, s.local);
+    CotarSegmentosBarra(s.estado, dwg, secao, t, false, s.local, &s.arranjo);
 
     // Its stirrup, both hooks at the top left corner, and the stirrup's shape below it.
     const double c = cob - estribo / 20;
@@ -60,7 +77,7 @@ void DesenharQuadrosFolhaViga(TracadoFolhaViga& s, const EntradaFolhaViga& e) {
     const CadHandle forma = CadEntityCopy(estriboSecao);
     CadEntityMove(forma, 0, -1.5 * h, 0);
     CadEntityPutUserData(forma, codigo_barra::Estribo);
-    CotarSegmentosBarra(s.estado, dwg, forma, 0.8 * t, false, s.local);
+    CotarSegmentosBarra(s.estado, dwg, forma, 0.8 * t, false, s.local, &s.arranjo);
 
     // The zones along the line y = −h/2.
     const QString textoEstribo = TextoCurto(estribo, 6, s.local);
@@ -93,6 +110,9 @@ void DesenharQuadrosFolhaViga(TracadoFolhaViga& s, const EntradaFolhaViga& e) {
     }
     for (const RegArmadura& a : lidos) consumo.Somar(a.Bitola, a.Comprimento * a.Quantidade);
     consumo.Linhas(f.Consumo, f.PesoTotal);
+    const QString padrao = QStringLiteral("##,##0.0");
+    // The total the table prints is the sum of the rows it prints.
+    f.PesoTotal = TotalImpresso(f.Consumo, padrao);
 
     // Tables, legend and name box grow with the text height so that no text outgrows its row
     // on a long span; up to a text height of 3 they keep their drawn sizes.
@@ -107,7 +127,6 @@ void DesenharQuadrosFolhaViga(TracadoFolhaViga& s, const EntradaFolhaViga& e) {
     for (int i = 1; i <= R - 1; ++i) Linha(dwg, X0 - W, y0 - hr * i, X0, y0 - hr * i);
     Linha(dwg, X0 - 2 * wc, y0 - hr, X0 - 2 * wc, y0 - hr * (R - 1));
     Linha(dwg, X0 - wc, y0 - hr, X0 - wc, y0 - hr * R);
-    const QString padrao = QStringLiteral("##,##0.0");
     s.Texto(QStringLiteral("Consumo de Aço Longitudinal"), X0 - W / 2, y0 - hr / 2, 4, t);
     s.Texto(QStringLiteral("Bitola"), X0 - 2.5 * wc, y0 - 1.5 * hr, 4, t);
     s.Texto(QStringLiteral("Compr.(m)"), X0 - 1.5 * wc, y0 - 1.5 * hr, 4, t);
@@ -122,12 +141,13 @@ void DesenharQuadrosFolhaViga(TracadoFolhaViga& s, const EntradaFolhaViga& e) {
         s.Texto(FormatarNumero(l.Peso, padrao, s.local), X0 - wc / 4, y, 5, t);
     }
 
-    // The legend at the left edge, its top at the table's top.
-    const double WL = 160 * k;
-    CadAddRect(dwg, WL / 2, y0 - 3 * hr, 0, WL, 6 * hr, 0);
-    for (int i = 1; i <= 4; ++i) Linha(dwg, 0, y0 - hr * i, WL, y0 - hr * i);
+    // The legend at the left edge, its top at the table's top. The deflection verdict, its last
+    // row, starts with the corbel designs' warnings, one a line: that row grows by a row for each,
+    // and the legend widens to its longest line.
     const ResultadoServico& sv = f.Servico;
     const bool verificado = sv.Veredito == VereditoServico::Verificado;
+    f.TextoAvisos = AvisosConsolos(e);
+    const int nAvisos = f.TextoAvisos.isEmpty() ? 0 : static_cast<int>(f.TextoAvisos.count(QStringLiteral("\r\n"))) + 1;
     // Without a check (no sagging moment, no tension bars) no value and no verdict is shown:
     // a zero deflection would read as a passed check.
     auto valor = [&](double x) { return verificado ? TextoCurto(x, 2, s.local) : QStringLiteral("-"); };
@@ -135,6 +155,10 @@ void DesenharQuadrosFolhaViga(TracadoFolhaViga& s, const EntradaFolhaViga& e) {
         QString texto;
         bool vermelha;
     };
+    QString veredito = verificado ? TextoIdiomaFolha(e, sv.ChaveFlecha) + QStringLiteral("(") + valor(sv.FlechaLimite) +
+                                        QStringLiteral(" cm)")
+                                  : QString();
+    if (nAvisos > 0) veredito = veredito.isEmpty() ? f.TextoAvisos : f.TextoAvisos + QStringLiteral("\r\n") + veredito;
     const LinhaLegenda legenda[6] = {
         {TextoIdiomaFolha(e, 204), false},
         {TextoIdiomaFolha(e, 190) + QStringLiteral(" = ") + valor(sv.AberturaFissuras) + QStringLiteral("mm"), false},
@@ -145,24 +169,29 @@ void DesenharQuadrosFolhaViga(TracadoFolhaViga& s, const EntradaFolhaViga& e) {
                           FormatarNumero(0.3, QStringLiteral("0.00"), s.local) + QStringLiteral(" mm)")
                     : QString(),
          verificado && sv.FissuraExcedida},
-        // This beam's own verdict: never the warnings an earlier corbel design left behind.
-        {verificado ? TextoIdiomaFolha(e, sv.ChaveFlecha) + QStringLiteral("(") + valor(sv.FlechaLimite) +
-                          QStringLiteral(" cm)")
-                    : QString(),
-         verificado && sv.FlechaExcedida},
+        {veredito, verificado && sv.FlechaExcedida},
     };
-    for (int i = 0; i < 6; ++i)
-        if (!legenda[i].texto.isEmpty())
-            s.Texto(legenda[i].texto, WL / 2, y0 - hr * (i + 0.5), 4, t, legenda[i].vermelha ? 242 : -1);
+    double WL = 160 * k;
+    for (const LinhaLegenda& l : legenda)
+        for (const QString& linha : l.texto.split(QStringLiteral("\r\n")))
+            WL = std::max(WL, LarguraTexto(linha.toStdString(), t) + 2 * t);
+    const double HL = (6 + nAvisos) * hr;
+    CadAddRect(dwg, WL / 2, y0 - HL / 2, 0, WL, HL, 0);
+    for (int i = 1; i <= 4; ++i) Linha(dwg, 0, y0 - hr * i, WL, y0 - hr * i);
+    for (int i = 0; i < 6; ++i) {
+        if (legenda[i].texto.isEmpty()) continue;
+        const double y = i < 5 ? y0 - hr * (i + 0.5) : y0 - 5 * hr - (1 + nAvisos) * hr / 2;
+        s.Texto(legenda[i].texto, WL / 2, y, 4, t, legenda[i].vermelha ? 242 : -1);
+    }
 
     // The name box left of the table, its bottom at the table's bottom; where that would
     // cover the legend (short spans) it goes under the legend instead.
     const double WN = 120 * k, HN = 3 * hr;
     double xc = X0 - W - 10 * k - WN / 2;
     double yb = y0 - hr * R;
-    if (xc - WN / 2 < WL + 10 * k && yb + HN > y0 - 6 * hr - 10 * k) {
+    if (xc - WN / 2 < WL + 10 * k && yb + HN > y0 - HL - 10 * k) {
         xc = WN / 2;
-        yb = std::min(yb, y0 - 6 * hr - 10 * k - HN);
+        yb = std::min(yb, y0 - HL - 10 * k - HN);
     }
     CadAddRect(dwg, xc, yb + HN / 2, 0, WN, HN, 0);
     Linha(dwg, xc - WN / 2, yb + 2 * hr, xc + WN / 2, yb + 2 * hr);
@@ -171,6 +200,10 @@ void DesenharQuadrosFolhaViga(TracadoFolhaViga& s, const EntradaFolhaViga& e) {
     s.Texto(QStringLiteral("%1 x %2").arg(e.QuantidadePeca).arg(e.NomePeca), xc, yb + 1.5 * hr, 4, t);
     s.Texto(QStringLiteral("Volume de concreto por viga - %1 m3").arg(TextoCurto(f.VolumeConcreto, 3, s.local)), xc,
             yb + 0.5 * hr, 4, t);
+
+    // Every label, dimension and length clear of the others and of the bars, by a fifth of its
+    // height: the beam sheet's texts are large and stand in rows.
+    s.arranjo.Arrumar(dwg, 0.2);
 }
 
 }  // namespace trelvanto

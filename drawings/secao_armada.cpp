@@ -9,8 +9,14 @@ namespace trelvanto {
 
 namespace {
 
-// Halves go to the even neighbour, as a 16-bit conversion does.
-int MetadePar(double h) { return int(std::nearbyint(h)); }
+// Relative position (0 to 1 across its leg) of bar k of a group of g bars in one leg or wall:
+// the cover r at both sides, equal steps between, a single bar in the middle.
+double PosicaoGrupo(int g, int k, double r) { return g == 1 ? 0.5 : r + (1 - 2 * r) * double(g - k) / double(g - 1); }
+
+// A layer split between two legs or walls: the left one takes the larger half of an odd count,
+// so that every bar of the layer is drawn (the layout counts them all).
+int Esquerda(int n) { return (n + 1) / 2; }
+int Direita(int n) { return n / 2; }
 
 // The drawing of the bars of one section: the layer being drawn, the bar being placed and
 // the relative positions across the layer are shared by the arrangements and the check.
@@ -84,18 +90,26 @@ private:
             if (n > 0) s_.BarrasSobrepostas = true;
             return;
         }
-        const double h = n / 2.0;
-        const int m = MetadePar(h);
         const double r = c_ / b1;
-        for (int k = 1; k <= m; ++k) {
-            const double p = h == 1 ? 0.5 : r + (1 - 2 * r) * (h - k) / (h - 1);
-            const double xl = (L - Wy) / 2 + b1 * p;
-            Barra(xl, y);
+        const int nl = Esquerda(n), nr = Direita(n);
+        for (int k = 1; k <= nl; ++k) {
+            const double p = PosicaoGrupo(nl, k, r);
+            Barra((L - Wy) / 2 + b1 * p, y);
             indiceBarra_ = k;
             pos_[size_t(k)] = p;
             VerificarEspacamento(b1);
-            Barra(L - xl, y);
+            if (k <= nr) Barra(L - ((L - Wy) / 2 + b1 * PosicaoGrupo(nr, k, r)), y);
         }
+    }
+
+    // The width of shape 4 or 5 at height y above the bottom face: the block and the
+    // trapezoids of the outline, each where it is.
+    double LarguraNaAltura(std::int16_t tipo, double y) const {
+        const double b1 = d_.b1, b2 = d_.b2, b3 = d_.b3, h1 = d_.h1, h2 = d_.h2;
+        if (tipo == 4) return y <= h1 ? b1 : Interpolar(h1 + h2 - y, h2, b3, b2);
+        if (y <= h1) return Interpolar(y, h1, b1, b2);
+        if (y <= h1 + h2) return Interpolar(y - h1, h2, b2, b3);
+        return b3;
     }
 
     // The per-shape face of layer 1 or 2 (two-faces table): x0 and W at height y, depth dp.
@@ -298,12 +312,12 @@ void Armador::ArmarPrimeiraUltima() {
                     if (n >= 1) Barra(c_, y);
                     if (n == 2) Barra(B - c_, y);
                 } else {
-                    const int m = MetadePar(n / 2.0);
                     const double r = c_ / d_.b1;
-                    for (int k = 1; k <= m; ++k) {
-                        const double p = r + (1 - 2 * r) * (n / 2.0 - k) / (n / 2.0 - 1);
+                    const int nl = Esquerda(n), nr = Direita(n);
+                    for (int k = 1; k <= nl; ++k) {
+                        const double p = PosicaoGrupo(nl, k, r);
                         Barra(d_.b1 * p, y);
-                        Barra(B - d_.b1 * p, y);
+                        if (k <= nr) Barra(B - d_.b1 * PosicaoGrupo(nr, k, r), y);
                         indiceBarra_ = k;
                         pos_[size_t(k)] = p;
                         VerificarEspacamento(d_.b1);
@@ -364,10 +378,13 @@ void Armador::ArmarCamadas() {
 
     for (int i = 1; i <= camadas; ++i) {
         const bool primeira = i == 1, ultima = !primeira && i == camadas, meio = !primeira && !ultima;
-        const int n = primeira ? e_.Barras.BarrasPrimeira : ultima ? e_.Barras.BarrasUltima : e_.Barras.BarrasOutras;
+        // The layer's own count from the layout, which is what the design reports (the trough's
+        // layers that only its left wall reaches hold half the others' bars).
+        const int n = i < int(e_.Barras.BarrasCamada.size())
+                          ? contar(i)
+                          : primeira ? e_.Barras.BarrasPrimeira : ultima ? e_.Barras.BarrasUltima : e_.Barras.BarrasOutras;
         const double Y = Cota(i, H);
-        const double hn = n / 2.0;
-        const int m = MetadePar(hn);
+        const int nl = Esquerda(n), nr = Direita(n);
         switch (t) {
         case 0:
             Corrida(0, b1, n, Y);
@@ -379,13 +396,13 @@ void Armador::ArmarCamadas() {
                 NovaCamada(n);
                 if (n > 2) {
                     const double r = c_ / b2;
-                    for (int k = 1; k <= m; ++k) {
+                    for (int k = 1; k <= nl; ++k) {
                         indiceBarra_ = k;
-                        pos_[size_t(k)] = r + (1 - 2 * r) * (hn - k) / (hn - 1);
+                        pos_[size_t(k)] = PosicaoGrupo(nl, k, r);
                         Barra(b2 * pos_[size_t(k)], Y);
                         VerificarEspacamento(b2);
                     }
-                    for (int k = 1; k <= m; ++k) Barra((b1 - b2) + b2 * pos_[size_t(k)], Y);
+                    for (int k = 1; k <= nr; ++k) Barra((b1 - b2) + b2 * PosicaoGrupo(nr, k, r), Y);
                 } else if (n >= 1) {
                     Barra(c_, Y);
                     if (n == 2) Barra(b1 - c_, Y);
@@ -401,23 +418,24 @@ void Armador::ArmarCamadas() {
             NovaCamada(n);
             if (n > 2) {
                 const double r = c_ / b1;
-                auto p = [&](int k) { return r + (1 - 2 * r) * (hn - k) / (hn - 1); };
+                auto pl = [&](int k) { return PosicaoGrupo(nl, k, r); };
+                auto pr = [&](int k) { return PosicaoGrupo(nr, k, r); };
                 if (!meio) {
-                    for (int k = 1; k <= m; ++k) {
-                        Barra(b1 * p(k), Y);
-                        Barra(B - b1 * p(k), Y);
+                    for (int k = 1; k <= nl; ++k) {
+                        Barra(b1 * pl(k), Y);
+                        if (k <= nr) Barra(B - b1 * pr(k), Y);
                         indiceBarra_ = k;
-                        pos_[size_t(k)] = p(k);
+                        pos_[size_t(k)] = pl(k);
                         VerificarEspacamento(b1);
                     }
                 } else {
-                    for (int k = 1; k <= m; ++k) {
+                    for (int k = 1; k <= nl; ++k) {
                         indiceBarra_ = k;
-                        pos_[size_t(k)] = p(k);
-                        Barra(b1 * p(k), Y);
+                        pos_[size_t(k)] = pl(k);
+                        Barra(b1 * pl(k), Y);
                         VerificarEspacamento(b1);
                     }
-                    for (int k = 1; k <= m; ++k) Barra(B - b1 * p(k), Y);
+                    for (int k = 1; k <= nr; ++k) Barra(B - b1 * pr(k), Y);
                 }
             } else if (n >= 1) {
                 Barra(c_, Y);
@@ -441,12 +459,13 @@ void Armador::ArmarCamadas() {
             }
             break;
         case 4:
-            if (primeira) Centrada(L, b1, n, Y);
-            else Centrada(L, Interpolar(H * Prof(i), h2, b3, b2), n, Y);
-            break;
         case 5:
-            if (ultima) Centrada(L, b3, n, Y);
-            else Centrada(L, Interpolar(Y, h1, b1, b2), n, Y);
+            // The width of the outline at the layer's height: a layer that lies outside the
+            // part its kind is meant for (a middle layer of shape 4 in the block under the
+            // trapezoid, of shape 5 above the lower trapezoid) takes the part it is in, not the
+            // first part's line carried on beyond it, which leaves the concrete and can even
+            // cross to a width below zero.
+            Centrada(L, LarguraNaAltura(t, Y), n, Y);
             break;
         case 6:
             if (meio) Corrida((b1 - b2) / 2, b2, n, Y);
@@ -479,19 +498,21 @@ void Armador::ArmarCamadas() {
             } else {
                 if (h2 > 0 && h3 > 0) direita = Y < H - h3 - c_;
                 else if (h2 == 0) direita = false;
-                else if (h3 == 0) direita = true;
-                else break;  // no bar in this middle layer
+                else direita = true;  // h3 = 0: both walls equally high
             }
+            // Where the right wall does not reach the layer, its bars stand in the left wall
+            // with the others: every bar the layout counts is drawn.
+            const int esq = direita ? nl : n, dir = direita ? nr : 0;
             const double r = c_ / b2;
-            for (int k = 1; k <= m; ++k) {
-                const double p = hn == 1 ? 0.5 : r + (1 - 2 * r) * (hn - k) / (hn - 1);
+            for (int k = 1; k <= esq; ++k) {
+                const double p = PosicaoGrupo(esq, k, r);
                 indiceBarra_ = k;
                 pos_[size_t(k)] = p;
                 Barra((L - Wy) / 2 + b2 * p, Y);
                 VerificarEspacamento(b2);
-                if (direita) {
+                if (k <= dir) {
                     const double Wd = Interpolar(yd, H, b1, 2 * b2 + b3);
-                    Barra(L - ((L - Wd) / 2 + b2 * p), yd);
+                    Barra(L - ((L - Wd) / 2 + b2 * PosicaoGrupo(dir, k, r)), yd);
                 }
             }
             break;

@@ -1,4 +1,5 @@
 #include "engine/viga_dimensiona.h"
+#include "engine/armadura_corridas.h"
 #include "engine/catalogo_secoes.h"
 #include "engine/regras.h"
 
@@ -64,7 +65,9 @@ void Distribui(const Viga& viga, const std::vector<RegTabela>& estacoes, Dimensi
     r.EixoSuperior = d.EixoSuperior;
     r.BarrasCorridas = d.BarrasCorridas;
     r.Veredito = VereditoDe(d.Veredito);
-    if (r.Veredito == VereditoViga::Dimensionada) r.Armadura = std::move(d.Armaduras);
+    // Runs that the layout cut to the same ends are written, and drawn, as one run.
+    if (r.Veredito == VereditoViga::Dimensionada)
+        r.Armadura = FundirCorridasIguais(d.Armaduras, ExtensaoFerroPrincipal(viga, d.EixoInferior));
 }
 
 // The diameters a design is detailed with: a stirrup of 5 mm at least (NBR 6118 18.3.3.2), the

@@ -5,6 +5,7 @@
 #include <QPalette>
 
 #include "foundation/desenho/desenho.h"
+#include "foundation/numeros.h"
 #include "platform/cad/texto.h"
 
 namespace trelvanto {
@@ -103,6 +104,8 @@ void CriarEstilosCota(EstadoDesenho& e, CadHandle dwg, double cobrimento, double
         CadDimStylePutTextHeight(s, m.texto);
         CadDimStylePutTextPlace(s, 9);
         CadDimStylePutTextStyleID(s, e.IdEstiloTexto);
+        // Measures with the program's decimal separator, as every label of the drawing has.
+        CadDimStylePutDecSep(s, SeparadorDecimal().toLatin1());
         e.EstiloCotaAtual = s;  // the last style created, until a drawing makes one current
     }
     CriarEstilosMultilinha(dwg, cobrimento, ferro1);

@@ -126,6 +126,8 @@ void CadDimStylePutExtBeyond(CadHandle estilo, double valor);
 void CadDimStylePutExtOffset(CadHandle estilo, double valor);
 void CadDimStylePutTextHeight(CadHandle estilo, double altura);
 void CadDimStylePutTextPlace(CadHandle estilo, int posicao);
+// The decimal separator of the measures, '.' or ',' (',' until set; anything else is ignored).
+void CadDimStylePutDecSep(CadHandle estilo, char separador);
 // Takes the text style that `id` names (in whatever drawing) by its name, and so uses the
 // style of that name in the dimension style's own drawing.
 void CadDimStylePutTextStyleID(CadHandle estilo, int id);

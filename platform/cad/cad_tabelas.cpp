@@ -148,6 +148,11 @@ void CadDimStylePutTextHeight(CadHandle estilo, double altura) {
 void CadDimStylePutTextPlace(CadHandle estilo, int posicao) {
     if (EstiloCota* e = M().estiloCota(estilo)) e->posicaoTexto = posicao;
 }
+void CadDimStylePutDecSep(CadHandle estilo, char separador) {
+    // The exchange files carry one byte for it: a point or a comma.
+    if (separador != '.' && separador != ',') return;
+    if (EstiloCota* e = M().estiloCota(estilo)) e->separadorDecimal = separador;
+}
 void CadDimStylePutTextStyleID(CadHandle estilo, int id) {
     EstiloCota* e = M().estiloCota(estilo);
     EstiloTexto* t = M().estiloTexto(id);

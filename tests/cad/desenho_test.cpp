@@ -113,6 +113,8 @@ TEST_F(Desenho, PrepararDesenhoCreatesTheLayersStylesAndLineTypes) {
         EXPECT_EQ(c->afastamentoExtensao, 0.5);
         EXPECT_EQ(c->posicaoTexto, 9);
         EXPECT_EQ(c->estiloTexto, "Texto");
+        // The measures take the program's decimal separator, as the drawings' labels do.
+        EXPECT_EQ(c->separadorDecimal, QLocale().decimalPoint().at(0).toLatin1());
     }
     EXPECT_EQ(e.EstiloCotaAtual, cad::Motor::instancia().documento(d)->estiloCota("Elemento")->handle);
     // Cover 3 cm and main bars of 12.5 mm: the second line of "Elemento" at −(3 + 0.625).
@@ -122,6 +124,18 @@ TEST_F(Desenho, PrepararDesenhoCreatesTheLayersStylesAndLineTypes) {
     EXPECT_DOUBLE_EQ(CadMlineStyleGetOffset(doc->estiloMultilinha("Secao")->handle, 1), -3.0);
     EXPECT_EQ(doc->estiloMultilinha("Elemento")->elementos[1].cor, 5);
     EXPECT_EQ(doc->estiloMultilinha("Secao")->elementos[1].cor, 86);
+
+    // In Brazil they write a comma (the tests run in the C locale: a point above).
+    {
+        const QLocale antes;
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        const CadHandle br = CadCreate();
+        PrepararDesenho(e, br, 3.0, 12.5);
+        EXPECT_EQ(cad::Motor::instancia().documento(br)->estiloCota("Secao")->separadorDecimal, ',');
+        CadDelete(br);
+        QLocale::setDefault(antes);
+        PrepararDesenho(e, d, 3.0, 12.5);
+    }
 
     // Purged and prepared again: the same tables, nothing twice.
     const std::size_t camadas = doc->camadas.size(), estilos = doc->estilosCota.size();

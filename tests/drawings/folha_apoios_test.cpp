@@ -215,14 +215,19 @@ TEST_F(FolhaApoiosTeste, SteelTableWithAFullHeightRightEnd) {
     EXPECT_EQ(f.Direito.Quantidade[5] + f.Direito.Quantidade[9] + f.Direito.Quantidade[8], 0);
     // N5 plan, w = 15 − 5 − 0.5 = 9.5, r 0.75 (−0.32190 per corner):
     //   left 2·(55 − 22) + 9.5 − 0.64381 = 74.856 → 74.9; right 2·(32.5 − 2) + 9.5 − 0.64381
-    //   = 69.856 → 69.9: two labels, each end with its own length.
+    //   = 69.856 → 69.9: two bar shapes, so the right end's bars take the next free mark, N6,
+    //   and each has its own label.
     // N3 section (b − 2k = 10.5 wide, h − 2k = 35.5 high, hooks √25.49 = 5.0488 turning by
     //   82.03°): 112.5975 − 4·0.32190 − 2·(2·0.75·tan 41.015° − 0.75·1.43170 = 0.23179) =
     //   110.846 → 110.8 at both ends: one label of 3 + 2 bars.
     const auto rotulos = Rotulos(f);
-    const std::vector<std::string> esperados = {"4xN1 8mm 147.2cm", "4xN5 5mm 74.9cm", "3xN5 5mm 69.9cm",
+    const std::vector<std::string> esperados = {"4xN1 8mm 147.2cm", "4xN5 5mm 74.9cm", "3xN6 5mm 69.9cm",
                                                 "5xN3 5mm 110.8cm", "3xN4 5mm 60.3cm", "3xN2 6.3mm 128.6cm"};
     EXPECT_EQ(rotulos, esperados);
+    int n5 = 0, n6 = 0;
+    for (const std::string& t : Textos()) n5 += t == "N5", n6 += t == "N6";
+    EXPECT_EQ(n5, 4);  // the left end's horizontal bars
+    EXPECT_EQ(n6, 3);  // the right end's
     // The N3 label turned a quarter, at the middle of the section view: x1 = LT + Cob = 74.5,
     // x2 = 85, y1 = 42.5, y2 = 78.
     const cad::Texto* l3 = TextoExato("5xN3 5mm 110.8cm");
@@ -235,7 +240,7 @@ TEST_F(FolhaApoiosTeste, SteelTableWithAFullHeightRightEnd) {
     // Steel, cm: φ5 = 4·74.9 + 3·69.9 + 5·110.8 + 3·60.3 = 299.6 + 209.7 + 554 + 180.9 = 1244.2;
     // φ6.3 = 3·128.6 = 385.8; φ8 = 4·147.2 = 588.8.
     // Rows: 12.442 m · 0.16 = 1.99072 kg; 3.858 m · 0.25 = 0.9645 kg; 5.888 m · 0.4 = 2.3552 kg;
-    // total 5.31042 kg.
+    // printed 2.0, 1.0 and 2.4: the total is their sum, 5.4 (the unrounded weights give 5.31).
     ASSERT_EQ(f.Consumo.size(), 3u);
     EXPECT_EQ(f.Consumo[0].Bitola, 5);
     EXPECT_NEAR(f.Consumo[0].Comprimento, 12.442, 1e-9);
@@ -245,9 +250,9 @@ TEST_F(FolhaApoiosTeste, SteelTableWithAFullHeightRightEnd) {
     EXPECT_NEAR(f.Consumo[1].Peso, 0.9645, 1e-9);
     EXPECT_EQ(f.Consumo[2].Bitola, 8);
     EXPECT_NEAR(f.Consumo[2].Peso, 2.3552, 1e-9);
-    EXPECT_NEAR(f.PesoTotal, 5.31042, 1e-9);
+    EXPECT_NEAR(f.PesoTotal, 5.4, 1e-9);
     for (const char* s : {"Consumo Aço apoios", "Bitola", "Compr.(m)", "Peso (kg)", "Peso total de aço", "12.4",
-                          "2.0", "3.9", "1.0", "5.9", "2.4", "5.3", "Construtora Exemplo", "2 x V1"})
+                          "2.0", "3.9", "1.0", "5.9", "2.4", "5.4", "Construtora Exemplo", "2 x V1"})
         EXPECT_NE(TextoExato(s), nullptr) << s;
 
     // The table beside the N3 section: left = x3 + 3 = 88, right = xR = 119.5, top = 2h + Cob −
@@ -274,9 +279,10 @@ TEST_F(FolhaApoiosTeste, BothEndsNotchedAreWeighedWithTheirOwnLengths) {
     //   N2 2·57.5 + 9.37 − 0.81120 = 123.56 → 123.6 (left 128.6)
     //   N5 2·30.5 + 9.5 − 0.64381 = 69.86 → 69.9 (left 74.9)
     //   N3 as the left end's: 110.8
-    //   N4 section, its hooks the other way round: the first corner turns by 84.29° (hook
-    //   (0.5, 5) to the top side), the last by 95.71°: 62.0499 − 3·0.32190 − 0.40463 −
-    //   (2·0.75·tan 42.145° − 0.75·1.47113 = 0.25414) = 60.425 → 60.4 (left 60.3).
+    //   N4 section, the left end's mirrored (same nib, same width): 60.3 as the left's.
+    // Marks: N3 and N4 name one shape at both ends and share one label each; the right end's
+    // N1, N2 and N5 bars are other shapes and take the next free marks in the order N1, N2,
+    // N5: N6, N7, N8.
     const FolhaApoios f = Desenhar();
     ASSERT_EQ(f.Recusa, RecusaApoios::Nenhuma);
     EXPECT_DOUBLE_EQ(f.Direito.LT, 69);
@@ -284,14 +290,15 @@ TEST_F(FolhaApoiosTeste, BothEndsNotchedAreWeighedWithTheirOwnLengths) {
     EXPECT_EQ(f.Direito.Comprimento[5], 141.2);
     EXPECT_EQ(f.Direito.Comprimento[9], 123.6);
     EXPECT_EQ(f.Direito.Comprimento[6], 69.9);
-    EXPECT_EQ(f.Direito.Comprimento[8], 60.4);
-    const std::vector<std::string> esperados = {"4xN1 8mm 147.2cm", "2xN1 8mm 141.2cm", "4xN5 5mm 74.9cm",
-                                                "3xN5 5mm 69.9cm",  "5xN3 5mm 110.8cm", "3xN4 5mm 60.3cm",
-                                                "3xN4 5mm 60.4cm",  "3xN2 6.3mm 128.6cm", "2xN2 6.3mm 123.6cm"};
+    EXPECT_EQ(f.Direito.Comprimento[8], 60.3);
+    EXPECT_EQ(f.Direito.Comprimento[8], f.Esquerdo.Comprimento[8]);
+    const std::vector<std::string> esperados = {"4xN1 8mm 147.2cm", "2xN6 8mm 141.2cm", "4xN5 5mm 74.9cm",
+                                                "3xN8 5mm 69.9cm",  "5xN3 5mm 110.8cm", "6xN4 5mm 60.3cm",
+                                                "3xN2 6.3mm 128.6cm", "2xN7 6.3mm 123.6cm"};
     EXPECT_EQ(Rotulos(f), esperados);
     // The right end's N1 label stands under the left end's (2.5·t lower).
     const cad::Texto* a = TextoExato("4xN1 8mm 147.2cm");
-    const cad::Texto* b = TextoExato("2xN1 8mm 141.2cm");
+    const cad::Texto* b = TextoExato("2xN6 8mm 141.2cm");
     ASSERT_TRUE(a && b);
     EXPECT_NEAR(b->insercao.y, a->insercao.y - 2, 1e-9);
 
@@ -301,15 +308,16 @@ TEST_F(FolhaApoiosTeste, BothEndsNotchedAreWeighedWithTheirOwnLengths) {
     EsperarPontos(n1[5]->vertices, {{153.5, 22.9}, {87, 22.9}}, 1e-9);
 
     // Steel, cm: φ8 4·147.2 + 2·141.2 = 871.2; φ6.3 3·128.6 + 2·123.6 = 633;
-    // φ5 4·74.9 + 3·69.9 + 5·110.8 + 3·60.3 + 3·60.4 = 299.6 + 209.7 + 554 + 180.9 + 181.2 = 1425.4.
-    // kg: 14.254·0.16 = 2.28064; 6.33·0.25 = 1.5825; 8.712·0.4 = 3.4848; total 7.34794.
+    // φ5 4·74.9 + 3·69.9 + 5·110.8 + 6·60.3 = 299.6 + 209.7 + 554 + 361.8 = 1425.1.
+    // kg: 14.251·0.16 = 2.28016; 6.33·0.25 = 1.5825; 8.712·0.4 = 3.4848; printed 2.3, 1.6 and
+    // 3.5, total 7.4.
     // (Had the right end taken the left end's lengths, φ8 would be 6·147.2 = 883.2.)
     ASSERT_EQ(f.Consumo.size(), 3u);
-    EXPECT_NEAR(f.Consumo[0].Comprimento, 14.254, 1e-9);
+    EXPECT_NEAR(f.Consumo[0].Comprimento, 14.251, 1e-9);
     EXPECT_NEAR(f.Consumo[1].Comprimento, 6.33, 1e-9);
     EXPECT_NEAR(f.Consumo[2].Comprimento, 8.712, 1e-9);
-    EXPECT_NEAR(f.PesoTotal, 7.34794, 1e-9);
-    for (const char* s : {"14.3", "2.3", "6.3", "1.6", "8.7", "3.5", "7.3"}) EXPECT_NE(TextoExato(s), nullptr) << s;
+    EXPECT_NEAR(f.PesoTotal, 7.4, 1e-9);
+    for (const char* s : {"14.3", "2.3", "6.3", "1.6", "8.7", "3.5", "7.4"}) EXPECT_NE(TextoExato(s), nullptr) << s;
 
     // Two break lines at xL = 80.75 and xE = 78.25, from 0 to h: g = φ1/10 + Cob = 3.5,
     // s = (40 − 7)/8 = 4.125.
@@ -344,25 +352,27 @@ TEST_F(FolhaApoiosTeste, FullHeightLeftBesideNotchedRight) {
     EsperarPontos(n2[0]->vertices, {{116.5, 25.2 + 3.995}, {59, 25.2 + 3.995}}, 1e-9);
     EsperarPontos(n2[2]->vertices, {{59, 60.63}, {116.5, 60.63}, {116.5, 70}, {59, 70}}, 1e-9);
     // Left N5 plan of a full-height end: y1 = 1.5h + Cob − b/2 = 55, from ξs = Cob − φH/10 = 2
-    // to LH = 35: 2·33 + 9.5 − 0.64381 → 74.9; the right end's 69.9.
-    const std::vector<std::string> esperados = {"2xN1 8mm 141.2cm", "4xN5 5mm 74.9cm", "3xN5 5mm 69.9cm",
-                                                "5xN3 5mm 110.8cm", "3xN4 5mm 60.4cm", "2xN2 6.3mm 123.6cm"};
+    // to LH = 35: 2·33 + 9.5 − 0.64381 → 74.9; the right end's 69.9, another shape, marked N6.
+    // N1, N2 and N4 are the right end's alone and keep their marks; its N4 section is the left
+    // end's shape mirrored: 60.3.
+    const std::vector<std::string> esperados = {"2xN1 8mm 141.2cm", "4xN5 5mm 74.9cm", "3xN6 5mm 69.9cm",
+                                                "5xN3 5mm 110.8cm", "3xN4 5mm 60.3cm", "2xN2 6.3mm 123.6cm"};
     EXPECT_EQ(Rotulos(f), esperados);
     const cad::Texto* l2 = TextoExato("2xN2 6.3mm 123.6cm");
     ASSERT_NE(l2, nullptr);
     EXPECT_NEAR(l2->insercao.x, 119 - (2.5 + 60) / 2, 1e-9);
-    const cad::Texto* l4 = TextoExato("3xN4 5mm 60.4cm");
+    const cad::Texto* l4 = TextoExato("3xN4 5mm 60.3cm");
     ASSERT_NE(l4, nullptr);
     EXPECT_NEAR(l4->insercao.x, 119 - 17.5, 1e-9);  // x2 = xR − (c − Cob)
     EXPECT_NEAR(l4->insercao.y, -2.1, 1e-9);
 
-    // Steel: φ5 299.6 + 209.7 + 554 + 181.2 = 1244.5 cm → 1.9912 kg; φ6.3 247.2 cm → 0.618 kg;
-    // φ8 282.4 cm → 1.1296 kg; total 3.7388 kg.
+    // Steel: φ5 299.6 + 209.7 + 554 + 180.9 = 1244.2 cm → 1.99072 kg; φ6.3 247.2 cm → 0.618 kg;
+    // φ8 282.4 cm → 1.1296 kg; printed 2.0, 0.6 and 1.1, total 3.7.
     ASSERT_EQ(f.Consumo.size(), 3u);
-    EXPECT_NEAR(f.Consumo[0].Peso, 1.9912, 1e-9);
+    EXPECT_NEAR(f.Consumo[0].Peso, 1.99072, 1e-9);
     EXPECT_NEAR(f.Consumo[1].Peso, 0.618, 1e-9);
     EXPECT_NEAR(f.Consumo[2].Peso, 1.1296, 1e-9);
-    EXPECT_NEAR(f.PesoTotal, 3.7388, 1e-9);
+    EXPECT_NEAR(f.PesoTotal, 3.7, 1e-9);
     // The table under the left end, from 0 to xE, top at −Cob: c = 13.75, six bands.
     // The name box under the right end: its frame 3c wide left of xR − ADc = 99, its texts
     // centred between xL + Cob = 46.25 and 99.

@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <regex>
 
 namespace trelvanto::teste {
 namespace {
@@ -206,19 +207,22 @@ TEST_F(FolhaConsolosTeste, RectangularOnBothFacesAndItsMirror) {
     //   right: loops 34.1 × 10.2, 34.185 × 10.37, 34 × 10; stirrup 11.5 × 31.5.
     EXPECT_NEAR(Laco(42.1, 14.2, 1.2) + 5, 102.3699, 1e-4);
     EXPECT_NEAR(EstriboComGanchos(15.5, 35.5, 0.75), 110.2474, 1e-4);
+    // One mark names one bar shape on the sheet: the right corbel's bars are all other shapes,
+    // so its marks go on after the left's N3, in its drawing order: ties N4, stitching N5, the
+    // construction bar N6, vertical bars N7.
     for (const std::string& r :
          {Rotulo(5, "N1", "8", 102.37), Rotulo(3, "N2", "6.3", 102.93), Rotulo(1, "Constr.", "10", 101.71),
-          Rotulo(3, "N3", "5", 110.2474), Rotulo(3, "N1", "8", 82.37), Rotulo(2, "N2", "6.3", 82.93),
-          Rotulo(1, "Constr.", "10", 81.71), Rotulo(3, "N3", "5", 94.2474)})
+          Rotulo(3, "N3", "5", 110.2474), Rotulo(3, "N4", "8", 82.37), Rotulo(2, "N5", "6.3", 82.93),
+          Rotulo(1, "N6", "10", 81.71), Rotulo(3, "N7", "5", 94.2474)})
         EXPECT_EQ(Contar(r), 1) << r;
     // The vertical bars' label reads upwards on both ends; all others are horizontal.
-    EXPECT_NEAR(TextoExato(Rotulo(3, "N3", "5", 94.2474))->angulo, Pi / 2, 1e-9);
-    EXPECT_NEAR(TextoExato(Rotulo(3, "N1", "8", 82.37))->angulo, 0, 1e-12);
-    // Marks in the elevations: 8 N1, 5 N2, 6 N3, 2 "constr.".
-    EXPECT_EQ(Contar("N1"), 8);
-    EXPECT_EQ(Contar("N2"), 5);
-    EXPECT_EQ(Contar("N3"), 6);
-    EXPECT_EQ(Contar("constr."), 2);
+    EXPECT_NEAR(TextoExato(Rotulo(3, "N7", "5", 94.2474))->angulo, Pi / 2, 1e-9);
+    EXPECT_NEAR(TextoExato(Rotulo(3, "N4", "8", 82.37))->angulo, 0, 1e-12);
+    // Marks in the elevations, each the mark of its bar's label: the left corbel's 5 N1, 3 N2,
+    // 3 N3 and its construction bar "Constr."; the right's 3 N4, 2 N5, one N6, 3 N7.
+    const std::map<std::string, int> marcas = {{"N1", 5}, {"N2", 3}, {"N3", 3}, {"Constr.", 1}, {"N4", 3},
+                                               {"N5", 2}, {"N6", 1},  {"N7", 3}, {"constr.", 0}};
+    for (const auto& [m, n] : marcas) EXPECT_EQ(Contar(m), n) << m;
     // The right vertical stirrup is shifted, not mirrored: left edge at
     // l − c′ − w′ + qv = 91 − 25 − 16 + 2.25 = 52.25, hooks at the upper left.
     const auto verticais = Barras(consolos::CodigoVertical);
@@ -234,7 +238,8 @@ TEST_F(FolhaConsolosTeste, SteelTableOfFixtureAByHand) {
     //   6.3 mm: 3 × 102.9288 + 2 × 82.9288 = 474.6440 cm → 4.7464 m × 0.25 = 1.1866 kg
     //   8 mm:   5 × 102.3699 + 3 × 82.3699 = 758.9593 cm → 7.5896 m × 0.4  = 3.0358 kg
     //   10 mm:  101.7124 + 81.7124 = 183.4248 cm → 1.8342 m × 0.63 = 1.1556 kg
-    //   total 6.3596 kg → "6.36".
+    //   printed 0.98, 1.19, 3.04 and 1.16: the total is their sum, 6.37 (the unrounded weights
+    //   give 6.3596 kg).
     const FolhaConsolos f = Desenhar(FixtureA());
     ASSERT_EQ(f.Consumo.size(), 4u);
     const double esperado[4][3] = {{5, 6.134844, 0.981575}, {6.3, 4.746440, 1.186610},
@@ -244,13 +249,13 @@ TEST_F(FolhaConsolosTeste, SteelTableOfFixtureAByHand) {
         EXPECT_NEAR(f.Consumo[i].Comprimento, esperado[i][1], 1e-5) << esperado[i][0];
         EXPECT_NEAR(f.Consumo[i].Peso, esperado[i][2], 1e-5) << esperado[i][0];
     }
-    EXPECT_NEAR(f.PesoTotal, 6.359598, 1e-5);
+    EXPECT_NEAR(f.PesoTotal, 6.37, 1e-9);
     // The table between l/4 and 3l/4 (l = 91): k = 15.1667, m = 45.5, n = 4, top T = 33.
     const cad::Texto* titulo = TextoExato("Consumo aço consolos");
     ASSERT_NE(titulo, nullptr);
     EXPECT_NEAR(titulo->insercao.x, 45.5, 1e-9);
     EXPECT_NEAR(titulo->insercao.y, 31.5, 1e-9);
-    const cad::Texto* total = TextoExato("6.36");
+    const cad::Texto* total = TextoExato("6.37");
     ASSERT_NE(total, nullptr);
     EXPECT_NEAR(total->insercao.x, 45.5 + 91.0 / 6 + 2, 1e-9);
     EXPECT_NEAR(total->insercao.y, 33 - 3 * 6.5, 1e-9);
@@ -274,7 +279,8 @@ TEST_F(FolhaConsolosTeste, SteelTableOfFixtureBByHand) {
     //   stitching stirrup (c + p − 2r + dS) × (w − 2r − dS) = 55.63 × 14.37, ρ 0.945: 147.7664;
     //   construction stirrup 56 × 14, ρ 1.5: 146.3973; vertical stirrup 15.5 × 35.5: 110.2474.
     //   5 mm 3 × 110.2474 = 3.3074 m → 0.5292 kg; 6.3 mm 2 × 147.7664 = 2.9553 m → 0.7388 kg;
-    //   8 mm 4 × 178.2664 = 7.1307 m → 2.8523 kg; 10 mm 1.4640 m → 0.9223 kg; total 5.0426 kg.
+    //   8 mm 4 × 178.2664 = 7.1307 m → 2.8523 kg; 10 mm 1.4640 m → 0.9223 kg; printed 0.53, 0.74,
+    //   2.85 and 0.92, total 5.04.
     EXPECT_EQ(ComprimentoAncoragem(8, FixtureB().viga.Materiais), 30);
     const FolhaConsolos f = Desenhar(FixtureB());
     ASSERT_EQ(f.Recusa, RecusaFolhaConsolos::Nenhuma);
@@ -290,7 +296,7 @@ TEST_F(FolhaConsolosTeste, SteelTableOfFixtureBByHand) {
         EXPECT_NEAR(f.Consumo[i].Comprimento, esperado[i][1], 1e-5) << esperado[i][0];
         EXPECT_NEAR(f.Consumo[i].Peso, esperado[i][2], 1e-5) << esperado[i][0];
     }
-    EXPECT_NEAR(f.PesoTotal, 5.042584, 1e-5);
+    EXPECT_NEAR(f.PesoTotal, 5.04, 1e-9);
     EXPECT_EQ(Contar(Rotulo(4, "N1", "8", 178.27)), 1);
     EXPECT_EQ(Contar(Rotulo(2, "N2", "6.3", 147.77)), 1);
     EXPECT_EQ(Contar("5.04"), 1);
@@ -421,6 +427,37 @@ TEST_F(FolhaConsolosTeste, BothEndsWarningsReachTheSheetTagged) {
     EXPECT_TRUE(h.TextoAvisos.startsWith(QStringLiteral("Consolo esquerdo: não dimensionado"))) << h.TextoAvisos.toStdString();
     EXPECT_EQ(h.Esquerdo.Barras, (std::array<std::int32_t, 11>{}));
     EXPECT_EQ(h.Direito.nT, 3);
+}
+
+// One decimal separator on the sheet: the side view's dimensions write the labels' separator,
+// a comma in Brazil, a point in the C locale (the dimension styles always wrote a comma).
+TEST_F(FolhaConsolosTeste, DimensionsAndLabelsShareTheDecimalSeparator) {
+    for (const QLocale& local : {QLocale(QLocale::Portuguese, QLocale::Brazil), QLocale::c()}) {
+        const char sep = local.decimalPoint().at(0).toLatin1(), outro = sep == ',' ? '.' : ',';
+        SCOPED_TRACE(std::string("separator ") + sep);
+        CadPurge(dwg, 0);
+        EntradaFolhaConsolos e = FixtureC();
+        e.local = local;
+        ASSERT_EQ(Desenhar(e).Recusa, RecusaFolhaConsolos::Nenhuma);
+        int comSeparador = 0;
+        for (const cad::Cota* c : Todas<cad::Cota>()) {
+            const std::string t = c->geometria(Doc()).texto;
+            EXPECT_EQ(t.find(outro), std::string::npos) << t;
+            comSeparador += t.find(sep) != std::string::npos;
+        }
+        EXPECT_GT(comSeparador, 0);
+        // The labels ("2xN2 6,3mm …cm" in Brazil) with the same separator.
+        int rotulos = 0;
+        const std::regex numeros(R"( (\S+)mm (\S+)cm$)");
+        for (const std::string& t : Textos()) {
+            std::smatch m;
+            if (!std::regex_search(t, m, numeros)) continue;
+            const std::string n = m[1].str() + " " + m[2].str();
+            EXPECT_EQ(n.find(outro), std::string::npos) << t;
+            rotulos += m[1] == std::string("6") + sep + "3";
+        }
+        EXPECT_GT(rotulos, 0);
+    }
 }
 
 TEST_F(FolhaConsolosTeste, DiameterMissingFromTheBarTableDrawsNoSheet) {

@@ -216,25 +216,25 @@ TEST_F(FolhaVigaTeste, StirrupZonesAndSteelTable) {
     ASSERT_NE(TextoExato("100.3 cm"), nullptr);
 
     // Table rows: 5 → 23·100.275 cm = 23.06 m × 0.16 = 3.69 kg; 6.3 → 2·395 = 7.9 m × 0.25;
-    // 10 → 2·449.42 = 8.99 m × 0.63 = 5.66 kg; 12.5 → 2.0 m × 1.0; total 13.33 kg.
+    // 10 → 2·449.42 = 8.99 m × 0.63 = 5.66 kg; 12.5 → 2.0 m × 1.0. The total is the sum of the
+    // rows as printed, 3.7 + 2.0 + 5.7 + 2.0 = 13.4 kg (the unrounded weights give 13.33).
     ASSERT_EQ(f.Consumo.size(), 4u);
     const double bitola[] = {5, 6.3, 10, 12.5};
     const double metros[] = {23 * ls / 100, 7.9, 2 * 449.4248 / 100, 2.0};
     const double kgm[] = {0.16, 0.25, 0.63, 1.0};
-    double total = 0;
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(f.Consumo[i].Bitola, bitola[i]);
         EXPECT_NEAR(f.Consumo[i].Comprimento, metros[i], 1e-5);
-        total += metros[i] * kgm[i];
+        EXPECT_NEAR(f.Consumo[i].Peso, metros[i] * kgm[i], 1e-5);
     }
-    EXPECT_NEAR(f.PesoTotal, total, 1e-5);
+    EXPECT_NEAR(f.PesoTotal, 13.4, 1e-9);
     for (const char* s : {"Consumo de Aço Longitudinal", "Bitola", "Compr.(m)", "Peso (kg)", "Peso total de aço",
-                          "5", "23.1", "3.7", "6.3", "7.9", "2.0", "10", "9.0", "5.7", "12.5", "13.3"})
+                          "5", "23.1", "3.7", "6.3", "7.9", "2.0", "10", "9.0", "5.7", "12.5", "13.4"})
         EXPECT_NE(TextoExato(s), nullptr) << s;
     // The table hangs under the drawing with its right edge at 2·15 + 400 = 430.
     const cad::Texto* titulo = TextoExato("Consumo de Aço Longitudinal");
     EXPECT_DOUBLE_EQ(titulo->insercao.x, 370);
-    const cad::Texto* peso = TextoExato("13.3");
+    const cad::Texto* peso = TextoExato("13.4");
     EXPECT_DOUBLE_EQ(peso->insercao.x, 420);
     EXPECT_DOUBLE_EQ(peso->insercao.y, titulo->insercao.y + 4 - 8 * 6.5);  // R = 4 + 3 rows
     // Name box: 2 x V1 and the client, centred at X0 − 190.
@@ -250,6 +250,37 @@ TEST_F(FolhaVigaTeste, LegendIsThisBeamsVerdict) {
     const std::string flecha = "M" + std::to_string(f.Servico.ChaveFlecha) + "(1.6 cm)";
     EXPECT_NE(TextoExato(flecha), nullptr) << flecha;
     EXPECT_NE(TextoExato("M" + std::to_string(f.Servico.ChaveFissuras) + "(0.30 mm)"), nullptr);
+}
+
+// The deflection verdict starts with the corbel designs' warnings, one a line, each tagged with
+// its end; its row grows by a row for each (span 400: rows 8 high), and the legend with it.
+TEST_F(FolhaVigaTeste, DeflectionVerdictStartsWithTheCorbelWarnings) {
+    e.consolo = [](bool esquerda) {
+        ResultadoConsolo r;
+        r.Avisos = esquerda ? std::vector<AvisoConsolo>{{154, 156, true}} : std::vector<AvisoConsolo>{{152, 150, true}};
+        return r;
+    };
+    const FolhaViga f = Desenhar();
+    ASSERT_EQ(f.Servico.Veredito, VereditoServico::Verificado);
+    EXPECT_EQ(f.TextoAvisos.toStdString(), "M932: M154\r\nM934: M152");
+    const std::string veredito = "M932: M154\r\nM934: M152\r\nM" + std::to_string(f.Servico.ChaveFlecha) + "(1.6 cm)";
+    const cad::Texto* linha = TextoExato(veredito);
+    const cad::Texto* titulo = TextoExato("M204");
+    ASSERT_NE(linha, nullptr);
+    ASSERT_NE(titulo, nullptr);
+    // Title at y0 − 4; the verdict's three lines centred on a row three rows high under the
+    // fifth: y0 − 5·8 − 3·8/2 = y0 − 52.
+    EXPECT_DOUBLE_EQ(linha->insercao.y, titulo->insercao.y - 48);
+    bool quadro = false;
+    for (const cad::Retangulo* r : Todas<cad::Retangulo>())
+        quadro = quadro || (std::fabs(r->altura - 64) < 1e-9 && std::fabs(r->centro.y - (titulo->insercao.y + 4 - 32)) < 1e-9);
+    EXPECT_TRUE(quadro) << "the legend is (6 + 2) rows of 8 high";
+
+    // Without a warning the verdict stands alone in a row of its own.
+    e.consolo = [](bool) { return ResultadoConsolo{}; };
+    const FolhaViga g = Desenhar();
+    EXPECT_TRUE(g.TextoAvisos.isEmpty());
+    EXPECT_NE(TextoExato("M" + std::to_string(g.Servico.ChaveFlecha) + "(1.6 cm)"), nullptr);
 }
 
 TEST_F(FolhaVigaTeste, DrawingTwiceWritesTheSameLengths) {
@@ -571,6 +602,38 @@ TEST(FolhaVigaTextos, ShortestPlainNumbersAndColours) {
     EXPECT_EQ(CorBitola(12.5), 1);
     EXPECT_EQ(CorBitola(std::nextafter(10.0, 11.0)), 251);
     EXPECT_EQ(CorBitola(7), 251);
+}
+
+// The layer-start dimension on a 1200 cm span (label height 10): a run that starts with a hook
+// starts where the main bar's straight part does (20 + 3 = 23), which the hook shows, and gets
+// no dimension, its label standing 3 clear of the hook; a run from 30 gets its dimension "30",
+// which would end halfway along its line at 15 but is wider than that: it starts at the beam's
+// end, never left of it, and the run's label stays clear of it.
+TEST_F(FolhaVigaTeste, LayerStartDimensionClearOfHooksAndTheBeamsEnd) {
+    e.viga = VigaPadrao(1200);
+    e.esforcos = CalculoEsforcos(e.viga);
+    estacoes = Estacoes(1200, [](double) { return 15.0; }, 50);
+    runs = {Percurso(1, 10, 2, 1, 0, 1200), Percurso(1, 12.5, 1, 2, 10, 1200), Percurso(1, 12.5, 1, 3, 30, 700),
+            Percurso(2, 6.3, 2, 1, 2.5, 1197.5)};
+    const FolhaViga f = Desenhar();
+    ASSERT_EQ(f.Recusa, RecusaFolha::Nenhuma);
+    EXPECT_DOUBLE_EQ(f.AlturaTexto, 10);
+    EXPECT_EQ(TextoExato("23"), nullptr);
+    const cad::Texto* gancho = nullptr;
+    const cad::Texto* rotulo = nullptr;
+    for (const cad::Texto* t : Todas<cad::Texto>()) {
+        if (t->texto.rfind("1x12.5 - ", 0) != 0) continue;
+        (t->insercao.x < 28 ? gancho : rotulo) = t;
+    }
+    ASSERT_TRUE(gancho && rotulo);
+    EXPECT_DOUBLE_EQ(gancho->insercao.x, 23 + 3);
+    const cad::Texto* cota = TextoExato("30");
+    ASSERT_NE(cota, nullptr);
+    const cad::Caixa c = cota->dispor().caixa(), r = rotulo->dispor().caixa();
+    EXPECT_NEAR(c.xmin, 0, 1e-9);  // wider than 15: it starts at the beam's end
+    EXPECT_GT(c.largura(), 15);
+    EXPECT_GE(r.xmin, c.xmax);
+    EXPECT_NEAR(cota->insercao.y, rotulo->insercao.y, 1e-9);  // in the run's own row
 }
 
 TEST_F(FolhaVigaTeste, LongSpanTextsFitTheirRows) {

@@ -3,6 +3,8 @@
 // from the cover rule: bars equally spaced between x0 + c and x0 + W − c, bar 1 at the right.
 #include "desenho_teste.h"
 #include "drawings/secao_armada.h"
+#include "engine/catalogo_secoes.h"
+#include "engine/secao_projeto.h"
 
 #include <algorithm>
 
@@ -272,21 +274,25 @@ TEST_F(Armada, CamadasDivididas) {
     Desenhar(e);
     Esperar({{5.375, 3, -1}, {34.625, 3, -1}});
 
-    // Trough without h2: the last layer keeps its left-wall bars only.
+    // Trough without h2: no right wall above the floor, so both bars of the last layer stand
+    // in the left wall. L = 40, H = 40, outer width 40 − 20·(40 − Y)/40: 21.5 at Y = 3 (bars
+    // at 9.25 + 21.5 − 3 and 9.25 + 3), 38.5 at Y = 37, the wall from 0.75, r = 0.3: p = 0.7
+    // and 0.3 of its 10.
     CadPurge(dwg, 0);
     e = Entrada(2, 9, D(20, 10, 20, 0, 0, 30, 0, 10, 0, 0), 3, 40);
     e.DiametroBarra = 1;
     e.Barras = Layout({2, 2}, {0.925, 0.075}, 2, 2, 0);
     Desenhar(e);
-    EXPECT_EQ(Barras().size(), 3u);
+    Esperar({{27.75, 3, -1}, {12.25, 3, -1}, {7.75, 37, -1}, {3.75, 37, -1}});
 
-    // A split layer of one bar: none in the trough (half a pair), one at the cover in the H.
+    // A split layer of one bar: in the middle of the left wall of the trough (0.75 + 5), at the
+    // cover in the H.
     CadPurge(dwg, 0);
     e = Entrada(2, 9, D(20, 10, 20, 0, 0, 30, 10, 0, 0, 0), 3, 40);
     e.DiametroBarra = 1;
     e.Barras = Layout({2, 1}, {0.925, 0.075}, 2, 1, 0);
     Desenhar(e);
-    EXPECT_EQ(Barras().size(), 2u);
+    Esperar({{27.75, 3, -1}, {12.25, 3, -1}, {5.75, 37, -1}});
     CadPurge(dwg, 0);
     e = Entrada(2, 2, D(20, 30, 0, 0, 0, 20, 20, 20, 0, 0), 3, 60);
     e.DiametroBarra = 1;
@@ -312,14 +318,15 @@ TEST_F(Armada, CamadasPorForma) {
         // web from 20, last across b4 + b2 + b5 from 0.
         {"I com mesas", 3, D(10, 15, 10, 20, 20, 10, 30, 10, 0, 0), 50, 2,
          {{42, 3, -1}, {13, 3, -1}, {32, 25, -1}, {23, 25, -1}, {52, 47, -1}, {3, 47, -1}}},
-        // L = 60; first across b1 = 20; the others across the top trapezoid at their depth,
-        // b2 + (b3 − b2)·(h2 − d)/h2: 15 at d = 30 (the line continued below h1), 55.5 at d = 3.
+        // L = 60; every layer across the outline where it lies: the first and the middle one
+        // (Y = 30, under h1 = 40) across the block b1 = 20; the last across the top trapezoid at
+        // its depth, b2 + (b3 − b2)·(h2 − d)/h2 = 55.5 at d = 3.
         {"bloco com trapezio", 4, D(20, 30, 60, 0, 0, 40, 20, 0, 0, 0), 60, 2,
-         {{37, 3, -1}, {23, 3, -1}, {34.5, 30, -1}, {25.5, 30, -1}, {54.75, 57, -1}, {5.25, 57, -1}}},
-        // L = 40; the lower trapezoid's width at Y: 23 at Y = 3, 45 at Y = 25 (continued above
-        // h1); the last layer across b3 = 30.
+         {{37, 3, -1}, {23, 3, -1}, {37, 30, -1}, {23, 30, -1}, {54.75, 57, -1}, {5.25, 57, -1}}},
+        // L = 40; the lower trapezoid's width 23 at Y = 3; the middle layer (Y = 25, above h1 =
+        // 20) across the upper trapezoid, 40 − 10·5/10 = 35; the last across b3 = 30.
         {"trapezios e bloco", 5, D(20, 40, 30, 0, 0, 20, 10, 20, 0, 0), 50, 2,
-         {{28.5, 3, -1}, {11.5, 3, -1}, {39.5, 25, -1}, {0.5, 25, -1}, {32, 47, -1}, {8, 47, -1}}},
+         {{28.5, 3, -1}, {11.5, 3, -1}, {34.5, 25, -1}, {5.5, 25, -1}, {32, 47, -1}, {8, 47, -1}}},
         // H = 60: flanges across b1 from 0, the web across b2 from (b1 − b2)/2 = 10.
         {"I com misulas", 6, D(40, 20, 0, 0, 0, 10, 5, 30, 0, 0), 60, 2,
          {{37, 3, -1}, {3, 3, -1}, {27, 30, -1}, {13, 30, -1}, {37, 57, -1}, {3, 57, -1}}},
@@ -403,4 +410,95 @@ TEST_F(Armada, SemCamadasOuArranjoInvalido) {
     EXPECT_TRUE(Todas<cad::Hachura>().empty());  // no boundary was registered
     EXPECT_EQ(Todas<cad::Retangulo>().size(), 1u);
     EXPECT_FALSE(s.BarrasSobrepostas);
+}
+
+// ---- Every shape and arrangement, designed by the engine ------------------------------------
+
+// The section form's designs of the twelve shapes (the engine's stored cases: cover 4, 60 kN·m;
+// a trough without h2 and an H without its lower legs besides) in every arrangement each offers
+// and, for distributed bars, one to five layers of 3 (first), 2 or 4 (between) and 2 (last) bars:
+// the drawing holds exactly the bars the design reports (the form's total-bar box), odd counts
+// split between two legs or walls included, and every bar's centre lies inside the concrete of
+// the real outline (shape 4 with four layers reported 12 bars and drew 10).
+TEST_F(Armada, EveryShapeDrawsTheBarsItReports) {
+    struct Forma {
+        std::int16_t tipo;
+        DimensoesSecao d;
+    };
+    const Forma formas[] = {
+        {0, D(20, 0, 0, 0, 0, 50, 0, 0, 0, 0)},    {1, D(40, 10, 0, 0, 0, 60, 10, 15, 0, 0)},
+        {2, D(15, 30, 0, 0, 0, 30, 10, 12, 0, 0)}, {3, D(12, 15, 8, 5, 20, 10, 40, 8, 0, 0)},
+        {4, D(20, 30, 60, 0, 0, 40, 12, 0, 0, 0)}, {5, D(20, 30, 60, 0, 0, 20, 10, 10, 0, 0)},
+        {6, D(40, 12, 0, 0, 0, 10, 6, 40, 0, 0)},  {7, D(30, 10, 60, 0, 0, 10, 5, 30, 8, 12)},
+        {8, D(20, 40, 0, 0, 0, 50, 0, 0, 0, 0)},   {9, D(40, 10, 30, 0, 0, 15, 30, 10, 0, 0)},
+        {9, D(40, 10, 30, 0, 0, 15, 0, 10, 0, 0)},  {2, D(15, 30, 0, 0, 0, 0, 10, 12, 0, 0)},
+        {10, D(10, 20, 60, 0, 0, 20, 20, 0, 0, 0)}, {11, D(40, 20, 0, 0, 0, 0, 0, 0, 0, 0)},
+    };
+    int desenhadas = 0;
+    for (const Forma& f : formas) {
+        const FormaSecao* forma = FormaDaSecao(f.tipo);
+        ASSERT_NE(forma, nullptr);
+        std::vector<std::int16_t> arranjos = {2};
+        if (!forma->Circular && !forma->SoCamadas) arranjos = {0, 1, 2};
+        for (const std::int16_t arranjo : arranjos) {
+            const bool camadas = arranjo == 2 && !forma->Circular;
+            for (int nc = camadas ? 1 : 0; nc <= (camadas ? 5 : 0); ++nc)
+                for (const std::int16_t outras : {std::int16_t{2}, std::int16_t{4}}) {
+                    if (!camadas && outras != 2) continue;
+                    EntradaSecao e;
+                    e.TipoSecaoCalculo = f.tipo;
+                    e.SecaoConfirmada = f.d;
+                    e.Materiais.Fck = 25, e.Materiais.Fyk = 500, e.Materiais.GamaE = 1.4, e.Materiais.GamaC = 1.4;
+                    e.Materiais.GamaS = 1.15, e.Materiais.ModuloEs = 210000, e.Materiais.ModuloEc = 25000;
+                    e.Materiais.Cobrimento = 4;
+                    e.Momento = 60, e.Cortante = 20;
+                    e.Arranjo = arranjo;
+                    e.Camadas = static_cast<std::int16_t>(nc), e.BarrasPrimeira = 3, e.BarrasUltima = 2;
+                    e.BarrasOutras = outras;
+                    e.TotBarrasC = 8;
+                    e.Ferro1 = 10, e.Estribo = 5, e.Porta = 6.3;
+                    ResultadoSecao r;
+                    DimensionaSecao(e, FerragemPadrao(), r);
+                    if (r.Situacao == SituacaoSecao::NaoDimensionavel) continue;
+                    SCOPED_TRACE("shape " + std::to_string(f.tipo) + ", arrangement " + std::to_string(arranjo) +
+                                 ", " + std::to_string(nc) + " layers of " + std::to_string(outras));
+                    EntradaSecaoArmada a;
+                    a.Arranjo = arranjo;
+                    a.TipoSecao = a.TipoSecaoCalculo = f.tipo;
+                    a.Secao = f.d;
+                    a.Cobrimento = 4;
+                    a.RelCobrimento = r.Resistencias.RelCobrimento;
+                    a.DiametroBarra = r.DiametroBarra;
+                    a.AreaAco1 = r.Flexao.AreaAco1, a.AreaAco2 = r.Flexao.AreaAco2;
+                    a.Ferro1 = 10;
+                    a.Barras = r.Barras;
+                    CadPurge(dwg, 0);
+                    const SecaoArmada s = Desenhar(a);
+                    ++desenhadas;
+                    // The bars drawn (the circle's outline is drawn with circles too).
+                    std::vector<Bar> b;
+                    std::string onde;
+                    for (const CadHandle h : s.Barras) {
+                        const auto* c = dynamic_cast<const cad::Circulo*>(Entidade(h));
+                        ASSERT_NE(c, nullptr);
+                        b.push_back({c->centro.x, c->centro.y, 2 * c->raio});
+                        onde += "(" + std::to_string(c->centro.x) + ", " + std::to_string(c->centro.y) + ") ";
+                    }
+                    // Arrangement 0 reports areas, not bars (its rows are drawn as two bars each).
+                    if (arranjo != 0) {
+                        EXPECT_EQ(static_cast<int>(b.size()), r.Barras.TotalBarras) << onde;
+                    }
+                    // Inside the concrete: the outer line and, by parity, out of a hole.
+                    const ContornoForma k = ContornoDaSecao(f.tipo, f.d);
+                    std::vector<std::vector<cad::Ponto>> poligonos(1);
+                    for (const PontoSecao& p : k.Externo.ComoPoligono()) poligonos[0].push_back({p.x, p.y});
+                    if (k.Interno) {
+                        poligonos.emplace_back();
+                        for (const PontoSecao& p : k.Interno->ComoPoligono()) poligonos[1].push_back({p.x, p.y});
+                    }
+                    for (const Bar& x : b) EXPECT_TRUE(cad::DentroParidade(poligonos, {x.x, x.y})) << x.x << ", " << x.y;
+                }
+        }
+    }
+    EXPECT_GT(desenhadas, 60);
 }

@@ -216,13 +216,14 @@ TEST(VigaDimensiona, VigaInteiraComArquivosByteAByte) {
     };
     const double corte = 160 - 10 * (as(1.6) - 7.75) / (as(1.6) - as(1.5));
     EXPECT_NEAR(corte - 106, 49.321, 1e-3);
-    const double esperado[5][6] = {{1, 12.5, 3, 1, 0, 400},
-                                   {1, 16, 1, 2, 0, 400},
-                                   {1, 16, 1, 3, 0, 400},
-                                   {1, 16, 1, 4, corte - 106, 400 - corte + 106},
+    // The layout's two φ16 runs of layers 2 and 3 both reach over the whole span: written as
+    // one run of 2 bars, the run of layer 4 moving down to layer 3.
+    const double esperado[4][6] = {{1, 12.5, 3, 1, 0, 400},
+                                   {1, 16, 2, 2, 0, 400},
+                                   {1, 16, 1, 3, corte - 106, 400 - corte + 106},
                                    {2, 6.3, 2, 1, 4.375, 395.625}};
-    ASSERT_EQ(r.Armadura.size(), 5u);
-    for (std::size_t i = 0; i < 5; ++i) {
+    ASSERT_EQ(r.Armadura.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
         const RegArmadura& a = r.Armadura[i];
         EXPECT_EQ(a.Face, esperado[i][0]);
         EXPECT_EQ(a.Bitola, esperado[i][1]);

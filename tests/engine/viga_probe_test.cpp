@@ -124,11 +124,12 @@ TEST(VigaProbe, VigaInteira) {
     EXPECT_EQ(r["ErroCortante"].get<bool>(), false);
 
     const json runs = r["Armadura"];
-    ASSERT_EQ(runs.size(), 5u);
-    const double esperado[5][6] = {{1, 12.5, 3, 1, 0, 400}, {1, 16, 1, 2, 0, 400}, {1, 16, 1, 3, 0, 400},
-                                   {1, 16, 1, 4, corte - 105.375, 400 - corte + 105.375},  {2, 6.3, 2, 1, 5, 395}};
+    // The two φ16 runs over the whole span are one run of 2 bars; the third one is in layer 3.
+    ASSERT_EQ(runs.size(), 4u);
+    const double esperado[4][6] = {{1, 12.5, 3, 1, 0, 400}, {1, 16, 2, 2, 0, 400},
+                                   {1, 16, 1, 3, corte - 105.375, 400 - corte + 105.375},  {2, 6.3, 2, 1, 5, 395}};
     EXPECT_NEAR(corte - 105.375, 43.51, 0.01);
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(runs[i]["Face"].get<int>(), esperado[i][0]);
         EXPECT_EQ(runs[i]["Bitola"].get<double>(), esperado[i][1]);
         EXPECT_EQ(runs[i]["Quantidade"].get<int>(), esperado[i][2]);

@@ -90,6 +90,24 @@ Viga LerViga(const json& j, TabelaFerragem& tabela) {
     return v;
 }
 
+void AjustarAlturasExtremos(const json& j, Viga& v, double h) {
+    if (!(h > 0)) return;
+    struct Extremo {
+        const char *recesso, *dente;
+        std::int16_t figura;
+        double &e, &a;
+    };
+    for (const Extremo x : {Extremo{"AEh", "AEa", v.ApoioEsq, v.AEh, v.AEa}, Extremo{"ADh", "ADa", v.ApoioDir, v.ADh, v.ADa}}) {
+        if (j.contains(x.recesso) || j.contains(x.dente)) continue;
+        if (x.figura == 1) {
+            x.a = h;
+        } else if (x.e + x.a > 0) {
+            const double k = h / (x.e + x.a);
+            x.e *= k, x.a *= k;
+        }
+    }
+}
+
 const char* TextoEsforcos(VereditoEsforcos v) {
     switch (v) {
         case VereditoEsforcos::Calculado: return "computed";

@@ -54,7 +54,11 @@ int main(int argc, char** argv) {
     Viga viga;
     TabelaFerragem tabela;
     const std::string comando = "sheet-probe " + folha;
-    if (const int erro = probe::LerCaso(comando.c_str(), [&](const probe::json& caso) { viga = probe::LerViga(caso, tabela); }))
+    probe::json caso;
+    if (const int erro = probe::LerCaso(comando.c_str(), [&](const probe::json& j) {
+            viga = probe::LerViga(j, tabela);
+            caso = j;
+        }))
         return erro;
 
     // As the workflow does: the analysis, then the design of every station.
@@ -77,6 +81,9 @@ int main(int argc, char** argv) {
         std::cerr << "sheet-probe: cannot design: " << probe::TextoViga(projeto.Veredito) << "\n";
         return 2;
     }
+
+    // The sheets draw the beam as the editor holds it: ends as high as the designed section.
+    probe::AjustarAlturasExtremos(caso, viga, projeto.Preparacao.Propriedades.AlturaCalculo);
 
     CadSetDefaultFont(ArquivoFonteCad().toStdString());
     const CadHandle dwg = CadCreate();

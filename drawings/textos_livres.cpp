@@ -1,0 +1,345 @@
+#include "drawings/textos_livres.h"
+
+#include "platform/cad/documento.h"
+#include "platform/cad/entidades.h"
+#include "platform/cad/motor.h"
+#include "platform/cad/texto.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace trelvanto {
+
+namespace {
+
+// A text's box: centre and half-axes along and across the text.
+struct Caixa {
+    cad::Ponto c, u, v;
+};
+
+Caixa CaixaDe(const cad::TextoDisposto& d) {
+    const std::vector<cad::Ponto> q = d.contorno();
+    return {(q[0] + q[2]) * 0.5, (q[1] - q[0]) * 0.5, (q[3] - q[0]) * 0.5};
+}
+
+Caixa Alargada(Caixa k, double m) {
+    for (cad::Ponto* eixo : {&k.u, &k.v}) {
+        const double n = cad::Comprimento(*eixo);
+        if (n > 0) *eixo = *eixo * ((n + m) / n);
+    }
+    // A box without an extent across (an empty line) still takes the margin.
+    if (cad::Comprimento(k.v) == 0 && cad::Comprimento(k.u) > 0) {
+        const cad::Ponto e = k.u * (1 / cad::Comprimento(k.u));
+        k.v = cad::Ponto{-e.y, e.x} * m;
+    }
+    return k;
+}
+
+double Raio(const Caixa& k, cad::Ponto n) { return std::fabs(cad::Produto(k.u, n)) + std::fabs(cad::Produto(k.v, n)); }
+
+bool Cruzam(const Caixa& a, const Caixa& b) {
+    for (const cad::Ponto eixo : {a.u, a.v, b.u, b.v}) {
+        const double m = cad::Comprimento(eixo);
+        if (m == 0) continue;
+        const cad::Ponto n = eixo * (1 / m);
+        if (std::fabs(cad::Produto(b.c - a.c, n)) >= Raio(a, n) + Raio(b, n)) return false;
+    }
+    return true;
+}
+
+// Whether the piece ab comes closer than `meia` to the box (or enters it).
+bool Toca(const Caixa& k, cad::Ponto a, cad::Ponto b, double meia) {
+    const double hu = cad::Comprimento(k.u), hv = cad::Comprimento(k.v);
+    const cad::Ponto eu = hu > 0 ? k.u * (1 / hu) : cad::Ponto{1, 0};
+    const cad::Ponto ev = hv > 0 ? k.v * (1 / hv) : cad::Ponto{-eu.y, eu.x};
+    auto local = [&](cad::Ponto p) { return cad::Ponto{cad::Produto(p - k.c, eu), cad::Produto(p - k.c, ev)}; };
+    // The box grown by the half width, against the piece's centre line: near enough for text.
+    const double U = hu + meia, V = hv + meia;
+    const cad::Ponto p = local(a), d = local(b) - p;
+    double t0 = 0, t1 = 1;
+    const double lim[4][2] = {{-d.x, p.x + U}, {d.x, U - p.x}, {-d.y, p.y + V}, {d.y, V - p.y}};
+    for (const auto& [pp, qq] : lim) {
+        if (pp == 0) {
+            if (qq < 0) return false;
+            continue;
+        }
+        const double r = qq / pp;
+        if (pp < 0) t0 = std::max(t0, r);
+        else t1 = std::min(t1, r);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+struct Risco {
+    cad::Ponto a, b;
+    double meia;
+    cad::Handle dono;
+};
+
+}  // namespace
+
+std::vector<cad::Ponto> LugaresJuntoABarra(CadHandle texto, cad::Ponto a, cad::Ponto b, double largura,
+                                           double passo) {
+    std::vector<cad::Ponto> r;
+    const auto* t = dynamic_cast<const cad::Texto*>(cad::Motor::instancia().entidade(texto));
+    const double L = cad::Distancia(a, b);
+    if (!t || !(L > 0)) return r;
+    const Caixa k = CaixaDe(t->dispor());
+    const cad::Ponto e = (b - a) * (1 / L), n{-e.y, e.x};
+    const double he = Raio(k, e), hn = Raio(k, n);
+    const double folga = 0.25 * t->altura + largura / 2;
+    // The text's centre relative to its insertion point stays as it is.
+    const cad::Ponto desvio = t->insercao - k.c;
+    const double lado = cad::Produto(k.c - a, n) < 0 ? -1 : 1;
+    const double t0 = std::clamp(cad::Produto(k.c - a, e), std::min(he, L / 2), std::max(L - he, L / 2));
+    for (const double s : {lado, -lado}) {
+        const double d = s * (hn + folga);
+        for (int i = 0;; ++i) {
+            const double mais = t0 + i * passo, menos = t0 - i * passo;
+            const bool m1 = mais <= L - he, m2 = i > 0 && menos >= he;
+            if (!m1 && !m2 && i > 0) break;
+            if (m1 || i == 0) r.push_back(a + e * mais + n * d + desvio);
+            if (m2) r.push_back(a + e * menos + n * d + desvio);
+        }
+    }
+    r.push_back(a - e * (he + folga) + desvio);
+    r.push_back(b + e * (he + folga) + desvio);
+    return r;
+}
+
+std::vector<cad::Ponto> LugaresEmPassos(cad::Ponto p, double angulo, double passo, int n) {
+    std::vector<cad::Ponto> r;
+    const cad::Ponto across{-std::sin(angulo), std::cos(angulo)};
+    for (int k = 1; k <= n; ++k)
+        for (const double sinal : {-1.0, 1.0}) r.push_back(p + across * (sinal * k * passo));
+    return r;
+}
+
+void TrocarTexto(CadHandle texto, const std::string& novo) {
+    if (auto* t = dynamic_cast<cad::Texto*>(cad::Motor::instancia().entidade(texto))) t->texto = novo;
+}
+
+double LarguraTexto(const std::string& texto, double altura) {
+    return cad::LarguraLinha(cad::DecodificarUtf8(texto)) * altura;
+}
+
+std::vector<cad::Ponto> CaixaTexto(const std::string& texto, cad::Ponto insercao, int alinhamento, double altura,
+                                   double angulo) {
+    return cad::DisporTexto(texto, insercao, alinhamento, altura, 1, angulo, 0).contorno();
+}
+
+std::vector<cad::Ponto> LugaresAoLongo(cad::Ponto a, cad::Ponto b, cad::Ponto preferido, double afastamento,
+                                        double passo, double margem) {
+    std::vector<cad::Ponto> r;
+    const double L = cad::Distancia(a, b);
+    if (!(L > 0) || !(passo > 0)) return r;
+    const cad::Ponto e = (b - a) * (1 / L), n{-e.y, e.x};
+    const double lo = std::min(margem, L / 2), hi = std::max(L - margem, L / 2);
+    const double t0 = std::clamp(cad::Produto(preferido - a, e), lo, hi);
+    auto lugar = [&](double t) { return a + e * t + n * afastamento; };
+    r.push_back(lugar(t0));
+    for (int k = 1;; ++k) {
+        const double mais = t0 + k * passo, menos = t0 - k * passo;
+        const bool m1 = mais <= hi, m2 = menos >= lo;
+        if (!m1 && !m2) break;
+        if (m1) r.push_back(lugar(mais));
+        if (m2) r.push_back(lugar(menos));
+    }
+    return r;
+}
+
+void ArranjoTextos::Movel(CadHandle texto, std::vector<cad::Ponto> lugares, bool dispensavel,
+                          std::vector<CadHandle> proprios) {
+    if (texto) moveis_.push_back({texto, std::move(lugares), dispensavel, std::move(proprios)});
+}
+
+// What a text must stand clear of: every line and bar of a drawing, and the texts that stay,
+// filed in a grid of cells so that a place is checked against what lies near it only.
+class Obstaculos {
+public:
+    // Reads the drawing; the entities of `fora` are left out (the texts still to be placed).
+    // Without `grade` every place is checked against everything (a few places only).
+    Obstaculos(const cad::Documento& doc, const std::unordered_set<cad::Handle>& fora, bool grade = true)
+        : grade_(grade) {
+        auto caminho = [&](const cad::Trajeto& t, double meia, cad::Handle h) {
+            const std::vector<cad::Ponto> p = t.poligono(0.01);
+            for (std::size_t i = 0; i + 1 < p.size(); ++i) riscos_.push_back({p[i], p[i + 1], meia, h});
+            if (t.fechado && p.size() > 2) riscos_.push_back({p.back(), p.front(), meia, h});
+        };
+        for (const auto& ent : doc.entidades()) {
+            const cad::Entidade* e = ent.get();
+            const cad::Handle h = e->handle;
+            if (fora.count(h)) continue;
+            if (auto* t = dynamic_cast<const cad::Texto*>(e)) {
+                if (t->texto.find_first_not_of(" \r\n") != std::string::npos) caixas_.push_back({CaixaDe(t->dispor()), h});
+            } else if (auto* l = dynamic_cast<const cad::Linha*>(e)) {
+                riscos_.push_back({l->a, l->b, 0, h});
+            } else if (auto* r = dynamic_cast<const cad::Retangulo*>(e)) {
+                const std::vector<cad::Ponto> v = r->vertices();
+                for (std::size_t i = 0; i < v.size(); ++i) riscos_.push_back({v[i], v[(i + 1) % v.size()], 0, h});
+            } else if (auto* p = dynamic_cast<const cad::Polilinha*>(e)) {
+                caminho(p->trajeto(), p->largura / 2, h);
+            } else if (auto* c = dynamic_cast<const cad::Circulo*>(e)) {
+                caminho(cad::TrajetoCirculo(c->centro, c->raio), 0, h);
+            } else if (auto* k = dynamic_cast<const cad::Cota*>(e)) {
+                const cad::GeometriaCota g = k->geometria(doc);
+                if (!g.texto.empty()) caixas_.push_back({CaixaDe(g.disposicao), h});
+                for (const auto* lista : {&g.linhasCota, &g.linhasExtensao, &g.tracosSetas})
+                    for (const auto& [a, b] : *lista) riscos_.push_back({a, b, 0, h});
+            }
+        }
+        vistoRisco_.assign(riscos_.size(), 0);
+        vistaCaixa_.assign(caixas_.size(), 0);
+        if (!grade_) return;
+        // The grid: about 100 cells across the drawing's larger side.
+        for (const Risco& r : riscos_) {
+            extensao_.incluir(r.a);
+            extensao_.incluir(r.b);
+        }
+        for (const auto& [k, h] : caixas_) extensao_.incluir(Envoltoria(k, 0));
+        if (extensao_.vazia()) extensao_.incluir(cad::Ponto{0, 0});
+        celula_ = std::max({extensao_.largura(), extensao_.altura(), 1e-6}) / 100;
+        colunas_ = static_cast<int>(extensao_.largura() / celula_) + 1;
+        linhas_ = static_cast<int>(extensao_.altura() / celula_) + 1;
+        celulasRiscos_.assign(static_cast<std::size_t>(colunas_) * linhas_, {});
+        celulasCaixas_.assign(celulasRiscos_.size(), {});
+        for (std::size_t i = 0; i < riscos_.size(); ++i) {
+            cad::Caixa c;
+            c.incluir(riscos_[i].a);
+            c.incluir(riscos_[i].b);
+            c.expandir(riscos_[i].meia);
+            Arquivar(c, i, celulasRiscos_);
+        }
+        for (std::size_t i = 0; i < caixas_.size(); ++i) Arquivar(Envoltoria(caixas_[i].first, 0), i, celulasCaixas_);
+    }
+    // Whether the box, grown by `margem`, stands clear of all but the entities of `proprios`.
+    bool Livre(const Caixa& k, double margem, const std::unordered_set<cad::Handle>& proprios) const {
+        const Caixa g = Alargada(k, margem);
+        if (!grade_) {
+            for (const Risco& r : riscos_)
+                if (!proprios.count(r.dono) && Toca(g, r.a, r.b, r.meia)) return false;
+            for (const auto& [f, h] : caixas_)
+                if (!proprios.count(h) && Cruzam(g, f)) return false;
+            return true;
+        }
+        ++marca_;
+        bool livre = true;
+        Percorrer(Envoltoria(g, 0), [&](std::size_t cel) {
+            for (const std::size_t i : celulasRiscos_[cel]) {
+                if (vistoRisco_[i] == marca_) continue;
+                vistoRisco_[i] = marca_;
+                const Risco& r = riscos_[i];
+                if (!proprios.count(r.dono) && Toca(g, r.a, r.b, r.meia)) return livre = false;
+            }
+            for (const std::size_t i : celulasCaixas_[cel]) {
+                if (vistaCaixa_[i] == marca_) continue;
+                vistaCaixa_[i] = marca_;
+                const auto& [f, h] = caixas_[i];
+                if (!proprios.count(h) && Cruzam(g, f)) return livre = false;
+            }
+            return true;
+        });
+        return livre;
+    }
+    void Ocupar(const Caixa& k, cad::Handle h) {
+        caixas_.push_back({k, h});
+        vistaCaixa_.push_back(0);
+        if (grade_) Arquivar(Envoltoria(k, 0), caixas_.size() - 1, celulasCaixas_);
+    }
+
+private:
+    static cad::Caixa Envoltoria(const Caixa& k, double m) {
+        cad::Caixa c;
+        for (const double su : {-1.0, 1.0})
+            for (const double sv : {-1.0, 1.0}) c.incluir(k.c + k.u * su + k.v * sv);
+        c.expandir(m);
+        return c;
+    }
+    // Calls `f` on every cell the box covers (clamped to the grid), until it answers false.
+    template <class F>
+    void Percorrer(const cad::Caixa& c, F&& f) const {
+        if (c.vazia()) return;
+        auto col = [&](double x) { return std::clamp(static_cast<int>((x - extensao_.xmin) / celula_), 0, colunas_ - 1); };
+        auto lin = [&](double y) { return std::clamp(static_cast<int>((y - extensao_.ymin) / celula_), 0, linhas_ - 1); };
+        for (int j = lin(c.ymin); j <= lin(c.ymax); ++j)
+            for (int i = col(c.xmin); i <= col(c.xmax); ++i)
+                if (!f(static_cast<std::size_t>(j) * colunas_ + i)) return;
+    }
+    void Arquivar(const cad::Caixa& c, std::size_t i, std::vector<std::vector<std::size_t>>& celulas) {
+        Percorrer(c, [&](std::size_t cel) {
+            celulas[cel].push_back(i);
+            return true;
+        });
+    }
+
+    bool grade_ = true;
+    std::vector<Risco> riscos_;
+    std::vector<std::pair<Caixa, cad::Handle>> caixas_;
+    cad::Caixa extensao_;
+    double celula_ = 1;
+    int colunas_ = 1, linhas_ = 1;
+    std::vector<std::vector<std::size_t>> celulasRiscos_, celulasCaixas_;
+    mutable std::vector<unsigned> vistoRisco_, vistaCaixa_;
+    mutable unsigned marca_ = 0;
+};
+
+void ArranjoTextos::Arrumar(CadHandle dwg, double folga) {
+    const cad::Documento* doc = cad::Motor::instancia().documento(dwg);
+    if (!doc || moveis_.empty()) return;
+    std::unordered_set<cad::Handle> moveis;
+    for (const Movivel& m : moveis_) moveis.insert(m.texto);
+    Obstaculos obstaculos(*doc, moveis);
+
+    for (const Movivel& m : moveis_) {
+        auto* t = dynamic_cast<cad::Texto*>(doc->entidade(m.texto));
+        if (!t) continue;
+        std::unordered_set<cad::Handle> proprios(m.proprios.begin(), m.proprios.end());
+        proprios.insert(m.texto);
+        auto caixa = [&](cad::Ponto p) {
+            return CaixaDe(cad::DisporTexto(t->texto, p, t->alinhamento, t->altura, t->fatorLargura, t->angulo,
+                                            t->obliquo));
+        };
+        std::vector<cad::Ponto> lugares{t->insercao};
+        lugares.insert(lugares.end(), m.lugares.begin(), m.lugares.end());
+        bool posto = false;
+        for (const cad::Ponto p : lugares) {
+            if (!obstaculos.Livre(caixa(p), folga * t->altura, proprios)) continue;
+            CadEntityMove(m.texto, p.x - t->insercao.x, p.y - t->insercao.y, 0);
+            posto = true;
+            break;
+        }
+        if (!posto && m.dispensavel) {
+            CadEntityErase(m.texto, 0);
+            continue;
+        }
+        if (t->texto.find_first_not_of(" \r\n") != std::string::npos) obstaculos.Ocupar(caixa(t->insercao), m.texto);
+    }
+    moveis_.clear();
+}
+
+CadHandle CotaLivre(CadHandle dwg, int tipo, cad::Ponto p0, cad::Ponto p1, const std::vector<cad::Ponto>& linhas,
+                    double folga) {
+    auto cota = [&](cad::Ponto p2) {
+        CadAddDimPoint(0, p0.x, p0.y, 0);
+        CadAddDimPoint(1, p1.x, p1.y, 0);
+        CadAddDimPoint(2, p2.x, p2.y, 0);
+        return CadAddDim(dwg, tipo);
+    };
+    const cad::Documento* doc = cad::Motor::instancia().documento(dwg);
+    if (!doc || linhas.empty()) return linhas.empty() ? 0 : cota(linhas.front());
+    const Obstaculos obstaculos(*doc, {}, false);
+    for (const cad::Ponto p2 : linhas) {
+        const CadHandle h = cota(p2);
+        const auto* k = dynamic_cast<const cad::Cota*>(doc->entidade(h));
+        if (!k) return h;
+        const cad::GeometriaCota g = k->geometria(*doc);
+        if (g.texto.empty() || obstaculos.Livre(CaixaDe(g.disposicao), folga * g.disposicao.altura, {h})) return h;
+        CadEntityErase(h, 0);
+    }
+    return cota(linhas.front());
+}
+
+}  // namespace trelvanto

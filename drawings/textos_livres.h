@@ -1,0 +1,73 @@
+#pragma once
+// Texts of a sheet that may stand elsewhere when their place is taken. A sheet writes every
+// text where its layout puts it; a bar mark, a segment length or a label written over another
+// text or across a bar cannot be read, and most of them have other places as good (further
+// along their bar, on the other side of their segment, a step down). Each sheet registers such
+// texts with those places while it draws, and once everything is drawn `Arrumar` leaves each
+// at the first of its places where its box, as the CAD layer lays the text out, stands clear of
+// the other texts and of every line and bar of the drawing. A text whose places are all taken
+// stays where the sheet wrote it, unless it repeats a mark already written for its group of
+// bars, which then goes: one mark names the group.
+#include "platform/cad/cad.h"
+#include "platform/cad/geometria.h"
+
+#include <string>
+#include <vector>
+
+namespace trelvanto {
+
+class ArranjoTextos {
+public:
+    // `texto` (already drawn) may move to `lugares`, insertion points tried in this order after
+    // its own. With `dispensavel` it is a repeated mark that goes when no place is free.
+    // `proprios`: entities that belong to it (its own dimension line), never in its way.
+    void Movel(CadHandle texto, std::vector<cad::Ponto> lugares, bool dispensavel = false,
+               std::vector<CadHandle> proprios = {});
+    // Texts registered earlier keep their place before the later ones. `folga` is the clear
+    // margin around a text, as a share of its height.
+    void Arrumar(CadHandle dwg, double folga = 0.05);
+    bool Vazio() const { return moveis_.empty(); }
+
+private:
+    struct Movivel {
+        CadHandle texto;
+        std::vector<cad::Ponto> lugares;
+        bool dispensavel;
+        std::vector<CadHandle> proprios;
+    };
+    std::vector<Movivel> moveis_;
+};
+
+// A dimension of kind `tipo` measured from p0 to p1, its line through the first of `linhas`
+// (point 2 of the dimension) where its text stands clear of the texts and lines already drawn;
+// through the first when none is clear.
+CadHandle CotaLivre(CadHandle dwg, int tipo, cad::Ponto p0, cad::Ponto p1, const std::vector<cad::Ponto>& linhas,
+                    double folga = 0.05);
+
+// Places along a straight bar from `a` to `b` for a text centred `afastamento` off it (on the
+// left of a → b when positive), every `passo`, starting at the point nearest `preferido` and
+// spreading both ways; `margem` keeps the places that far from the bar's ends.
+std::vector<cad::Ponto> LugaresAoLongo(cad::Ponto a, cad::Ponto b, cad::Ponto preferido, double afastamento,
+                                        double passo, double margem);
+
+// Places for a mark written beside the straight bar a–b (drawn `largura` wide): along the bar
+// on the mark's side and then on the other side, every `passo`, nearest its own place first;
+// then in line with the bar, past either end (bars packed closer than a text's height).
+std::vector<cad::Ponto> LugaresJuntoABarra(CadHandle texto, cad::Ponto a, cad::Ponto b, double largura,
+                                           double passo = 0.5);
+
+// Places for a label: steps of `passo` across its reading direction, both ways, `n` each way.
+std::vector<cad::Ponto> LugaresEmPassos(cad::Ponto p, double angulo, double passo, int n = 8);
+
+// Rewrites a text already drawn (a mark renamed once the whole sheet is known); nothing for a
+// handle that is not a text.
+void TrocarTexto(CadHandle texto, const std::string& novo);
+
+// The length of a one-line text of height `altura` as the CAD layer lays it out.
+double LarguraTexto(const std::string& texto, double altura);
+
+// The box of a text as the CAD layer lays it out: four corners in drawing units.
+std::vector<cad::Ponto> CaixaTexto(const std::string& texto, cad::Ponto insercao, int alinhamento, double altura,
+                                   double angulo);
+
+}  // namespace trelvanto

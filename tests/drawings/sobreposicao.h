@@ -1,0 +1,172 @@
+#pragma once
+// What a draughtsman reads first on a sheet: every text clear of every other text and of every
+// bar and line but its own dimension's. Each text is measured as the CAD layer lays it out (the
+// capitals box of its lines, turned by its angle); a bar is its drawn path with its width. The
+// red warning stamp written diagonally across the supports and corbels sheets is a stamp over
+// the drawing on purpose and is left out.
+#include "platform/cad/documento.h"
+#include "platform/cad/entidades.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace trelvanto::teste {
+
+// A text's box: centre and two half-axes (along the text and across it).
+struct CaixaGirada {
+    cad::Ponto c, u, v;
+    std::string texto;
+    cad::Handle dono = 0;
+};
+
+// A straight piece of something drawn, with half its drawn width.
+struct Risco {
+    cad::Ponto a, b;
+    double meia = 0;
+    cad::Handle dono = 0;
+    std::string oque;
+};
+
+struct LeituraFolha {
+    std::vector<CaixaGirada> textos;
+    std::vector<Risco> riscos;
+};
+
+inline bool CarimboAvisos(const cad::Texto& t) {
+    return t.cor == 1 && std::fabs(t.angulo - cad::Pi / 4) < 1e-6;
+}
+
+inline CaixaGirada CaixaDe(const cad::TextoDisposto& d, const std::string& texto, cad::Handle dono) {
+    const std::vector<cad::Ponto> q = d.contorno();
+    CaixaGirada r;
+    r.c = (q[0] + q[2]) * 0.5;
+    r.u = (q[1] - q[0]) * 0.5;
+    r.v = (q[3] - q[0]) * 0.5;
+    r.texto = texto;
+    r.dono = dono;
+    return r;
+}
+
+inline LeituraFolha LerFolha(const cad::Documento& doc) {
+    LeituraFolha f;
+    auto riscar = [&](cad::Ponto a, cad::Ponto b, double meia, cad::Handle h, const char* oque) {
+        f.riscos.push_back({a, b, meia, h, oque});
+    };
+    auto caminho = [&](const cad::Trajeto& t, double meia, cad::Handle h, const char* oque) {
+        const std::vector<cad::Ponto> p = t.poligono(0.01);
+        for (std::size_t i = 0; i + 1 < p.size(); ++i) riscar(p[i], p[i + 1], meia, h, oque);
+        if (t.fechado && p.size() > 2) riscar(p.back(), p.front(), meia, h, oque);
+    };
+    for (const auto& ent : doc.entidades()) {
+        const cad::Entidade* e = ent.get();
+        if (auto* t = dynamic_cast<const cad::Texto*>(e)) {
+            if (CarimboAvisos(*t) || t->texto.find_first_not_of(" \r\n") == std::string::npos) continue;
+            f.textos.push_back(CaixaDe(t->dispor(), t->texto, t->handle));
+        } else if (auto* l = dynamic_cast<const cad::Linha*>(e)) {
+            riscar(l->a, l->b, 0, l->handle, "line");
+        } else if (auto* r = dynamic_cast<const cad::Retangulo*>(e)) {
+            const std::vector<cad::Ponto> v = r->vertices();
+            for (std::size_t i = 0; i < v.size(); ++i) riscar(v[i], v[(i + 1) % v.size()], 0, r->handle, "frame");
+        } else if (auto* p = dynamic_cast<const cad::Polilinha*>(e)) {
+            caminho(p->trajeto(), p->largura / 2, p->handle, p->dadosUsuario ? "bar" : "polyline");
+        } else if (auto* c = dynamic_cast<const cad::Circulo*>(e)) {
+            caminho(cad::TrajetoCirculo(c->centro, c->raio), 0, c->handle, "circle");
+        } else if (auto* k = dynamic_cast<const cad::Cota*>(e)) {
+            const cad::GeometriaCota g = k->geometria(doc);
+            if (!g.texto.empty()) f.textos.push_back(CaixaDe(g.disposicao, g.texto, k->handle));
+            for (const auto* lista : {&g.linhasCota, &g.linhasExtensao, &g.tracosSetas})
+                for (const auto& [a, b] : *lista) riscar(a, b, 0, k->handle, "dimension line");
+            for (const auto& seta : g.setasCheias)
+                for (std::size_t i = 0; i < seta.size(); ++i)
+                    riscar(seta[i], seta[(i + 1) % seta.size()], 0, k->handle, "arrow");
+        }
+    }
+    return f;
+}
+
+// The box drawn in by `folga` on every side (a touch is not a collision).
+inline CaixaGirada Recolhida(CaixaGirada c, double folga) {
+    for (cad::Ponto* eixo : {&c.u, &c.v}) {
+        const double n = cad::Comprimento(*eixo);
+        if (n > 0) *eixo = *eixo * (std::max(n - folga, 0.0) / n);
+    }
+    return c;
+}
+
+// Separating axes of two boxes: they overlap when no axis separates them.
+inline bool Sobrepoem(const CaixaGirada& a, const CaixaGirada& b) {
+    auto raio = [](const CaixaGirada& c, cad::Ponto n) {
+        return std::fabs(cad::Produto(c.u, n)) + std::fabs(cad::Produto(c.v, n));
+    };
+    for (const cad::Ponto eixo : {a.u, a.v, b.u, b.v}) {
+        const double m = cad::Comprimento(eixo);
+        if (m == 0) continue;
+        const cad::Ponto n = eixo * (1 / m);
+        if (std::fabs(cad::Produto(b.c - a.c, n)) >= raio(a, n) + raio(b, n)) return false;
+    }
+    return true;
+}
+
+// Distance from the piece ab to the box (0 when it enters it), worked in the box's own frame.
+inline double DistanciaCaixa(const CaixaGirada& c, cad::Ponto a, cad::Ponto b) {
+    const double hu = cad::Comprimento(c.u), hv = cad::Comprimento(c.v);
+    const cad::Ponto eu = hu > 0 ? c.u * (1 / hu) : cad::Ponto{1, 0};
+    const cad::Ponto ev = hv > 0 ? c.v * (1 / hv) : cad::Ponto{-eu.y, eu.x};
+    auto local = [&](cad::Ponto p) { return cad::Ponto{cad::Produto(p - c.c, eu), cad::Produto(p - c.c, ev)}; };
+    const cad::Ponto p = local(a), q = local(b);
+    // Liang-Barsky: does the piece enter the box?
+    double t0 = 0, t1 = 1;
+    const cad::Ponto d = q - p;
+    bool entra = true;
+    for (const auto& [pp, qq] : {std::pair{-d.x, p.x + hu}, std::pair{d.x, hu - p.x}, std::pair{-d.y, p.y + hv},
+                                 std::pair{d.y, hv - p.y}}) {
+        if (pp == 0) {
+            if (qq < 0) entra = false;
+        } else {
+            const double r = qq / pp;
+            if (pp < 0) t0 = std::max(t0, r);
+            else t1 = std::min(t1, r);
+        }
+    }
+    if (entra && t0 <= t1) return 0;
+    auto ateCaixa = [&](cad::Ponto s) {
+        const double dx = std::max(std::fabs(s.x) - hu, 0.0), dy = std::max(std::fabs(s.y) - hv, 0.0);
+        return std::hypot(dx, dy);
+    };
+    double m = std::min(ateCaixa(p), ateCaixa(q));
+    for (const cad::Ponto k : {cad::Ponto{-hu, -hv}, {hu, -hv}, {hu, hv}, {-hu, hv}})
+        m = std::min(m, cad::DistanciaSegmento(k, p, q));
+    return m;
+}
+
+// Every collision of the sheet, one line each: text against text, text across a bar or line
+// that is not part of its own dimension. `folga` (drawing units) forgives a touch.
+inline std::vector<std::string> Colisoes(const LeituraFolha& f, double folga) {
+    std::vector<std::string> r;
+    auto nome = [](const CaixaGirada& c) {
+        std::ostringstream s;
+        s << '"' << c.texto << "\" at (" << c.c.x << ", " << c.c.y << ")";
+        return s.str();
+    };
+    std::vector<CaixaGirada> caixas;
+    for (const CaixaGirada& c : f.textos) caixas.push_back(Recolhida(c, folga));
+    for (std::size_t i = 0; i < caixas.size(); ++i) {
+        for (std::size_t j = i + 1; j < caixas.size(); ++j)
+            if (Sobrepoem(caixas[i], caixas[j])) r.push_back(nome(f.textos[i]) + " overlaps " + nome(f.textos[j]));
+        cad::Handle ultimo = 0;  // one line per thing crossed, not per piece of it
+        for (const Risco& k : f.riscos) {
+            if (k.dono == f.textos[i].dono || k.dono == ultimo) continue;
+            const double d = DistanciaCaixa(caixas[i], k.a, k.b);
+            if (d < k.meia || d == 0) {
+                r.push_back(nome(f.textos[i]) + " crosses a " + k.oque);
+                ultimo = k.dono;
+            }
+        }
+    }
+    return r;
+}
+
+}  // namespace trelvanto::teste
