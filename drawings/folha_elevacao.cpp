@@ -3,6 +3,7 @@
 // and the two dimension chains under the element.
 #include "drawings/folha_elevacao.h"
 #include "drawings/folha_elevacao_interno.h"
+#include "drawings/textos_livres.h"
 
 #include <cmath>
 
@@ -196,6 +197,7 @@ FolhaElevacao DesenharFolhaElevacao(EstadoDesenho& estado, CadHandle dwg, CadHan
 
     elevacao::DesenharConsolosElevacao(t, e);
     DesenharEixosApoios(t, e);
+    InterromperNosTextos(dwg, t.ocultas);
 
     CadRegen(dwg);
     CadUpdate(dwg);

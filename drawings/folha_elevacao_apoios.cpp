@@ -74,8 +74,8 @@ private:
         const cad::Ponto Q1{P2.x, P2.y + Ap_}, Q2{Q1.x + s * x_.c, Q1.y}, Q3{Q2.x, Q2.y - x_.h};
         SelecionarCamada(10, t_.dwg);
         t_.Polilinha({Q1, Q2, Q3});
-        t_.Linha(P2.x, P2.y, P3.x, P3.y);
-        t_.Linha(P3.x, P3.y, P4.x, P4.y);
+        t_.ocultas.push_back(t_.Linha(P2.x, P2.y, P3.x, P3.y));
+        t_.ocultas.push_back(t_.Linha(P3.x, P3.y, P4.x, P4.y));
         SelecionarCamada(1, t_.dwg);
         t_.Linha(P1.x, P1.y, P2.x, P2.y);
         t_.Linha(P4.x, P4.y, P5.x, P5.y);
@@ -111,8 +111,7 @@ private:
         Interromper(xO, xI, Yt_);
         Interromper(xO, xI, Y2_);
         SelecionarCamada(10, t_.dwg);
-        if (rebaixo) t_.Linha(xI, x_.h, xI, x_.a + x_.h);
-        else t_.Linha(xI, 0, xI, H_);
+        t_.ocultas.push_back(rebaixo ? t_.Linha(xI, x_.h, xI, x_.a + x_.h) : t_.Linha(xI, 0, xI, H_));
         SelecionarCamada(1, t_.dwg);
         if (!x_.esquerdo) return;
         CadSetCurDimStyleByName(t_.dwg, "Secao");

@@ -4,6 +4,7 @@
 #include "drawings/folha_elevacao.h"
 
 #include <initializer_list>
+#include <vector>
 
 namespace trelvanto::elevacao {
 
@@ -12,6 +13,9 @@ struct Tracado {
     EstadoDesenho& estado;
     CadHandle dwg = 0;
     FolhaElevacao& f;
+    // The hidden edges (layer 10), broken where a dimension's text stands on them once the
+    // whole sheet is drawn.
+    std::vector<CadHandle> ocultas;
 
     CadHandle Linha(double x1, double y1, double x2, double y2);
     CadHandle Polilinha(std::initializer_list<cad::Ponto> pontos, bool fechada = false);

@@ -122,6 +122,74 @@ void TrocarTexto(CadHandle texto, const std::string& novo) {
     if (auto* t = dynamic_cast<cad::Texto*>(cad::Motor::instancia().entidade(texto))) t->texto = novo;
 }
 
+namespace {
+// The stretch [t0, t1] of the segment a + t·(b − a), 0 ≤ t ≤ 1, inside the box; empty when t0 ≥ t1.
+std::pair<double, double> TrechoDentro(const Caixa& k, cad::Ponto a, cad::Ponto b) {
+    const double hu = cad::Comprimento(k.u), hv = cad::Comprimento(k.v);
+    const cad::Ponto eu = hu > 0 ? k.u * (1 / hu) : cad::Ponto{1, 0};
+    const cad::Ponto ev = hv > 0 ? k.v * (1 / hv) : cad::Ponto{-eu.y, eu.x};
+    auto local = [&](cad::Ponto q) { return cad::Ponto{cad::Produto(q - k.c, eu), cad::Produto(q - k.c, ev)}; };
+    const cad::Ponto p = local(a), d = local(b) - p;
+    double t0 = 0, t1 = 1;
+    const double lim[4][2] = {{-d.x, p.x + hu}, {d.x, hu - p.x}, {-d.y, p.y + hv}, {d.y, hv - p.y}};
+    for (const auto& [pp, qq] : lim) {
+        if (pp == 0) {
+            if (qq < 0) return {1, 0};
+            continue;
+        }
+        const double r = qq / pp;
+        if (pp < 0) t0 = std::max(t0, r);
+        else t1 = std::min(t1, r);
+    }
+    return {t0, t1};
+}
+}  // namespace
+
+void InterromperNosTextos(CadHandle dwg, const std::vector<CadHandle>& linhas, double folga) {
+    const cad::Documento* doc = cad::Motor::instancia().documento(dwg);
+    if (!doc) return;
+    std::vector<Caixa> caixas;
+    for (const auto& ent : doc->entidades()) {
+        if (auto* t = dynamic_cast<const cad::Texto*>(ent.get())) {
+            if (t->texto.find_first_not_of(" \r\n") != std::string::npos)
+                caixas.push_back(Alargada(CaixaDe(t->dispor()), folga * t->altura));
+        } else if (auto* k = dynamic_cast<const cad::Cota*>(ent.get())) {
+            const cad::GeometriaCota g = k->geometria(*doc);
+            if (!g.texto.empty()) caixas.push_back(Alargada(CaixaDe(g.disposicao), folga * g.disposicao.altura));
+        }
+    }
+    for (const CadHandle h : linhas) {
+        auto* l = dynamic_cast<cad::Linha*>(cad::Motor::instancia().entidade(h));
+        if (!l) continue;
+        const cad::Ponto a = l->a, b = l->b;
+        std::vector<std::pair<double, double>> cortes;
+        for (const Caixa& k : caixas)
+            if (const auto c = TrechoDentro(k, a, b); c.first < c.second) cortes.push_back(c);
+        if (cortes.empty()) continue;
+        std::sort(cortes.begin(), cortes.end());
+        // The pieces between the cuts, in order along the line.
+        std::vector<std::pair<double, double>> pecas;
+        double inicio = 0;
+        for (const auto& [t0, t1] : cortes) {
+            if (t0 > inicio) pecas.push_back({inicio, t0});
+            inicio = std::max(inicio, t1);
+        }
+        if (inicio < 1) pecas.push_back({inicio, 1});
+        auto ponto = [&](double t) { return a + (b - a) * t; };
+        if (pecas.empty()) {
+            CadEntityErase(h, 0);
+            continue;
+        }
+        // The line keeps its first piece; each further piece is a copy of it, every property kept.
+        for (std::size_t i = 1; i < pecas.size(); ++i) {
+            auto* copia = dynamic_cast<cad::Linha*>(cad::Motor::instancia().entidade(CadEntityCopy(h)));
+            if (!copia) continue;
+            copia->a = ponto(pecas[i].first), copia->b = ponto(pecas[i].second);
+        }
+        l->a = ponto(pecas[0].first), l->b = ponto(pecas[0].second);
+    }
+}
+
 double LarguraTexto(const std::string& texto, double altura) {
     return cad::LarguraLinha(cad::DecodificarUtf8(texto)) * altura;
 }

@@ -59,6 +59,12 @@ std::vector<cad::Ponto> LugaresJuntoABarra(CadHandle texto, cad::Ponto a, cad::P
 // Places for a label: steps of `passo` across its reading direction, both ways, `n` each way.
 std::vector<cad::Ponto> LugaresEmPassos(cad::Ponto p, double angulo, double passo, int n = 8);
 
+// Breaks each of `linhas` (straight lines) where it would cross a text or a dimension's text of
+// the drawing, leaving `folga` (a share of the text's height) clear around the text: a hidden
+// edge that runs the whole height of a view can cross a dimension whose text no offset of its
+// line moves off it, and a drawing interrupts the line rather than write over it.
+void InterromperNosTextos(CadHandle dwg, const std::vector<CadHandle>& linhas, double folga = 0.25);
+
 // Rewrites a text already drawn (a mark renamed once the whole sheet is known); nothing for a
 // handle that is not a text.
 void TrocarTexto(CadHandle texto, const std::string& novo);

@@ -7,8 +7,10 @@
 #include "desenho_teste.h"
 #include "drawings/folha_apoios.h"
 #include "drawings/folha_consolos.h"
+#include "drawings/folha_elevacao.h"
 #include "drawings/folha_geometria.h"
 #include "drawings/folha_viga.h"
+#include "engine/campos_registro.h"
 #include "engine/viga_dimensiona.h"
 #include "engine/viga_esforcos.h"
 #include "sobreposicao.h"
@@ -150,6 +152,19 @@ TEST_F(FolhasLegiveis, CorbelGeometrySheet) {
             return DesenharFolhaGeometria(estado, dwg, 0, e).Recusa == RecusaGeometria::Nenhuma;
         });
     }
+}
+
+// The element elevation with the clearance and bearing gap of a new database's defaults, as
+// sheet-probe draws it.
+TEST_F(FolhasLegiveis, ElevationSheet) {
+    const RegistroViga padrao = RegistroVigaInicial();
+    Conferir("elevation", [&](const CasoProjetado& c) {
+        EntradaFolhaElevacao e;
+        e.viga = c.viga;
+        e.AlturaSecao = c.projeto.Preparacao.Propriedades.AlturaSecao;
+        e.FolgaCm = padrao.Folga / 10, e.ApoioCm = padrao.Apoio / 10;
+        return DesenharFolhaElevacao(estado, dwg, 0, e).Recusa == RecusaElevacao::Nenhuma;
+    });
 }
 
 // One mark names one bar shape on a sheet: every label of a mark gives the same diameter and
