@@ -292,6 +292,9 @@ FolhaEsforcos DesenharFolhaEsforcos(EstadoDesenho& e, CadHandle dwg, CadHandle j
     // 16. Point loads: the one nearer the left end first, whatever slot holds it.
     const double P0 = esf.ForcaPontual0, P1 = esf.ForcaPontual1;
     double Pa = 0, Pb = 0, xa = 0, xb = 0, la = 0, lb = 0;
+    // A distance in cm as the editor takes it, to 0.01 cm: the positions come back from metres
+    // and drawing units, and 331 − 325 must read 6, not 6.00000000000001.
+    auto cm = [](double v) { return TextoGeral(std::round(v * 100) / 100); };
     if (P0 * P1 != 0) {
         double a = esf.PosicaoPontual0, b = esf.PosicaoPontual1;
         Pa = P0, Pb = P1;
@@ -302,9 +305,9 @@ FolhaEsforcos DesenharFolhaEsforcos(EstadoDesenho& e, CadHandle dwg, CadHandle j
         la = Pa * kF, lb = Pb * kF;
         xa = 100 * a * kx, xb = 100 * b * kx;
         const double yD = std::min(la, lb) / 2 + yQ;
-        p.Cota(x0, yQ, xa + x0, yD, xa + x0, yD, TextoGeral(xa / kx));
-        p.Cota(xa + x0, yD, xb + x0, yD, xb + x0, yD, TextoGeral((xb - xa) / kx));
-        p.Cota(xb + x0, yD, xR, yQ, xb + x0, yD, TextoGeral((kx * L - xb) / kx));
+        p.Cota(x0, yQ, xa + x0, yD, xa + x0, yD, cm(xa / kx));
+        p.Cota(xa + x0, yD, xb + x0, yD, xb + x0, yD, cm((xb - xa) / kx));
+        p.Cota(xb + x0, yD, xR, yQ, xb + x0, yD, cm((kx * L - xb) / kx));
         p.Texto(TextoGeral(Pa), xa + x0, yQ + la + th, 7, th, kVermelhoBonito);
         p.Texto(TextoGeral(Pb), xb + x0, yQ + lb + th, 7, th, kVermelhoBonito);
     } else if (P0 != 0 || P1 != 0) {
@@ -314,8 +317,8 @@ FolhaEsforcos DesenharFolhaEsforcos(EstadoDesenho& e, CadHandle dwg, CadHandle j
         la = Pa * kF;
         xa = 100 * a * kx;
         const double yD = la / 2 + yQ;
-        p.Cota(x0, yQ, xa + x0, yD, xa + x0, yD, TextoGeral(xa / kx));
-        p.Cota(xa + x0, yD, xR, yQ, xa + x0, yD, TextoGeral((kx * L - xa) / kx));
+        p.Cota(x0, yQ, xa + x0, yD, xa + x0, yD, cm(xa / kx));
+        p.Cota(xa + x0, yD, xR, yQ, xa + x0, yD, cm((kx * L - xa) / kx));
         p.Texto(TextoGeral(Pa), xa + x0, yQ + la + th, 7, th, kVermelhoBonito);
     }
     auto seta = [&](double xs, double l) {

@@ -181,6 +181,15 @@ TEST_F(FolhaEsforcosTeste, DuasCargasPontuaisEmOrdemInversa) {
     EsperarFinito();
 }
 
+// Distances typed to the centimetre read as typed: 331 − 325 cm is 6, not 6.00000000000001
+// (the positions come back through metres and the sheet's scale).
+TEST_F(FolhaEsforcosTeste, DistanciasDasCargasComoDigitadas) {
+    const FolhaEsforcos f = Desenhar(VigaBiapoiada({Laje(10), Carga{3, true, 20, 325},
+                                                    Carga{4, true, 35, 269}}));
+    ASSERT_TRUE(f.Desenhada);
+    EXPECT_EQ(TextosCotas(), (std::vector<std::string>{"325", "6", "269", "600"}));
+}
+
 TEST_F(FolhaEsforcosTeste, CasosDegeneradosNaoLevamNadaInfinitoAoCad) {
     // No load at all: every moment and shear is 0, nothing carries: both diagrams skipped.
     FolhaEsforcos f = Desenhar(VigaBiapoiada({}));
