@@ -9,6 +9,7 @@
 #include "shell/versao.h"
 
 #include <QApplication>
+#include <QLabel>
 
 namespace trelvanto {
 
@@ -191,9 +192,11 @@ void Principal::ComandoFecharModulo() {
     }
     ModoBarras(1);
     setWindowTitle(QStringLiteral("Trelvanto"));
-    // No list is open any more: the closed module's record counter would name rows that
-    // are not on screen (and stay on under the next module until it writes its own).
+    // No list or drawing is open any more: the closed module's record counter, its last hint
+    // ("click a bar…") and the cursor's coordinates would speak of what is not on screen.
     TextoStatus(QString());
+    MensagemStatus(QString());
+    if (QLabel* coordenadas = Painel(2)) coordenadas->clear();
 }
 
 void Principal::ComandoEtapa(int id) {

@@ -363,6 +363,8 @@ void TesteDespacho::fecharModulo() {
     if (modulo == 3) Disparar(*p, cmd::EditarViga);
     p->setWindowTitle(QStringLiteral("Trelvanto - módulo"));
     trelvanto::TextoStatus(QStringLiteral("Registro 1/2"));
+    trelvanto::MensagemStatus(QStringLiteral("Clique sobre uma barra"));
+    p->Painel(2)->setText(QStringLiteral("X = 1    Y = 2"));
     contexto().fluxo.BitolasAlteradas = ParaFlag(bitolas);
     chamadas().clear();
     Disparar(*p, cmd::FecharModulo);
@@ -380,7 +382,10 @@ void TesteDespacho::fecharModulo() {
     for (Janela j : {Janela::Capa, Janela::Tramo, Janela::Direto, Janela::Ferragem}) QVERIFY(!p->JanelaCarregada(j));
     QCOMPARE(p->ModoAtual(), 1);
     QCOMPARE(p->windowTitle(), QStringLiteral("Trelvanto"));
-    QVERIFY(p->Painel(1)->text().isEmpty());  // no stale record counter once no module is open
+    // No stale record counter, drawing hint or cursor position once no module is open.
+    QVERIFY(p->Painel(1)->text().isEmpty());
+    QCOMPARE(p->Painel(0)->text(), LerIdioma("Messages", "146"));
+    QVERIFY(p->Painel(2)->text().isEmpty());
     QVERIFY(!p->acao(187)->isVisible() || modulo != 0);
     QCOMPARE(int(contexto().modulos.ModuloAtual), modulo);  // kept after a close
 }
