@@ -82,6 +82,9 @@ bool PainelCad::eventFilter(QObject* alvo, QEvent* evento) {
 void PainelCad::Limpar() {
     if (documento_) CadPurge(documento_, 0);
     DefinirAviso(QString());
+    // The view paints only when told: without this it keeps the emptied drawing on screen
+    // (all of it, or all but the strip the notice covered) until the mouse passes over it.
+    if (janela_) CadWndRedraw(janela_);
 }
 
 bool PainelCad::Janela(double& esquerda, double& direita, double& baixo, double& topo) const {

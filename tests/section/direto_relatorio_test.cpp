@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTabWidget>
 #include <cmath>
 
@@ -22,6 +23,7 @@ private slots:
     void barraDoRelatorio();
     void relatorioDesatualizado();
     void desenhosDesatualizados();
+    void formaNovaApagaOQueSeVe();
     void pdfGravadoELido();
     void pdfQueNaoPodeSerGravado();
     void capturas();
@@ -147,6 +149,30 @@ void DiretoRelatorioTest::desenhosDesatualizados() {
     W<QComboBox>("ComboImagem")->setCurrentIndex(1);
     QCOMPARE(entidades(secao), size_t(0));
     QVERIFY(secao->Aviso().isEmpty());
+}
+
+// What the user sees, not only the document: the pane of a shape left behind is painted empty
+// at once, not when the mouse next passes over it.
+void DiretoRelatorioTest::formaNovaApagaOQueSeVe() {
+    PainelCad* secao = form->PainelSecao();
+    auto* pasta = form->findChild<QTabWidget*>();
+    QVERIFY(pasta);
+    for (int i = 0; i < pasta->count(); ++i)
+        if (pasta->widget(i)->isAncestorOf(secao)) pasta->setCurrentIndex(i);
+    QVERIFY(secao->isVisible());
+    const auto escuros = [&] {
+        QTest::qWait(50);
+        const QImage tela = form->screen()->grabWindow(form->winId()).toImage();
+        const QImage pano = tela.copy(QRect(secao->mapTo(form.get(), QPoint(0, 0)), secao->size()));
+        int n = 0;
+        for (int y = 0; y < pano.height(); ++y)
+            for (int x = 0; x < pano.width(); ++x) n += qGray(pano.pixel(x, y)) < 128;
+        return n;
+    };
+    Retangulo(100);
+    QVERIFY(escuros() > 100);  // the dimensioned rectangle
+    W<QComboBox>("ComboImagem")->setCurrentIndex(1);
+    QCOMPARE(escuros(), 0);
 }
 
 void DiretoRelatorioTest::pdfGravadoELido() {
