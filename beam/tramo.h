@@ -220,6 +220,7 @@ private:
     void DuploCliqueTabela();
     void TextoVMudou(int Index);
     bool VigaValida();
+    bool ConferirEntrada(const EntradaViga& e, std::optional<FalhaViga>& falha);
     bool EntradaDoProjetoValida(std::int32_t codigo);
     void PreencherTabela(std::int32_t selecionar);
     void SelecionarLinha(int linha);  // 1-based
