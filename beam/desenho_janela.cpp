@@ -38,9 +38,6 @@ void Desenho::AoCarregar() {
     CadSetColor(0, 255 + 255 * 256 + 255 * 65536);
     CadSetColor(7, 0);
     CadPutPaintMark(cad_, 0);
-    CadSetParam(6, 1);
-    CadSetParam(5, 7);
-    CadSetParam(4, 200);
     CadWndResize(janela_, 0, 0, std::max(1, width()), std::max(1, height()));
     CadUpdate(cad_);
     CadSnapPutMode(cad_, 99);

@@ -16,18 +16,6 @@ public:
         CadSetColor(0, Rgb(0, 0, 0));
         CadSetColor(261, Rgb(255, 0, 0));
         CadSetColor(263, Rgb(0, 255, 255));
-        CadSetParam(19, 0);
-        CadSetParam(17, 0);
-        CadSetParam(37, 1);
-        CadSetParam(47, 1);
-        CadSetMsgTitle("Trelvanto");
-        CadSetParam(11, 0);
-        CadSetParam(12, 0);
-        CadSetParam(40, 2);
-        CadSetParam(6, 1);
-        CadSetParam(5, 7);
-        CadSetParam(4, 200);
-        CadSetDrawCheckStep(50000);
         // The bundled font stands for the engine's own vector font.
         CadSetDefaultFont(ArquivoFonteCad().toStdString());
         // Mouse move, mouse down, key down and view, for every drawing of the run.

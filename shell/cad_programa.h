@@ -10,8 +10,8 @@ class CadPrograma {
 public:
     virtual ~CadPrograma() = default;
     virtual void TraduzirCad() = 0;
-    // Colours, parameters, message title, draw-check step, default font (under
-    // `pastaApp`) and the mouse-move, mouse-down, key-down and view callbacks, in order.
+    // Colours, default font (under `pastaApp`) and the mouse-move, mouse-down, key-down and
+    // view callbacks, in order.
     virtual void DefinirPadroes(const QString& pastaApp) = 0;
 };
 
