@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QThread>
@@ -331,6 +332,21 @@ void VerificarAtualizacao() {
     }
     VerificarAtualizacao(c, contexto().atualizacao, &erro);
     Apagar(c.senha);
+}
+
+bool IniciarPrograma(const QString& programa, QString* erro) {
+    const QFileInfo fi(programa);
+    if (!fi.isAbsolute() || !fi.isFile()) {
+        if (erro) *erro = programa;
+        return false;
+    }
+    QProcess p;
+    p.setProgram(programa);
+    p.setArguments({});
+    p.setWorkingDirectory(fi.absolutePath());
+    if (p.startDetached()) return true;
+    if (erro) *erro = programa + QStringLiteral(": ") + p.errorString();
+    return false;
 }
 
 }  // namespace trelvanto

@@ -1,7 +1,10 @@
 #include "shell/cad_programa.h"
 
 #include "foundation/desenho/desenho.h"
+#include "foundation/desenho/exportar.h"
 #include "platform/cad/cad.h"
+#include "shell/dialogo.h"
+#include "shell/principal.h"
 
 namespace trelvanto {
 
@@ -25,5 +28,25 @@ public:
 }  // namespace
 
 std::unique_ptr<CadPrograma> CadDoPrograma() { return std::make_unique<CadDoMotor>(); }
+
+void ExportarDesenhoAtual() {
+    Principal* p = principal();
+    ExportarDesenho(desenho().CadAtual, desenho().JanelaAtual, p,
+                    [p](const QString& pasta, const QString& filtro, int indice, QWidget* pai)
+                        -> std::optional<std::pair<QString, int>> {
+                        DialogoArquivo proprio;
+                        DialogoArquivo& d = p ? p->Dialogo() : proprio;
+                        d.CancelError = false;
+                        d.Flags = 6;  // ask before overwriting, no read-only box
+                        d.InitDir = pasta;
+                        d.Filter = filtro;
+                        d.FilterIndex = static_cast<std::int16_t>(indice);
+                        if (d.FileName.isEmpty()) d.FileName = QStringLiteral("Sem nome");
+                        if (!d.ShowSave(pai)) return std::nullopt;
+                        return std::make_pair(d.FileName, static_cast<int>(d.FilterIndex));
+                    });
+}
+
+void ImprimirDesenhoAtual() { ImprimirDesenho(desenho()); }
 
 }  // namespace trelvanto

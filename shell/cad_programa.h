@@ -17,4 +17,10 @@ public:
 
 std::unique_ptr<CadPrograma> CadDoPrograma();
 
+// The drawing on show (desenho().CadAtual): exported through the main window's file dialog,
+// which remembers its folder, file name and format between exports; printed on the printer
+// the user picks.
+void ExportarDesenhoAtual();
+void ImprimirDesenhoAtual();
+
 }  // namespace trelvanto

@@ -3,6 +3,7 @@
 #include "foundation/ambiente.h"
 #include "foundation/configuracao.h"
 #include "foundation/mensagens.h"
+#include "shell/principal.h"
 #include "shell/twips.h"
 
 #include <QGuiApplication>
@@ -156,6 +157,11 @@ bool Sobre::eventFilter(QObject* objeto, QEvent* evento) {
     default: break;
     }
     return QDialog::eventFilter(objeto, evento);
+}
+
+void MostrarSobre() {
+    Sobre s(principal());
+    s.exec();
 }
 
 }  // namespace trelvanto
