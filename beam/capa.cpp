@@ -338,7 +338,7 @@ bool Capa::DesenharArmaduraViga(Tramo* t) {
     if (f.Recusa != RecusaFolha::Nenhuma) {
         // Never a sheet that looks complete without its bars: the reason, and back to the editor.
         // The files cannot be drawn from, so the next step designs the beam again.
-        MostrarMensagem(f.Mensagem, QStringLiteral("Detalhamento"), Botoes::Ok, Icone::Exclamacao);
+        MostrarMensagem(f.Mensagem, TextoMensagem(1419), Botoes::Ok, Icone::Exclamacao);
         t->documento().DefinirVigaDimensionada(false);
         preparacao_.reset();
         if (voltarAoEditor_) VoltarAoEditor();
@@ -346,8 +346,7 @@ bool Capa::DesenharArmaduraViga(Tramo* t) {
     }
     if (f.FalhaGravacao)
         TratarErro(QStringLiteral("Capa.DesenharArmaduraViga"),
-                   QStringLiteral("O arquivo %1 não pôde ser atualizado com as barras desenhadas.")
-                       .arg(QString::fromLatin1(NomeArquivoArmadura)),
+                   SubstituirValores(TextoMensagem(1339), QString::fromLatin1(NomeArquivoArmadura)),
                    0);
     return true;
 }

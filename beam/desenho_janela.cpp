@@ -2,6 +2,7 @@
 
 #include "beam/troca_bitola.h"
 #include "drawings/cliques_folhas.h"
+#include "foundation/idioma.h"
 #include "foundation/mensagens.h"
 #include "platform/cad/qt/cad_qt.h"
 #include "shell/twips.h"
@@ -83,7 +84,7 @@ FolhaViga Desenho::DesenhoArmaduraViga(const EntradaFolhaViga& entrada) {
     if (!cad_ || !DesenhoAberto(cad_)) {
         folhaViga_ = FolhaViga{};
         folhaViga_.Recusa = RecusaFolha::SecaoInvalida;
-        folhaViga_.Mensagem = QStringLiteral("A janela de desenho não está aberta.");
+        folhaViga_.Mensagem = TextoMensagem(938);
         return folhaViga_;
     }
     folhaViga_ = DesenharFolhaViga(desenho(), cad_, janela_, entrada);
@@ -103,7 +104,7 @@ FolhaApoios Desenho::DesenhoApoios(const EntradaFolhaApoios& entrada) {
     if (!cad_ || !DesenhoAberto(cad_)) {
         folhaApoios_ = FolhaApoios{};
         folhaApoios_.Recusa = RecusaApoios::SemDocumento;
-        folhaApoios_.Mensagem = QStringLiteral("A janela de desenho não está aberta.");
+        folhaApoios_.Mensagem = TextoMensagem(938);
         return folhaApoios_;
     }
     folhaApoios_ = DesenharFolhaApoios(desenho(), cad_, janela_, entrada);

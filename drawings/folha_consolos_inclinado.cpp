@@ -5,6 +5,7 @@
 // construction bar. Every bar is weighed here, with this corbel's own lengths.
 #include "drawings/folha_consolos_interno.h"
 #include "drawings/secao_cotada.h"
+#include "foundation/idioma.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,7 +45,7 @@ void DesenharConsoloInclinado(LadoConsolo& k) {
     s.consumo.Somar(b.Necessario, 2 * CadPlineGetLength(construcao));
     const CadHandle copia = CadEntityCopy(construcao);
     const Ponto2 pc = k.I(c / 2, 0, c / 2, -1);
-    k.Marca(QStringLiteral("constr."), pc.x, pc.y - 0.8, theta);
+    k.Marca(TextoMensagem(1357), pc.x, pc.y - 0.8, theta);
 
     int m = 1, g = 0;
     double yL = 0;
@@ -179,7 +180,7 @@ void DesenharConsoloInclinado(LadoConsolo& k) {
                     CadAddDimPoint(2, ct.x2, ct.y2, 0);
                     s.estado.UltimaEntidade = CadAddDim(s.dwg, ct.tipo);
                 }
-                k.Rotulo(CodigoNecessario, 2, QStringLiteral("constr."), b.Necessario, Lc,
+                k.Rotulo(CodigoNecessario, 2, TextoMensagem(1357), b.Necessario, Lc,
                          (VX[3] + VX[4]) / 2 - dx, (VY[3] + VY[4]) / 2 + 1.5, k.A(theta));
             }
             if (!k.duplo) {

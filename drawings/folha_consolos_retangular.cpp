@@ -3,6 +3,7 @@
 // marks, each kind of bar's shape with its segment lengths, then one label per role written
 // and weighed at the end of the corbel with that corbel's own counts and lengths.
 #include "drawings/folha_consolos_interno.h"
+#include "foundation/idioma.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,7 +82,7 @@ void DesenharConsoloRetangular(LadoConsolo& k) {
         }
         k.Barra({{c - r, yC}, {-p / 2, yC}}, 0, k.fC, CodigoNecessario, 0, false);
         elevacao(CodigoNecessario);
-        k.Marca(QStringLiteral("constr."), 5, yC + 0.8);
+        k.Marca(TextoMensagem(1357), 5, yC + 0.8);
 
         double xl = -p / 2, xr = c - r - dT / 2, yu = -h - 10 - r, yd = yu - w + 2 * r + dT;
         CadHandle forma = k.Barra(LadoConsolo::Laco(xl, xr, yd, yu), 201, k.fT, CodigoTirante, 1.5 * dT, true);
@@ -135,7 +136,7 @@ void DesenharConsoloRetangular(LadoConsolo& k) {
         }
         k.Barra({{c - r, yC}, {-p + r - dC, yC}}, 0, k.fC, CodigoNecessario, 0, false);
         elevacao(CodigoNecessario);
-        k.Marca(QStringLiteral("constr."), 5, yC + 0.8);
+        k.Marca(TextoMensagem(1357), 5, yC + 0.8);
 
         double xl = xs, xr = c - r, yu = yB - r, yd = yu - w + 2 * r + dS;
         CadHandle forma = k.Barra(LadoConsolo::Estribo(xl, xr, yd, yu), 201, k.fS, CodigoCostura, 1.5 * dS, true);

@@ -2,6 +2,7 @@
 // stirrup and the stirrup's shape, the stirrup zones, the steel-consumption table, the name
 // box and the serviceability legend.
 #include "drawings/folha_viga_interno.h"
+#include "foundation/idioma.h"
 #include "foundation/numeros.h"
 
 #include <algorithm>
@@ -108,11 +109,11 @@ void DesenharQuadrosFolhaViga(TracadoFolhaViga& s, const EntradaFolhaViga& e) {
     Linha(dwg, X0 - 2 * wc, y0 - hr, X0 - 2 * wc, y0 - hr * (R - 1));
     Linha(dwg, X0 - wc, y0 - hr, X0 - wc, y0 - hr * R);
     const QString padrao = QStringLiteral("##,##0.0");
-    s.Texto(QStringLiteral("Consumo de Aço Longitudinal"), X0 - W / 2, y0 - hr / 2, 4, t);
-    s.Texto(QStringLiteral("Bitola"), X0 - 2.5 * wc, y0 - 1.5 * hr, 4, t);
-    s.Texto(QStringLiteral("Compr.(m)"), X0 - 1.5 * wc, y0 - 1.5 * hr, 4, t);
-    s.Texto(QStringLiteral("Peso (kg)"), X0 - 0.5 * wc, y0 - 1.5 * hr, 4, t);
-    s.Texto(QStringLiteral("Peso total de aço"), X0 - 2 * wc, y0 - hr * (R - 0.5), 4, t);
+    s.Texto(TextoMensagem(1350), X0 - W / 2, y0 - hr / 2, 4, t);
+    s.Texto(TextoMensagem(1353), X0 - 2.5 * wc, y0 - 1.5 * hr, 4, t);
+    s.Texto(TextoMensagem(1354), X0 - 1.5 * wc, y0 - 1.5 * hr, 4, t);
+    s.Texto(TextoMensagem(1355), X0 - 0.5 * wc, y0 - 1.5 * hr, 4, t);
+    s.Texto(TextoMensagem(1356), X0 - 2 * wc, y0 - hr * (R - 0.5), 4, t);
     s.Texto(FormatarNumero(f.PesoTotal, padrao, s.local), X0 - wc / 4, y0 - hr * (R - 0.5), 5, t);
     for (std::size_t i = 1; i <= f.Consumo.size(); ++i) {
         const LinhaConsumo& l = f.Consumo[i - 1];
@@ -169,7 +170,7 @@ void DesenharQuadrosFolhaViga(TracadoFolhaViga& s, const EntradaFolhaViga& e) {
     Linha(dwg, xc - WN / 2, yb + hr, xc + WN / 2, yb + hr);
     s.Texto(e.NomeCliente, xc, yb + 2.5 * hr, 4, t);
     s.Texto(QStringLiteral("%1 x %2").arg(e.QuantidadePeca).arg(e.NomePeca), xc, yb + 1.5 * hr, 4, t);
-    s.Texto(QStringLiteral("Volume de concreto por viga - %1 m3").arg(TextoCurto(f.VolumeConcreto, 3, s.local)), xc,
+    s.Texto(SubstituirValores(TextoMensagem(1358), TextoCurto(f.VolumeConcreto, 3, s.local)), xc,
             yb + 0.5 * hr, 4, t);
 }
 

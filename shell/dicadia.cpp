@@ -156,8 +156,8 @@ DicaDia::DicaDia(QWidget* pai)
     anterior->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     proxima->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
     raiz->addLayout(rodape);
-    anterior->setToolTip(QStringLiteral("Dica anterior"));
-    proxima->setToolTip(QStringLiteral("Próxima dica"));
+    anterior->setToolTip(TextoMensagem(1420));
+    proxima->setToolTip(TextoMensagem(1397));
 
     if (Principal* p = principal()) p->mascara().Aplicar(this);
     Traduzindo();

@@ -48,7 +48,7 @@ QPixmap PinturaSplash() {
     f.setPixelSize(selo.height() / 24);
     p.setFont(f);
     p.drawText(QRect(selo.left(), selo.top() + selo.height() * 3 / 4, selo.width(), selo.height() / 8),
-               Qt::AlignCenter, QStringLiteral("Vigas, consolos e seções de concreto armado"));
+               Qt::AlignCenter, TextoMensagem(1398));
     return pm;
 }
 }  // namespace
