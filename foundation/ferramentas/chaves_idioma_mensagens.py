@@ -3,7 +3,7 @@
 sheets' refusals and steel tables (drawings/), the update check's errors (shell/atualizacao),
 the drawing export (foundation/desenho/exportar), the help window (foundation/ajuda), the
 database start-up (foundation/banco) and the beam module's sheet wiring (beam/). Keys 1330 to
-1420. Run from the repository root; a key already present keeps its text."""
+1424. Run from the repository root; a key already present keeps its text."""
 import os
 import sys
 
@@ -132,6 +132,11 @@ CHAVES = {
         ("1418", "Planilha", "Table"),
         ("1419", "Detalhamento", "Detailing"),
         ("1420", "Dica anterior", "Previous tip"),
+        # drawings/: the force-diagram sheet's captions
+        ("1421", "Viga: %v - obra: %x", "Beam: %v - work: %x"),
+        ("1422", "Engaste Esquerdo = %v", "Left end fixity = %v"),
+        ("1423", "Engaste Direito = %v", "Right end fixity = %v"),
+        ("1424", "q = peso viga + distr = %v", "q = beam weight + distr = %v"),
     ],
 }
 
