@@ -2,8 +2,9 @@
 """Adds the [Messages] keys of the program's own messages that are not a module form's: the
 sheets' refusals and steel tables (drawings/), the update check's errors (shell/atualizacao),
 the drawing export (foundation/desenho/exportar), the help window (foundation/ajuda), the
-database start-up (foundation/banco) and the beam module's sheet wiring (beam/). Keys 1330 to
-1424. Run from the repository root; a key already present keeps its text."""
+database start-up (foundation/banco) and the beam module's sheet wiring (beam/): keys 1330 to
+1424; and the database layer's descriptions of the errors a user may meet, keyed by the error
+number (3000 to 3421, given to platform/db by app/main.cpp). Run from the repository root; a key already present keeps its text."""
 import os
 import sys
 
@@ -137,6 +138,19 @@ CHAVES = {
         ("1422", "Engaste Esquerdo = %v", "Left end fixity = %v"),
         ("1423", "Engaste Direito = %v", "Right end fixity = %v"),
         ("1424", "q = peso viga + distr = %v", "q = beam weight + distr = %v"),
+        # platform/db: the errors a user may meet, by the layer's error number
+        ("3000", "Erro no banco de dados.", "Database error."),
+        ("3001", "Argumento inválido.", "Invalid argument."),
+        ("3022", "O registro repete uma chave que não pode se repetir.", "The record repeats a key that must be unique."),
+        ("3027", "Não é possível gravar: o banco de dados é somente leitura.", "Cannot write: the database is read-only."),
+        ("3043", "Erro de disco ou de rede.", "Disk or network error."),
+        ("3049", "O arquivo não é um banco de dados ou está danificado.", "The file is not a database or is damaged."),
+        ("3061", "O comando cita um campo que não existe.", "The statement names a field that does not exist."),
+        ("3075", "Erro de sintaxe no comando.", "Syntax error in the statement."),
+        ("3078", "A tabela citada não existe no banco de dados.", "The table named does not exist in the database."),
+        ("3260", "O arquivo está bloqueado por outro processo.", "The file is locked by another process."),
+        ("3314", "Um campo obrigatório ficou sem valor.", "A required field was left without a value."),
+        ("3421", "Erro de conversão de tipo de dado.", "Data type conversion error."),
     ],
 }
 
