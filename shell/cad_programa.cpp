@@ -5,6 +5,7 @@
 #include "platform/cad/cad.h"
 #include "shell/dialogo.h"
 #include "shell/principal.h"
+#include "foundation/idioma.h"
 
 namespace trelvanto {
 
@@ -41,7 +42,7 @@ void ExportarDesenhoAtual() {
                         d.InitDir = pasta;
                         d.Filter = filtro;
                         d.FilterIndex = static_cast<std::int16_t>(indice);
-                        if (d.FileName.isEmpty()) d.FileName = QStringLiteral("Sem nome");
+                        if (d.FileName.isEmpty()) d.FileName = TextoMensagem(1434);
                         if (!d.ShowSave(pai)) return std::nullopt;
                         return std::make_pair(d.FileName, static_cast<int>(d.FilterIndex));
                     });

@@ -55,7 +55,7 @@ QPixmap PinturaSplash() {
 
 Entrada::Entrada() : QSplashScreen(PinturaSplash()) {
     setObjectName(QStringLiteral("Entrada"));
-    verso_ = new QLabel(QStringLiteral("Versão"), this);
+    verso_ = new QLabel(TextoMensagem(1438), this);
     verso_->setObjectName(QStringLiteral("Verso"));
     QFont f(QStringLiteral("Tahoma"));
     f.setPointSizeF(11.25);
@@ -144,7 +144,7 @@ int Programa::Iniciar() {
     ampulheta_ = true;
 
     ambiente().VersaoAtual = NormalizarVersao(pecas_.versao);
-    splash_->Verso()->setText(QStringLiteral("Versão ") + ambiente().VersaoAtual);
+    splash_->Verso()->setText(SubstituirValores(TextoMensagem(1437), ambiente().VersaoAtual));
 
     ambiente().ArquivoBanco = Caminho(Pasta::Dados, QStringLiteral("Vedad.mdb"));
     if (!pecas_.banco->Verificar()) {

@@ -2,9 +2,11 @@
 """Adds the [Messages] keys of the program's own messages that are not a module form's: the
 sheets' refusals and steel tables (drawings/), the update check's errors (shell/atualizacao),
 the drawing export (foundation/desenho/exportar), the help window (foundation/ajuda), the
-database start-up (foundation/banco) and the beam module's sheet wiring (beam/): keys 1330 to
-1424; and the database layer's descriptions of the errors a user may meet, keyed by the error
-number (3000 to 3421, given to platform/db by app/main.cpp). Run from the repository root; a key already present keeps its text."""
+database start-up (foundation/banco), the error box (foundation/mensagens), the windows' own
+captions and tooltips and the beam module's sheet wiring (beam/): keys 1330 to 1447; and the
+database layer's descriptions of the errors a user may meet, keyed by the error number (3000 to
+3421, given to platform/db by app/main.cpp). Run from the repository root; a key already present
+keeps its text."""
 import os
 import sys
 
@@ -138,6 +140,27 @@ CHAVES = {
         ("1422", "Engaste Esquerdo = %v", "Left end fixity = %v"),
         ("1423", "Engaste Direito = %v", "Right end fixity = %v"),
         ("1424", "q = peso viga + distr = %v", "q = beam weight + distr = %v"),
+        # the windows' own captions, tooltips and boxes outside the form texts
+        ("1430", "Consoles simétricos", "Symmetric corbels"),
+        ("1431", "Retorna aos valores padrões", "Back to the default values"),
+        ("1432", "Inserindo novo registro", "Inserting a new record"),
+        ("1433", "Autor do projeto", "Design author"),
+        ("1434", "Sem nome", "Untitled"),
+        ("1435", "Tabela de Esforços", "Forces table"),
+        ("1436", "Busca de registros por campo", "Search records by field"),
+        ("1437", "Versão %v", "Version %v"),
+        ("1438", "Versão", "Version"),
+        ("1439", "Você sabia?", "Did you know?"),
+        ("1440", "Conselhos do dia", "Tips of the day"),
+        ("1441", "Esta bitola já existe./013Quer alterar o valor desta bitola?",
+         "This diameter already exists./013Change the value of this diameter?"),
+        ("1442", "Relatório de Cálculo - Trelvanto", "Calculation report - Trelvanto"),
+        # foundation/mensagens: the error box, one line a key
+        ("1443", "Erro no Programa %v", "Error in the program %v"),
+        ("1444", "Anote os dados abaixo e informe ao desenvolvedor :", "Note the data below and tell the developer:"),
+        ("1445", "Rotina em que houve o erro: %v", "Routine where the error happened: %v"),
+        ("1446", "Erro número: %v", "Error number: %v"),
+        ("1447", "Descrição: %v", "Description: %v"),
         # platform/db: the errors a user may meet, by the layer's error number
         ("3000", "Erro no banco de dados.", "Database error."),
         ("3001", "Argumento inválido.", "Invalid argument."),
