@@ -1,5 +1,7 @@
 // Trelvanto's entry point: the application object, Qt's own texts in Portuguese, and the
 // start-up sequence of the shell.
+#include "foundation/idioma.h"
+#include "platform/db/error.h"
 #include "shell/entrada.h"
 
 #include <QApplication>
@@ -22,6 +24,9 @@ int main(int argc, char** argv) {
     if (qt.load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"), QStringLiteral("_"),
                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qt);
+
+    // The database layer describes the errors a user may meet in the program's language.
+    trelvanto::db::DefinirTextosErro([](int numero) { return trelvanto::TextoMensagem(numero).toStdString(); });
 
     trelvanto::Programa programa(trelvanto::PecasDoPrograma(trelvanto::ModulosDoPrograma()));
     const int r = programa.Iniciar();

@@ -3,6 +3,7 @@
 #include "beam/desenho_janela.h"
 #include "beam/saida_tabela.h"
 #include "beam/tramo.h"
+#include "engine/regras.h"
 #include "engine/viga_dimensiona.h"
 #include "foundation/ambiente.h"
 #include "foundation/desenho/desenho.h"
@@ -49,8 +50,14 @@ QString Mensagem(const char* chave) { return LerIdioma(QStringLiteral("Messages"
 VereditoResultados VerificarResultados(bool erroCortante, std::int32_t estacoesSemSolucao, double taxaMaxima) {
     if (erroCortante) return VereditoResultados::ErroCortante;
     if (estacoesSemSolucao > 0) return VereditoResultados::SemSolucao;
-    if (taxaMaxima >= 0.06) return VereditoResultados::TaxaExcessiva;
-    if (taxaMaxima > 0.04) return VereditoResultados::TaxaElevada;
+    // The beam's largest ratio is never negative (0 when no station passes 4 %): the
+    // stations without a solution are counted above, not told by the ratio.
+    switch (ClassificaTaxa(taxaMaxima)) {
+    case ClasseTaxa::AcimaDeSeis: return VereditoResultados::TaxaExcessiva;
+    case ClasseTaxa::EntreQuatroESeis: return VereditoResultados::TaxaElevada;
+    case ClasseTaxa::SemSolucao:
+    case ClasseTaxa::AteQuatro: break;
+    }
     return VereditoResultados::Passa;
 }
 
@@ -331,7 +338,7 @@ bool Capa::DesenharArmaduraViga(Tramo* t) {
     if (f.Recusa != RecusaFolha::Nenhuma) {
         // Never a sheet that looks complete without its bars: the reason, and back to the editor.
         // The files cannot be drawn from, so the next step designs the beam again.
-        MostrarMensagem(f.Mensagem, QStringLiteral("Detalhamento"), Botoes::Ok, Icone::Exclamacao);
+        MostrarMensagem(f.Mensagem, TextoMensagem(1419), Botoes::Ok, Icone::Exclamacao);
         t->documento().DefinirVigaDimensionada(false);
         preparacao_.reset();
         if (voltarAoEditor_) VoltarAoEditor();
@@ -339,8 +346,7 @@ bool Capa::DesenharArmaduraViga(Tramo* t) {
     }
     if (f.FalhaGravacao)
         TratarErro(QStringLiteral("Capa.DesenharArmaduraViga"),
-                   QStringLiteral("O arquivo %1 não pôde ser atualizado com as barras desenhadas.")
-                       .arg(QString::fromLatin1(NomeArquivoArmadura)),
+                   SubstituirValores(TextoMensagem(1339), QString::fromLatin1(NomeArquivoArmadura)),
                    0);
     return true;
 }

@@ -37,8 +37,9 @@ struct ServicosCapa {
 
 // What the checks before steps 182 and 185 decide.
 enum class VereditoResultados { Passa, ErroCortante, SemSolucao, TaxaExcessiva, TaxaElevada };
-// The shear check first, then stations without a flexure solution, then the ratio:
-// ≥ 0.06 refused, above 0.04 asked, 0.04 itself passes.
+// The shear check first, then stations without a flexure solution, then the largest ratio
+// as the engine classes it (ClassificaTaxa): above its refusal limit refused, between the
+// NBR 6118 maximum and that limit asked, within the maximum passed.
 VereditoResultados VerificarResultados(bool erroCortante, std::int32_t estacoesSemSolucao, double taxaMaxima);
 
 class Capa : public QWidget, public PainelFluxo {

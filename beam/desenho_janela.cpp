@@ -2,6 +2,7 @@
 
 #include "beam/troca_bitola.h"
 #include "drawings/cliques_folhas.h"
+#include "foundation/idioma.h"
 #include "foundation/mensagens.h"
 #include "platform/cad/qt/cad_qt.h"
 #include "shell/twips.h"
@@ -38,9 +39,6 @@ void Desenho::AoCarregar() {
     CadSetColor(0, 255 + 255 * 256 + 255 * 65536);
     CadSetColor(7, 0);
     CadPutPaintMark(cad_, 0);
-    CadSetParam(6, 1);
-    CadSetParam(5, 7);
-    CadSetParam(4, 200);
     CadWndResize(janela_, 0, 0, std::max(1, width()), std::max(1, height()));
     CadUpdate(cad_);
     CadSnapPutMode(cad_, 99);
@@ -86,7 +84,7 @@ FolhaViga Desenho::DesenhoArmaduraViga(const EntradaFolhaViga& entrada) {
     if (!cad_ || !DesenhoAberto(cad_)) {
         folhaViga_ = FolhaViga{};
         folhaViga_.Recusa = RecusaFolha::SecaoInvalida;
-        folhaViga_.Mensagem = QStringLiteral("A janela de desenho não está aberta.");
+        folhaViga_.Mensagem = TextoMensagem(938);
         return folhaViga_;
     }
     folhaViga_ = DesenharFolhaViga(desenho(), cad_, janela_, entrada);
@@ -106,7 +104,7 @@ FolhaApoios Desenho::DesenhoApoios(const EntradaFolhaApoios& entrada) {
     if (!cad_ || !DesenhoAberto(cad_)) {
         folhaApoios_ = FolhaApoios{};
         folhaApoios_.Recusa = RecusaApoios::SemDocumento;
-        folhaApoios_.Mensagem = QStringLiteral("A janela de desenho não está aberta.");
+        folhaApoios_.Mensagem = TextoMensagem(938);
         return folhaApoios_;
     }
     folhaApoios_ = DesenharFolhaApoios(desenho(), cad_, janela_, entrada);

@@ -32,7 +32,7 @@ bool DesenhaApoios() {
     // would leave an empty window that looks as if it had worked.
     Desenho* d = fluxo_folhas::JanelaDesenhoCarregada();
     if (!d || !d->CadDesenho()) {
-        MostrarMensagem(QStringLiteral("A janela de desenho não pôde ser aberta."), Mensagem(ChaveTitulo), Botoes::Ok,
+        MostrarMensagem(TextoMensagem(1330), Mensagem(ChaveTitulo), Botoes::Ok,
                         Icone::Critico);
         return false;
     }

@@ -93,8 +93,8 @@ ResultadoGravacao GravarBitolasAlteradas(const ServicosGravarBitolas& s) {
         return ResultadoGravacao::Descartada;
     }
     DocumentoViga& doc = t->documento();
-    const Resposta r = MostrarMensagem(QStringLiteral("Houve alteração nas bitolas dos ferros\r\nDeseja gravar estas alterações?"),
-                                       QStringLiteral("Alteração nas bitolas"), Botoes::SimNao, Icone::Nenhum,
+    const Resposta r = MostrarMensagem(AplicarQuebras(TextoMensagem(1416)),
+                                       TextoMensagem(1417), Botoes::SimNao, Icone::Nenhum,
                                        Resposta::Nao);
     if (r != Resposta::Sim) {
         *s.BitolasAlteradas = Falso;
@@ -114,7 +114,7 @@ ResultadoGravacao GravarBitolasAlteradas(const ServicosGravarBitolas& s) {
         }
         if (!lidas)
             TratarErro(QStringLiteral("GravarBitolasAlteradas"),
-                       QStringLiteral("As bitolas gravadas da viga não puderam ser lidas de volta."), 0);
+                       TextoMensagem(1331), 0);
         // Each role through the document, which marks forces and design as stale.
         for (double Bitolas::*campo : {&Bitolas::Ferro1, &Bitolas::Ferro2, &Bitolas::Estribo, &Bitolas::Tirante,
                                        &Bitolas::Suspensao, &Bitolas::Costura, &Bitolas::Vertical, &Bitolas::Porta,
@@ -141,7 +141,7 @@ ResultadoGravacao GravarBitolasAlteradas(const ServicosGravarBitolas& s) {
             // closes or the program ends it is lost, and the text says so.
             const char* chave = s.Saindo ? "952" : "950";
             const Resposta denovo = MostrarMensagem(SubstituirValores(AplicarQuebras(Mensagem(chave)), motivo),
-                                                    QStringLiteral("Alteração nas bitolas"), Botoes::RepetirCancelar,
+                                                    TextoMensagem(1417), Botoes::RepetirCancelar,
                                                     Icone::Exclamacao);
             if (denovo == Resposta::Repetir) continue;
             if (s.Saindo) *s.BitolasAlteradas = Falso;

@@ -82,7 +82,7 @@ TabelaResultados LerTabelaResultados(const ServicosSaidaTabela& s) {
 
 SaidaTabela::SaidaTabela(ServicosSaidaTabela s, QWidget* pai) : QWidget(pai), s_(std::move(s)) {
     setObjectName(QStringLiteral("SaidaTabela"));
-    setWindowTitle(QStringLiteral("Planilha"));
+    setWindowTitle(TextoMensagem(1418));
     setWindowFlag(Qt::FramelessWindowHint);
     tabela_ = new QTableWidget(this);
     tabela_->setObjectName(QStringLiteral("Tabela"));
@@ -134,9 +134,8 @@ void SaidaTabela::TabelarArmadura() {
     QApplication::restoreOverrideCursor();
     // A damaged file lists no station; the user is told why the table is empty.
     if (conteudo_.ArquivoInvalido)
-        MostrarMensagem(QStringLiteral("O arquivo %1 está incompleto ou danificado. Dimensione a viga novamente.")
-                            .arg(QString::fromLatin1(NomeArquivoTabela)),
-                        QStringLiteral("Planilha"), Botoes::Ok, Icone::Exclamacao);
+        MostrarMensagem(SubstituirValores(TextoMensagem(1333), QString::fromLatin1(NomeArquivoTabela)),
+                        TextoMensagem(1418), Botoes::Ok, Icone::Exclamacao);
 }
 
 void SaidaTabela::AjustarColunas() {

@@ -467,7 +467,7 @@ void Tramo::Inserindo() {
         TabelaViga->setRowCount(0);
     }
     vigas_.clear();
-    MensagemStatus(QStringLiteral("Inserindo novo registro"));
+    MensagemStatus(TextoMensagem(1432));
     TextoStatus(QStringLiteral("Registro %1/%1").arg(TotalRegistros_() + 1));
     Modo(QStringLiteral("Inserir"));
     PosicionaMovimento(this, Pasta, false);

@@ -5,6 +5,7 @@
 
 #include "foundation/edicao.h"
 #include "foundation/imagens/ftpicture.h"
+#include "foundation/idioma.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -40,7 +41,7 @@ void Tramo::MontarPaginaObras(QWidget* pagina) {
     for (int i = 0; i < 4; ++i) {
         const double x = 200 + 2650 * i;
         LabCadastro[rotulos[i]] = NovoRotulo(Grupo[0], QStringLiteral("LabCadastro(%1)").arg(rotulos[i]),
-                                         rotulos[i] == 8 ? QStringLiteral("Autor do projeto") : QString());
+                                         rotulos[i] == 8 ? TextoMensagem(1433) : QString());
         Colocar(LabCadastro[rotulos[i]], x, 300, 2500, 255);
         ComboA[i] = new QComboBox(Grupo[0]);
         ComboA[i]->setObjectName(QStringLiteral("ComboA(%1)").arg(i));
@@ -248,7 +249,7 @@ void Tramo::MontarPaginaMateriais(QWidget* pagina) {
     for (int i = 0; i < 2; ++i) {
         BotaoReferencia[i] = new QPushButton(i == 0 ? GrupoE[3] : GrupoE[4]);
         BotaoReferencia[i]->setObjectName(QStringLiteral("BotaoReferencia(%1)").arg(i));
-        BotaoReferencia[i]->setToolTip(QStringLiteral("Retorna aos valores padrões"));
+        BotaoReferencia[i]->setToolTip(TextoMensagem(1431));
         Colocar(BotaoReferencia[i], 200, 1750, 2600, 400);
     }
     Duvida[1]->setParent(GrupoE[0]);

@@ -5,6 +5,7 @@
 #include "foundation/edicao.h"
 #include "foundation/imagens/ftpicture.h"
 #include "foundation/numeros.h"
+#include "foundation/idioma.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -155,10 +156,10 @@ void Tramo::MontarPaginaViga(QWidget* pagina) {
     AconsoleD = rotulo(QStringLiteral("AconsoleD"), QStringLiteral("0"), 8140, 6170, 380);
     AconsoleE->setAlignment(Qt::AlignCenter);
     AconsoleD->setAlignment(Qt::AlignCenter);
-    CheckEsq = new QCheckBox(QStringLiteral("Consoles simétricos"), g);
+    CheckEsq = new QCheckBox(TextoMensagem(1430), g);
     CheckEsq->setObjectName(QStringLiteral("CheckEsq"));
     Colocar(CheckEsq, 120, 6600, 2600, 300);
-    CheckDir = new QCheckBox(QStringLiteral("Consoles simétricos"), g);
+    CheckDir = new QCheckBox(TextoMensagem(1430), g);
     CheckDir->setObjectName(QStringLiteral("CheckDir"));
     Colocar(CheckDir, 8300, 6600, 2600, 300);
 

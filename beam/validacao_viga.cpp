@@ -181,7 +181,7 @@ std::optional<FalhaViga> CargaForaDoVao(const std::vector<Carga>& cargas, double
 
 std::optional<FalhaViga> ForaDaFaixaDoCalculo(const Viga& v) {
     std::optional<FalhaViga> f;
-    auto testar = [&](EntradaViga entrada, double valor, int pagina, const QString& caixa) {
+    auto testar = [&](EntradaCalculo entrada, double valor, int pagina, const QString& caixa) {
         if (f || EntradaAceita(entrada, valor)) return;
         const FaixaEntrada faixa = FaixaDaEntrada(entrada);
         FalhaViga x = Falha("620", "768", pagina, caixa);
@@ -190,34 +190,34 @@ std::optional<FalhaViga> ForaDaFaixaDoCalculo(const Viga& v) {
         x.Maximo = faixa.Maximo;
         f = x;
     };
-    testar(EntradaViga::Engaste, v.EngasteEsq, 1, QStringLiteral("EngasteTexto(0)"));
-    testar(EntradaViga::Engaste, v.EngasteDir, 1, QStringLiteral("EngasteTexto(1)"));
+    testar(EntradaCalculo::Engaste, v.EngasteEsq, 1, QStringLiteral("EngasteTexto(0)"));
+    testar(EntradaCalculo::Engaste, v.EngasteDir, 1, QStringLiteral("EngasteTexto(1)"));
     for (std::size_t i = 1; i < v.Cargas.size(); ++i) {
         const Carga& c = v.Cargas[i];
         if (c.Ativa && c.Tipo >= 0 && c.Tipo <= 4)
-            testar(EntradaViga::Carga, c.Valor, 1, QStringLiteral("TextoC(%1)").arg(c.Tipo));
+            testar(EntradaCalculo::Carga, c.Valor, 1, QStringLiteral("TextoC(%1)").arg(c.Tipo));
     }
     const double ce[6] = {v.CEb, v.CEc, v.CEh, v.CEe, v.CElar, v.CEalt};
     const double cd[6] = {v.CDb, v.CDc, v.CDh, v.CDe, v.CDlar, v.CDalt};
     const double ae[4] = {v.AEb, v.AEc, v.AEh, v.AEa};
     const double ad[4] = {v.ADb, v.ADc, v.ADh, v.ADa};
-    for (int i = 0; i < 6; ++i) testar(EntradaViga::MedidaExtremo, ce[i], 2, QStringLiteral("TextoConsEsq(%1)").arg(i));
-    for (int i = 0; i < 4; ++i) testar(EntradaViga::MedidaExtremo, ae[i], 2, QStringLiteral("TextoVigaEsq(%1)").arg(i));
-    for (int i = 0; i < 4; ++i) testar(EntradaViga::MedidaExtremo, ad[i], 2, QStringLiteral("TextoVigaDir(%1)").arg(i));
-    for (int i = 0; i < 6; ++i) testar(EntradaViga::MedidaExtremo, cd[i], 2, QStringLiteral("TextoConsDir(%1)").arg(i));
+    for (int i = 0; i < 6; ++i) testar(EntradaCalculo::MedidaExtremo, ce[i], 2, QStringLiteral("TextoConsEsq(%1)").arg(i));
+    for (int i = 0; i < 4; ++i) testar(EntradaCalculo::MedidaExtremo, ae[i], 2, QStringLiteral("TextoVigaEsq(%1)").arg(i));
+    for (int i = 0; i < 4; ++i) testar(EntradaCalculo::MedidaExtremo, ad[i], 2, QStringLiteral("TextoVigaDir(%1)").arg(i));
+    for (int i = 0; i < 6; ++i) testar(EntradaCalculo::MedidaExtremo, cd[i], 2, QStringLiteral("TextoConsDir(%1)").arg(i));
     if (const FormaSecao* forma = FormaDaSecao(v.TipoSecao))
         for (int k = 0; k < NumeroDimensoes; ++k)
             if ((forma->Usadas >> k) & 1u)
-                testar(EntradaViga::DimensaoSecao, ValorDimensao(v.SecaoConfirmada, static_cast<Dimensao>(k)), 3,
+                testar(EntradaCalculo::DimensaoSecao, ValorDimensao(v.SecaoConfirmada, static_cast<Dimensao>(k)), 3,
                        k < 5 ? B(k + 1) : H(k - 4));
     const Materiais& m = v.Materiais;
-    testar(EntradaViga::Fck, m.Fck, 4, QStringLiteral("TextoD(6)"));
-    testar(EntradaViga::Fyk, m.Fyk, 4, QStringLiteral("TextoD(7)"));
-    testar(EntradaViga::Coeficiente, m.GamaE, 4, QStringLiteral("TextoD(16)"));
-    testar(EntradaViga::Coeficiente, m.GamaC, 4, QStringLiteral("TextoD(17)"));
-    testar(EntradaViga::Coeficiente, m.GamaS, 4, QStringLiteral("TextoD(18)"));
-    testar(EntradaViga::ModuloEs, m.ModuloEs, 4, QStringLiteral("TextoD(19)"));
-    testar(EntradaViga::Cobrimento, m.Cobrimento, 4, QStringLiteral("TextoD(20)"));
+    testar(EntradaCalculo::Fck, m.Fck, 4, QStringLiteral("TextoD(6)"));
+    testar(EntradaCalculo::Fyk, m.Fyk, 4, QStringLiteral("TextoD(7)"));
+    testar(EntradaCalculo::Coeficiente, m.GamaE, 4, QStringLiteral("TextoD(16)"));
+    testar(EntradaCalculo::Coeficiente, m.GamaC, 4, QStringLiteral("TextoD(17)"));
+    testar(EntradaCalculo::Coeficiente, m.GamaS, 4, QStringLiteral("TextoD(18)"));
+    testar(EntradaCalculo::ModuloEs, m.ModuloEs, 4, QStringLiteral("TextoD(19)"));
+    testar(EntradaCalculo::Cobrimento, m.Cobrimento, 4, QStringLiteral("TextoD(20)"));
     return f;
 }
 
@@ -232,7 +232,7 @@ std::optional<FalhaViga> ExplicarEsforcos(const Viga& v, const EsforcosViga& esf
     case VereditoEsforcos::Calculado: return std::nullopt;
     case VereditoEsforcos::VaoInvalido: {
         FalhaViga f = Falha("630", "633", 1, QStringLiteral("TextoCompr"));
-        const FaixaEntrada faixa = FaixaDaEntrada(EntradaViga::Comprimento);
+        const FaixaEntrada faixa = FaixaDaEntrada(EntradaCalculo::Comprimento);
         f.Valor = TextoNumero(faixa.Minimo);
         f.Valor2 = TextoNumero(faixa.Maximo);
         return f;

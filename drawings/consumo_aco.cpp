@@ -1,6 +1,7 @@
 #include "drawings/consumo_aco.h"
 #include "drawings/folha_viga.h"
 #include "drawings/textos_livres.h"
+#include "foundation/idioma.h"
 #include "foundation/numeros.h"
 
 #include <algorithm>
@@ -40,8 +41,8 @@ double TotalImpresso(const std::vector<LinhaConsumo>& linhas, const QString& pad
 
 TextosConsumo TextosDaTabela(const QString& titulo, const std::vector<LinhaConsumo>& linhas, double total,
                              const QString& padrao, const QLocale& local) {
-    TextosConsumo t{titulo, QStringLiteral("Peso total de aço"),
-                    {QStringLiteral("Bitola"), QStringLiteral("Compr.(m)"), QStringLiteral("Peso (kg)"),
+    TextosConsumo t{titulo, TextoMensagem(1356),
+                    {TextoMensagem(1353), TextoMensagem(1354), TextoMensagem(1355),
                      FormatarNumero(total, padrao, local)}};
     for (const LinhaConsumo& l : linhas)
         t.Celulas.insert(t.Celulas.end(), {TextoCurto(l.Bitola, 1, local), FormatarNumero(l.Comprimento, padrao, local),

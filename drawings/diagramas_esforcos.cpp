@@ -335,14 +335,14 @@ FolhaEsforcos DesenharFolhaEsforcos(EstadoDesenho& e, CadHandle dwg, CadHandle j
 
     // 17. Texts.
     const double yBase = f.DiagramaCortante ? yV + kV * x.Vmin : yV;
-    p.Texto(QStringLiteral("Viga: ") + nomePeca + QStringLiteral(" - obra: ") + nomeCliente, x0, yBase - 1.5 * th, 6,
+    p.Texto(SubstituirValores(TextoMensagem(1421), nomePeca, nomeCliente), x0, yBase - 1.5 * th, 6,
             1.5 * th, kAzulBonito);
-    p.Texto(QStringLiteral("Engaste Esquerdo = ") + FormatarNumero(viga.EngasteEsq / 100, QStringLiteral("0%")),
+    p.Texto(SubstituirValores(TextoMensagem(1422), FormatarNumero(viga.EngasteEsq / 100, QStringLiteral("0%"))),
             x0 + 2 * s, yB - 1.1 * s, 3, th, kAzulBonito);
-    p.Texto(QStringLiteral("Engaste Direito = ") + FormatarNumero(viga.EngasteDir / 100, QStringLiteral("0%")),
+    p.Texto(SubstituirValores(TextoMensagem(1423), FormatarNumero(viga.EngasteDir / 100, QStringLiteral("0%"))),
             xR - 2 * s, yB - 1.1 * s, 5, th, kAzulBonito);
-    p.Texto(QStringLiteral("q = peso viga + distr = ") + TextoGeral(g) + QStringLiteral(" + ") + TextoGeral(q) +
-                QStringLiteral(" = ") + TextoGeral(qt) + QStringLiteral(" kN/m"),
+    p.Texto(SubstituirValores(TextoMensagem(1424), TextoGeral(g) + QStringLiteral(" + ") + TextoGeral(q) +
+                                                       QStringLiteral(" = ") + TextoGeral(qt) + QStringLiteral(" kN/m")),
             kx * L / 2 + x0, yB - 1.1 * s, 4, th, kAzulBonito);
 
     // 18. Value labels at the extreme moments and the end shears.

@@ -91,7 +91,7 @@ FolhaApoios DesenharFolhaApoios(EstadoDesenho& estado, CadHandle dwg, CadHandle 
     if (!(e.AlturaSecao > 0) || !(e.LarguraSecao > 0) || !figuraValida(v.ApoioEsq) || !figuraValida(v.ApoioDir) ||
         !(v.Materiais.Cobrimento >= 0)) {
         f.Recusa = RecusaApoios::SecaoInvalida;
-        f.Mensagem = QStringLiteral("A viga não tem altura ou largura, ou um de seus apoios não tem forma conhecida.");
+        f.Mensagem = TextoMensagem(1337);
         return Recusar(dwg, f);
     }
 
@@ -149,9 +149,9 @@ FolhaApoios DesenharFolhaApoios(EstadoDesenho& estado, CadHandle dwg, CadHandle 
         if (std::max({n.nT, n.nC, n.nS, n.nV, n.nH}) > MaximoBarrasApoio) {
             f.Recusa = RecusaApoios::BarrasDemais;
             f.ExtremoRecusadoEsquerdo = x->Esquerdo;
-            f.Mensagem = QStringLiteral("%1 mais de %2 barras de uma mesma marca: confira as áreas da tabela de ferros.")
-                             .arg(TextoApoios(e, x->Esquerdo ? ChaveApoioEsquerdo : ChaveApoioDireito))
-                             .arg(MaximoBarrasApoio);
+            f.Mensagem = SubstituirValores(TextoMensagem(1338),
+                                           TextoApoios(e, x->Esquerdo ? ChaveApoioEsquerdo : ChaveApoioDireito),
+                                           QString::number(MaximoBarrasApoio));
             return Recusar(dwg, f);
         }
         x->Avisos = TextoAvisosExtremo(e, x->Projeto);

@@ -2,6 +2,7 @@
 // diameter with each end's own lengths, the table "Consumo Aço apoios", the name box and the
 // design warnings of both ends across the sheet.
 #include "drawings/folha_apoios_interno.h"
+#include "foundation/idioma.h"
 #include "foundation/numeros.h"
 
 #include <algorithm>
@@ -141,7 +142,7 @@ void DesenharQuadrosApoios(TracadoApoios& s) {
         esquerda = 0, direita = f.xE, topo = -s.cob;
     }
     const TextosConsumo textos =
-        TextosDaTabela(QStringLiteral("Consumo Aço apoios"), f.Consumo, f.PesoTotal, padrao, e.local);
+        TextosDaTabela(TextoMensagem(1351), f.Consumo, f.PesoTotal, padrao, e.local);
     const double c = std::max((direita - esquerda) / 3, ColunaMinimaConsumo(textos, t, 2));
     direita = esquerda + 3 * c;
     const double meio = (direita + esquerda) / 2;
@@ -149,10 +150,10 @@ void DesenharQuadrosApoios(TracadoApoios& s) {
     for (int r = 1; r <= n + 2; ++r) Linha(dwg, direita - 3 * c, topo - 3 * r, direita, topo - 3 * r);
     Linha(dwg, direita - 2 * c, topo - 3, direita - 2 * c, topo - 3.0 * (n + 2));
     Linha(dwg, direita - c, topo - 3, direita - c, topo - 3.0 * (n + 3));
-    s.Texto(QStringLiteral("Consumo Aço apoios"), meio, topo - 1.5, 4, t);
-    s.Texto(QStringLiteral("Bitola"), meio - c, topo - 4.5, 4, t);
-    s.Texto(QStringLiteral("Compr.(m)"), meio, topo - 4.5, 4, t);
-    s.Texto(QStringLiteral("Peso (kg)"), meio + c, topo - 4.5, 4, t);
+    s.Texto(TextoMensagem(1351), meio, topo - 1.5, 4, t);
+    s.Texto(TextoMensagem(1353), meio - c, topo - 4.5, 4, t);
+    s.Texto(TextoMensagem(1354), meio, topo - 4.5, 4, t);
+    s.Texto(TextoMensagem(1355), meio + c, topo - 4.5, 4, t);
     for (int r = 1; r <= n; ++r) {
         const LinhaConsumo& l = f.Consumo[static_cast<std::size_t>(r - 1)];
         const double y = topo - 3 * (r + 1.5);
@@ -160,7 +161,7 @@ void DesenharQuadrosApoios(TracadoApoios& s) {
         s.Texto(FormatarNumero(l.Comprimento, padrao, e.local), meio + 2, y, 5, t);
         s.Texto(FormatarNumero(l.Peso, padrao, e.local), meio + c + 2, y, 5, t);
     }
-    s.Texto(QStringLiteral("Peso total de aço"), meio - c / 2, topo - 3 * (n + 2.5), 4, t);
+    s.Texto(TextoMensagem(1356), meio - c / 2, topo - 3 * (n + 2.5), 4, t);
     s.Texto(FormatarNumero(f.PesoTotal, padrao, e.local), meio + c + 2, topo - 3 * (n + 2.5), 5, t);
 
     // The name box: under the table, or under the right end (its texts centred on the right

@@ -4,6 +4,7 @@
 #include "drawings/folha_consolos.h"
 #include "drawings/folha_consolos_interno.h"
 #include "engine/viga_armadura.h"
+#include "foundation/idioma.h"
 #include "foundation/numeros.h"
 
 #include <algorithm>
@@ -17,18 +18,6 @@ namespace trelvanto {
 using namespace consolos;
 
 namespace {
-
-// Texts of the sheet's own messages when the language file lacks them.
-QString TextoPadrao(int chave) {
-    switch (chave) {
-        case 930: return QStringLiteral("A bitola de %v mm (%x) não está na tabela de ferros./013A folha dos consolos não foi desenhada.");
-        case 932: return QStringLiteral("Consolo esquerdo");
-        case 934: return QStringLiteral("Consolo direito");
-        case 936: return QStringLiteral("não dimensionado; suas barras não foram desenhadas");
-        case 938: return QStringLiteral("A janela de desenho não está aberta.");
-    }
-    return {};
-}
 
 bool Inclinado(std::int16_t arranjo) { return arranjo >= 0 && arranjo <= 9 && arranjo % 2 == 1; }
 bool ComBarras(std::int16_t arranjo) { return arranjo >= 0 && arranjo <= 9; }
@@ -55,14 +44,14 @@ std::int16_t Contagem(double asMm2, double areaCm2) {
 QString RazaoProjetoConsolo(VereditoConsolo v) {
     switch (v) {
         case VereditoConsolo::Dimensionado: return {};
-        case VereditoConsolo::LigacaoInvalida: return QStringLiteral("ligação inválida");
-        case VereditoConsolo::ArranjoInvalido: return QStringLiteral("arranjo inválido");
-        case VereditoConsolo::AlturaUtilNula: return QStringLiteral("altura útil nula");
-        case VereditoConsolo::LarguraNula: return QStringLiteral("largura nula");
-        case VereditoConsolo::MateriaisInvalidos: return QStringLiteral("materiais inválidos");
-        case VereditoConsolo::BitolaAusente: return QStringLiteral("bitola ausente");
-        case VereditoConsolo::ReacaoNegativa: return QStringLiteral("reação negativa");
-        case VereditoConsolo::ValorNaoFinito: return QStringLiteral("valor não finito");
+        case VereditoConsolo::LigacaoInvalida: return TextoMensagem(1340);
+        case VereditoConsolo::ArranjoInvalido: return TextoMensagem(1341);
+        case VereditoConsolo::AlturaUtilNula: return TextoMensagem(1342);
+        case VereditoConsolo::LarguraNula: return TextoMensagem(1343);
+        case VereditoConsolo::MateriaisInvalidos: return TextoMensagem(1344);
+        case VereditoConsolo::BitolaAusente: return TextoMensagem(1345);
+        case VereditoConsolo::ReacaoNegativa: return TextoMensagem(1346);
+        case VereditoConsolo::ValorNaoFinito: return TextoMensagem(1347);
     }
     return {};
 }
@@ -129,8 +118,9 @@ void NumerarMarcas(ExtremoFolhaConsolos& esq, ExtremoFolhaConsolos& dir, const Q
 }  // namespace
 
 QString TracadoConsolos::Texto(int chave) const {
+    // An input's own texts that lack the key fall back on the built-in language file.
     QString t = TextoMensagens(chave, e.texto);
-    if (t.isEmpty()) t = TextoPadrao(chave);
+    if (t.isEmpty()) t = TextoMensagem(chave);
     return t;
 }
 
@@ -215,7 +205,7 @@ FolhaConsolos DesenharFolhaConsolos(EstadoDesenho& estado, CadHandle dwg, CadHan
             if (nT < 0 || nS < 0 || nV < 0) {
                 // A count that would wrap or could not be drawn must not turn into one bar.
                 x.Projetado = false;
-                razao = QStringLiteral("barras demais");
+                razao = TextoMensagem(1348);
             } else {
                 x.nT = std::max<std::int16_t>(1, nT);
                 x.nS = std::max<std::int16_t>(1, nS);
@@ -273,7 +263,7 @@ FolhaConsolos DesenharFolhaConsolos(EstadoDesenho& estado, CadHandle dwg, CadHan
     // Columns l/6 wide over the middle half of the gap between the columns' faces, as wide as
     // their texts need where that is less (two column ends only 20 apart).
     const TextosConsumo textos =
-        TextosDaTabela(QStringLiteral("Consumo aço consolos"), f.Consumo, f.PesoTotal, padrao, e.local);
+        TextosDaTabela(TextoMensagem(1352), f.Consumo, f.PesoTotal, padrao, e.local);
     const double k = std::max(l / 6, ColunaMinimaConsumo(textos, t, 2));
     const double m = l / 2, xR = m + 1.5 * k;
     const int R = n + 3;
@@ -286,11 +276,11 @@ FolhaConsolos DesenharFolhaConsolos(EstadoDesenho& estado, CadHandle dwg, CadHan
     for (int i = 1; i <= n + 2; ++i) linha(xR - 3 * k, T - 3.0 * i, xR, T - 3.0 * i);
     linha(xR - 2 * k, T - 3, xR - 2 * k, T - 3.0 * (n + 2));
     linha(xR - k, T - 3, xR - k, T - 3.0 * (n + 3));
-    texto(QStringLiteral("Consumo aço consolos"), m, T - 1.5, 4);
-    texto(QStringLiteral("Bitola"), m - k, T - 4.5, 4);
-    texto(QStringLiteral("Compr.(m)"), m, T - 4.5, 4);
-    texto(QStringLiteral("Peso (kg)"), m + k, T - 4.5, 4);
-    texto(QStringLiteral("Peso total de aço"), m - 0.5 * k, T - 3 * (n + 2.5), 4);
+    texto(TextoMensagem(1352), m, T - 1.5, 4);
+    texto(TextoMensagem(1353), m - k, T - 4.5, 4);
+    texto(TextoMensagem(1354), m, T - 4.5, 4);
+    texto(TextoMensagem(1355), m + k, T - 4.5, 4);
+    texto(TextoMensagem(1356), m - 0.5 * k, T - 3 * (n + 2.5), 4);
     texto(FormatarNumero(f.PesoTotal, padrao, e.local), m + k + 2, T - 3 * (n + 2.5), 5);
     for (int i = 1; i <= n; ++i) {
         const LinhaConsumo& row = f.Consumo[static_cast<std::size_t>(i - 1)];

@@ -5,6 +5,7 @@
 // construction bar. Every bar is weighed here, with this corbel's own lengths.
 #include "drawings/folha_consolos_interno.h"
 #include "drawings/secao_cotada.h"
+#include "foundation/idioma.h"
 #include "foundation/numeros.h"
 
 #include <algorithm>
@@ -50,7 +51,7 @@ void DesenharConsoloInclinado(LadoConsolo& k) {
         double x3 = 0, y3 = 0, z3 = 0, x4 = 0, y4 = 0, z4 = 0;
         CadPlineGetVer(construcao, 2, x3, y3, z3);
         CadPlineGetVer(construcao, 3, x4, y4, z4);
-        const CadHandle m = k.Marca(QStringLiteral("constr."), pc.x, pc.y - 0.8, theta);
+        const CadHandle m = k.Marca(TextoMensagem(1357), pc.x, pc.y - 0.8, theta);
         s.arranjo.Movel(m, LugaresJuntoABarra(m, {x3, y3}, {x4, y4}, k.dC));
     }
 
@@ -192,7 +193,7 @@ void DesenharConsoloInclinado(LadoConsolo& k) {
                     s.estado.UltimaEntidade =
                         CotaLivre(s.dwg, ct.tipo, {VX[ct.a], VY[ct.a]}, {VX[ct.b], VY[ct.b]}, linhas);
                 }
-                k.Rotulo(CodigoNecessario, 2, QStringLiteral("constr."), b.Necessario, Lc,
+                k.Rotulo(CodigoNecessario, 2, TextoMensagem(1357), b.Necessario, Lc,
                          (VX[3] + VX[4]) / 2 - dx, (VY[3] + VY[4]) / 2 + 1.5, k.A(theta));
             }
             if (!k.duplo) {

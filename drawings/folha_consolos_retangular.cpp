@@ -3,6 +3,7 @@
 // marks, each kind of bar's shape with its segment lengths, then one label per role written
 // and weighed at the end of the corbel with that corbel's own counts and lengths.
 #include "drawings/folha_consolos_interno.h"
+#include "foundation/idioma.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,6 +4,7 @@
 #include "drawings/folha_elevacao.h"
 #include "drawings/folha_elevacao_interno.h"
 #include "drawings/textos_livres.h"
+#include "foundation/idioma.h"
 
 #include <cmath>
 
@@ -45,26 +46,16 @@ bool Medida(double x) { return std::isfinite(x) && x >= 0; }
 
 QString MensagemRecusa(const EntradaFolhaElevacao& e, RecusaElevacao r) {
     int chave = 0;
-    QString padrao;
     switch (r) {
         case RecusaElevacao::Nenhuma: return {};
-        case RecusaElevacao::SemDocumento:
-            chave = 940, padrao = QStringLiteral("A janela de desenho não está aberta: nada foi desenhado.");
-            break;
-        case RecusaElevacao::SemVaoOuAltura:
-            chave = 942, padrao = QStringLiteral("A viga não tem vão ou altura de seção para ser desenhada.");
-            break;
-        case RecusaElevacao::MedidaInvalida:
-            chave = 944,
-            padrao = QStringLiteral("Uma medida dos apoios, dos consolos ou dos pilares é negativa ou inválida.");
-            break;
-        case RecusaElevacao::ArranjoInvalido:
-            chave = 946, padrao = QStringLiteral("O arranjo de um dos apoios não é válido.");
-            break;
+        case RecusaElevacao::SemDocumento: chave = 940; break;
+        case RecusaElevacao::SemVaoOuAltura: chave = 942; break;
+        case RecusaElevacao::MedidaInvalida: chave = 944; break;
+        case RecusaElevacao::ArranjoInvalido: chave = 946; break;
     }
-    const QString t = e.texto ? e.texto(chave)
-                              : LerIdioma(QStringLiteral("Messages"), QString::number(chave));
-    return t.isEmpty() ? padrao : t;
+    // Texts given with the input that lack the key fall back on the built-in language file.
+    const QString t = e.texto ? e.texto(chave) : QString();
+    return t.isEmpty() ? TextoMensagem(chave) : t;
 }
 
 RecusaElevacao Verificar(const EntradaFolhaElevacao& e) {

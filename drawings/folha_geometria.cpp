@@ -3,6 +3,7 @@
 // x = a, the right end mirrored at x = X − a.
 #include "drawings/folha_geometria.h"
 #include "drawings/textos_livres.h"
+#include "foundation/idioma.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,22 +25,15 @@ QString Texto(const EntradaFolhaGeometria& e, int chave) {
 
 QString MensagemRecusa(const EntradaFolhaGeometria& e, RecusaGeometria r) {
     int chave = 0;
-    QString padrao;
     switch (r) {
         case RecusaGeometria::Nenhuma: return {};
-        case RecusaGeometria::SemDocumento:
-            chave = 940, padrao = QStringLiteral("A janela de desenho não está aberta: nada foi desenhado.");
-            break;
-        case RecusaGeometria::MedidaInvalida:
-            chave = 944,
-            padrao = QStringLiteral("Uma medida dos apoios, dos consolos ou dos pilares é negativa ou inválida.");
-            break;
-        case RecusaGeometria::ArranjoInvalido:
-            chave = 946, padrao = QStringLiteral("O arranjo de um dos apoios não é válido.");
-            break;
+        case RecusaGeometria::SemDocumento: chave = 940; break;
+        case RecusaGeometria::MedidaInvalida: chave = 944; break;
+        case RecusaGeometria::ArranjoInvalido: chave = 946; break;
     }
+    // Texts given with the input that lack the key fall back on the built-in language file.
     const QString t = Texto(e, chave);
-    return t.isEmpty() ? padrao : t;
+    return t.isEmpty() ? TextoMensagem(chave) : t;
 }
 
 // The measures an end of this arrangement reads: a square corbel ignores e, a seat of the

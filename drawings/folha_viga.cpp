@@ -4,6 +4,7 @@
 #include "drawings/folha_viga.h"
 #include "drawings/folha_viga_interno.h"
 #include "engine/regras_nbr6118.h"
+#include "foundation/idioma.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -20,16 +21,14 @@ QString MensagemRecusa(RecusaFolha r, const QString& arquivo) {
         case RecusaFolha::Nenhuma: return {};
         case RecusaFolha::TabelaAusente:
         case RecusaFolha::ArmaduraAusente:
-            return QStringLiteral("O arquivo %1 não pôde ser lido. Dimensione a viga novamente.").arg(arquivo);
+            return SubstituirValores(TextoMensagem(1332), arquivo);
         case RecusaFolha::TabelaInvalida:
         case RecusaFolha::ArmaduraInvalida:
-            return QStringLiteral("O arquivo %1 está incompleto ou danificado. Dimensione a viga novamente.")
-                .arg(arquivo);
+            return SubstituirValores(TextoMensagem(1333), arquivo);
         case RecusaFolha::EspacamentoInvalido:
-            return QStringLiteral("Há seções sem espaçamento de estribos (%1). Revise o dimensionamento da viga.")
-                .arg(arquivo);
+            return SubstituirValores(TextoMensagem(1334), arquivo);
         case RecusaFolha::SecaoInvalida:
-            return QStringLiteral("A viga não tem vão, altura ou largura para ser desenhada.");
+            return TextoMensagem(1335);
     }
     return {};
 }
@@ -308,7 +307,7 @@ FolhaViga DesenharFolhaViga(EstadoDesenho& estado, CadHandle dwg, CadHandle jane
 
     DesenharQuadrosFolhaViga(s, e);
     if (f.FalhaGravacao && f.Mensagem.isEmpty())
-        f.Mensagem = QStringLiteral("Não foi possível gravar o desenho das barras em %1.").arg(nomeArmadura);
+        f.Mensagem = SubstituirValores(TextoMensagem(1336), nomeArmadura);
 
     CadRegen(dwg);
     CadUpdate(dwg);

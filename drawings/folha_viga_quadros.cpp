@@ -25,7 +25,7 @@ QString AvisosConsolos(const EntradaFolhaViga& e) {
                                              : DimensionaConsolo(esquerda, true, e.viga, e.esforcos, e.bitolas);
         if (r.Veredito != VereditoConsolo::Dimensionado) continue;
         QString extremo = TextoIdiomaFolha(e, esquerda ? 932 : 934);
-        if (extremo.isEmpty()) extremo = esquerda ? QStringLiteral("Consolo esquerdo") : QStringLiteral("Consolo direito");
+        if (extremo.isEmpty()) extremo = TextoMensagem(esquerda ? 932 : 934);
         for (const AvisoConsolo& a : r.Avisos)
             linhas << extremo + QStringLiteral(": ") + AplicarQuebras(TextoIdiomaFolha(e, a.Texto)).trimmed();
     }
@@ -127,11 +127,11 @@ void DesenharQuadrosFolhaViga(TracadoFolhaViga& s, const EntradaFolhaViga& e) {
     for (int i = 1; i <= R - 1; ++i) Linha(dwg, X0 - W, y0 - hr * i, X0, y0 - hr * i);
     Linha(dwg, X0 - 2 * wc, y0 - hr, X0 - 2 * wc, y0 - hr * (R - 1));
     Linha(dwg, X0 - wc, y0 - hr, X0 - wc, y0 - hr * R);
-    s.Texto(QStringLiteral("Consumo de Aço Longitudinal"), X0 - W / 2, y0 - hr / 2, 4, t);
-    s.Texto(QStringLiteral("Bitola"), X0 - 2.5 * wc, y0 - 1.5 * hr, 4, t);
-    s.Texto(QStringLiteral("Compr.(m)"), X0 - 1.5 * wc, y0 - 1.5 * hr, 4, t);
-    s.Texto(QStringLiteral("Peso (kg)"), X0 - 0.5 * wc, y0 - 1.5 * hr, 4, t);
-    s.Texto(QStringLiteral("Peso total de aço"), X0 - 2 * wc, y0 - hr * (R - 0.5), 4, t);
+    s.Texto(TextoMensagem(1350), X0 - W / 2, y0 - hr / 2, 4, t);
+    s.Texto(TextoMensagem(1353), X0 - 2.5 * wc, y0 - 1.5 * hr, 4, t);
+    s.Texto(TextoMensagem(1354), X0 - 1.5 * wc, y0 - 1.5 * hr, 4, t);
+    s.Texto(TextoMensagem(1355), X0 - 0.5 * wc, y0 - 1.5 * hr, 4, t);
+    s.Texto(TextoMensagem(1356), X0 - 2 * wc, y0 - hr * (R - 0.5), 4, t);
     s.Texto(FormatarNumero(f.PesoTotal, padrao, s.local), X0 - wc / 4, y0 - hr * (R - 0.5), 5, t);
     for (std::size_t i = 1; i <= f.Consumo.size(); ++i) {
         const LinhaConsumo& l = f.Consumo[i - 1];
@@ -198,7 +198,7 @@ void DesenharQuadrosFolhaViga(TracadoFolhaViga& s, const EntradaFolhaViga& e) {
     Linha(dwg, xc - WN / 2, yb + hr, xc + WN / 2, yb + hr);
     s.Texto(e.NomeCliente, xc, yb + 2.5 * hr, 4, t);
     s.Texto(QStringLiteral("%1 x %2").arg(e.QuantidadePeca).arg(e.NomePeca), xc, yb + 1.5 * hr, 4, t);
-    s.Texto(QStringLiteral("Volume de concreto por viga - %1 m3").arg(TextoCurto(f.VolumeConcreto, 3, s.local)), xc,
+    s.Texto(SubstituirValores(TextoMensagem(1358), TextoCurto(f.VolumeConcreto, 3, s.local)), xc,
             yb + 0.5 * hr, 4, t);
 
     // Every label, dimension and length clear of the others and of the bars, by a fifth of its

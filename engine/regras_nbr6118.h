@@ -76,7 +76,7 @@ inline bool EsforcoAceito(double v) { return std::isfinite(v) && std::fabs(v) < 
 // the range above. The beam editor checks every box against its input's range before it stores
 // a beam (naming the box), so a stored beam is one the engine takes: a range changed or added
 // here reaches that check.
-enum class EntradaViga : std::int16_t {
+enum class EntradaCalculo : std::int16_t {
     Comprimento,    // span, cm
     Engaste,        // fixity of an end, percent
     Carga,          // a slab or wall load (kN/m) or a point load (kN)
@@ -95,24 +95,24 @@ struct FaixaEntrada {
     bool Aberta;      // the bounds themselves are refused
 };
 
-constexpr FaixaEntrada FaixaDaEntrada(EntradaViga e) {
+constexpr FaixaEntrada FaixaDaEntrada(EntradaCalculo e) {
     switch (e) {
-    case EntradaViga::Comprimento: return {DimensaoMinima, DimensaoMaxima, false, false};
-    case EntradaViga::Engaste: return {EngasteMinimo, EngasteMaximo, false, false};
-    case EntradaViga::Carga: return {-EsforcoMaximo, EsforcoMaximo, false, true};
-    case EntradaViga::DimensaoSecao: return {DimensaoMinima, DimensaoMaxima, true, false};
-    case EntradaViga::MedidaExtremo: return {DimensaoMinima, DimensaoMaxima, true, false};
-    case EntradaViga::Fck: return {FckMinimo, FckMaximo, false, false};
-    case EntradaViga::Fyk: return {FykMinimo, FykMaximo, false, false};
-    case EntradaViga::Coeficiente: return {CoeficienteMinimo, CoeficienteMaximo, false, false};
-    case EntradaViga::ModuloEs: return {ModuloEsMinimo, ModuloEsMaximo, false, false};
+    case EntradaCalculo::Comprimento: return {DimensaoMinima, DimensaoMaxima, false, false};
+    case EntradaCalculo::Engaste: return {EngasteMinimo, EngasteMaximo, false, false};
+    case EntradaCalculo::Carga: return {-EsforcoMaximo, EsforcoMaximo, false, true};
+    case EntradaCalculo::DimensaoSecao: return {DimensaoMinima, DimensaoMaxima, true, false};
+    case EntradaCalculo::MedidaExtremo: return {DimensaoMinima, DimensaoMaxima, true, false};
+    case EntradaCalculo::Fck: return {FckMinimo, FckMaximo, false, false};
+    case EntradaCalculo::Fyk: return {FykMinimo, FykMaximo, false, false};
+    case EntradaCalculo::Coeficiente: return {CoeficienteMinimo, CoeficienteMaximo, false, false};
+    case EntradaCalculo::ModuloEs: return {ModuloEsMinimo, ModuloEsMaximo, false, false};
     // Open at 0: a bar needs concrete around it (the same rule as CobrimentoAceito).
-    case EntradaViga::Cobrimento: return {0.0, DimensaoMaxima, false, true};
+    case EntradaCalculo::Cobrimento: return {0.0, DimensaoMaxima, false, true};
     }
     return {0.0, 0.0, false, false};
 }
 
-inline bool EntradaAceita(EntradaViga e, double v) {
+inline bool EntradaAceita(EntradaCalculo e, double v) {
     const FaixaEntrada f = FaixaDaEntrada(e);
     if (!std::isfinite(v)) return false;
     if (f.ZeroAceito && v == 0.0) return true;

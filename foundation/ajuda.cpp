@@ -1,6 +1,7 @@
 #include "foundation/ajuda.h"
 
 #include "foundation/ambiente.h"
+#include "foundation/idioma.h"
 #include "foundation/mensagens.h"
 
 #include <QApplication>
@@ -42,12 +43,12 @@ class Janela : public QWidget {
 public:
     explicit Janela(QWidget* dono) : QWidget(dono, Qt::Window) {
         setObjectName(QStringLiteral("Ajuda"));
-        setWindowTitle(QStringLiteral("Ajuda do ") + ambiente().TituloPrograma);
+        setWindowTitle(SubstituirValores(TextoMensagem(1390), ambiente().TituloPrograma));
         resize(760, 560);
-        auto* conteudo = new QPushButton(QStringLiteral("Conteúdo"), this);
-        auto* indice = new QPushButton(QStringLiteral("Índice"), this);
-        auto* voltar = new QPushButton(QStringLiteral("Voltar"), this);
-        auto* avancar = new QPushButton(QStringLiteral("Avançar"), this);
+        auto* conteudo = new QPushButton(TextoMensagem(1391), this);
+        auto* indice = new QPushButton(TextoMensagem(1392), this);
+        auto* voltar = new QPushButton(TextoMensagem(1393), this);
+        auto* avancar = new QPushButton(TextoMensagem(1394), this);
         navegador = new QTextBrowser(this);
         navegador->setObjectName(QStringLiteral("NavegadorAjuda"));
         // Links between pages are followed here; links that leave the help go through
@@ -85,8 +86,10 @@ public:
             navegador->setSource(QUrl::fromLocalFile(arquivo));
         } else {
             // The viewer reports a missing help file in its own way; the program goes on.
-            navegador->setHtml(QStringLiteral("<h2>Ajuda não encontrada</h2><p>O arquivo de ajuda <tt>") +
-                               arquivo.toHtmlEscaped() + QStringLiteral("</tt> não foi encontrado.</p>"));
+            navegador->setHtml(QStringLiteral("<h2>") + TextoMensagem(1395).toHtmlEscaped() + QStringLiteral("</h2><p>") +
+                               SubstituirValores(TextoMensagem(1396).toHtmlEscaped(),
+                                                 QStringLiteral("<tt>") + arquivo.toHtmlEscaped() + QStringLiteral("</tt>")) +
+                               QStringLiteral("</p>"));
         }
     }
 

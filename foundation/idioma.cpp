@@ -170,6 +170,15 @@ QString TextoEmbutido(const QString& secao, const QString& chave) {
     return v ? *v : QString();
 }
 
+QString TextoDoIdioma(const QString& secao, const QString& chave) {
+    QString t = LerIdioma(secao, chave);
+    return t.isEmpty() ? TextoEmbutido(secao, chave) : t;
+}
+
+QString TextoMensagem(int chave) {
+    return TextoDoIdioma(QStringLiteral("Messages"), QStringLiteral("%1").arg(chave, 3, 10, QLatin1Char('0')));
+}
+
 bool IdiomaCompleto(const QString& arquivo) {
     const std::shared_ptr<const Lido> lido = Ler(arquivo);
     for (auto s = Embutido().cbegin(); s != Embutido().cend(); ++s) {

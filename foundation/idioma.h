@@ -23,6 +23,13 @@ void FixarIdiomaEmUso();
 
 // The text of the Portuguese file built into the program (the shipped Default.lng).
 QString TextoEmbutido(const QString& secao, const QString& chave);
+// A text the program shows, from the language file in use, else from the built-in Portuguese
+// file: never empty for a key the program ships, also where no language file is set (a tool,
+// a worker, a test). The program's own messages are read this way instead of being written in
+// the code, so that each lives once, in both language files.
+QString TextoDoIdioma(const QString& secao, const QString& chave);
+// The same from [Messages], the key given as a number (three digits at least: 930 -> "930").
+QString TextoMensagem(int chave);
 // Whether `arquivo` holds every key of the built-in file (a missing, empty or garbage file
 // holds none).
 bool IdiomaCompleto(const QString& arquivo);

@@ -2,6 +2,7 @@
 
 #include "foundation/ambiente.h"
 #include "foundation/configuracao.h"
+#include "foundation/idioma.h"
 #include "foundation/relogio.h"
 #include "foundation/texto1252.h"
 
@@ -178,13 +179,12 @@ void TratarErro(const QString& rotina, const QString& descricao, int numero) {
     const Ambiente& a = ambiente();
     const QString numeroTexto = QString::number(numero);
 
-    // The box: fixed texts, lines joined by a carriage return alone.
-    const QString caixa = QStringLiteral("Erro no Programa ") + a.TituloPrograma + u'\r' +
-                          QStringLiteral("Anote os dados abaixo e informe ao desenvolvedor :") + u'\r' + u'\r' +
-                          QStringLiteral("Rotina em que houve o erro: ") + rotina + u'\r' +
-                          QStringLiteral("Versão ") + a.VersaoAtual + u'\r' +
-                          QStringLiteral("Erro número: ") + numeroTexto + u'\r' +
-                          QStringLiteral("Descrição: ") + descricao;
+    // The box: its lines from the language files, joined by a carriage return alone.
+    const QString caixa = SubstituirValores(TextoMensagem(1443), a.TituloPrograma) + u'\r' + TextoMensagem(1444) +
+                          u'\r' + u'\r' + SubstituirValores(TextoMensagem(1445), rotina) + u'\r' +
+                          SubstituirValores(TextoMensagem(1437), a.VersaoAtual) + u'\r' +
+                          SubstituirValores(TextoMensagem(1446), numeroTexto) + u'\r' +
+                          SubstituirValores(TextoMensagem(1447), descricao);
 
     // The log entry: eight lines; a number that is not negative gets a leading blank, as
     // the log has always been written (two blanks after the colon).

@@ -90,9 +90,6 @@ void Direto::CriaCAD() {
     CadSetColor(0, 0xFFFFFF);
     CadSetColor(7, 0x000000);
     CadPutPaintMark(visual_->Documento(), 0);
-    CadSetParam(6, 1);
-    CadSetParam(5, 7);
-    CadSetParam(4, 200);
     for (PainelCad* p : {visual_, desenhoCross_}) {
         CadWndResize(p->Janela(), 0, 0, p->width(), p->height());
         CadUpdate(p->Documento());

@@ -239,7 +239,7 @@ QWidget* Direto::CriarPagina0() {
     g4->addWidget(duvida_[3], 2, 2, Qt::AlignRight);
     for (int k = 0; k < 2; ++k) {
         botaoReferencia_[k]->setObjectName(Indexado("BotaoReferencia", k));
-        botaoReferencia_[k]->setToolTip(QStringLiteral("Retorna aos valores padrões"));
+        botaoReferencia_[k]->setToolTip(TextoMensagem(1431));
     }
 
     auto* grade = new QGridLayout(pagina);

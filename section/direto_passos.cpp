@@ -345,7 +345,7 @@ void Direto::GravandoDoc(const QString& tipo) {
     dialogo.InitDir = ultimo.isEmpty() ? ambiente().PastaApp : QFileInfo(ultimo).absolutePath();
     dialogo.Filter = QStringLiteral("Tipo adobe (*.pdf)|*.pdf");
     dialogo.FilterIndex = 1;
-    if (dialogo.FileName.isEmpty()) dialogo.FileName = QStringLiteral("Sem nome");
+    if (dialogo.FileName.isEmpty()) dialogo.FileName = TextoMensagem(1434);
     try {
         dialogo.ShowSave(this);
     } catch (const DialogoCancelado&) {

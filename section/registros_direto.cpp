@@ -178,7 +178,7 @@ void RegistrosDireto::DadosLer() {
 void RegistrosDireto::Inserindo() {
     EstadoModulos& m = Registros();
     ModoBarras(3);
-    MensagemStatus(QStringLiteral("Inserindo novo registro"));
+    MensagemStatus(TextoMensagem(1432));
     TextoStatus(QStringLiteral("Registro %1/%1").arg(m.TotalRegistros + 1));
     Modo(QStringLiteral("Inserir"));
     if (QWidget* pasta = form_.Pasta()) PosicionaMovimento(&form_, pasta, false);

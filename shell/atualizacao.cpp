@@ -2,6 +2,7 @@
 
 #include "foundation/ambiente.h"
 #include "foundation/configuracao.h"
+#include "foundation/idioma.h"
 #include "foundation/texto1252.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QThread>
@@ -82,7 +84,7 @@ QByteArray MontarUrl(const ConfiguracaoAtualizacao& c, QString* erro) {
     const QString host = c.servidor.trimmed();
     static const QString proibidos = QStringLiteral("/\\@?#:% \t\r\n[]");
     if (host.isEmpty() || std::any_of(host.begin(), host.end(), [](QChar ch) { return proibidos.contains(ch); })) {
-        *erro = QStringLiteral("O servidor de atualizações configurado não é um nome válido.");
+        *erro = TextoMensagem(1360);
         return {};
     }
     std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> u(curl_url(), &curl_url_cleanup);
@@ -97,12 +99,12 @@ QByteArray MontarUrl(const ConfiguracaoAtualizacao& c, QString* erro) {
         curl_url_set(u.get(), CURLUPART_HOST, hostB.constData(), 0) != CURLUE_OK ||
         curl_url_set(u.get(), CURLUPART_PORT, portaB.constData(), 0) != CURLUE_OK ||
         curl_url_set(u.get(), CURLUPART_PATH, caminhoB.constData(), CURLU_URLENCODE) != CURLUE_OK) {
-        *erro = QStringLiteral("O endereço do servidor de atualizações não pôde ser montado.");
+        *erro = TextoMensagem(1361);
         return {};
     }
     char* texto = nullptr;
     if (curl_url_get(u.get(), CURLUPART_URL, &texto, 0) != CURLUE_OK || !texto) {
-        *erro = QStringLiteral("O endereço do servidor de atualizações não pôde ser montado.");
+        *erro = TextoMensagem(1361);
         return {};
     }
     QByteArray url(texto);
@@ -112,17 +114,17 @@ QByteArray MontarUrl(const ConfiguracaoAtualizacao& c, QString* erro) {
 
 QString TextoErroCurl(CURLcode r) {
     switch (r) {
-    case CURLE_COULDNT_RESOLVE_HOST: return QStringLiteral("O servidor de atualizações não foi encontrado.");
-    case CURLE_COULDNT_CONNECT: return QStringLiteral("O servidor de atualizações recusou a conexão.");
+    case CURLE_COULDNT_RESOLVE_HOST: return TextoMensagem(1362);
+    case CURLE_COULDNT_CONNECT: return TextoMensagem(1363);
     case CURLE_OPERATION_TIMEDOUT:
     case CURLE_FTP_ACCEPT_TIMEOUT:
-        return QStringLiteral("O servidor de atualizações não respondeu a tempo.");
-    case CURLE_LOGIN_DENIED: return QStringLiteral("O servidor de atualizações recusou a conta configurada.");
+        return TextoMensagem(1364);
+    case CURLE_LOGIN_DENIED: return TextoMensagem(1365);
     case CURLE_REMOTE_ACCESS_DENIED:
     case CURLE_REMOTE_FILE_NOT_FOUND:
     case CURLE_FTP_COULDNT_RETR_FILE:
-        return QStringLiteral("O arquivo de atualizações não está no servidor.");
-    default: return QStringLiteral("A transferência do arquivo de atualizações falhou (%1).").arg(int(r));
+        return TextoMensagem(1366);
+    default: return SubstituirValores(TextoMensagem(1367), QString::number(int(r)));
     }
 }
 
@@ -136,19 +138,18 @@ QByteArray LerSenhaFtp(QString* erro) {
     const QString caminho = ArquivoSenhaFtp();
     const QFileInfo fi(caminho);
     if (!fi.isFile()) {
-        if (erro) *erro = QStringLiteral("Falta o arquivo da senha da conta de atualizações.");
+        if (erro) *erro = TextoMensagem(1368);
         return {};
     }
     const auto outros = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
                         QFileDevice::WriteOther;
     if (fi.permissions() & outros) {
-        if (erro) *erro = QStringLiteral("O arquivo da senha da conta de atualizações pode ser lido por outros usuários "
-                                         "e não foi usado; deixe-o legível só para o seu dono.");
+        if (erro) *erro = TextoMensagem(1369);
         return {};
     }
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly)) {
-        if (erro) *erro = QStringLiteral("O arquivo da senha da conta de atualizações não pôde ser lido.");
+        if (erro) *erro = TextoMensagem(1370);
         return {};
     }
     QByteArray tudo = f.readAll();
@@ -176,7 +177,7 @@ ResultadoDownload BaixarArquivoFtp(const ConfiguracaoAtualizacao& c, const QStri
     ResultadoDownload r;
     IniciarCurl();
     if (!QFileInfo(QFileInfo(destino).absolutePath()).isDir()) {
-        r.erro = QStringLiteral("Falta a pasta Updates do programa.");
+        r.erro = TextoMensagem(1371);
         return r;
     }
     QByteArray url = MontarUrl(c, &r.erro);
@@ -184,12 +185,12 @@ ResultadoDownload BaixarArquivoFtp(const ConfiguracaoAtualizacao& c, const QStri
 
     QSaveFile arquivo(destino);
     if (!arquivo.open(QIODevice::WriteOnly)) {
-        r.erro = QStringLiteral("A pasta Updates não aceita gravação: %1").arg(arquivo.errorString());
+        r.erro = SubstituirValores(TextoMensagem(1372), arquivo.errorString());
         return r;
     }
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> h(curl_easy_init(), &curl_easy_cleanup);
     if (!h) {
-        r.erro = QStringLiteral("O cliente FTP não pôde ser iniciado.");
+        r.erro = TextoMensagem(1373);
         return r;
     }
     CURL* e = h.get();
@@ -218,15 +219,15 @@ ResultadoDownload BaixarArquivoFtp(const ConfiguracaoAtualizacao& c, const QStri
     if (res != CURLE_OK) {
         arquivo.cancelWriting();
         if (escrita.excedeu || res == CURLE_FILESIZE_EXCEEDED)
-            r.erro = QStringLiteral("O arquivo de atualizações é grande demais.");
+            r.erro = TextoMensagem(1374);
         else if (escrita.falhou)
-            r.erro = QStringLiteral("O arquivo de atualizações não pôde ser gravado.");
+            r.erro = TextoMensagem(1375);
         else
             r.erro = TextoErroCurl(res);
         return r;
     }
     if (!arquivo.commit()) {
-        r.erro = QStringLiteral("O arquivo de atualizações não pôde ser gravado: %1").arg(arquivo.errorString());
+        r.erro = SubstituirValores(TextoMensagem(1376), arquivo.errorString());
         return r;
     }
     r.ok = true;
@@ -331,6 +332,21 @@ void VerificarAtualizacao() {
     }
     VerificarAtualizacao(c, contexto().atualizacao, &erro);
     Apagar(c.senha);
+}
+
+bool IniciarPrograma(const QString& programa, QString* erro) {
+    const QFileInfo fi(programa);
+    if (!fi.isAbsolute() || !fi.isFile()) {
+        if (erro) *erro = programa;
+        return false;
+    }
+    QProcess p;
+    p.setProgram(programa);
+    p.setArguments({});
+    p.setWorkingDirectory(fi.absolutePath());
+    if (p.startDetached()) return true;
+    if (erro) *erro = programa + QStringLiteral(": ") + p.errorString();
+    return false;
 }
 
 }  // namespace trelvanto

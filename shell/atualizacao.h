@@ -68,4 +68,10 @@ void VerificarAtualizacao(const ConfiguracaoAtualizacao& c, EstadoAtualizacao& e
 // The program's check: its settings, into contexto().atualizacao.
 void VerificarAtualizacao();
 
+// Starts the program at `programa` (the updater the user accepted, at exit) by its absolute
+// path, detached, in its own folder, without a shell or arguments: nothing is looked up on a
+// search path and nothing the user typed reaches a command line. False with `erro` filled
+// when it is not an absolute path to a file or could not be started.
+bool IniciarPrograma(const QString& programa, QString* erro);
+
 }  // namespace trelvanto

@@ -1,7 +1,11 @@
 #include "shell/cad_programa.h"
 
 #include "foundation/desenho/desenho.h"
+#include "foundation/desenho/exportar.h"
 #include "platform/cad/cad.h"
+#include "shell/dialogo.h"
+#include "shell/principal.h"
+#include "foundation/idioma.h"
 
 namespace trelvanto {
 
@@ -16,18 +20,6 @@ public:
         CadSetColor(0, Rgb(0, 0, 0));
         CadSetColor(261, Rgb(255, 0, 0));
         CadSetColor(263, Rgb(0, 255, 255));
-        CadSetParam(19, 0);
-        CadSetParam(17, 0);
-        CadSetParam(37, 1);
-        CadSetParam(47, 1);
-        CadSetMsgTitle("Trelvanto");
-        CadSetParam(11, 0);
-        CadSetParam(12, 0);
-        CadSetParam(40, 2);
-        CadSetParam(6, 1);
-        CadSetParam(5, 7);
-        CadSetParam(4, 200);
-        CadSetDrawCheckStep(50000);
         // The bundled font stands for the engine's own vector font.
         CadSetDefaultFont(ArquivoFonteCad().toStdString());
         // Mouse move, mouse down, key down and view, for every drawing of the run.
@@ -37,5 +29,25 @@ public:
 }  // namespace
 
 std::unique_ptr<CadPrograma> CadDoPrograma() { return std::make_unique<CadDoMotor>(); }
+
+void ExportarDesenhoAtual() {
+    Principal* p = principal();
+    ExportarDesenho(desenho().CadAtual, desenho().JanelaAtual, p,
+                    [p](const QString& pasta, const QString& filtro, int indice, QWidget* pai)
+                        -> std::optional<std::pair<QString, int>> {
+                        DialogoArquivo proprio;
+                        DialogoArquivo& d = p ? p->Dialogo() : proprio;
+                        d.CancelError = false;
+                        d.Flags = 6;  // ask before overwriting, no read-only box
+                        d.InitDir = pasta;
+                        d.Filter = filtro;
+                        d.FilterIndex = static_cast<std::int16_t>(indice);
+                        if (d.FileName.isEmpty()) d.FileName = TextoMensagem(1434);
+                        if (!d.ShowSave(pai)) return std::nullopt;
+                        return std::make_pair(d.FileName, static_cast<int>(d.FilterIndex));
+                    });
+}
+
+void ImprimirDesenhoAtual() { ImprimirDesenho(desenho()); }
 
 }  // namespace trelvanto

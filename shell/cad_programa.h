@@ -10,11 +10,17 @@ class CadPrograma {
 public:
     virtual ~CadPrograma() = default;
     virtual void TraduzirCad() = 0;
-    // Colours, parameters, message title, draw-check step, default font (under
-    // `pastaApp`) and the mouse-move, mouse-down, key-down and view callbacks, in order.
+    // Colours, default font (under `pastaApp`) and the mouse-move, mouse-down, key-down and
+    // view callbacks, in order.
     virtual void DefinirPadroes(const QString& pastaApp) = 0;
 };
 
 std::unique_ptr<CadPrograma> CadDoPrograma();
+
+// The drawing on show (desenho().CadAtual): exported through the main window's file dialog,
+// which remembers its folder, file name and format between exports; printed on the printer
+// the user picks.
+void ExportarDesenhoAtual();
+void ImprimirDesenhoAtual();
 
 }  // namespace trelvanto

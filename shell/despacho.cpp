@@ -63,7 +63,7 @@ void Principal::AoExecutar(int id, const QString& legenda) {
                     OpcoesImpressaoTabela o;
                     o.paisagem = true;
                     o.margemTwips = 500;
-                    o.nomeTrabalho = QStringLiteral("Tabela de Esforços");
+                    o.nomeTrabalho = TextoMensagem(1435);
                     t->ImprimirTabela(o);
                 }
             } else {

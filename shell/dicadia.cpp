@@ -107,7 +107,7 @@ DicaDia::DicaDia(QWidget* pai)
     QFont fn = numero_->font();
     fn.setBold(true);
     numero_->setFont(fn);
-    auto* coisa = new QLabel(QStringLiteral("Você sabia?"), moldura);
+    auto* coisa = new QLabel(TextoMensagem(1439), moldura);
     coisa->setObjectName(QStringLiteral("Coisa"));
     // Its own sheet: a skin's font size for every widget must not shrink the heading.
     coisa->setStyleSheet(QStringLiteral("font-family: 'Times New Roman'; font-size: 15pt; font-weight: bold;"));
@@ -117,7 +117,7 @@ DicaDia::DicaDia(QWidget* pai)
     linha->setFrameShape(QFrame::HLine);
     linha->setLineWidth(2);
     linha->setGeometry(RetanguloTwips(960, 690, 5760, 60));
-    caixa_ = new QLabel(QStringLiteral("Conselhos do dia"), moldura);
+    caixa_ = new QLabel(TextoMensagem(1440), moldura);
     caixa_->setObjectName(QStringLiteral("Caixa"));
     // The tips are a file anyone may edit: plain text, never markup or links.
     caixa_->setTextFormat(Qt::PlainText);
@@ -156,8 +156,8 @@ DicaDia::DicaDia(QWidget* pai)
     anterior->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     proxima->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
     raiz->addLayout(rodape);
-    anterior->setToolTip(QStringLiteral("Dica anterior"));
-    proxima->setToolTip(QStringLiteral("Próxima dica"));
+    anterior->setToolTip(TextoMensagem(1420));
+    proxima->setToolTip(TextoMensagem(1397));
 
     if (Principal* p = principal()) p->mascara().Aplicar(this);
     Traduzindo();

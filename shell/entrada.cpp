@@ -48,14 +48,14 @@ QPixmap PinturaSplash() {
     f.setPixelSize(selo.height() / 24);
     p.setFont(f);
     p.drawText(QRect(selo.left(), selo.top() + selo.height() * 3 / 4, selo.width(), selo.height() / 8),
-               Qt::AlignCenter, QStringLiteral("Vigas, consolos e seções de concreto armado"));
+               Qt::AlignCenter, TextoMensagem(1398));
     return pm;
 }
 }  // namespace
 
 Entrada::Entrada() : QSplashScreen(PinturaSplash()) {
     setObjectName(QStringLiteral("Entrada"));
-    verso_ = new QLabel(QStringLiteral("Versão"), this);
+    verso_ = new QLabel(TextoMensagem(1438), this);
     verso_->setObjectName(QStringLiteral("Verso"));
     QFont f(QStringLiteral("Tahoma"));
     f.setPointSizeF(11.25);
@@ -144,7 +144,7 @@ int Programa::Iniciar() {
     ampulheta_ = true;
 
     ambiente().VersaoAtual = NormalizarVersao(pecas_.versao);
-    splash_->Verso()->setText(QStringLiteral("Versão ") + ambiente().VersaoAtual);
+    splash_->Verso()->setText(SubstituirValores(TextoMensagem(1437), ambiente().VersaoAtual));
 
     ambiente().ArquivoBanco = Caminho(Pasta::Dados, QStringLiteral("Vedad.mdb"));
     if (!pecas_.banco->Verificar()) {

@@ -178,7 +178,7 @@ void Ferragem::Inserindo() {
     db::Recordset& rs = b_.TabFerragem;
     codigoAtual_ = (m.TotalRegistros > 0 && rs.IsOpen() && !rs.Eof() && !rs.Bof()) ? rs["CodigoFerro"].AsLong() : 0;
     Modo(3);
-    MensagemStatus(QStringLiteral("Inserindo novo registro"));
+    MensagemStatus(TextoMensagem(1432));
     TextoStatus(QStringLiteral("Registro %1/%1").arg(m.TotalRegistros + 1));
     m.EmInsercao = Verdadeiro;
     m.EmAlteracao = Falso;
@@ -242,7 +242,7 @@ void Ferragem::Gravando(Flag grava) {
         const ValoresFerro v = ValidarFerro(combo_->currentText(), texto_[0]->text(), texto_[1]->text()).Valores;
         db::Recordset& rs = b_.TabFerragem;
         const auto duplicada = [&] {
-            const Resposta r = MostrarMensagem(QStringLiteral("Esta bitola já existe.\rQuer alterar o valor desta bitola?"),
+            const Resposta r = MostrarMensagem(TextoMensagem(1441).replace(QStringLiteral("/013"), QStringLiteral("\r")),
                                                QStringLiteral("Bitola Existente"), Botoes::SimNao, Icone::Informacao);
             if (r == Resposta::Sim) {
                 combo_->setFocus();

@@ -118,8 +118,9 @@ public:
 // form on its own, as in a test).
 Hospedeiro* hospedeiro();
 
-// What the main window reaches of the other subsystems. Each entry has a stand-in until
-// its subsystem lands; `ModulosDoPrograma()` wires the program's real ones.
+// What the main window reaches of the other subsystems. `ModulosDoPrograma()` fills every
+// entry with the program's own; a test fills them with recording fakes. The shell calls an
+// entry only when it is set.
 struct Modulos {
     // Windows, created on first use.
     std::function<std::unique_ptr<PainelFluxo>()> Capa;
@@ -151,11 +152,9 @@ struct Modulos {
     std::function<bool(const QString& programa, QString* erro)> IniciarPrograma;
 };
 
-// Placeholders for every window and service whose subsystem has not landed.
-Modulos ModulosProvisorios();
-// The program's own: the real ones where they exist, the placeholders elsewhere. Defined
-// with the program (app/programa.cpp), not in the shell library, so that the module
-// libraries can build on the shell without a cycle.
+// The program's own windows, dialogs and services. Defined with the program
+// (app/programa.cpp), not in the shell library, so that the module libraries can build on
+// the shell without a cycle.
 Modulos ModulosDoPrograma();
 
 }  // namespace trelvanto

@@ -33,7 +33,7 @@ Procurar::Procurar(Banco& banco, std::function<void()> mostrarNumero, QWidget* p
       mostrarNumero_(std::move(mostrarNumero)) {
     setObjectName(QStringLiteral("Procurar"));
     setModal(true);
-    setWindowTitle(QStringLiteral("Busca de registros por campo"));
+    setWindowTitle(TextoMensagem(1436));
     setFixedSize(TwipsParaPixels(5160), TwipsParaPixels(3615));
 
     pesta_ = new QGroupBox(this);

@@ -3,7 +3,9 @@
 #include "foundation/ambiente.h"
 #include "foundation/configuracao.h"
 #include "foundation/mensagens.h"
+#include "shell/principal.h"
 #include "shell/twips.h"
+#include "foundation/idioma.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -83,7 +85,7 @@ Sobre::Sobre(QWidget* parent, std::function<void()> abrirSite, std::function<voi
     selo_->setObjectName(QStringLiteral("Selo"));
     selo_->setGeometry(TwipsParaPixels(315), TwipsParaPixels(270), TwipsParaPixels(9750), TwipsParaPixels(6495));
 
-    verso_ = trelvanto::Rotulo(selo_, QStringLiteral("Versão ") + ambiente().VersaoAtual, QRect(3675, 2745, 2595, 345),
+    verso_ = trelvanto::Rotulo(selo_, SubstituirValores(TextoMensagem(1437), ambiente().VersaoAtual), QRect(3675, 2745, 2595, 345),
                                11.25, true);
     verso_->setObjectName(QStringLiteral("Verso"));
     verso_->setAlignment(Qt::AlignCenter);
@@ -156,6 +158,11 @@ bool Sobre::eventFilter(QObject* objeto, QEvent* evento) {
     default: break;
     }
     return QDialog::eventFilter(objeto, evento);
+}
+
+void MostrarSobre() {
+    Sobre s(principal());
+    s.exec();
 }
 
 }  // namespace trelvanto

@@ -36,4 +36,7 @@ private:
     QPoint pega_;
 };
 
+// The about box over the main window, modal; its site and mail open the maker's.
+void MostrarSobre();
+
 }  // namespace trelvanto

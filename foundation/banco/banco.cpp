@@ -69,8 +69,9 @@ void FecharBanco(Banco& b) {
 
 namespace {
 
-// The messages of this file are fixed texts; their lines are joined by a carriage return alone.
-const QString CR = QStringLiteral("\r");
+// The start-up's own messages about the database file, from the language files; their lines
+// ("/013" there) are joined by a carriage return alone, as these boxes always had them.
+QString Texto(int chave) { return TextoMensagem(chave).replace(QStringLiteral("/013"), QStringLiteral("\r")); }
 
 bool Existe(const QString& caminho) { return QFileInfo::exists(caminho); }
 
@@ -96,8 +97,7 @@ bool CriarBancoDados(const QString& caminho) {
         bool substituir = false;
         if (Existe(caminho)) {
             const Resposta r = MostrarMensagem(
-                QStringLiteral("Existe um Arquivo 'vedad.mdb'!") + CR + QStringLiteral("Apaga arquivo existente?"),
-                QStringLiteral("Apaga Arquivo"), Botoes::SimNao, Icone::Pergunta);
+                Texto(1400), Texto(1401), Botoes::SimNao, Icone::Pergunta);
             if (r != Resposta::Sim) return false;
             // The old file goes only when the new one is complete and takes its place.
             substituir = true;
@@ -111,12 +111,10 @@ bool CriarBancoDados(const QString& caminho) {
             substituir);
     } catch (...) {
         TocarSom(1);
-        MostrarMensagem(QStringLiteral("Não foi possível criar banco de dados 'Vedad.mdb'."),
-                        QStringLiteral("Operação mal sucedida"), Botoes::Ok, Icone::Informacao);
+        MostrarMensagem(Texto(1402), Texto(1403), Botoes::Ok, Icone::Informacao);
         return false;
     }
-    MostrarMensagem(QStringLiteral("Banco de Dados 'Vedad.mdb' criado com sucesso!"),
-                    QStringLiteral("Banco de Dados criado"), Botoes::Ok, Icone::Informacao);
+    MostrarMensagem(Texto(1404), Texto(1405), Botoes::Ok, Icone::Informacao);
     return true;
 }
 
@@ -169,15 +167,11 @@ std::int16_t Verificar(const QString& caminho, std::optional<ResultadoReparo>& r
         if (r == 0) return 0;
         if (r == db::err::FileNotFound) {
             const Resposta primeira = MostrarMensagem(
-                QStringLiteral("Banco de Dados não encontrado.") + CR + QStringLiteral("Tente recuperar através do backup.") +
-                    CR + QStringLiteral("Em último caso, pode-se criar um") + CR + QStringLiteral("banco de dados em branco.") +
-                    CR + QStringLiteral("Quer criar um Banco de Dados em Branco?"),
-                QStringLiteral("Banco de Dados Inexistente"), Botoes::SimNao, Icone::Exclamacao,
+                Texto(1406), Texto(1407), Botoes::SimNao, Icone::Exclamacao,
                 Resposta::Nao);
             if (primeira != Resposta::Sim) return db::err::FileNotFound;
             const Resposta segunda =
-                MostrarMensagem(QStringLiteral("Tem certeza absoluta que quer criar um novo banco de dados?"),
-                                QStringLiteral("Criar um novo Banco de Dados"), Botoes::SimNao, Icone::Pergunta);
+                MostrarMensagem(Texto(1408), Texto(1409), Botoes::SimNao, Icone::Pergunta);
             if (segunda != Resposta::Sim) return db::err::FileNotFound;
             return CriarBancoDados(caminho) ? 0 : db::err::FileNotFound;
         }
@@ -219,18 +213,11 @@ void AbrirBancoDados(const std::function<void(int)>& encerrar) {
     const int r = VerificarBancoDados(a.ArquivoBanco);
     if (r == 0) return;
     if (r == db::err::FileNotFound) {
-        MostrarMensagem(QStringLiteral("O arquivo vedad.mdb não foi encontrado.") + CR +
-                            QStringLiteral("Solicite ajuda de uma pessoa experiente."),
-                        QStringLiteral("Arquivo não encontrado"), Botoes::Ok, Icone::Critico);
+        MostrarMensagem(Texto(1410), Texto(1411), Botoes::Ok, Icone::Critico);
     } else if (r == db::err::Damaged) {
-        MostrarMensagem(QStringLiteral("Arquivo de banco de dados vedad.mdb corrompido") + CR +
-                            QStringLiteral("ou não é .mdb. Solicite ajuda do Adm. de Sistema"),
-                        QStringLiteral("Arquivo corrompido ou com defeitos"), Botoes::Ok, Icone::Critico);
+        MostrarMensagem(Texto(1412), Texto(1413), Botoes::Ok, Icone::Critico);
     } else {
-        MostrarMensagem(QStringLiteral("Solicite ajuda do Adm. de Sistema") + CR +
-                            QStringLiteral("Banco de dados não encontrado") + CR +
-                            QStringLiteral("ou com formato .mdb impróprio!"),
-                        QStringLiteral("Arquivo não existe ou impróprio"), Botoes::Ok, Icone::Critico);
+        MostrarMensagem(Texto(1414), Texto(1415), Botoes::Ok, Icone::Critico);
     }
     if (encerrar) {
         encerrar(r);

@@ -4,6 +4,7 @@
 
 #include "foundation/ambiente.h"
 #include "foundation/configuracao.h"
+#include "foundation/idioma.h"
 #include "foundation/mensagens.h"
 #include "platform/cad/dwg.h"
 
@@ -13,7 +14,7 @@ namespace {
 const QString kSecao = QStringLiteral("Usuario");
 const QString kChaveArquivo = QStringLiteral("DWG");
 const QString kChaveFormato = QStringLiteral("DWGFormato");
-const QString kTitulo = QStringLiteral("Exportar desenho");
+QString Titulo() { return TextoMensagem(1380); }
 
 bool DwgEscrito(int versao) {
     const auto v = cad::VersaoDwgDoMotor(versao);
@@ -41,7 +42,7 @@ QString FiltroExportacao() {
     QStringList partes;
     for (const FormatoExportacao& f : FormatosExportacao()) {
         QString rotulo = f.rotulo;
-        if (!f.disponivel) rotulo.replace(QStringLiteral(" (*."), QStringLiteral(" - não disponível (*."));
+        if (!f.disponivel) rotulo.replace(QStringLiteral(" (*."), QStringLiteral(" - ") + TextoMensagem(1381) + QStringLiteral(" (*."));
         partes << rotulo << QStringLiteral("*.") + f.extensao;
     }
     return partes.join(u'|');
@@ -79,10 +80,10 @@ bool GravarExportacao(CadHandle dwg, CadHandle janela, int indiceFiltro, const Q
         if (erro) *erro = motivo;
         return false;
     };
-    if (indiceFiltro < 1 || indiceFiltro > static_cast<int>(fs.size())) return falha(QStringLiteral("formato desconhecido"));
+    if (indiceFiltro < 1 || indiceFiltro > static_cast<int>(fs.size())) return falha(TextoMensagem(1382));
     const FormatoExportacao& f = fs[indiceFiltro - 1];
-    if (!f.disponivel) return falha(f.rotulo + QStringLiteral(" não é gravado por esta versão do programa"));
-    if (!CadExists(dwg)) return falha(QStringLiteral("o desenho não existe mais"));
+    if (!f.disponivel) return falha(SubstituirValores(TextoMensagem(1383), f.rotulo));
+    if (!CadExists(dwg)) return falha(TextoMensagem(1384));
     switch (f.tipo) {
     case FormatoExportacao::Dwg: CadSetDwgVersion(f.versao); break;
     case FormatoExportacao::Dxf: CadSetDxfVersion(f.versao); break;
@@ -96,7 +97,7 @@ bool GravarExportacao(CadHandle dwg, CadHandle janela, int indiceFiltro, const Q
 
 bool ExportarDesenho(CadHandle dwg, CadHandle janela, QWidget* pai, const EscolherArquivoExportacao& escolher) {
     if (!CadExists(dwg)) {
-        MostrarMensagem(QStringLiteral("Não há desenho aberto para exportar."), kTitulo, Botoes::Ok, Icone::Exclamacao);
+        MostrarMensagem(TextoMensagem(1385), Titulo(), Botoes::Ok, Icone::Exclamacao);
         return false;
     }
     if (!escolher) return false;
@@ -107,12 +108,12 @@ bool ExportarDesenho(CadHandle dwg, CadHandle janela, QWidget* pai, const Escolh
     // The dialog asked about the name as typed; a name that only now gets its extension is asked
     // about here.
     if (nome != escolha->first && QFileInfo::exists(nome) &&
-        MostrarMensagem(QStringLiteral("O arquivo %1 já existe.\nDeseja substituí-lo?").arg(nome), kTitulo,
+        MostrarMensagem(SubstituirValores(AplicarQuebras(TextoMensagem(1386)), nome), Titulo(),
                         Botoes::SimNao, Icone::Exclamacao) != Resposta::Sim)
         return false;
     QString erro;
     if (!GravarExportacao(dwg, janela, indice, nome, &erro)) {
-        MostrarMensagem(QStringLiteral("O desenho não foi gravado em %1:\n%2").arg(nome, erro), kTitulo, Botoes::Ok,
+        MostrarMensagem(SubstituirValores(AplicarQuebras(TextoMensagem(1387)), nome, erro), Titulo(), Botoes::Ok,
                         Icone::Critico);
         return false;
     }

@@ -1,4 +1,5 @@
 #include "foundation/relatorio/relatorio.h"
+#include "foundation/idioma.h"
 
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -220,7 +221,7 @@ bool Relatorio::GravarPdf(const QString& arquivo, QString* erro) const {
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setResolution(1440);
         pdf.setCreator(QStringLiteral("Trelvanto"));
-        pdf.setTitle(QStringLiteral("Relatório de Cálculo - Trelvanto"));
+        pdf.setTitle(TextoMensagem(1442));
         ok = Imprimir(pdf);
     }
     if (!ok) {

@@ -79,13 +79,6 @@ std::vector<ItemMenu> CadMenuItems(int menu) {
 }
 void CadSetColor(int indice, std::uint32_t rgb) { M().coresDefinidas[indice] = rgb & 0xFFFFFF; }
 std::uint32_t CadGetColor(int indice) { return CorRgb(indice); }
-void CadSetParam(int id, double valor) { M().parametros[id] = valor; }
-double CadGetParam(int id) {
-    auto it = M().parametros.find(id);
-    return it == M().parametros.end() ? 0.0 : it->second;
-}
-void CadSetMsgTitle(const std::string& titulo) { M().tituloMensagem = titulo; }
-void CadSetDrawCheckStep(int passo) { M().passoVerificacao = passo; }
 void CadSetDefaultFont(const std::string& arquivoFonte) { M().fontePadrao = arquivoFonte; }
 void CadSetShowCross(int ligado) { M().mostrarCruz = ligado != 0; }
 void CadOnEventMouseMove(EventoMouse f) { M().aoMoverMouse = std::move(f); }

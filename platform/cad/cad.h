@@ -21,10 +21,6 @@ void CadMenuAdd(int menu, const std::string& texto, int comando);  // "-" with 0
 std::vector<cad::ItemMenu> CadMenuItems(int menu);
 void CadSetColor(int indice, std::uint32_t rgb);  // rgb: red + green·256 + blue·65536
 std::uint32_t CadGetColor(int indice);
-void CadSetParam(int id, double valor);
-double CadGetParam(int id);
-void CadSetMsgTitle(const std::string& titulo);
-void CadSetDrawCheckStep(int passo);
 void CadSetDefaultFont(const std::string& arquivoFonte);
 void CadSetShowCross(int ligado);
 void CadOnEventMouseMove(cad::EventoMouse f);

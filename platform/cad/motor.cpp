@@ -174,10 +174,7 @@ void Motor::reiniciar() {
     textos.clear();
     menus.clear();
     coresDefinidas.clear();
-    parametros.clear();
-    tituloMensagem = "CAD";
     fontePadrao.clear();
-    passoVerificacao = 0;
     mostrarCruz = true;
     versaoDwg = 9;
     versaoDxf = 7;

@@ -84,10 +84,7 @@ public:
     std::map<int, std::string> textos;
     std::map<int, std::vector<ItemMenu>> menus;
     std::map<int, std::uint32_t> coresDefinidas;  // index → RGB (red in the low byte)
-    std::map<int, double> parametros;
-    std::string tituloMensagem = "CAD";
     std::string fontePadrao;
-    int passoVerificacao = 0;
     bool mostrarCruz = true;
     int versaoDwg = 9, versaoDxf = 7, filtroArquivo = 0;
     std::string erroSalvar;  // why the last CadFileSaveAs wrote nothing

@@ -4,6 +4,7 @@
 #include "platform/db/sqltext.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 
 namespace trelvanto::db {
@@ -59,7 +60,11 @@ int MapSqliteCode(int rc, std::string_view message) {
 }
 
 namespace {
+std::atomic<std::string (*)(int)> g_textos{nullptr};
+
 std::string Describe(int number) {
+    if (const auto texto = g_textos.load())
+        if (std::string t = texto(number); !t.empty()) return t;
     switch (number) {
     case err::Damaged: return "O arquivo não é um banco de dados ou está danificado.";
     case err::DiskOrNetwork: return "Erro de disco ou de rede.";
@@ -76,6 +81,8 @@ std::string Describe(int number) {
     }
 }
 }  // namespace
+
+void DefinirTextosErro(std::string (*texto)(int number)) { g_textos.store(texto); }
 
 void ThrowSqlite(sqlite3* db, int rc, std::string_view context) {
     const std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);

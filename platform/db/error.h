@@ -17,6 +17,11 @@ private:
     int number_;
 };
 
+// The program's own texts for the errors a user may meet on a file (damaged, locked, read-only,
+// a full disk...), by error number, from its language files; an empty text, or none set (a
+// tool, a test), leaves the layer's Portuguese description. Set once, before the first call.
+void DefinirTextosErro(std::string (*texto)(int number));
+
 // The numbers this layer raises.
 namespace err {
 constexpr int Overflow = 6;                // a number does not fit the field's integer type

@@ -11,17 +11,18 @@ Edges (what a folder may include besides itself):
     foundation/         platform/, engine/ - never a module, the shell, drawings/ or app/
     drawings/           foundation/, engine/, platform/cad
     shell/              foundation/, platform/ - modules only through what they register
-    section/ beam/ detailing/
-                        the shell's interfaces for modules, drawings/, foundation/, engine/,
+    section/ beam/      the shell's interfaces for modules, drawings/, foundation/, engine/,
                         platform/ - never each other, never the main window
     app/                everything: the only place that names the modules
+A source file in a folder that is none of these is refused too: a new folder joins the
+layout here, with its edges, before it holds code.
 """
 import os
 import re
 import sys
 import tempfile
 
-MODULOS = ("section", "beam", "detailing")
+MODULOS = ("section", "beam")
 # What a module may include of the shell: the interfaces and the shared state, never the
 # main window or its machinery.
 SHELL_PARA_MODULOS = {
@@ -57,15 +58,16 @@ INCLUSAO = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 
 
 def pasta_de(caminho):
-    """The folder whose rules a source file follows, or None for files not checked."""
+    """The folder whose rules a source file follows; "" for a file outside every known folder."""
     partes = caminho.split("/")
     if partes[0] == "platform" and len(partes) > 2:
+        pasta = "platform/" + partes[1]
         if partes[1] == "cad" and len(partes) > 3 and partes[2] == "qt":
             return "platform/cad/qt"
-        return "platform/" + partes[1]
+        return pasta if pasta in PERMITIDOS else ""
     if partes[0] in PERMITIDOS and len(partes) > 1:
         return partes[0]
-    return None
+    return ""
 
 
 def violacoes(raiz):
@@ -80,7 +82,8 @@ def violacoes(raiz):
                 continue
             rel = (nome if rel_pasta == "." else rel_pasta + "/" + nome)
             pasta = pasta_de(rel)
-            if pasta is None:
+            if not pasta:
+                erros.append(f"{rel}: a source file outside the program's folders")
                 continue
             with open(os.path.join(pasta_raiz, nome), encoding="utf-8", errors="replace") as f:
                 texto = f.read()
@@ -129,9 +132,10 @@ def autoteste():
         "platform/cad/f.cpp": "#include <QPainter>\n",
         "shell/g.cpp": '#include "beam/tramo.h"\n',
         "app/h.cpp": '#include "beam/tramo.h"\n#include "section/direto.h"\n',
+        "detailing/i.cpp": '#include "engine/b.h"\n',
     }
     esperados = {"engine/a.cpp", "foundation/c.cpp", "section/d.cpp", "beam/e.cpp",
-                 "platform/cad/f.cpp", "shell/g.cpp"}
+                 "platform/cad/f.cpp", "shell/g.cpp", "detailing/i.cpp"}
     with tempfile.TemporaryDirectory() as raiz:
         for rel, texto in casos.items():
             os.makedirs(os.path.join(raiz, os.path.dirname(rel)), exist_ok=True)
@@ -141,7 +145,7 @@ def autoteste():
     achados = {e.split(":")[0] for e in erros}
     for e in erros:
         print("scratch:", e)
-    if achados != esperados or len(erros) != 6:
+    if achados != esperados or len(erros) != 7:
         print(f"self-test FAILED: expected failures in {sorted(esperados)}, got {sorted(achados)}")
         return 1
     print("self-test ok: every forbidden include of the scratch tree was refused, the allowed ones passed")

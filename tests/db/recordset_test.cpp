@@ -395,6 +395,30 @@ TEST_F(Db, ErrorsCarryTheEngineNumbers) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(other.path()), {}), 1);
 }
 
+// The program gives the layer its language's texts for the errors a user meets; a number it
+// has no text for keeps the layer's own, and the engine's detail follows either.
+TEST_F(Db, TheProgramsTextsDescribeTheErrorsAUserMeets) {
+    DefinirTextosErro([](int n) { return n == err::Damaged ? std::string("Damaged file.") : std::string(); });
+    TempFolder other;
+    const std::string junk = other / "lixo.mdb";
+    trelvanto::testing::WriteAll(junk, std::string(8192, 'x'));
+    auto descricao = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const Error& e) {
+            return std::make_pair(e.Number(), e.Description());
+        }
+        return std::make_pair(0, std::string());
+    };
+    const auto [n1, d1] = descricao([&] { DBEngine::OpenDatabase(junk); });
+    const auto [n2, d2] = descricao([&] { db.Execute("DELETE FROM Nada"); });
+    DefinirTextosErro(nullptr);
+    EXPECT_EQ(n1, err::Damaged);
+    EXPECT_EQ(d1.rfind("Damaged file. (", 0), 0u) << d1;
+    EXPECT_EQ(n2, err::TableNotFound);
+    EXPECT_EQ(d2.rfind("A tabela citada não existe no banco de dados. (", 0), 0u) << d2;
+}
+
 TEST_F(Db, RepairCopiesWhatIsReadableAndKeepsABackup) {
     {
         Transaction t(db);

@@ -1,6 +1,7 @@
 #pragma once
 // What the engine tests share: a temporary folder, a file's bytes, and a run of the
-// engine-probe program itself (found beside the staged program folder), without a shell.
+// engine-probe program itself, without a shell. The probe and the case folders are the ones
+// the build names (ENGINE_PROBE, CASOS_ENGINE), so a test runs from any working folder.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -54,8 +55,7 @@ inline std::string Texto(const fs::path& p) {
 
 // A case file of tests/engine/<pasta>.
 inline fs::path CasoDe(const std::string& pasta, const std::string& nome) {
-    const char* fonte = std::getenv("TRELVANTO_SOURCE_DIR");
-    return fs::path(fonte ? fonte : ".") / "tests" / "engine" / pasta / nome;
+    return fs::path(CASOS_ENGINE) / pasta / nome;
 }
 
 struct SaidaProbe {
@@ -67,10 +67,8 @@ struct SaidaProbe {
 // Runs `engine-probe <argumentos...>` with `entrada` on standard input.
 inline SaidaProbe RodaProbe(const std::vector<std::string>& argumentos, const fs::path& entrada) {
     SaidaProbe s;
-    const char* app = std::getenv("TRELVANTO_APP_DIR");
-    const fs::path probe =
-        app ? fs::path(app).parent_path() / "tests" / "tools" / "engine-probe" / "engine-probe" : fs::path();
-    if (probe.empty() || !fs::exists(probe)) {
+    const fs::path probe = ENGINE_PROBE;
+    if (!fs::exists(probe)) {
         ADD_FAILURE() << "engine-probe not found at " << probe;
         return s;
     }

@@ -179,7 +179,7 @@ TEST(EntradaFisica, ProbeSobCasosMutados) {
 TEST(EntradaFisica, FaixasDaVigaSaoAsQueOMotorAceita) {
     struct Caso {
         const char* nome;
-        EntradaViga entrada;
+        EntradaCalculo entrada;
         std::function<void(Viga&, double)> poe;
         double valor;
         bool aceito;
@@ -190,31 +190,31 @@ TEST(EntradaFisica, FaixasDaVigaSaoAsQueOMotorAceita) {
     auto cedb = [](Viga& v, double x) { v.CEb = x; };
     auto h1 = [](Viga& v, double x) { v.SecaoConfirmada.h1 = x; };
     const Caso casos[] = {
-        {"span 1 cm", EntradaViga::Comprimento, [](Viga& v, double x) { v.Comprimento = x; }, 1, true},
-        {"span 0.99", EntradaViga::Comprimento, [](Viga& v, double x) { v.Comprimento = x; }, 0.99, false},
-        {"span 100 m", EntradaViga::Comprimento, [](Viga& v, double x) { v.Comprimento = x; }, 10000, true},
-        {"fixity 100", EntradaViga::Engaste, [](Viga& v, double x) { v.EngasteEsq = x; }, 100, true},
-        {"fixity 100.5", EntradaViga::Engaste, [](Viga& v, double x) { v.EngasteDir = x; }, 100.5, false},
-        {"load 999999", EntradaViga::Carga, carga, 999999, true},
-        {"load 10^6", EntradaViga::Carga, carga, 1e6, false},
-        {"load 99,999,999,999,999", EntradaViga::Carga, carga, 99999999999999, false},
-        {"fck 20", EntradaViga::Fck, fck, 20, true},
-        {"fck 50", EntradaViga::Fck, fck, 50, true},
-        {"fck 19.9", EntradaViga::Fck, fck, 19.9, false},
-        {"fck 51", EntradaViga::Fck, fck, 51, false},
-        {"fyk 250", EntradaViga::Fyk, [](Viga& v, double x) { v.Materiais.Fyk = x; }, 250, true},
-        {"fyk 601", EntradaViga::Fyk, [](Viga& v, double x) { v.Materiais.Fyk = x; }, 601, false},
-        {"gamaC 3", EntradaViga::Coeficiente, gamaC, 3, true},
-        {"gamaC 0.99", EntradaViga::Coeficiente, gamaC, 0.99, false},
-        {"Es 300000", EntradaViga::ModuloEs, [](Viga& v, double x) { v.Materiais.ModuloEs = x; }, 300000, true},
-        {"Es 99999", EntradaViga::ModuloEs, [](Viga& v, double x) { v.Materiais.ModuloEs = x; }, 99999, false},
-        {"cover -0.5", EntradaViga::Cobrimento, [](Viga& v, double x) { v.Materiais.Cobrimento = x; }, -0.5, false},
-        {"cover 0", EntradaViga::Cobrimento, [](Viga& v, double x) { v.Materiais.Cobrimento = x; }, 0, false},
-        {"corbel b 0 (not used)", EntradaViga::MedidaExtremo, cedb, 0, true},
-        {"corbel b 0.5", EntradaViga::MedidaExtremo, cedb, 0.5, false},
-        {"corbel b 10000.5", EntradaViga::MedidaExtremo, cedb, 10000.5, false},
-        {"h1 0.5", EntradaViga::DimensaoSecao, h1, 0.5, false},
-        {"h1 10001", EntradaViga::DimensaoSecao, h1, 10001, false},
+        {"span 1 cm", EntradaCalculo::Comprimento, [](Viga& v, double x) { v.Comprimento = x; }, 1, true},
+        {"span 0.99", EntradaCalculo::Comprimento, [](Viga& v, double x) { v.Comprimento = x; }, 0.99, false},
+        {"span 100 m", EntradaCalculo::Comprimento, [](Viga& v, double x) { v.Comprimento = x; }, 10000, true},
+        {"fixity 100", EntradaCalculo::Engaste, [](Viga& v, double x) { v.EngasteEsq = x; }, 100, true},
+        {"fixity 100.5", EntradaCalculo::Engaste, [](Viga& v, double x) { v.EngasteDir = x; }, 100.5, false},
+        {"load 999999", EntradaCalculo::Carga, carga, 999999, true},
+        {"load 10^6", EntradaCalculo::Carga, carga, 1e6, false},
+        {"load 99,999,999,999,999", EntradaCalculo::Carga, carga, 99999999999999, false},
+        {"fck 20", EntradaCalculo::Fck, fck, 20, true},
+        {"fck 50", EntradaCalculo::Fck, fck, 50, true},
+        {"fck 19.9", EntradaCalculo::Fck, fck, 19.9, false},
+        {"fck 51", EntradaCalculo::Fck, fck, 51, false},
+        {"fyk 250", EntradaCalculo::Fyk, [](Viga& v, double x) { v.Materiais.Fyk = x; }, 250, true},
+        {"fyk 601", EntradaCalculo::Fyk, [](Viga& v, double x) { v.Materiais.Fyk = x; }, 601, false},
+        {"gamaC 3", EntradaCalculo::Coeficiente, gamaC, 3, true},
+        {"gamaC 0.99", EntradaCalculo::Coeficiente, gamaC, 0.99, false},
+        {"Es 300000", EntradaCalculo::ModuloEs, [](Viga& v, double x) { v.Materiais.ModuloEs = x; }, 300000, true},
+        {"Es 99999", EntradaCalculo::ModuloEs, [](Viga& v, double x) { v.Materiais.ModuloEs = x; }, 99999, false},
+        {"cover -0.5", EntradaCalculo::Cobrimento, [](Viga& v, double x) { v.Materiais.Cobrimento = x; }, -0.5, false},
+        {"cover 0", EntradaCalculo::Cobrimento, [](Viga& v, double x) { v.Materiais.Cobrimento = x; }, 0, false},
+        {"corbel b 0 (not used)", EntradaCalculo::MedidaExtremo, cedb, 0, true},
+        {"corbel b 0.5", EntradaCalculo::MedidaExtremo, cedb, 0.5, false},
+        {"corbel b 10000.5", EntradaCalculo::MedidaExtremo, cedb, 10000.5, false},
+        {"h1 0.5", EntradaCalculo::DimensaoSecao, h1, 0.5, false},
+        {"h1 10001", EntradaCalculo::DimensaoSecao, h1, 10001, false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

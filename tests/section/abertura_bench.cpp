@@ -39,7 +39,7 @@ ProgramaAberto Iniciar(int n) {
     CopiarRecursos(r.amb->pasta());
     GravarConfiguracao("Usuario", "DicaSetada", "0");
     CriarBancoDados(r.amb->pasta() + QStringLiteral("Dados/Vedad.mdb"));
-    Modulos m = ModulosProvisorios();
+    Modulos m = teste::ModulosDeTeste();
     m.Direto = [] { return CriarDireto(); };
     PecasPrograma pecas = PecasDoPrograma(std::move(m));
     pecas.instancia = std::make_unique<InstanciaDoPrograma>(

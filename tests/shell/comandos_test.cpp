@@ -454,7 +454,7 @@ void TesteComandos::mascaraGuardada() {
 
 void TesteComandos::capturaDaJanela() {
     AmbienteDeTeste amb;
-    PrincipalDeTeste p(trelvanto::ModulosProvisorios());
+    PrincipalDeTeste p;
     p->resize(1000, 640);
     p->show();
     QVERIFY(QTest::qWaitForWindowExposed(p.janela.get()));

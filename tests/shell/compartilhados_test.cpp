@@ -133,11 +133,6 @@ void TesteCompartilhados::padroesEEventosDoCad() {
     QCOMPARE(m.coresDefinidas.at(0), rgb(0, 0, 0));
     QCOMPARE(m.coresDefinidas.at(261), rgb(255, 0, 0));
     QCOMPARE(m.coresDefinidas.at(263), rgb(0, 255, 255));
-    const std::map<int, double> parametros = {{19, 0}, {17, 0}, {37, 1}, {47, 1}, {11, 0},
-                                              {12, 0}, {40, 2}, {6, 1},  {5, 7},  {4, 200}};
-    for (const auto& [id, valor] : parametros) QCOMPARE(m.parametros.at(id), valor);
-    QCOMPARE(m.tituloMensagem, std::string("Trelvanto"));
-    QCOMPARE(m.passoVerificacao, 50000);
     QCOMPARE(QString::fromStdString(m.fontePadrao), ArquivoFonteCad());
     QVERIFY(m.aoMoverMouse && m.aoPressionarMouse && m.aoPressionarTecla && m.aoMudarVista);
     // The interface texts were set during the load.

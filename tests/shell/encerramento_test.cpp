@@ -4,6 +4,7 @@
 
 #include "foundation/idioma.h"
 #include "foundation/configuracao.h"
+#include "shell/atualizacao.h"
 #include "shell/estado.h"
 #include "shell/twips.h"
 
@@ -250,7 +251,7 @@ void TesteEncerramento::falhaDoAtualizadorEAvisada() {
 void TesteEncerramento::atualizadorDeVerdade() {
     // The program's own starter: an absolute path, no shell, no arguments, not waited for.
     AmbienteDeTeste amb;
-    const auto iniciar = trelvanto::ModulosProvisorios().IniciarPrograma;
+    const auto iniciar = &trelvanto::IniciarPrograma;
     QString erro;
     QVERIFY(!iniciar(amb.pasta() + "Atualizacao.DLL", &erro));
     QVERIFY(!erro.isEmpty());

@@ -1,6 +1,6 @@
 // Start-up to the main window shown, without the one-second pause: the program's own
-// pieces (the real main window, single-instance lock, and whatever database and CAD
-// layers the program has), with the tip of the day switched off.
+// pieces (the real main window, single-instance lock, database and CAD layers) over the
+// recording module fakes of apoio.*, with the tip of the day switched off.
 #include "apoio.h"
 
 #include "foundation/banco/banco.h"
@@ -18,7 +18,7 @@ void BM_InicioAteAJanelaPrincipal(benchmark::State& state) {
         trelvanto::GravarConfiguracao("Usuario", "DicaSetada", "0");
         // An installed program: its database is there already.
         trelvanto::CriarBancoDados(amb->pasta() + QStringLiteral("Dados/Vedad.mdb"));
-        trelvanto::PecasPrograma pecas = trelvanto::PecasDoPrograma(trelvanto::ModulosProvisorios());
+        trelvanto::PecasPrograma pecas = trelvanto::PecasDoPrograma(teste::ModulosDeTeste());
         pecas.instancia = std::make_unique<trelvanto::InstanciaDoPrograma>(
             QStringLiteral("TrelvantoBench-%1-%2").arg(QCoreApplication::applicationPid()).arg(n++));
         pecas.espera = [](double) {};
