@@ -43,7 +43,8 @@ void CheckReachable(const std::string& p) {
 
 Database Connect(const std::string& p, int flags) {
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(p.c_str(), &raw, flags, nullptr);
+    // A connection is used by one thread at a time: SQLite need not lock at every call.
+    const int rc = sqlite3_open_v2(p.c_str(), &raw, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const std::string msg = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
         sqlite3_close_v2(raw);
