@@ -76,10 +76,11 @@ bool Existe(const QString& caminho) { return QFileInfo::exists(caminho); }
 
 // Opens the file as a test: it must open, pass the integrity check and hold every table, field
 // and defaults row. Returns 0 or the error number; the handle is released before returning.
-int TestarAbertura(const QString& caminho) {
+// `paginas` false: a file the repair has just written whole needs no check of every page.
+int TestarAbertura(const QString& caminho, bool paginas = true) {
     try {
         db::Database d = db::DBEngine::OpenDatabase(caminho.toStdString());
-        const bool completo = ProblemasDoBanco(d).empty();
+        const bool completo = ProblemasDoBanco(d, paginas).empty();
         d.Close();
         return completo ? 0 : db::err::Damaged;
     } catch (const db::Error& e) {
@@ -165,7 +166,7 @@ void AvisarReparo(const ResultadoReparo& r) {
 std::int16_t Verificar(const QString& caminho, std::optional<ResultadoReparo>& resultado) {
     bool reparado = false;
     for (;;) {
-        const int r = TestarAbertura(caminho);
+        const int r = TestarAbertura(caminho, !resultado);
         if (r == 0) return 0;
         if (r == db::err::FileNotFound) {
             const Resposta primeira = MostrarMensagem(

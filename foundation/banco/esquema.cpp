@@ -245,9 +245,9 @@ bool TabelaComum(db::Database& banco, const ObjetoDoArquivo& o) {
 
 }  // namespace
 
-std::vector<std::string> ProblemasDoBanco(db::Database& banco) {
+std::vector<std::string> ProblemasDoBanco(db::Database& banco, bool paginas) {
     std::vector<std::string> problemas;
-    {
+    if (paginas) {
         db::Recordset check = banco.OpenRecordset("PRAGMA quick_check", db::dbOpenSnapshot);
         const std::string r = check.Fields(0).AsText();
         check.Close();
