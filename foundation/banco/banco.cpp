@@ -163,10 +163,10 @@ void AvisarReparo(const ResultadoReparo& r) {
                     Icone::Exclamacao);
 }
 
-std::int16_t Verificar(const QString& caminho, std::optional<ResultadoReparo>& resultado) {
+std::int16_t Verificar(const QString& caminho, std::optional<ResultadoReparo>& resultado, bool paginas) {
     bool reparado = false;
     for (;;) {
-        const int r = TestarAbertura(caminho, !resultado);
+        const int r = TestarAbertura(caminho, paginas && !resultado);
         if (r == 0) return 0;
         if (r == db::err::FileNotFound) {
             const Resposta primeira = MostrarMensagem(
@@ -200,24 +200,49 @@ std::int16_t Verificar(const QString& caminho, std::optional<ResultadoReparo>& r
     }
 }
 
-}  // namespace
-
-std::int16_t VerificarBancoDados(const QString& caminho) {
+std::int16_t VerificarCom(const QString& caminho, bool paginas) {
     // A creation or a repair that was killed left its work file beside the database; nothing
     // will ever finish it.
     db::DBEngine::RemoveLeftovers(caminho.toStdString());
     std::optional<ResultadoReparo> reparo;
-    const std::int16_t r = Verificar(caminho, reparo);
+    const std::int16_t r = Verificar(caminho, reparo, paginas);
     if (r == 0 && reparo) AvisarReparo(*reparo);
     return r;
 }
 
-void AbrirBancoDados(const std::function<void(int)>& encerrar) {
+void AbrirCom(const std::function<void(int)>& encerrar, bool paginas);
+
+}  // namespace
+
+std::int16_t VerificarBancoDados(const QString& caminho) { return VerificarCom(caminho, true); }
+
+std::int16_t VerificarEstruturaDoBanco(const QString& caminho) { return VerificarCom(caminho, false); }
+
+bool PaginasIntegras(const std::string& caminho) {
+    try {
+        db::Database d = db::DBEngine::OpenDatabase(caminho);
+        const bool integras = ProblemaDasPaginas(d).empty();
+        d.Close();
+        return integras;
+    } catch (const db::Error& e) {
+        return e.Number() != db::err::Damaged;
+    } catch (...) {
+        return true;
+    }
+}
+
+void AbrirBancoDados(const std::function<void(int)>& encerrar) { AbrirCom(encerrar, true); }
+
+void AbrirBancoDadosSemPaginas(const std::function<void(int)>& encerrar) { AbrirCom(encerrar, false); }
+
+namespace {
+
+void AbrirCom(const std::function<void(int)>& encerrar, bool paginas) {
     Ambiente& a = ambiente();
     a.ArquivoBanco = Caminho(Pasta::Dados, QStringLiteral("Vedad.mdb"));
     // A failure here is passed over: the check below uses the full path and reports it.
     QDir::setCurrent(Caminho(Pasta::Dados));
-    const int r = VerificarBancoDados(a.ArquivoBanco);
+    const int r = VerificarCom(a.ArquivoBanco, paginas);
     if (r == 0) return;
     if (r == db::err::FileNotFound) {
         MostrarMensagem(QStringLiteral("O arquivo vedad.mdb não foi encontrado.") + CR +
@@ -240,5 +265,7 @@ void AbrirBancoDados(const std::function<void(int)>& encerrar) {
     // Ends at once: no window is unloaded and no setting is saved.
     std::_Exit(EXIT_FAILURE);
 }
+
+}  // namespace
 
 }  // namespace trelvanto

@@ -42,6 +42,8 @@ void GravarLinhaPadraoDireto(db::Database& banco);
 // numbers. One line per problem; empty when the file is sound. `paginas` false leaves out the
 // integrity check of every page (a file the repair has just written whole).
 std::vector<std::string> ProblemasDoBanco(db::Database& banco, bool paginas = true);
+// The integrity check of every page alone: empty when sound, otherwise what it found.
+std::string ProblemaDasPaginas(db::Database& banco);
 
 // What a repair of the program's file did beyond copying rows, for the message that tells the user.
 struct ResultadoReparo {

@@ -36,6 +36,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -82,7 +84,8 @@ void CopiarPasta(const QString& de, const QString& para) {
 // its own (no tip of the day, no update check) and message boxes answered by a stand-in.
 class ProgramaAberto {
 public:
-    explicit ProgramaAberto(int n) {
+    // `comEspera`: the start-up's one-second pause as the program makes it; none otherwise.
+    explicit ProgramaAberto(int n, bool comEspera = false) {
         pasta_ = dir_.path() + QStringLiteral("/app/");
         CopiarPasta(qEnvironmentVariable("TRELVANTO_SOURCE_DIR") + QStringLiteral("/resources"), pasta_);
         QDir().mkpath(pasta_ + QStringLiteral("Dados"));
@@ -99,7 +102,7 @@ public:
         PecasPrograma pecas = PecasDoPrograma(ModulosDoPrograma());
         pecas.instancia = std::make_unique<InstanciaDoPrograma>(
             QStringLiteral("TrelvantoEscritorio-%1-%2").arg(QCoreApplication::applicationPid()).arg(n));
-        pecas.espera = [](double) {};
+        if (!comEspera) pecas.espera = [](double) {};
         pecas_ = std::move(pecas);
     }
     ~ProgramaAberto() {
@@ -169,6 +172,24 @@ void BM_Inicio(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Inicio)->Unit(benchmark::kMillisecond);
+
+// Start-up as the program runs it, with its one-second pause, while which the database's pages
+// are checked: the time it takes beyond the pause.
+void BM_InicioAlemDaEspera(benchmark::State& state) {
+    for (auto _ : state) {
+        auto p = std::make_unique<ProgramaAberto>(g_n++, true);
+        const auto t0 = std::chrono::steady_clock::now();
+        const bool ok = p->Iniciar();
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        state.SetIterationTime(std::max(0.0, s - 1.0));
+        if (!ok) {
+            state.SkipWithError("start-up did not reach the main window");
+            break;
+        }
+        if (!p->Calado(state)) break;
+    }
+}
+BENCHMARK(BM_InicioAlemDaEspera)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The first opening of a module: the form laid out and painted on its remembered record.
 void Abrir(benchmark::State& state, int comando, trelvanto::Janela janela) {
