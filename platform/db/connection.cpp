@@ -213,11 +213,10 @@ Stmt Connection::Prepare(std::string_view sql, bool allowTail) {
 
 void Connection::LookAtFile() {
     if (!db) return;
-    // Inside a transaction that has read or written, no other connection can commit.
-    if (level > 0 && dataVersion >= 0) return;
     const auto now = std::chrono::steady_clock::now();
     // A program that writes the same file is seen by the next operation that starts a few
     // milliseconds after the last look: a loop over thousands of rows looks a handful of times.
+    // A transaction looks too: until its first read another connection can still commit.
     if (dataVersion >= 0 && now - lastLook < std::chrono::milliseconds(10)) return;
     lastLook = now;
     if (!dataVersionStmt) dataVersionStmt = Prepare("PRAGMA data_version");
@@ -296,10 +295,29 @@ void OnBeforeChange(void* self, sqlite3* db, int op, const char* schema, const c
         if (s->Freezes()) s->NoteBeforeChange(*w, db, rowid);
 }
 
-// Collects the tables a statement writes while it is prepared.
+// What a statement writes, collected while it is prepared: the tables of its rows, and whether
+// it changes the schema.
+struct Escritas {
+    std::vector<std::string> tabelas;
+    bool esquema = false;
+};
 int CollectWrites(void* out, int action, const char* a, const char*, const char*, const char*) {
-    if ((action == SQLITE_INSERT || action == SQLITE_UPDATE || action == SQLITE_DELETE) && a)
-        static_cast<std::vector<std::string>*>(out)->emplace_back(a);
+    auto* e = static_cast<Escritas*>(out);
+    switch (action) {
+    case SQLITE_INSERT:
+    case SQLITE_UPDATE:
+    case SQLITE_DELETE:
+        if (a) e->tabelas.emplace_back(a);
+        break;
+    case SQLITE_CREATE_TABLE:
+    case SQLITE_DROP_TABLE:
+    case SQLITE_ALTER_TABLE:
+    case SQLITE_CREATE_INDEX:
+    case SQLITE_DROP_INDEX:
+        e->esquema = true;
+        break;
+    default: break;
+    }
     return SQLITE_OK;
 }
 }  // namespace
@@ -400,8 +418,9 @@ long long Database::Execute(std::string_view statement, const Params& params) {
             if (sqltext::IsKeyword(toks[0], w))
                 throw Error(err::InvalidOperation, "Use BeginTrans, CommitTrans e Rollback para as transações.");
     const std::string sql = sqltext::Adapt(statement);
-    std::vector<std::string> written;
-    sqlite3_set_authorizer(c.db, CollectWrites, &written);
+    Escritas escritas;
+    const std::vector<std::string>& written = escritas.tabelas;
+    sqlite3_set_authorizer(c.db, CollectWrites, &escritas);
     Stmt s;
     try {
         s = c.Prepare(sql);
@@ -414,6 +433,11 @@ long long Database::Execute(std::string_view statement, const Params& params) {
         throw Error(err::SelectInExecute, "Execute não roda consultas que devolvem registros: \"" + sql + "\".");
     BindAll(c.db, s.get(), params);
     c.BeforeWrite(written);
+    if (escritas.esquema) {
+        // The fields of a table are read again after its definition changes.
+        c.tableMeta.clear();
+        c.metaCache.clear();
+    }
     // "DELETE FROM T" empties T at once unless every row must be reported before it goes; only
     // a read-only row set over T needs that (to keep the values it was opened with).
     TableWatch* esvaziada = nullptr;

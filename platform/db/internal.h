@@ -207,6 +207,7 @@ struct RowStore : std::enable_shared_from_this<RowStore> {
     bool keyed = false;
     std::string keySql;
     std::vector<SourceTable> tables;
+    std::vector<TableWatch*> watched;  // every table of the FROM clause: a write to any changes the rows
     std::vector<std::pair<int, int>> columnSource;  // per column: table, place among its columns
     std::shared_ptr<const std::vector<std::int64_t>> keys;  // keyWidth per row; shared until changed
     std::size_t keyWidth = 0;
@@ -230,6 +231,7 @@ struct RowStore : std::enable_shared_from_this<RowStore> {
     // Reads the keys if not yet read, and catches up with what changed in the file.
     void Ready();
     void Build(bool useCache);
+    std::string CacheKey() const;
     std::vector<std::int64_t> ReadStarKeys();
     void Sync();
     void Load(bool keepPlaces);  // copied row sets: read every row

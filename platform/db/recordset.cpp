@@ -307,9 +307,12 @@ void SetUpKeyed(Connection& c, RowStore& s, const sqltext::SelectParts& parts) {
         col.updatable = s.updatable && !col.autoinc;
         if (s.updatable && col.autoinc) s.counterColumn = static_cast<int>(i);
     }
-    for (SourceTable& t : s.tables) {
-        t.watch = &c.WatchOf(t.name);
-        t.watch->stores.push_back(&s);
+    for (SourceTable& t : s.tables) t.watch = &c.WatchOf(t.name);
+    for (const std::string& t : parts.tables) {
+        TableWatch* w = &c.WatchOf(t);
+        if (std::find(s.watched.begin(), s.watched.end(), w) != s.watched.end()) continue;
+        s.watched.push_back(w);
+        w->stores.push_back(&s);
     }
     s.fileEpoch = c.fileEpoch;
     s.star = PlanStar(c, s, parts);
@@ -438,16 +441,20 @@ std::shared_ptr<RowStore> Connection::OpenStore(std::string_view source, Records
 }
 
 RowStore::~RowStore() {
-    for (SourceTable& t : tables)
-        if (t.watch) std::erase(t.watch->stores, this);
+    for (TableWatch* w : watched) std::erase(w->stores, this);
 }
 
 // ---------------------------------------------------------------- keyed rows
 
+std::string RowStore::CacheKey() const {
+    std::string k = keySql;
+    for (const Value& p : params) k += '\x1f' + std::to_string(static_cast<int>(p.type())) + p.AsText();
+    return k;
+}
+
 void RowStore::Build(bool useCache) {
     Connection& c = *conn;
-    std::string cacheKey = keySql;
-    for (const Value& p : params) cacheKey += '\x1f' + std::to_string(static_cast<int>(p.type())) + p.AsText();
+    std::string cacheKey = CacheKey();
     bool found = false;
     if (useCache)
         for (auto it = c.keyCache.begin(); it != c.keyCache.end(); ++it) {
@@ -483,7 +490,7 @@ void RowStore::Build(bool useCache) {
         Connection::CachedKeys entry;
         entry.statement = std::move(cacheKey);
         entry.keys = keys;
-        for (const SourceTable& t : tables) entry.versions.emplace_back(t.watch, t.watch->version);
+        for (const TableWatch* w : watched) entry.versions.emplace_back(w, w->version);
         entry.fileEpoch = c.fileEpoch;
         entry.rollbacks = c.rollbacks;
         c.keyCache.push_front(std::move(entry));
@@ -726,21 +733,38 @@ std::vector<std::int64_t> RowStore::ReadStarKeys() {
         }
     q += " FROM " + QuoteId(tables[0].name);
     Stmt st = c.Prepare(q);
-    // Per row, in the order read (by row id): the row id, and per term the rank of the lookup's
-    // value or the number of the base table's own value (ranked once all are known).
+    // Per row, in the order read (by row id): the row id with the ranks of its lookups' values
+    // packed in one number (each in the width its largest rank needs), and the number of each
+    // of its own values (ranked once all are known).
+    std::vector<int> largura(nTerms, 0);
+    for (std::size_t t = 0; t < nTerms; ++t) {
+        const int l = plan.terms[t].lookup;
+        if (l < 0) continue;
+        std::uint32_t maior = 0;
+        for (const std::uint32_t r : lidas[static_cast<std::size_t>(l)].ranks[t]) maior = std::max(maior, r);
+        largura[t] = 1;
+        while (largura[t] < 32 && (std::uint64_t{1} << largura[t]) <= maior) ++largura[t];
+    }
+    int bitsLookups = 0;
+    for (std::size_t t = 0; t < nTerms; ++t)
+        if (plan.terms[t].lookup >= 0) bitsLookups += largura[t];
+    // Lookups with so many names that their ranks do not fit in one number keep them per row.
+    const bool empacotadas = bitsLookups <= 64;
+    std::vector<std::uint32_t> ranksLookups;
+    if (!empacotadas) ranksLookups.reserve(previstas * nTerms);
     struct Item {
         std::uint64_t chave;
         std::int64_t id;
     };
     std::vector<Item> itens;
     itens.reserve(previstas);
-    std::vector<std::uint32_t> ranks;
-    ranks.reserve(previstas * nTerms);
+    std::vector<std::vector<std::uint32_t>> numeros(proprios.size());
+    for (auto& v : numeros) v.reserve(previstas);
+    std::vector<std::uint32_t> ranksDaLinha(nTerms);
     int rc;
     while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
-        itens.push_back({0, sqlite3_column_int64(st.get(), 0)});
-        const std::size_t inicio = ranks.size();
-        ranks.resize(inicio + nTerms, 0);
+        std::uint64_t chave = 0;
+        std::fill(ranksDaLinha.begin(), ranksDaLinha.end(), 0);
         for (std::size_t l = 0; l < nl; ++l) {
             // The LEFT JOIN finds the lookup's row whose row id equals the code.
             const int col = static_cast<int>(l) + 1;
@@ -755,60 +779,75 @@ std::vector<std::int64_t> RowStore::ReadStarKeys() {
             const std::uint32_t lugar = id == kNoRow ? Lugares::kNenhum : lidas[l].lugar.Lugar(id);
             if (lugar == Lugares::kNenhum) continue;  // no row: Null, rank 0
             for (std::size_t t = 0; t < nTerms; ++t)
-                if (plan.terms[t].lookup == static_cast<int>(l)) ranks[inicio + t] = lidas[l].ranks[t][lugar];
+                if (plan.terms[t].lookup == static_cast<int>(l)) ranksDaLinha[t] = lidas[l].ranks[t][lugar];
         }
+        if (empacotadas) {
+            for (std::size_t t = 0; t < nTerms; ++t)
+                if (plan.terms[t].lookup >= 0) chave = (chave << largura[t]) | ranksDaLinha[t];
+        } else {
+            ranksLookups.insert(ranksLookups.end(), ranksDaLinha.begin(), ranksDaLinha.end());
+        }
+        itens.push_back({chave, sqlite3_column_int64(st.get(), 0)});
         for (std::size_t k = 0; k < proprios.size(); ++k)
-            ranks[inicio + proprios[k]] = valores[k].Id(st.get(), static_cast<int>(nl + 1 + k));
+            numeros[k].push_back(valores[k].Id(st.get(), static_cast<int>(nl + 1 + k)));
     }
     if (rc != SQLITE_DONE) ThrowSqlite(c.db, rc, q);
     const std::size_t n = itens.size();
+    std::vector<std::vector<std::uint32_t>> ranksProprios(proprios.size());
+    std::vector<std::uint32_t> maiorProprio(proprios.size(), 0);
+    int bits = bitsLookups;
     for (std::size_t k = 0; k < proprios.size(); ++k) {
-        const std::vector<std::uint32_t> rank = valores[k].Ranks();
-        for (std::size_t i = 0; i < n; ++i) {
-            std::uint32_t& r = ranks[i * nTerms + proprios[k]];
-            r = rank[r];
-        }
+        ranksProprios[k] = valores[k].Ranks();
+        for (const std::uint32_t r : ranksProprios[k]) maiorProprio[k] = std::max(maiorProprio[k], r);
+        int& lw = largura[proprios[k]];
+        lw = 1;
+        while (lw < 32 && (std::uint64_t{1} << lw) <= maiorProprio[k]) ++lw;
+        bits += lw;
     }
-
-    // The rows in their order. When the ranks fit in 64 bits together, each row gets one number
-    // that orders it; ties go by row id, as the rows were read.
     std::vector<std::uint32_t> maior(nTerms, 0);
-    for (std::size_t i = 0; i < n; ++i)
-        for (std::size_t t = 0; t < nTerms; ++t) maior[t] = std::max(maior[t], ranks[i * nTerms + t]);
-    int bits = 0;
-    std::vector<int> largura(nTerms);
-    for (std::size_t t = 0; t < nTerms; ++t) {
-        largura[t] = 1;
-        while (largura[t] < 32 && (std::uint64_t{1} << largura[t]) <= maior[t]) ++largura[t];
-        bits += largura[t];
-    }
-    std::vector<std::int64_t> out;
-    if (bits <= 64) {
-        for (std::size_t i = 0; i < n; ++i) {
-            std::uint64_t k = 0;
-            for (std::size_t t = 0; t < nTerms; ++t) {
-                std::uint32_t r = ranks[i * nTerms + t];
-                if (plan.terms[t].descending) r = maior[t] - r;
-                k = (k << largura[t]) | r;
-            }
-            itens[i].chave = k;
+    for (std::size_t t = 0; t < nTerms; ++t) maior[t] = static_cast<std::uint32_t>((std::uint64_t{1} << largura[t]) - 1);
+
+    // The rank of term t of row i: from the packed lookups' number or from the row's own value.
+    auto rank = [&](std::size_t i, std::size_t t) -> std::uint32_t {
+        if (plan.terms[t].lookup < 0) {
+            const std::size_t k = static_cast<std::size_t>(std::find(proprios.begin(), proprios.end(), t) - proprios.begin());
+            return ranksProprios[k][numeros[k][i]];
         }
-        std::vector<std::uint32_t>().swap(ranks);
+        if (!empacotadas) return ranksLookups[i * nTerms + t];
+        int depois = 0;  // bits of the lookup terms after t
+        for (std::size_t u = t + 1; u < nTerms; ++u)
+            if (plan.terms[u].lookup >= 0) depois += largura[u];
+        return static_cast<std::uint32_t>((itens[i].chave >> depois) & maior[t]);
+    };
+    std::vector<std::int64_t> out;
+    out.reserve(n);
+    if (bits <= 64) {
+        // Every row gets one number that orders it; ties go by row id, as the rows were read.
+        if (!proprios.empty() || std::any_of(plan.terms.begin(), plan.terms.end(), [](const StarPlan::Term& t) { return t.descending; })) {
+            for (std::size_t i = 0; i < n; ++i) {
+                std::uint64_t k = 0;
+                for (std::size_t t = 0; t < nTerms; ++t) {
+                    std::uint32_t r = rank(i, t);
+                    if (plan.terms[t].descending) r = maior[t] - r;
+                    k = (k << largura[t]) | r;
+                }
+                itens[i].chave = k;
+            }
+        }
+        std::vector<std::vector<std::uint32_t>>().swap(numeros);
         std::sort(itens.begin(), itens.end(),
                   [](const Item& a, const Item& b) { return a.chave != b.chave ? a.chave < b.chave : a.id < b.id; });
-        out.reserve(n);
         for (const Item& it : itens) out.push_back(it.id);
     } else {
         std::vector<std::uint32_t> ordem(n);
         for (std::uint32_t i = 0; i < n; ++i) ordem[i] = i;
         std::sort(ordem.begin(), ordem.end(), [&](std::uint32_t a, std::uint32_t b) {
             for (std::size_t t = 0; t < nTerms; ++t) {
-                const std::uint32_t ra = ranks[a * nTerms + t], rb = ranks[b * nTerms + t];
+                const std::uint32_t ra = rank(a, t), rb = rank(b, t);
                 if (ra != rb) return plan.terms[t].descending ? ra > rb : ra < rb;
             }
             return itens[a].id < itens[b].id;
         });
-        out.reserve(n);
         for (const std::uint32_t i : ordem) out.push_back(itens[i].id);
     }
     return out;

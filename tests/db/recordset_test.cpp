@@ -357,6 +357,29 @@ TEST_F(Lista, LargeListsSortAsSqliteDoes) {
     EXPECT_EQ(Codes(db.OpenRecordset(kLista, dbOpenSnapshot)), Codes(db.OpenRecordset(porSql, dbOpenSnapshot)));
 }
 
+// Lookups with many names, ordered by several of their fields: their ranks together need more
+// than one 64-bit number, and the list still sorts as SQLite does.
+TEST_F(Lista, ManyLookupNamesSortAsSqliteDoes) {
+    db.Execute("CREATE TABLE [N] ([CodigoN] INTEGER PRIMARY KEY AUTOINCREMENT,[A] TEXT(20) COLLATE NOCASE,"
+               "[B] TEXT(20) COLLATE NOCASE,[E] TEXT(20) COLLATE NOCASE,[F] TEXT(20) COLLATE NOCASE,[G] TEXT(20) COLLATE NOCASE)");
+    {
+        Transaction t(db);
+        // 9000 rows, each field with 9000 names (14 bits to rank each, 70 bits for the five);
+        // the first of them decides the order.
+        for (int i = 0; i < 9000; ++i) {
+            const auto n = [i](int m) { return "n" + std::to_string((i * m) % 9001); };
+            db.Execute("INSERT INTO N (A, B, E, F, G) VALUES (?, ?, ?, ?, ?)",
+                       {n(5), n(7), n(11), n(13), n(17)});
+        }
+        for (int i = 0; i < 600; ++i)
+            db.Execute("INSERT INTO D (CodigoC, CodigoP, Data, Valor) VALUES (?, ?, ?, ?)", {1 + (i * 37) % 9000, 0, "2024-01-01", i});
+        t.Commit();
+    }
+    const std::string lista = "SELECT * FROM D LEFT JOIN N ON N.CodigoN = D.CodigoC ORDER BY N.A, N.B DESC, N.E, N.F, N.G;";
+    const std::string porSql = "SELECT * FROM D LEFT JOIN N ON N.CodigoN = D.CodigoC WHERE 1 = 1 ORDER BY N.A, N.B DESC, N.E, N.F, N.G, D.CodigoD;";
+    EXPECT_EQ(Codes(db.OpenRecordset(lista, dbOpenSnapshot)), Codes(db.OpenRecordset(porSql, dbOpenSnapshot)));
+}
+
 // A snapshot is a copy taken when it is opened, even when its rows are read later: changes,
 // deletions and additions by this connection do not reach it, in its own table or in the
 // names it joins. A dynaset shows the values as they are now and drops the rows that go.
@@ -404,6 +427,30 @@ TEST_F(Lista, ListsOpenedAgainFollowNamesAndRollbacks) {
     EXPECT_EQ(Codes(db.OpenRecordset(kLista, dbOpenSnapshot)), (std::vector<std::int64_t>{3, 2, 1}));
     db.Rollback();
     EXPECT_EQ(Codes(db.OpenRecordset(kLista, dbOpenSnapshot)), (std::vector<std::int64_t>{2, 1}));
+}
+
+// A list opened again follows every table of its statement, also one that gives it no column
+// (only its order or its join), and the fields of a table whose definition changed.
+TEST_F(Lista, ListsOpenedAgainFollowEveryTableOfTheStatement) {
+    db.Execute("INSERT INTO C (Nome) VALUES ('Ana'), ('Bia')");
+    db.Execute("INSERT INTO D (CodigoC, Data) VALUES (1, '2024-01-01'), (2, '2024-01-02')");
+    const char* porNome = "SELECT D.* FROM D LEFT JOIN C ON C.CodigoC = D.CodigoC ORDER BY C.Nome;";
+    const char* comNome = "SELECT D.* FROM D INNER JOIN C ON C.CodigoC = D.CodigoC ORDER BY D.Data;";
+    EXPECT_EQ(Codes(db.OpenRecordset(porNome, dbOpenSnapshot)), (std::vector<std::int64_t>{1, 2}));
+    EXPECT_EQ(Codes(db.OpenRecordset(comNome, dbOpenSnapshot)), (std::vector<std::int64_t>{1, 2}));
+    db.Execute("UPDATE C SET Nome = 'Zoe' WHERE CodigoC = 1");
+    EXPECT_EQ(Codes(db.OpenRecordset(porNome, dbOpenSnapshot)), (std::vector<std::int64_t>{2, 1}));
+    db.Execute("DELETE FROM C WHERE CodigoC = 2");
+    EXPECT_EQ(Codes(db.OpenRecordset(comNome, dbOpenSnapshot)), (std::vector<std::int64_t>{1}));
+    Recordset antes = db.OpenRecordset(kLista, dbOpenSnapshot);
+    ASSERT_EQ(antes.FieldCount(), 9);
+    db.Execute("ALTER TABLE C ADD COLUMN [Cidade] TEXT(20)");
+    db.Execute("UPDATE C SET Cidade = 'Recife'");
+    Recordset l = db.OpenRecordset(kLista, dbOpenSnapshot);
+    ASSERT_EQ(l.FieldCount(), 10);
+    l.MoveLast();  // design 1: its client's row is the one left
+    EXPECT_EQ(l["C.Cidade"].AsText(), "Recife");
+    EXPECT_EQ(l["P.Nome"].AsText(), "");
 }
 
 // Another program's (here another connection's) writes reach an open dynaset at its next move.
