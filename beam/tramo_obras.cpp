@@ -72,6 +72,9 @@ void Tramo::CarregarObras() {
     // Enter moves on as Tab does, and a box that takes the focus selects its text.
     for (int i = 0; i < 4; ++i) {
         ComboA[i]->setInsertPolicy(QComboBox::NoInsert);
+        // The lists hold every name an office ever used: the box keeps its width instead of
+        // measuring each name to fit the longest.
+        ComboA[i]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         ComboA[i]->lineEdit()->setMaxLength(TamanhoMaximoNomeObra);
         SelecionarAoFocar(ComboA[i]);
         connect(ComboA[i]->lineEdit(), &QLineEdit::returnPressed, this, [] { EnterTab(13); });
@@ -86,15 +89,17 @@ void Tramo::CarregarObras() {
         for (int i = 0; i < 4; ++i) {
             const QSignalBlocker bloqueio(ComboA[i]);
             ComboA[i]->clear();
+            QStringList nomes;
             try {
                 db::Recordset r = RecordsetDoTipo(*b, static_cast<TipoNome>(i)).Clone();
                 if (!(r.Bof() && r.Eof()))
                     for (r.MoveFirst(); !r.Eof(); r.MoveNext())
-                        if (!r["Nome"].IsNull()) ComboA[i]->addItem(QString::fromStdString(r["Nome"].AsText()));
+                        if (!r["Nome"].IsNull()) nomes << QString::fromStdString(r["Nome"].AsText());
                 r.Close();
             } catch (const db::Error&) {
-                // A lookup that cannot be read leaves its list empty.
+                // A lookup that cannot be read leaves its list as far as it got.
             }
+            ComboA[i]->addItems(nomes);
             ComboA[i]->setEditText(QString());
         }
         try {

@@ -136,6 +136,9 @@ QWidget* Direto::CriarPagina0() {
         // the match on Enter only take a listed name spelt exactly alike.
         comboA_[i]->completer()->setCaseSensitivity(Qt::CaseSensitive);
         comboA_[i]->setMinimumWidth(200);
+        // The lists hold every name an office ever used: the box keeps its width instead of
+        // measuring each name to fit the longest.
+        comboA_[i]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         g0->addWidget(labCadastro_[i], (i / 2) * 2, i % 2);
         g0->addWidget(comboA_[i], (i / 2) * 2 + 1, i % 2);
     }

@@ -4,6 +4,8 @@
 #include "foundation/banco/banco.h"
 #include "platform/db/error.h"
 
+#include <future>
+
 namespace trelvanto {
 
 Banco& banco() {
@@ -17,6 +19,17 @@ public:
     bool Verificar() override {
         // The check shows its own message when the file stays unusable; start-up then ends
         // through its own path (with an exit status) instead of the check's immediate end.
+        bool inutilizavel = false;
+        AbrirBancoDadosSemPaginas([&inutilizavel](int) { inutilizavel = true; });
+        if (!inutilizavel) {
+            // Every page read once takes most of a second on an office's file: it is read on
+            // a connection of its own while the splash waits its second.
+            paginas_ = std::async(std::launch::async, &trelvanto::PaginasIntegras, ambiente().ArquivoBanco.toStdString());
+        }
+        return !inutilizavel;
+    }
+    bool PaginasIntegras() override { return !paginas_.valid() || paginas_.get(); }
+    bool VerificarTudo() override {
         bool inutilizavel = false;
         AbrirBancoDados([&inutilizavel](int) { inutilizavel = true; });
         return !inutilizavel;
@@ -32,6 +45,9 @@ public:
     }
     void AbrirRecordsets() override { AbrirRecordsetsCompartilhados(banco()); }
     void FecharTudo() override { FecharBanco(banco()); }
+
+private:
+    std::future<bool> paginas_;
 };
 }  // namespace
 

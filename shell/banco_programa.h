@@ -20,6 +20,12 @@ public:
     // The file's check: offers a blank database when it is missing and repairs a damaged
     // one once. False when the file stays unusable; the check has shown its message.
     virtual bool Verificar() = 0;
+    // The program's file checks its structure at once and every page on the side, while the
+    // start-up goes on (a large file takes a while): PaginasIntegras waits for that check and
+    // is false when it found a damaged page. The file is then checked again in full, with its
+    // one repair (VerificarTudo), after the caller has closed it.
+    virtual bool PaginasIntegras() { return true; }
+    virtual bool VerificarTudo() { return Verificar(); }
     // BancoDados := the file opened shared, for reading and writing. False with `erro`.
     virtual bool Abrir(QString* erro) = 0;
     // The thirteen shared recordsets in their order; the two defaults tables stand on their

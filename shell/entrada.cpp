@@ -151,15 +151,7 @@ int Programa::Iniciar() {
         Terminar();
         return 1;
     }
-    QString erro;
-    if (!pecas_.banco->Abrir(&erro)) {
-        QString texto = AplicarQuebras(LerIdioma(QStringLiteral("Messages"), QStringLiteral("308")));
-        if (!erro.isEmpty()) texto += QStringLiteral("\r\n\r\n") + erro;
-        if (ampulheta_) {
-            QApplication::restoreOverrideCursor();
-            ampulheta_ = false;
-        }
-        MostrarMensagem(texto, LerIdioma(QStringLiteral("Messages"), QStringLiteral("310")), Botoes::Ok, Icone::Critico);
+    if (!AbrirBanco()) {
         Terminar();
         return 1;
     }
@@ -191,7 +183,7 @@ int Programa::Iniciar() {
                 ampulheta_ = false;
             }
             // The dialog takes the main window's skin, so the window is loaded (not shown) now.
-            if (!CarregarPrincipal()) {
+            if (!BancoInteiro() || !CarregarPrincipal()) {
                 Terminar();
                 return 1;
             }
@@ -201,12 +193,33 @@ int Programa::Iniciar() {
 
     if (pecas_.espera) pecas_.espera(1.0);
 
-    if (!CarregarPrincipal()) {
+    if (!BancoInteiro() || !CarregarPrincipal()) {
         Terminar();
         return 1;
     }
     ConcluirEntrada();
     return -1;
+}
+
+bool Programa::AbrirBanco() {
+    QString erro;
+    if (pecas_.banco->Abrir(&erro)) return true;
+    QString texto = AplicarQuebras(LerIdioma(QStringLiteral("Messages"), QStringLiteral("308")));
+    if (!erro.isEmpty()) texto += QStringLiteral("\r\n\r\n") + erro;
+    if (ampulheta_) {
+        QApplication::restoreOverrideCursor();
+        ampulheta_ = false;
+    }
+    MostrarMensagem(texto, LerIdioma(QStringLiteral("Messages"), QStringLiteral("310")), Botoes::Ok, Icone::Critico);
+    return false;
+}
+
+bool Programa::BancoInteiro() {
+    if (pecas_.banco->PaginasIntegras()) return true;
+    // A damaged page found while the splash was up: the file is closed, checked again in full
+    // with its one repair, as at the start, and opened again.
+    pecas_.banco->FecharTudo();
+    return pecas_.banco->VerificarTudo() && AbrirBanco();
 }
 
 void Programa::ConcluirEntrada() {

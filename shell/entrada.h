@@ -53,6 +53,11 @@ public:
 
 private:
     bool CarregarPrincipal();
+    // BancoDados := the file opened; false, with the message shown, when it does not open.
+    bool AbrirBanco();
+    // The page check that ran beside the start-up: true when every page is sound, or when a
+    // damaged one was mended and the file opened again.
+    bool BancoInteiro();
     void ConcluirEntrada();
     void Terminar();
     PecasPrograma pecas_;

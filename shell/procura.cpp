@@ -3,6 +3,7 @@
 #include "foundation/banco/banco.h"
 #include "platform/db/database.h"
 
+#include <algorithm>
 #include <string>
 
 namespace trelvanto {
@@ -26,22 +27,30 @@ db::Recordset* ListaDoModulo(Banco& b, int modulo) {
     return nullptr;
 }
 
-// The name column of check box i, as the joined query names it.
-const char* const kColunas[4] = {"Cliente.Nome", "Projeto.Nome", "Autor.Nome", "Campo.Nome"};
+// The lookup of check box i and its code, as the records of both modules name them.
+const char* const kNomes[4][2] = {
+    {"Cliente", "CodigoCliente"}, {"Projeto", "CodigoProjeto"}, {"Autor", "CodigoAutor"}, {"Campo", "CodigoCampo"}};
 
 const char* const kSqlHits = "SELECT Procura.* FROM Procura WHERE Marca = TRUE;";
 
-// The records of the module whose name column contains the bound text. The text is joined to
-// the pattern inside the statement, so it never changes what the statement does; LIKE's own
-// wildcards in it keep their meaning.
-std::string ConsultaMarcados(const Alvo& a, const char* coluna) {
-    const std::string t = a.tabela;
-    return "SELECT " + t + "." + a.chave + " FROM ((((" + t +
-           " LEFT JOIN Cliente ON Cliente.CodigoCliente = " + t + ".CodigoCliente)"
-           " LEFT JOIN Projeto ON Projeto.CodigoProjeto = " + t + ".CodigoProjeto)"
-           " LEFT JOIN Autor ON Autor.CodigoAutor = " + t + ".CodigoAutor)"
-           " LEFT JOIN Campo ON Campo.CodigoCampo = " + t + ".CodigoCampo)"
-           " WHERE " + coluna + " LIKE '%' || ? || '%'";
+// The hits of the checked names, marked, in the order of the module's table: the records one of
+// whose checked names contains the bound text. The text is joined to the pattern inside the
+// statement, so it never changes what the statement does; LIKE's own wildcards in it keep their
+// meaning. Each name is matched in its lookup table (a few thousand names) and the records are
+// read once, by their codes: the same records as joining every record with its four names and
+// marking, name by name, those that match, with one row for a record found through two names.
+std::string ConsultaMarcados(const Alvo& a, const std::array<bool, 4>& campos, int& parametros) {
+    std::string onde;
+    parametros = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (!campos[static_cast<std::size_t>(i)]) continue;
+        const std::string tabela = kNomes[i][0], codigo = kNomes[i][1];
+        onde += std::string(onde.empty() ? "" : " OR ") + codigo + " IN (SELECT " + codigo + " FROM " + tabela +
+                " WHERE Nome LIKE '%' || ? || '%')";
+        ++parametros;
+    }
+    return std::string("INSERT INTO Procura (Codigo, Marca) SELECT ") + a.chave + ", TRUE FROM " + a.tabela +
+           " WHERE " + onde + ";";
 }
 
 }  // namespace
@@ -65,18 +74,10 @@ long BuscaRegistros::Localizar(const QString& texto, const std::array<bool, 4>& 
     try {
         db::Transaction tr(b_.BancoDados);
         b_.BancoDados.Execute("DELETE * FROM Procura;");
-        if (a) {
-            // Every record is a candidate, unmarked; each checked name marks the records it
-            // matches, so a record found through two names is still one hit.
-            b_.BancoDados.Execute(std::string("INSERT INTO Procura (Codigo, Marca) SELECT ") + a->chave +
-                                  ", FALSE FROM " + a->tabela + ";");
-            for (int i = 0; i < 4; ++i) {
-                if (!campos[static_cast<std::size_t>(i)]) continue;
-                b_.BancoDados.Execute("UPDATE Procura SET Marca = TRUE WHERE Codigo IN (" +
-                                          ConsultaMarcados(*a, kColunas[i]) + ");",
-                                      {t});
-            }
-            b_.BancoDados.Execute("DELETE * FROM Procura WHERE Marca = FALSE;");
+        if (a && std::any_of(campos.begin(), campos.end(), [](bool c) { return c; })) {
+            int n = 0;
+            const std::string sql = ConsultaMarcados(*a, campos, n);
+            b_.BancoDados.Execute(sql, db::Params(static_cast<std::size_t>(n), db::Value(t)));
         }
         tr.Commit();
     } catch (...) {

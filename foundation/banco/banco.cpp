@@ -77,10 +77,11 @@ bool Existe(const QString& caminho) { return QFileInfo::exists(caminho); }
 
 // Opens the file as a test: it must open, pass the integrity check and hold every table, field
 // and defaults row. Returns 0 or the error number; the handle is released before returning.
-int TestarAbertura(const QString& caminho) {
+// `paginas` false: a file the repair has just written whole needs no check of every page.
+int TestarAbertura(const QString& caminho, bool paginas = true) {
     try {
         db::Database d = db::DBEngine::OpenDatabase(caminho.toStdString());
-        const bool completo = ProblemasDoBanco(d).empty();
+        const bool completo = ProblemasDoBanco(d, paginas).empty();
         d.Close();
         return completo ? 0 : db::err::Damaged;
     } catch (const db::Error& e) {
@@ -160,10 +161,10 @@ void AvisarReparo(const ResultadoReparo& r) {
                     Icone::Exclamacao);
 }
 
-std::int16_t Verificar(const QString& caminho, std::optional<ResultadoReparo>& resultado) {
+std::int16_t Verificar(const QString& caminho, std::optional<ResultadoReparo>& resultado, bool paginas) {
     bool reparado = false;
     for (;;) {
-        const int r = TestarAbertura(caminho);
+        const int r = TestarAbertura(caminho, paginas && !resultado);
         if (r == 0) return 0;
         if (r == db::err::FileNotFound) {
             const Resposta primeira = MostrarMensagem(
@@ -193,24 +194,49 @@ std::int16_t Verificar(const QString& caminho, std::optional<ResultadoReparo>& r
     }
 }
 
-}  // namespace
-
-std::int16_t VerificarBancoDados(const QString& caminho) {
+std::int16_t VerificarCom(const QString& caminho, bool paginas) {
     // A creation or a repair that was killed left its work file beside the database; nothing
     // will ever finish it.
     db::DBEngine::RemoveLeftovers(caminho.toStdString());
     std::optional<ResultadoReparo> reparo;
-    const std::int16_t r = Verificar(caminho, reparo);
+    const std::int16_t r = Verificar(caminho, reparo, paginas);
     if (r == 0 && reparo) AvisarReparo(*reparo);
     return r;
 }
 
-void AbrirBancoDados(const std::function<void(int)>& encerrar) {
+void AbrirCom(const std::function<void(int)>& encerrar, bool paginas);
+
+}  // namespace
+
+std::int16_t VerificarBancoDados(const QString& caminho) { return VerificarCom(caminho, true); }
+
+std::int16_t VerificarEstruturaDoBanco(const QString& caminho) { return VerificarCom(caminho, false); }
+
+bool PaginasIntegras(const std::string& caminho) {
+    try {
+        db::Database d = db::DBEngine::OpenDatabase(caminho);
+        const bool integras = ProblemaDasPaginas(d).empty();
+        d.Close();
+        return integras;
+    } catch (const db::Error& e) {
+        return e.Number() != db::err::Damaged;
+    } catch (...) {
+        return true;
+    }
+}
+
+void AbrirBancoDados(const std::function<void(int)>& encerrar) { AbrirCom(encerrar, true); }
+
+void AbrirBancoDadosSemPaginas(const std::function<void(int)>& encerrar) { AbrirCom(encerrar, false); }
+
+namespace {
+
+void AbrirCom(const std::function<void(int)>& encerrar, bool paginas) {
     Ambiente& a = ambiente();
     a.ArquivoBanco = Caminho(Pasta::Dados, QStringLiteral("Vedad.mdb"));
     // A failure here is passed over: the check below uses the full path and reports it.
     QDir::setCurrent(Caminho(Pasta::Dados));
-    const int r = VerificarBancoDados(a.ArquivoBanco);
+    const int r = VerificarCom(a.ArquivoBanco, paginas);
     if (r == 0) return;
     if (r == db::err::FileNotFound) {
         MostrarMensagem(Texto(1410), Texto(1411), Botoes::Ok, Icone::Critico);
@@ -226,5 +252,7 @@ void AbrirBancoDados(const std::function<void(int)>& encerrar) {
     // Ends at once: no window is unloaded and no setting is saved.
     std::_Exit(EXIT_FAILURE);
 }
+
+}  // namespace
 
 }  // namespace trelvanto

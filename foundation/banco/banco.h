@@ -71,6 +71,13 @@ bool CriarBancoDados();  // at ambiente().ArquivoBanco
 // repair the user is told what it kept and lost and where the untouched backup is; a file that
 // is refused is left as it was, without a backup copy.
 std::int16_t VerificarBancoDados(const QString& caminho);
+// The same without the check of every page (the slow part of a large file), which the start-up
+// runs on the side with PaginasIntegras while its splash is up.
+std::int16_t VerificarEstruturaDoBanco(const QString& caminho);
+// Whether every page of the file reads sound, checked on a connection of its own: it may run on
+// another thread while the program reads the file. A file that cannot be opened passes (its
+// open reports it).
+bool PaginasIntegras(const std::string& caminho);
 // The text of that message (language file, Messages 900-914), lines joined by CR LF.
 QString TextoDoReparo(const ResultadoReparo& reparo);
 
@@ -78,5 +85,7 @@ QString TextoDoReparo(const ResultadoReparo& reparo);
 // Returns when the file is usable; otherwise shows the fixed message of the failure and calls
 // `encerrar` with the number (by default the program ends at once, without any shutdown step).
 void AbrirBancoDados(const std::function<void(int numero)>& encerrar = {});
+// The same with the structure checked only (VerificarEstruturaDoBanco).
+void AbrirBancoDadosSemPaginas(const std::function<void(int numero)>& encerrar);
 
 }  // namespace trelvanto

@@ -245,14 +245,17 @@ bool TabelaComum(db::Database& banco, const ObjetoDoArquivo& o) {
 
 }  // namespace
 
-std::vector<std::string> ProblemasDoBanco(db::Database& banco) {
+std::string ProblemaDasPaginas(db::Database& banco) {
+    db::Recordset check = banco.OpenRecordset("PRAGMA quick_check", db::dbOpenSnapshot);
+    const std::string r = check.Fields(0).AsText();
+    check.Close();
+    return r == "ok" ? std::string() : "verificação de integridade: " + r;
+}
+
+std::vector<std::string> ProblemasDoBanco(db::Database& banco, bool paginas) {
     std::vector<std::string> problemas;
-    {
-        db::Recordset check = banco.OpenRecordset("PRAGMA quick_check", db::dbOpenSnapshot);
-        const std::string r = check.Fields(0).AsText();
-        check.Close();
-        if (r != "ok") problemas.push_back("verificação de integridade: " + r);
-    }
+    if (paginas)
+        if (std::string p = ProblemaDasPaginas(banco); !p.empty()) problemas.push_back(std::move(p));
     // The kind of every object first: a view under a table's name must never be read (a
     // recursive one never ends), and the program makes no view, trigger or index of its own.
     const std::vector<ObjetoDoArquivo> objetos = ObjetosDoArquivo(banco);

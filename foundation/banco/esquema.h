@@ -39,8 +39,11 @@ void GravarLinhaPadraoDireto(db::Database& banco);
 // What keeps a file from serving the program: a failed integrity check; one of the eleven tables
 // missing, or standing there as a view or a virtual table; a missing field; a view, trigger or
 // index that the program never makes; a missing defaults row, or one whose values are not
-// numbers. One line per problem; empty when the file is sound.
-std::vector<std::string> ProblemasDoBanco(db::Database& banco);
+// numbers. One line per problem; empty when the file is sound. `paginas` false leaves out the
+// integrity check of every page (a file the repair has just written whole).
+std::vector<std::string> ProblemasDoBanco(db::Database& banco, bool paginas = true);
+// The integrity check of every page alone: empty when sound, otherwise what it found.
+std::string ProblemaDasPaginas(db::Database& banco);
 
 // What a repair of the program's file did beyond copying rows, for the message that tells the user.
 struct ResultadoReparo {

@@ -1,5 +1,6 @@
 #include "platform/db/collation.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -174,7 +175,21 @@ std::string Fold(std::string_view text) {
 }
 
 int CompareText(std::string_view a, std::string_view b) {
-    Folder fa(a), fb(b);
+    // Names are mostly plain ASCII: those bytes are compared as they stand, case folded, and the
+    // full folding takes over only from the first byte that is not (or where one text ends, as
+    // what follows may fold to nothing). Each character folds on its own, so the part already
+    // compared stays equal.
+    const std::size_t n = std::min(a.size(), b.size());
+    std::size_t i = 0;
+    for (; i < n; ++i) {
+        auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if ((x | y) >= 0x80) break;
+        if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x + 32);
+        if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y + 32);
+        if (x != y) return x < y ? -1 : 1;
+    }
+    if (i == a.size() && i == b.size()) return 0;
+    Folder fa(a.substr(i)), fb(b.substr(i));
     for (;;) {
         char32_t ca, cb;
         const bool ha = fa.Next(ca), hb = fb.Next(cb);

@@ -127,6 +127,18 @@ Value ColumnValue(sqlite3_stmt* s, int i) {
     }
 }
 
+Value ValueOf(sqlite3_value* v) {
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER: return Value(static_cast<std::int64_t>(sqlite3_value_int64(v)));
+    case SQLITE_FLOAT: return Value(sqlite3_value_double(v));
+    case SQLITE_NULL: return Value();
+    default: {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        return Value(std::string(p ? p : "", static_cast<std::size_t>(sqlite3_value_bytes(v))));
+    }
+    }
+}
+
 // ---------------------------------------------------------------- text order and LIKE
 
 namespace {
@@ -206,25 +218,122 @@ Stmt Connection::Prepare(std::string_view sql, bool allowTail) {
     return s;
 }
 
-Stamp Connection::CurrentStamp(const std::string& table) {
-    CheckOpen();
-    if (!dataVersion) dataVersion = Prepare("PRAGMA data_version");
-    int version = 0;
-    if (sqlite3_step(dataVersion.get()) == SQLITE_ROW) version = sqlite3_column_int(dataVersion.get(), 0);
-    sqlite3_reset(dataVersion.get());
-    const auto it = tableVersion.find(Lower(table));
-    return Stamp{it == tableVersion.end() ? 0 : it->second, unknownVersion, version};
+void Connection::LookAtFile() {
+    if (!db) return;
+    const auto now = std::chrono::steady_clock::now();
+    // A program that writes the same file is seen by the next operation that starts a few
+    // milliseconds after the last look: a loop over thousands of rows looks a handful of times.
+    // A transaction looks too: until its first read another connection can still commit.
+    if (dataVersion >= 0 && now - lastLook < std::chrono::milliseconds(10)) return;
+    lastLook = now;
+    if (!dataVersionStmt) dataVersionStmt = Prepare("PRAGMA data_version");
+    int version = dataVersion;
+    if (sqlite3_step(dataVersionStmt.get()) == SQLITE_ROW) version = sqlite3_column_int(dataVersionStmt.get(), 0);
+    sqlite3_reset(dataVersionStmt.get());
+    if (dataVersion >= 0 && version != dataVersion) ++fileEpoch;
+    dataVersion = version;
+}
+
+TableWatch& Connection::WatchOf(std::string_view table) {
+    std::string l = Lower(table);
+    auto it = watches.find(l);
+    if (it == watches.end()) {
+        it = watches.emplace(l, TableWatch{}).first;
+        it->second.lower = std::move(l);
+    }
+    return it->second;
+}
+
+TableWatch* Connection::WatchOfHook(const char* table) {
+    // The hooks run for every row written; SQLite hands the same name pointer for a table.
+    if (table == lastWatchName && lastWatch && EqualsNoCase(lastWatch->lower, table)) return lastWatch;
+    TableWatch& w = WatchOf(table);
+    lastWatchName = table;
+    lastWatch = &w;
+    return &w;
+}
+
+const TableMeta& Connection::MetaOf(const std::string& table) {
+    const std::string l = Lower(table);
+    if (const auto it = tableMeta.find(l); it != tableMeta.end()) return it->second;
+    TableMeta m;
+    Stmt s = Prepare("SELECT name, type, pk FROM pragma_table_info(?) ORDER BY cid");
+    BindAll(db, s.get(), {Value(table)});
+    int keys = 0, keyField = -1;
+    std::string keyType;
+    while (sqlite3_step(s.get()) == SQLITE_ROW) {
+        if (sqlite3_column_int(s.get(), 2) > 0) {
+            ++keys;
+            keyField = static_cast<int>(m.fields.size());
+            keyType = ColumnValue(s.get(), 1).AsText();
+        }
+        m.fields.push_back(ColumnValue(s.get(), 0).AsText());
+    }
+    if (keys == 1 && EqualsNoCase(keyType, "INTEGER")) m.rowidField = keyField;
+    return tableMeta.emplace(l, std::move(m)).first->second;
+}
+
+void Connection::BeforeWrite(const std::vector<std::string>& tables) {
+    for (const std::string& t : tables) {
+        const auto it = watches.find(Lower(t));
+        if (it == watches.end()) continue;
+        // Building may open nothing and close nothing, but copy the list all the same.
+        const std::vector<RowStore*> leitores = it->second.stores;
+        for (RowStore* s : leitores)
+            if (s->keyed && !s->built) s->Build(true);
+    }
 }
 
 namespace {
-void OnRowWritten(void* self, int, const char*, const char* table, sqlite3_int64) {
+void OnRowWritten(void* self, int op, const char*, const char* table, sqlite3_int64 rowid) {
     auto* c = static_cast<Connection*>(self);
-    ++c->tableVersion[Lower(table)];
     ++c->rowsWritten;
+    TableWatch* w = c->WatchOfHook(table);
+    ++w->version;
+    for (RowStore* s : w->stores) s->NoteWrite(*w, op, rowid);
+}
+
+void OnBeforeChange(void* self, sqlite3* db, int op, const char* schema, const char* table, sqlite3_int64 rowid,
+                    sqlite3_int64) {
+    if (op == SQLITE_INSERT || !schema || std::string_view(schema) != "main") return;
+    auto* c = static_cast<Connection*>(self);
+    TableWatch* w = c->WatchOfHook(table);
+    for (RowStore* s : w->stores)
+        if (s->Freezes()) s->NoteBeforeChange(*w, db, rowid);
+}
+
+// What a statement writes, collected while it is prepared: the tables of its rows, and whether
+// it changes the schema.
+struct Escritas {
+    std::vector<std::string> tabelas;
+    bool esquema = false;
+};
+int CollectWrites(void* out, int action, const char* a, const char*, const char*, const char*) {
+    auto* e = static_cast<Escritas*>(out);
+    switch (action) {
+    case SQLITE_INSERT:
+    case SQLITE_UPDATE:
+    case SQLITE_DELETE:
+        if (a) e->tabelas.emplace_back(a);
+        break;
+    case SQLITE_CREATE_TABLE:
+    case SQLITE_DROP_TABLE:
+    case SQLITE_ALTER_TABLE:
+    case SQLITE_CREATE_INDEX:
+    case SQLITE_DROP_INDEX:
+        e->esquema = true;
+        break;
+    default: break;
+    }
+    return SQLITE_OK;
 }
 }  // namespace
 
-void Connection::WatchWrites() { sqlite3_update_hook(db, OnRowWritten, this); }
+void Connection::WatchWrites() {
+    sqlite3_update_hook(db, OnRowWritten, this);
+    // With this hook set SQLite also reports every row of a DELETE without WHERE.
+    sqlite3_preupdate_hook(db, OnBeforeChange, this);
+}
 
 void Connection::Prune() {
     std::erase_if(recordsets, [](const std::weak_ptr<RecordsetImpl>& w) {
@@ -236,8 +345,11 @@ void Connection::Prune() {
 
 void Connection::ReloadStores() {
     Prune();
-    for (const auto& w : stores)
-        if (const auto s = w.lock(); s && s->type != dbOpenSnapshot) s->Load(true);
+    ++rollbacks;
+    keyCache.clear();
+    const auto open = stores;
+    for (const auto& w : open)
+        if (const auto s = w.lock()) s->Reload();
 }
 
 void Connection::ForgetTransaction() {
@@ -261,9 +373,13 @@ void Connection::CloseAll() {
         }
     recordsets.clear();
     stores.clear();
-    dataVersion.reset();
+    keyCache.clear();
+    dataVersionStmt.reset();
+    lastWatchName = nullptr;
+    lastWatch = nullptr;
     if (db) {
         sqlite3_update_hook(db, nullptr, nullptr);
+        sqlite3_preupdate_hook(db, nullptr, nullptr);
         sqlite3_close_v2(db);
         db = nullptr;
     }
@@ -309,18 +425,59 @@ long long Database::Execute(std::string_view statement, const Params& params) {
             if (sqltext::IsKeyword(toks[0], w))
                 throw Error(err::InvalidOperation, "Use BeginTrans, CommitTrans e Rollback para as transações.");
     const std::string sql = sqltext::Adapt(statement);
-    Stmt s = c.Prepare(sql);
+    Escritas escritas;
+    const std::vector<std::string>& written = escritas.tabelas;
+    sqlite3_set_authorizer(c.db, CollectWrites, &escritas);
+    Stmt s;
+    try {
+        s = c.Prepare(sql);
+    } catch (...) {
+        sqlite3_set_authorizer(c.db, nullptr, nullptr);
+        throw;
+    }
+    sqlite3_set_authorizer(c.db, nullptr, nullptr);
     if (sqlite3_column_count(s.get()) > 0 && sqlite3_stmt_readonly(s.get()))
         throw Error(err::SelectInExecute, "Execute não roda consultas que devolvem registros: \"" + sql + "\".");
     BindAll(c.db, s.get(), params);
+    c.BeforeWrite(written);
+    if (escritas.esquema) {
+        // The fields of a table are read again after its definition changes.
+        c.tableMeta.clear();
+        c.metaCache.clear();
+    }
+    // "DELETE FROM T" empties T at once unless every row must be reported before it goes; only
+    // a read-only row set over T needs that (to keep the values it was opened with).
+    TableWatch* esvaziada = nullptr;
+    {
+        std::size_t n = toks.size();
+        while (n > 0 && toks[n - 1].kind == sqltext::Token::Symbol && toks[n - 1].text == ";") --n;
+        std::size_t k = 1;
+        if (n > 1 && toks[1].kind == sqltext::Token::Symbol && toks[1].text == "*") ++k;
+        if (n == k + 2 && sqltext::IsKeyword(toks[0], "DELETE") && sqltext::IsKeyword(toks[k], "FROM") &&
+            (toks[k + 1].kind == sqltext::Token::Word || toks[k + 1].kind == sqltext::Token::Quoted) &&
+            written.size() == 1) {
+            TableWatch& w = c.WatchOf(written.front());
+            if (std::none_of(w.stores.begin(), w.stores.end(), [](const RowStore* r) { return r->Freezes(); }))
+                esvaziada = &w;
+        }
+    }
+    if (esvaziada) sqlite3_preupdate_hook(c.db, nullptr, nullptr);
     const std::uint64_t seen = c.rowsWritten;
     const sqlite3_int64 before = sqlite3_total_changes64(c.db);
     int rc;
     while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
     }
-    // A DELETE without WHERE empties a table without reporting each row: if rows changed that the
-    // hook did not see, every row set re-reads.
-    if (sqlite3_total_changes64(c.db) != before && c.rowsWritten == seen) ++c.unknownVersion;
+    if (esvaziada) sqlite3_preupdate_hook(c.db, OnBeforeChange, &c);
+    if (sqlite3_total_changes64(c.db) != before && c.rowsWritten == seen) {
+        if (esvaziada) {
+            // The table was emptied without a report per row: its row sets check their rows.
+            ++esvaziada->version;
+            for (RowStore* r : esvaziada->stores) r->fileEpoch = 0;
+        } else {
+            // Rows changed that the hooks did not see: every row set checks its rows.
+            ++c.fileEpoch;
+        }
+    }
     if (rc != SQLITE_DONE) {
         const std::string msg = sqlite3_errmsg(c.db);
         s.reset();
@@ -333,6 +490,7 @@ long long Database::Execute(std::string_view statement, const Params& params) {
 
 Recordset Database::OpenRecordset(std::string_view source, RecordsetType type, const Params& params) {
     Connection& c = self();
+    c.LookAtFile();
     auto impl = std::make_shared<RecordsetImpl>();
     impl->conn = conn_;
     impl->Attach(c.OpenStore(source, type, params));

@@ -296,6 +296,14 @@ Criteria::Criteria(std::string_view text, const Params& params,
 
 Criteria::~Criteria() = default;
 
+std::optional<Criteria::Equality> Criteria::AsEquality() const {
+    const Node& n = *root_;
+    if (n.kind != Node::Compare || (n.op != "=" && n.op != "==")) return std::nullopt;
+    if (n.a->kind == Node::Field && n.b->kind == Node::Constant) return Equality{n.a->column, n.b->constant};
+    if (n.b->kind == Node::Field && n.a->kind == Node::Constant) return Equality{n.b->column, n.a->constant};
+    return std::nullopt;
+}
+
 bool Criteria::Matches(const std::vector<Value>& row) const {
     const auto r = root_->Test(row);
     return r && *r;

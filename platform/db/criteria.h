@@ -23,6 +23,13 @@ public:
              const std::function<int(std::string_view)>& resolve);
     ~Criteria();
     bool Matches(const std::vector<Value>& row) const;
+    // "Field = value" (either way round): the field's column and the value, so that a recordset
+    // can look the value up instead of testing every row; empty for any other criteria.
+    struct Equality {
+        int column;
+        Value value;
+    };
+    std::optional<Equality> AsEquality() const;
 
     struct Node;
 

@@ -43,7 +43,8 @@ void CheckReachable(const std::string& p) {
 
 Database Connect(const std::string& p, int flags) {
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(p.c_str(), &raw, flags, nullptr);
+    // A connection is used by one thread at a time: SQLite need not lock at every call.
+    const int rc = sqlite3_open_v2(p.c_str(), &raw, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const std::string msg = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
         sqlite3_close_v2(raw);
@@ -261,10 +262,35 @@ Stmt PrepareOrNull(sqlite3* db, const std::string& sql) {
     return Stmt(raw);
 }
 
+// The name under which the file being repaired is attached to the new one.
+constexpr const char* kOrigem = "trelvanto_origem";
+
+// Runs `sql` on `db` and ignores its result (savepoints around one copy).
+void Exec(sqlite3* db, const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+
+// A failure of the new file itself (not of the damaged one): the repair stops, and the damaged
+// file stays as it is.
+bool FalhaDoNovo(int rc) {
+    switch (rc & 0xFF) {
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_NOMEM:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN: return true;
+    default: return false;
+    }
+}
+
 // Copies the rows of one table. A damaged page makes SQLite refuse any read that has to pass
 // through it, but a seek by row id only touches the pages on its way: so the table is read
 // upward and downward by ranges of row ids, and what lies between two unreadable spots is
 // searched again in halves and, once the stretch is small, one row id at a time.
+//
+// A damaged page may also still look like a page and hand out rows that are not in the table
+// (their row ids anything). So the search reads row ids only, and takes a row id as found only
+// when a look-up of that one row finds it too; a reading stops at the first one that does not.
+// The rows found are then copied inside SQLite, a stretch of consecutive ones by one statement
+// (checked to copy exactly that many), the others a few dozen at a time.
 class TableCopy {
 public:
     TableCopy(sqlite3* src, sqlite3* dst, std::string table, RepairReport::Table& report)
@@ -291,54 +317,49 @@ public:
         const std::string dstRowid = aliasCopied ? std::string() : FreeRowidName(dstCols);
         srcRowid_ = FreeRowidName(srcCols);
 
-        std::string list, marks;
-        int param = 1;
-        if (!dstRowid.empty()) {
-            list = QuoteId(dstRowid);
-            marks = "?1";
-            ++param;
-        }
+        std::string list, values;
+        if (!dstRowid.empty()) list = QuoteId(dstRowid);
         for (const std::string& n : names) {
             const ColumnDef* d = FindColumnDef(dstCols, n);
             list += (list.empty() ? "" : ", ") + QuoteId(d->name);
-            const std::string mark = "?" + std::to_string(param++);
             // A yes/no field that must not be empty takes its default when the old row left it Null.
             const std::string value =
-                d->notNull && IsPlainNumber(d->defaultValue) ? "coalesce(" + mark + ", " + d->defaultValue + ")" : mark;
-            marks += (marks.empty() ? "" : ", ") + value;
+                d->notNull && IsPlainNumber(d->defaultValue) ? "coalesce(" + QuoteId(n) + ", " + d->defaultValue + ")" : QuoteId(n);
+            values += (values.empty() ? "" : ", ") + value;
         }
-        write_ = PrepareOrNull(dst_, "INSERT OR IGNORE INTO " + QuoteId(dstTable) + " (" + list + ") VALUES (" + marks + ")");
-        if (!write_) {
+        const std::string insert = "INSERT OR IGNORE INTO main." + QuoteId(dstTable) + " (" + list + ") SELECT ";
+        const std::string from = " FROM " + QuoteId(kOrigem) + "." + QuoteId(table_);
+        if (srcRowid_.empty()) {
+            CopyWhole(dstTable, names, dstCols);
+            return;
+        }
+        const std::string r = QuoteId(srcRowid_);
+        const std::string selected = (dstRowid.empty() ? "" : r + ", ") + values;
+        std::string marks = "?1";
+        for (int k = 2; k <= kLote; ++k) marks += ", ?" + std::to_string(k);
+        // A stretch ends where it was found to end: the reading must not step on to see whether
+        // another row follows, as that row may lie on the damaged page.
+        stretch_ = PrepareOrNull(dst_, insert + selected + from + " WHERE " + r + " BETWEEN ?1 AND ?2 LIMIT ?3");
+        batch_ = PrepareOrNull(dst_, insert + selected + from + " WHERE " + r + " IN (" + marks + ")");
+        one_ = PrepareOrNull(dst_, insert + selected + from + " WHERE " + r + " = ?1");
+        const std::string t = " FROM " + QuoteId(table_);
+        // A reading has no far bound in the statement: a row of a damaged page whose id lies
+        // beyond the bound would end it quietly there. It stops at the first row found beyond.
+        up_ = PrepareOrNull(src_, "SELECT " + r + t + " WHERE " + r + " >= ?1 ORDER BY " + r);
+        down_ = PrepareOrNull(src_, "SELECT " + r + t + " WHERE " + r + " <= ?1 ORDER BY " + r + " DESC");
+        point_ = PrepareOrNull(src_, "SELECT " + r + t + " WHERE " + r + " = ?1");
+        if (!(stretch_ && batch_ && one_ && up_ && down_ && point_)) {
             report_.lostRows = true;
             return;
         }
-        explicitRowid_ = !dstRowid.empty();
-        columns_ = static_cast<int>(names.size());
-
-        std::string select;
-        for (const std::string& n : names) select += (select.empty() ? "" : ", ") + QuoteId(n);
-        const std::string from = " FROM " + QuoteId(table_);
-        if (!srcRowid_.empty()) {
-            const std::string r = QuoteId(srcRowid_);
-            up_ = PrepareOrNull(src_, "SELECT " + r + ", " + select + from + " WHERE " + r + " >= ?1 AND " + r +
-                                          " <= ?2 ORDER BY " + r);
-            down_ = PrepareOrNull(src_, "SELECT " + r + ", " + select + from + " WHERE " + r + " <= ?1 AND " + r +
-                                            " >= ?2 ORDER BY " + r + " DESC");
-            point_ = PrepareOrNull(src_, "SELECT " + r + ", " + select + from + " WHERE " + r + " = ?1");
+        ByRanges();
+        // A table read in one stretch, and kept with the same fields in the same order: the
+        // rows go over as they are stored, without being taken apart.
+        if (stretches_.size() == 1 && loose_.empty() && !report_.lostRows && SameFields(srcCols, dstCols)) {
+            Stmt whole = PrepareOrNull(dst_, "INSERT INTO main." + QuoteId(dstTable) + " SELECT *" + from);
+            if (whole && Attempt(whole.get(), stretches_.front().size())) return;
         }
-        if (up_ && down_ && point_) {
-            ByRanges();
-        } else {
-            // A table without row ids: read it straight through, keeping what comes before the damage.
-            Stmt all = PrepareOrNull(src_, "SELECT NULL, " + select + from);
-            if (!all) {
-                report_.lostRows = true;
-                return;
-            }
-            int rc;
-            while ((rc = sqlite3_step(all.get())) == SQLITE_ROW) Write(all.get(), false);
-            if (rc != SQLITE_DONE) report_.lostRows = true;
-        }
+        Copy();
     }
 
 private:
@@ -347,6 +368,7 @@ private:
     static constexpr Id kMax = std::numeric_limits<Id>::max();
     // Stretches of row ids narrower than this are tried one id at a time.
     static constexpr std::uint64_t kOneByOne = 65536;
+    static constexpr int kLote = 64;
 
     void ByRanges() {
         // An AUTOINCREMENT table never gave a row id above its counter.
@@ -361,10 +383,25 @@ private:
             const auto [lo, hi] = pending.back();
             pending.pop_back();
             if (lo > hi) continue;
-            const std::optional<Id> f = Scan(up_.get(), lo, hi, true);
-            if (!f) continue;
-            const std::optional<Id> g = Scan(down_.get(), hi, *f, false);
-            if (!g) continue;
+            std::optional<Id> f = Scan(up_.get(), lo, hi, true);
+            if (!f) {
+                // A reading may also end without an error on a damaged page, as if the table
+                // ended there. Below the counter the table goes on: it is read from the other
+                // end too.
+                const Id bound = top ? std::min(hi, *top) : hi;
+                const Id next = lastRead_ ? *lastRead_ + 1 : lo;
+                if (!top || (lastRead_ && *lastRead_ >= bound) || next > bound) continue;
+                f = next;
+            }
+            std::optional<Id> g = Scan(down_.get(), hi, *f, false);
+            if (!g) {
+                // Read down to `f`: done. Ended early (or found nothing at all): what lies
+                // between is searched, up to the counter.
+                if (lastRead_ && *lastRead_ <= *f) continue;
+                if (!lastRead_ && !top && hi == kMax) continue;
+                g = lastRead_ ? *lastRead_ - 1 : (top ? std::min(hi, *top) : hi);
+                if (*g < *f) continue;
+            }
             // Neither end of [f, g] can be read. The program's codes start at 1, and an
             // AUTOINCREMENT table never gave an id above its counter: no row is looked for
             // outside that.
@@ -402,88 +439,174 @@ private:
         if (!pending.empty()) report_.lostRows = true;
     }
 
+    static bool SameFields(const std::vector<ColumnDef>& a, const std::vector<ColumnDef>& b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (!EqualsNoCase(a[i].name, b[i].name) || !EqualsNoCase(a[i].type, b[i].type)) return false;
+        return true;
+    }
+
     static std::uint64_t Width(Id from, Id to) { return static_cast<std::uint64_t>(to) - static_cast<std::uint64_t>(from); }
 
     void OneByOne(Id from, Id to) {
         for (Id r = from;; ++r) {
-            Point(r);
+            --budget_;
+            if (Found(r)) loose_.push_back(r);
             if (r == to || budget_ <= 0) break;
         }
     }
 
-    // Whether a reading upward from `at` gets past its first step.
-    bool Starts(Id at, Id to) {
+    // Whether a look-up of the row `id` alone finds it.
+    bool Found(Id id) {
+        sqlite3_stmt* s = point_.get();
+        sqlite3_reset(s);
+        sqlite3_bind_int64(s, 1, id);
+        const int rc = sqlite3_step(s);
+        sqlite3_reset(s);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) report_.lostRows = true;
+        return rc == SQLITE_ROW;
+    }
+
+    // Whether a reading upward from `at` gets past its first step: the first row it gives is
+    // one that its own look-up finds. Finding nothing is no start (a damaged page may hide
+    // the rows beyond it).
+    bool Starts(Id at, Id) {
         --budget_;
         sqlite3_stmt* s = up_.get();
         sqlite3_reset(s);
         sqlite3_bind_int64(s, 1, at);
-        sqlite3_bind_int64(s, 2, to);
         const int rc = sqlite3_step(s);
+        const Id first = rc == SQLITE_ROW ? sqlite3_column_int64(s, 0) : 0;
         sqlite3_reset(s);
-        return rc == SQLITE_ROW || rc == SQLITE_DONE;
+        return rc == SQLITE_ROW && Found(first);
     }
 
-    // Reads from `from` toward `to` (upward or downward), writing each row. Returns nothing when
-    // the range was read to its end; otherwise the first id not yet read in the direction of
-    // the reading, where it broke off.
+    // Reads from `from` toward `to` (upward or downward), keeping the row ids found as one
+    // stretch. Returns nothing when the range was read to its end; otherwise the first id not
+    // yet read in the direction of the reading, where it broke off.
     std::optional<Id> Scan(sqlite3_stmt* s, Id from, Id to, bool upward) {
         --budget_;
         sqlite3_reset(s);
         sqlite3_bind_int64(s, 1, from);
-        sqlite3_bind_int64(s, 2, to);
+        std::vector<Id> stretch;
         std::optional<Id> last;
         int rc;
+        bool broken = false;
         while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-            last = sqlite3_column_int64(s, 0);
-            Write(s, true);
+            const Id id = sqlite3_column_int64(s, 0);
+            // A row that is out of order, or whose own look-up does not find it, came from a
+            // page that only looks like one: the reading is broken there. The next code in
+            // line is taken as it comes; one after a jump is looked up.
+            const bool next = last && id == (upward ? *last + 1 : *last - 1);
+            if ((last && (upward ? id <= *last : id >= *last)) || (!next && !Found(id))) {
+                broken = true;
+                break;
+            }
+            if (upward ? id > to : id < to) {
+                rc = SQLITE_DONE;  // a true row beyond the range: the range is read
+                break;
+            }
+            stretch.push_back(id);
+            last = id;
         }
         sqlite3_reset(s);
-        if (rc == SQLITE_DONE) return std::nullopt;
+        lastRead_ = last;
+        if (!upward) std::reverse(stretch.begin(), stretch.end());
+        if (!stretch.empty()) stretches_.push_back(std::move(stretch));
+        if (!broken && rc == SQLITE_DONE) return std::nullopt;
         report_.lostRows = true;
         if (!last) return from;
         if (*last == to) return std::nullopt;
         return upward ? *last + 1 : *last - 1;
     }
 
-    void Point(Id id) {
-        --budget_;
-        sqlite3_reset(point_.get());
-        sqlite3_bind_int64(point_.get(), 1, id);
-        const int rc = sqlite3_step(point_.get());
-        if (rc == SQLITE_ROW) Write(point_.get(), true);
-        else if (rc != SQLITE_DONE) report_.lostRows = true;
-        sqlite3_reset(point_.get());
+    // Copies the rows found: each stretch by one statement, the rows found one by one (and a
+    // stretch whose statement does not copy exactly its rows) a batch at a time.
+    void Copy() {
+        std::sort(stretches_.begin(), stretches_.end(), [](const auto& a, const auto& b) { return a.front() < b.front(); });
+        std::optional<Id> done;  // the highest id a stretch has copied
+        for (const std::vector<Id>& st : stretches_) {
+            // Stretches never overlap unless the file lied about its rows; then row by row.
+            if ((done && st.front() <= *done) || !CopyStretch(st)) loose_.insert(loose_.end(), st.begin(), st.end());
+            done = std::max(done.value_or(st.back()), st.back());
+        }
+        std::sort(loose_.begin(), loose_.end());
+        loose_.erase(std::unique(loose_.begin(), loose_.end()), loose_.end());
+        for (std::size_t k = 0; k < loose_.size(); k += kLote) {
+            const std::size_t n = std::min<std::size_t>(kLote, loose_.size() - k);
+            if (!CopyBatch(&loose_[k], n))
+                for (std::size_t i = 0; i < n; ++i) CopyOne(loose_[k + i]);
+        }
     }
 
-    // Writes the current row of `s` (its row id in column 0, then the copied columns).
-    void Write(sqlite3_stmt* s, bool hasRowid) {
-        sqlite3_stmt* w = write_.get();
-        int p = 1;
-        if (explicitRowid_) {
-            if (hasRowid) sqlite3_bind_value(w, p, sqlite3_column_value(s, 0));
-            else sqlite3_bind_null(w, p);
-            ++p;
+    // Runs one copying statement inside a savepoint; false (and nothing copied) when it fails
+    // on the damaged file or copies another number of rows than `expected`.
+    bool Attempt(sqlite3_stmt* s, std::size_t expected) {
+        Exec(dst_, "SAVEPOINT trelvanto_copia");
+        const int rc = sqlite3_step(s);
+        sqlite3_reset(s);
+        const auto copied = static_cast<std::size_t>(sqlite3_changes(dst_));
+        if (rc == SQLITE_DONE && copied == expected) {
+            Exec(dst_, "RELEASE trelvanto_copia");
+            report_.kept += static_cast<long long>(copied);
+            return true;
         }
-        for (int i = 0; i < columns_; ++i) sqlite3_bind_value(w, p++, sqlite3_column_value(s, i + 1));
-        const int rc = sqlite3_step(w);
-        sqlite3_reset(w);
-        sqlite3_clear_bindings(w);
-        if (rc == SQLITE_DONE && sqlite3_changes(dst_) == 1) {
-            ++report_.kept;
+        Exec(dst_, "ROLLBACK TO trelvanto_copia");
+        Exec(dst_, "RELEASE trelvanto_copia");
+        if (rc != SQLITE_DONE && FalhaDoNovo(rc)) ThrowSqlite(dst_, rc, "cópia de " + table_);
+        return false;
+    }
+
+    bool CopyStretch(const std::vector<Id>& st) {
+        sqlite3_bind_int64(stretch_.get(), 1, st.front());
+        sqlite3_bind_int64(stretch_.get(), 2, st.back());
+        sqlite3_bind_int64(stretch_.get(), 3, static_cast<sqlite3_int64>(st.size()));
+        return Attempt(stretch_.get(), st.size());
+    }
+
+    bool CopyBatch(const Id* ids, std::size_t n) {
+        for (int k = 0; k < kLote; ++k)
+            sqlite3_bind_int64(batch_.get(), k + 1, ids[static_cast<std::size_t>(k) < n ? static_cast<std::size_t>(k) : 0]);
+        return Attempt(batch_.get(), n);
+    }
+
+    void CopyOne(Id id) {
+        sqlite3_bind_int64(one_.get(), 1, id);
+        // This one row does not read in full, or does not fit the table (a repeated code, a
+        // text where a code belongs): it is lost alone.
+        if (!Attempt(one_.get(), 1)) report_.lostRows = true;
+    }
+
+    // A table without row ids: read straight through, keeping what comes before the damage.
+    void CopyWhole(const std::string& dstTable, const std::vector<std::string>& names,
+                   const std::vector<ColumnDef>& dstCols) {
+        std::string list, marks, select;
+        int p = 1;
+        for (const std::string& n : names) {
+            const ColumnDef* d = FindColumnDef(dstCols, n);
+            list += (list.empty() ? "" : ", ") + QuoteId(d->name);
+            const std::string m = "?" + std::to_string(p++);
+            marks += (marks.empty() ? "" : ", ") +
+                     (d->notNull && IsPlainNumber(d->defaultValue) ? "coalesce(" + m + ", " + d->defaultValue + ")" : m);
+            select += (select.empty() ? "" : ", ") + QuoteId(n);
+        }
+        Stmt w = PrepareOrNull(dst_, "INSERT OR IGNORE INTO main." + QuoteId(dstTable) + " (" + list + ") VALUES (" + marks + ")");
+        Stmt all = PrepareOrNull(src_, "SELECT " + select + " FROM " + QuoteId(table_));
+        if (!w || !all) {
+            report_.lostRows = true;
             return;
         }
-        switch (rc & 0xFF) {
-        case SQLITE_IOERR:
-        case SQLITE_FULL:
-        case SQLITE_NOMEM:
-        case SQLITE_READONLY:
-        case SQLITE_CANTOPEN:
-            // The new file cannot be written: the repair stops, the damaged file stays as it is.
-            ThrowSqlite(dst_, rc, "cópia de " + table_);
-        default:
-            // This one row does not fit the table (a repeated code, a text where a code belongs).
-            report_.lostRows = true;
+        int rc;
+        while ((rc = sqlite3_step(all.get())) == SQLITE_ROW) {
+            for (int i = 0; i < static_cast<int>(names.size()); ++i)
+                sqlite3_bind_value(w.get(), i + 1, sqlite3_column_value(all.get(), i));
+            const int wr = sqlite3_step(w.get());
+            sqlite3_reset(w.get());
+            if (wr == SQLITE_DONE && sqlite3_changes(dst_) == 1) ++report_.kept;
+            else if (FalhaDoNovo(wr)) ThrowSqlite(dst_, wr, "cópia de " + table_);
+            else report_.lostRows = true;
         }
+        if (rc != SQLITE_DONE) report_.lostRows = true;
     }
 
     sqlite3* src_;
@@ -491,9 +614,11 @@ private:
     std::string table_;
     RepairReport::Table& report_;
     std::string srcRowid_;
-    Stmt up_, down_, point_, write_;
-    bool explicitRowid_ = false;
-    int columns_ = 0;
+    Stmt stretch_, batch_, one_;  // on the new file, reading the attached damaged one
+    Stmt up_, down_, point_;      // row ids only, on the damaged file
+    std::vector<std::vector<Id>> stretches_;
+    std::vector<Id> loose_;
+    std::optional<Id> lastRead_;  // the last row id the last reading found
     // Reads allowed per table: a hostile file whose row ids jump across the whole range must
     // not keep the repair searching for ever.
     long long budget_ = 500'000;
@@ -671,11 +796,32 @@ RepairReport DBEngine::Repair(std::string_view path, const RepairOptions& option
         {
             Database source = Connect(p, SQLITE_OPEN_READWRITE);
             Database dest = CreateDatabase(tmp);
+            sqlite3* novo = dest.connection()->db;
+            // The new file is written in one go and made durable once it is complete; if the
+            // repair stops, it is thrown away. Copies inside it undo themselves (in memory).
+            Exec(novo, "PRAGMA journal_mode = MEMORY");
+            Exec(novo, "PRAGMA synchronous = OFF");
             {
+                // The damaged file, attached, is what the copies read.
+                Stmt attach = PrepareOrNull(novo, std::string("ATTACH DATABASE ?1 AS ") + QuoteId(kOrigem));
+                if (!attach) ThrowSqlite(novo, sqlite3_errcode(novo), "ATTACH");
+                sqlite3_bind_text(attach.get(), 1, p.c_str(), -1, SQLITE_TRANSIENT);
+                const int rc = sqlite3_step(attach.get());
+                if (rc != SQLITE_DONE) ThrowSqlite(novo, rc, "ATTACH");
+            }
+            // Each copy is a transaction of its own: a read that meets the damage leaves the
+            // damaged file's side of a transaction unusable, and it must not take the new
+            // file's rows with it.
+            if (options.prepare) {
                 Transaction t(dest);
-                if (options.prepare) options.prepare(dest);
-                Salvage(source.connection()->db, dest.connection()->db, static_cast<bool>(options.prepare), report);
-                if (options.complete) options.complete(dest, report);
+                options.prepare(dest);
+                t.Commit();
+            }
+            Salvage(source.connection()->db, novo, static_cast<bool>(options.prepare), report);
+            Exec(novo, (std::string("DETACH DATABASE ") + QuoteId(kOrigem)).c_str());
+            if (options.complete) {
+                Transaction t(dest);
+                options.complete(dest, report);
                 t.Commit();
             }
             dest.Close();

@@ -5,10 +5,17 @@
 #include "platform/db/recordset.h"
 #include "platform/db/value.h"
 
+// The pre-change hook lets a snapshot keep the values it was opened with while rows change
+// under it; the system's SQLite is built with it.
+#ifndef SQLITE_ENABLE_PREUPDATE_HOOK
+#define SQLITE_ENABLE_PREUPDATE_HOOK 1
+#endif
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -33,6 +40,7 @@ bool EqualsNoCase(std::string_view a, std::string_view b);
 
 void BindAll(sqlite3* db, sqlite3_stmt* s, const Params& params);
 Value ColumnValue(sqlite3_stmt* s, int i);
+Value ValueOf(sqlite3_value* v);
 
 // Sets up a fresh connection: extended codes, busy wait, the text order and LIKE.
 void ConfigureConnection(sqlite3* db);
@@ -54,18 +62,21 @@ struct ColumnInfo {
 Value CoerceForField(const ColumnInfo& col, const Value& v);
 Kind KindOf(std::string_view declType, int& width);
 
-// What a row set last read: the version of its table (bumped by every row written to it through
-// this connection), of the writes whose table is unknown, and of the file as other connections
-// left it.
-struct Stamp {
-    std::uint64_t table = 0;
-    std::uint64_t unknown = 0;
-    int dataVersion = -1;
-    bool operator==(const Stamp&) const = default;
-};
-
 struct RecordsetImpl;
 struct RowStore;
+
+// The writes made to one table through a connection, and the row sets that read it.
+struct TableWatch {
+    std::string lower;                // the table's name in lower case
+    std::uint64_t version = 0;        // bumped by every row written to the table
+    std::vector<RowStore*> stores;    // open row sets that read the table
+};
+
+// A table's fields in their order, and which one is its row id (INTEGER PRIMARY KEY).
+struct TableMeta {
+    std::vector<std::string> fields;
+    int rowidField = -1;
+};
 
 struct Connection : std::enable_shared_from_this<Connection> {
     sqlite3* db = nullptr;
@@ -74,17 +85,47 @@ struct Connection : std::enable_shared_from_this<Connection> {
     std::vector<std::vector<std::function<void()>>> pending; // OnCommit actions per level
     std::vector<std::weak_ptr<RecordsetImpl>> recordsets;    // open, in opening order
     std::vector<std::weak_ptr<RowStore>> stores;
-    Stmt dataVersion;
-    std::unordered_map<std::string, std::uint64_t> tableVersion;  // lower-case table name -> writes
-    std::uint64_t unknownVersion = 1;
     std::uint64_t rowsWritten = 0;  // rows the update hook has seen
 
+    // The file as others change it. `fileEpoch` goes up whenever the file may have changed in a
+    // way this connection did not follow row by row: another connection or program wrote it,
+    // or a statement changed rows without reporting them. Row sets then read their rows again.
+    std::uint64_t fileEpoch = 1;
+    int dataVersion = -1;
+    std::chrono::steady_clock::time_point lastLook{};
+    Stmt dataVersionStmt;
+    // Transactions rolled back: keys read inside them may name rows that are gone.
+    std::uint64_t rollbacks = 0;
+
+    std::unordered_map<std::string, TableWatch> watches;  // by lower-case table name
+    const char* lastWatchName = nullptr;                  // the hooks' one-entry cache
+    TableWatch* lastWatch = nullptr;
+    std::unordered_map<std::string, TableMeta> tableMeta;
+    std::map<std::string, std::pair<std::string, bool>> metaCache;  // "table.column" -> decl, autoinc
+
+    // Keys of ordered row sets read recently, so that a list closed and opened again with
+    // nothing changed in between is not read and sorted anew.
+    struct CachedKeys {
+        std::string statement;
+        std::shared_ptr<const std::vector<std::int64_t>> keys;
+        std::vector<std::pair<const TableWatch*, std::uint64_t>> versions;
+        std::uint64_t fileEpoch = 0, rollbacks = 0;
+    };
+    std::list<CachedKeys> keyCache;
+
     ~Connection();
-    // Follows every row written to a table, so that row sets re-read only when their table changed.
     void WatchWrites();
     void CheckOpen() const;
     Stmt Prepare(std::string_view sql, bool allowTail = false);
-    Stamp CurrentStamp(const std::string& table);
+    // Once per operation (a move, a find, an open, a write), at most every few milliseconds:
+    // has another connection changed the file since it was last looked at?
+    void LookAtFile();
+    TableWatch& WatchOf(std::string_view table);
+    TableWatch* WatchOfHook(const char* table);  // from the hooks: nullptr for a table no one reads
+    const TableMeta& MetaOf(const std::string& table);
+    // Before this connection writes to `tables`: row sets over them that have not read their
+    // keys yet read them now, as they stand before the write.
+    void BeforeWrite(const std::vector<std::string>& tables);
     // After an error inside a transaction: SQLite may have undone the whole transaction.
     void NoteErrorInTransaction();
     void ForgetTransaction();  // the transaction is gone: drop levels and actions, re-read rows
@@ -93,39 +134,135 @@ struct Connection : std::enable_shared_from_this<Connection> {
     void CloseAll();
     std::shared_ptr<RowStore> OpenStore(std::string_view source, RecordsetType type, const Params& params);
     std::int64_t NextKey(const std::string& table);
-    std::map<std::string, std::pair<std::string, bool>> metaCache;  // "table.column" -> decl, autoinc
 };
 
+// One row read in full (row sets whose columns cannot be traced to table rows).
 struct Row {
     std::int64_t serial = 0;  // bookmark
     std::int64_t rowid = 0;
     std::vector<Value> values;
 };
 
+// A table a keyed row set reads its values from, by row id.
+struct SourceTable {
+    std::string name;
+    TableWatch* watch = nullptr;
+    std::vector<int> columns;        // the row set's columns that come from this table
+    std::vector<int> fields;         // their places among the table's fields
+    int rowidColumn = -1;            // the row set's column that is this table's row id, if any
+    int slot = -1;                   // its row id's place in a row's keys, or -1:
+    int via = -1;                    // the base table's column that holds this table's row id
+    std::string fetchSql;            // values of up to kBatch rows by row id
+    Stmt fetch;
+    std::unordered_map<std::int64_t, std::vector<Value>> cache;   // values as last read
+    std::unordered_map<std::int64_t, std::vector<Value>> frozen;  // values from before a change
+};
+
+// The rows of a recordset and its clones.
+//
+// A keyed row set (every column is a field of a table of the FROM clause) holds only the row ids
+// of its rows, one per table, in the statement's order, read the first time they are needed; the
+// values are read a few dozen rows at a time when they are asked for, and kept while they stay
+// good. An updatable one follows the rows written through its connection row by row; a read-only
+// one keeps the values a row had before this connection changed it. Other row sets (computed
+// columns, grouping, DISTINCT, ...) are copied whole when opened.
 struct RowStore : std::enable_shared_from_this<RowStore> {
+    static constexpr std::int64_t kNoRow = INT64_MIN;  // a LEFT JOIN found no row in that table
+    static constexpr int kBatch = 48;
+
     std::shared_ptr<Connection> conn;
     RecordsetType type = dbOpenDynaset;
     std::string source;
-    std::string sql;       // as run
+    std::string sql;  // as run (copied row sets)
     Params params;
-    bool hasRowid = false; // the first result column is the row's id
     bool updatable = false;
-    bool refetchable = false;
     std::string baseTable;
     int counterColumn = -1;
     std::vector<ColumnInfo> columns;
-    std::vector<Row> rows;
-    std::int64_t nextSerial = 1;
-    Stamp stamp;
     std::vector<RecordsetImpl*> cursors;
     mutable std::unordered_map<std::string, int> nameCache;
 
-    void Load(bool keepSerials);
-    void EnsureFresh();
+    // How the keys of a list of one table joined by LEFT JOINs to lookup tables by their codes,
+    // ordered by fields, are read without SQLite's sorter: the table and each lookup are read
+    // once, every distinct value of an ORDER BY field gets its rank in the database's order, and
+    // the rows are sorted by those ranks.
+    struct StarPlan {
+        struct Lookup {
+            std::string table;
+            int baseField = -1;  // the base table's field that holds the lookup's code
+            int keyTable = -1;   // its place among `tables`, -1 when no column comes from it
+        };
+        std::vector<Lookup> lookups;
+        struct Term {
+            int lookup = -1;  // -1: a field of the base table
+            int field = -1;   // among the table's fields
+            bool descending = false;
+            bool nocase = false;  // the database's text order; binary otherwise
+        };
+        std::vector<Term> terms;
+    };
+    std::optional<StarPlan> star;
+
+    // Keyed row sets.
+    bool keyed = false;
+    std::string keySql;
+    std::vector<SourceTable> tables;
+    std::vector<TableWatch*> watched;  // every table of the FROM clause: a write to any changes the rows
+    std::vector<std::pair<int, int>> columnSource;  // per column: table, place among its columns
+    std::shared_ptr<const std::vector<std::int64_t>> keys;  // keyWidth per row; shared until changed
+    std::size_t keyWidth = 0;
+    bool built = false;
+    std::vector<std::int64_t> suspects;  // row ids of the base table this connection deleted
+    std::uint64_t fileEpoch = 0;         // the connection's fileEpoch the rows were checked against
+    int direction = 1;                   // the last move, to read ahead the right way
+
+    // Copied row sets.
+    TableWatch* baseWatch = nullptr;  // updatable ones
+    bool hasRowid = false;  // the first result column is the row's id
+    bool refetchable = false;
+    std::vector<Row> rows;
+    std::int64_t nextSerial = 1;
+    std::uint64_t tableVersion = 0;  // of the base table when the rows were read
+
+    ~RowStore();
+    bool Freezes() const { return keyed && !updatable; }
+    std::size_t Width() const { return keyWidth; }
+
+    // Reads the keys if not yet read, and catches up with what changed in the file.
+    void Ready();
+    void Build(bool useCache);
+    std::string CacheKey() const;
+    std::vector<std::int64_t> ReadStarKeys();
+    void Sync();
+    void Load(bool keepPlaces);  // copied row sets: read every row
+    void Reload();               // after a rollback: the rows as the file holds them now
+
+    std::size_t Size() const;
+    // The row id of the base table (slot 0) and of any table kept in the keys.
+    std::int64_t Slot(std::size_t row, std::size_t slot) const { return (*keys)[row * keyWidth + slot]; }
+    // The row id of one table's row in the row set's row: from the keys, or from the code that
+    // the base table's row holds (a lookup joined by its code).
+    std::int64_t Key(std::size_t row, std::size_t table);
+    std::int64_t RowidAt(std::size_t row) const;
+    Value ValueAt(std::size_t row, int column);
+    void RowValues(std::size_t row, std::vector<Value>& out);
+    std::int64_t BookmarkAt(std::size_t row) const;
+    std::optional<std::size_t> IndexOfBookmark(std::int64_t bookmark) const;
+    std::optional<std::size_t> IndexOfRowid(std::int64_t rowid) const;
     void RemoveAt(std::size_t i);
+    void Append(std::int64_t rowid, std::vector<Value> values);
+    std::vector<std::int64_t>& MutableKeys();
+
+    // The values of one table's row; nullptr when that table has no row there (or it is gone).
+    const std::vector<Value>* TableRow(std::size_t table, std::size_t row);
+    void Fetch(std::size_t table, std::size_t row);
+
+    // From the connection's hooks.
+    void NoteWrite(const TableWatch& w, int op, std::int64_t rowid);
+    void NoteBeforeChange(const TableWatch& w, sqlite3* db, std::int64_t rowid);
+
     int FindColumn(std::string_view name) const;
-    std::optional<std::size_t> IndexOfSerial(std::int64_t serial) const;
-    std::optional<std::vector<Value>> Fetch(std::int64_t rowid);
+    std::optional<std::vector<Value>> FetchCopied(std::int64_t rowid);
 };
 
 struct RecordsetImpl : std::enable_shared_from_this<RecordsetImpl> {
@@ -135,12 +272,15 @@ struct RecordsetImpl : std::enable_shared_from_this<RecordsetImpl> {
     std::shared_ptr<RowStore> store;
     Pos pos = Pos::Before;
     std::size_t index = 0;
+    bool atFirst = false;  // opened or re-queried: stands on the first row once the rows are read
+    bool relocate = false;  // its set reads its keys again: find this row id there
+    std::optional<std::int64_t> relocateRowid;
     bool noMatch = false;
     EditMode edit = dbEditNone;
     std::vector<Value> buffer;
     std::vector<bool> changed;
-    std::int64_t editSerial = 0;
-    std::int64_t lastModified = 0;
+    std::int64_t editBookmark = 0;
+    std::optional<std::int64_t> lastModified;
     bool closed = false;
 
     ~RecordsetImpl();
@@ -149,7 +289,9 @@ struct RecordsetImpl : std::enable_shared_from_this<RecordsetImpl> {
     void CheckOpen() const;
     void CancelEdit() { edit = dbEditNone; buffer.clear(); changed.clear(); }
     void PositionFirst();
-    const Row& CurrentRow();  // 3021 / 3167 when there is none
+    // The rows ready and this cursor's place resolved; `operation` also looks at the file.
+    RowStore& Ready(bool operation);
+    std::size_t CurrentIndex();  // 3021 / 3167 when there is no current row
 };
 
 }  // namespace trelvanto::db

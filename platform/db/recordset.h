@@ -9,6 +9,8 @@
 //                    file now. Updatable when the SELECT reads one table (no join, grouping or
 //                    DISTINCT); read-only otherwise.
 //   dbOpenSnapshot - a read-only copy of the rows and values at the time it was opened.
+// The rows are found at the first use (and before this connection writes to their tables, so
+// that they are those of the opening); values are read as they are asked for.
 //
 // A Recordset is a handle: copies refer to the same cursor (like an object variable), Clone()
 // makes a second cursor over the same rows. RecordCount is always exact.

@@ -232,6 +232,143 @@ std::optional<std::size_t> SelectListStart(std::string_view sql) {
     return toks[0].pos + toks[0].text.size();
 }
 
+namespace {
+bool IsSymbol(const Token& t, std::string_view s) { return t.kind == Token::Symbol && t.text == s; }
+bool IsJoinWord(const Token& t) {
+    for (const char* w : {"LEFT", "RIGHT", "FULL", "INNER", "OUTER", "CROSS", "NATURAL", "JOIN"})
+        if (IsKeyword(t, w)) return true;
+    return false;
+}
+}  // namespace
+
+std::optional<SelectParts> SplitSelect(std::string_view sql) {
+    std::vector<Token> toks;
+    try {
+        toks = Tokenize(sql);
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+    while (!toks.empty() && IsSymbol(toks.back(), ";")) toks.pop_back();
+    if (toks.empty() || !IsKeyword(toks[0], "SELECT")) return std::nullopt;
+    constexpr std::size_t npos = std::string_view::npos;
+    std::size_t from = npos, where = npos, order = npos;
+    int depth = 0;
+    for (std::size_t k = 1; k < toks.size(); ++k) {
+        const Token& t = toks[k];
+        if (IsSymbol(t, "(")) ++depth;
+        if (IsSymbol(t, ")")) --depth;
+        if (depth != 0 || t.kind != Token::Word) continue;
+        for (const char* w : {"DISTINCT", "ALL", "GROUP", "HAVING", "LIMIT", "UNION", "INTERSECT", "EXCEPT", "WINDOW",
+                              "VALUES", "WITH"})
+            if (IsKeyword(t, w)) return std::nullopt;
+        if (IsKeyword(t, "FROM") && from == npos) {
+            from = k;
+        } else if (IsKeyword(t, "WHERE") && from != npos && where == npos && order == npos) {
+            where = k;
+        } else if (IsKeyword(t, "ORDER") && from != npos && order == npos && k + 1 < toks.size() &&
+                   IsKeyword(toks[k + 1], "BY")) {
+            order = k;
+        }
+    }
+    if (from == npos || from + 1 >= toks.size()) return std::nullopt;
+    auto text = [&](std::size_t a, std::size_t b) {  // tokens [a, b) as written
+        if (a >= b) return std::string();
+        const std::size_t end = toks[b - 1].pos + toks[b - 1].text.size();
+        return std::string(sql.substr(toks[a].pos, end - toks[a].pos));
+    };
+
+    SelectParts p;
+    const std::size_t fromEnd = where != npos ? where : (order != npos ? order : toks.size());
+    // The tables of the FROM clause: a name where a source is expected, never followed by an
+    // alias; ON and USING conditions are skipped up to the next join.
+    enum class Modo { Fonte, Depois, Condicao } modo = Modo::Fonte;
+    int d = 0, condicao = 0;
+    std::string juncao;                  // the join words since the last table
+    std::size_t inicioCondicao = 0;      // first token of the ON condition being read
+    auto fecharCondicao = [&](std::size_t fim) {
+        if (inicioCondicao && !p.conditions.empty()) p.conditions.back() = text(inicioCondicao, fim);
+        inicioCondicao = 0;
+    };
+    for (std::size_t k = from + 1; k < fromEnd; ++k) {
+        const Token& t = toks[k];
+        const Token* seguinte = k + 1 < fromEnd ? &toks[k + 1] : nullptr;
+        if (IsSymbol(t, "(")) {
+            ++d;
+            if (modo == Modo::Fonte && seguinte &&
+                (IsKeyword(*seguinte, "SELECT") || IsKeyword(*seguinte, "VALUES") || IsKeyword(*seguinte, "WITH")))
+                return std::nullopt;
+            continue;
+        }
+        if (IsSymbol(t, ")")) {
+            --d;
+            if (modo == Modo::Condicao && d < condicao) {
+                fecharCondicao(k);
+                modo = Modo::Depois;
+            }
+            continue;
+        }
+        if (modo == Modo::Condicao) {
+            if (d == condicao && IsSymbol(t, ",")) {
+                fecharCondicao(k);
+                juncao = ",";
+                modo = Modo::Fonte;
+                continue;
+            }
+            if (d != condicao || !IsJoinWord(t)) continue;
+            fecharCondicao(k);
+            modo = Modo::Depois;
+        }
+        if (modo == Modo::Depois) {
+            if (IsKeyword(t, "JOIN") || IsSymbol(t, ",")) {
+                juncao += juncao.empty() || IsSymbol(t, ",") ? "" : " ";
+                juncao += IsSymbol(t, ",") ? std::string(",") : Upper(t.text);
+                modo = Modo::Fonte;
+            } else if (IsKeyword(t, "ON") || IsKeyword(t, "USING")) {
+                modo = Modo::Condicao;
+                condicao = d;
+                if (IsKeyword(t, "ON")) inicioCondicao = k + 1;
+            } else if (IsJoinWord(t)) {
+                juncao += (juncao.empty() ? "" : " ") + Upper(t.text);
+            } else {
+                return std::nullopt;  // an alias, INDEXED BY, ...
+            }
+            continue;
+        }
+        // A source.
+        if (t.kind != Token::Word && t.kind != Token::Quoted) return std::nullopt;
+        if (t.kind == Token::Word && (IsKeyword(t, "SELECT") || IsJoinWord(t))) return std::nullopt;
+        if (seguinte && (IsSymbol(*seguinte, ".") || IsSymbol(*seguinte, "("))) return std::nullopt;
+        std::string nome = Identifier(t);
+        for (const std::string& outro : p.tables)
+            if (Upper(outro) == Upper(nome)) return std::nullopt;
+        if (!p.tables.empty()) {
+            p.joins.push_back(juncao);
+            p.conditions.emplace_back();
+        }
+        juncao.clear();
+        p.tables.push_back(std::move(nome));
+        modo = Modo::Depois;
+    }
+    if (modo == Modo::Condicao) fecharCondicao(fromEnd);
+    if (d != 0 || p.tables.empty() || modo == Modo::Fonte) return std::nullopt;
+    p.from = text(from + 1, fromEnd);
+    if (where != npos) p.where = text(where + 1, order != npos ? order : toks.size());
+    if (order != npos) {
+        // A term that is a number names a result column by its place.
+        bool inicio = true;
+        int od = 0;
+        for (std::size_t k = order + 2; k < toks.size(); ++k) {
+            if (IsSymbol(toks[k], "(")) ++od;
+            if (IsSymbol(toks[k], ")")) --od;
+            if (inicio && toks[k].kind == Token::Number) return std::nullopt;
+            inicio = od == 0 && IsSymbol(toks[k], ",");
+        }
+        p.orderBy = text(order + 2, toks.size());
+        if (p.orderBy.empty()) return std::nullopt;
+    }
+    return p;
+}
+
 bool HasTrailingStatement(std::string_view tail) {
     std::vector<Token> toks;
     try {

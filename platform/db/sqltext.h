@@ -36,6 +36,25 @@ bool IsTableName(std::string_view source);
 // aggregates over the whole, UNION, WITH ...), which makes it read-only.
 std::optional<std::size_t> SelectListStart(std::string_view sql);
 
+// A SELECT taken apart so that a recordset can read the keys of its rows first and their values
+// later: the FROM clause, the WHERE condition and the ORDER BY terms as written, and the tables
+// the FROM clause names, in order.
+struct SelectParts {
+    std::string from;
+    std::string where;    // empty when there is none
+    std::string orderBy;  // empty when there is none
+    std::vector<std::string> tables;
+    // For each table after the first: how it is joined ("LEFT JOIN", "JOIN", ",", ...) and the
+    // condition of its ON, as written (empty when there is none).
+    std::vector<std::string> joins;
+    std::vector<std::string> conditions;
+};
+// Empty unless the statement is a plain SELECT whose rows each come from one row of each table of
+// its FROM clause, every table named once, by its own name (no alias, no schema, no subquery or
+// table function in FROM), without DISTINCT, grouping, LIMIT, compound parts or ORDER BY terms
+// that name result columns by number.
+std::optional<SelectParts> SplitSelect(std::string_view sql);
+
 // True when text after the first statement holds anything but blanks, comments and ';'.
 bool HasTrailingStatement(std::string_view tail);
 

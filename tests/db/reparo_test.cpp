@@ -1,6 +1,7 @@
 // Damaged and hostile database files: each case builds the bad file the way a disk, a crash or a
 // stranger would, runs the start-up's verification and checks what the user is left with.
 #include "banco_fixture.h"
+#include "escritorio.h"
 #include "foundation/banco/esquema.h"
 #include "foundation/idioma.h"
 #include "platform/db/db.h"
@@ -176,6 +177,41 @@ TEST(Reparo, RowsBetweenTwoDamagedPagesAreFoundAcrossAWideStretch) {
     for (; !rs.Eof(); rs.MoveNext()) {
         ASSERT_EQ(rs["Codigo"].AsLong(), rs["Valor"].AsLong() * 1000);
         ASSERT_EQ(rs["Nome"].AsText(), "nome " + std::to_string(rs["Valor"].AsLong()));
+    }
+    d.Close();
+}
+
+// Pages overwritten with bytes that still say "leaf page": SQLite reads rows out of them whose
+// codes are anything, and a reading may end on them as if the table ended there. The repair
+// keeps exactly the rows that a look-up of each one finds, each with the values it had, and
+// none of the rows the damaged pages make up.
+TEST_F(BancoTest, PagesThatLookLikePagesLoseOnlyTheirOwnRows) {
+    const std::string original = Dados("original.mdb");
+    escritorio::Gerar(original, {1000, 5000, 10000}, 31);
+    std::filesystem::copy_file(original, Arquivo());
+    ASSERT_EQ(escritorio::Danificar(Arquivo(), 31, 3).size(), 6u);
+    const auto legiveis = escritorio::LinhasLegiveis(Arquivo());
+
+    EXPECT_EQ(VerificarBancoDados(arquivo), 0);
+    const auto mantidas = escritorio::LinhasLegiveis(Arquivo());
+    for (const auto& [tabela, linhas] : legiveis)
+        EXPECT_TRUE(mantidas.at(tabela) == linhas)
+            << tabela << ": " << mantidas.at(tabela).size() << " rows kept of " << linhas.size() << " readable";
+    Database d = DBEngine::OpenDatabase(Arquivo());
+    EXPECT_EQ(d.OpenRecordset("PRAGMA integrity_check", db::dbOpenSnapshot).Fields(0).AsText(), "ok");
+    // Fewer rows than written, every one as it was written.
+    for (const char* tabela : {"Viga", "Direto"}) {
+        const long mantidas = Contar(d, tabela);
+        EXPECT_EQ(mantidas, static_cast<long>(legiveis.at(tabela).size())) << tabela;
+        EXPECT_LT(mantidas, tabela == std::string("Viga") ? 5000 : 10000) << tabela;
+        d.Execute("ATTACH DATABASE ? AS original", {original});
+        const std::string t = tabela;
+        Recordset iguais = d.OpenRecordset("SELECT COUNT(*) AS N FROM (SELECT * FROM main." + t +
+                                               " INTERSECT SELECT * FROM original." + t + ")",
+                                           db::dbOpenSnapshot);
+        EXPECT_EQ(iguais["N"].AsLong(), mantidas) << tabela;
+        iguais.Close();
+        d.Execute("DETACH DATABASE original");
     }
     d.Close();
 }
@@ -379,9 +415,9 @@ TEST_F(BancoTest, WorkFilesOfAKilledCreationOrRepairAreRemovedAtTheNextStart) {
         return v;
     };
     const auto antes = ArquivosEmDados();
-    // Each left its file and journal.
+    // Each left its file; the creation its journal too (a repair keeps its journal in memory).
     const auto trabalho = deTrabalho(antes);
-    ASSERT_EQ(trabalho.size(), 4u) << ::testing::PrintToString(antes);
+    ASSERT_EQ(trabalho.size(), 3u) << ::testing::PrintToString(antes);
     // Names that only look alike belong to someone else.
     for (const char* alheio : {"Vedad.mdb.novo-rascunho", "Outro.mdb.novo-1-2", "Vedad.mdb.reparo-1-2.txt"})
         WriteAll(Dados(alheio), "x");

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QTest>
 
+#include <sqlite3.h>
+
 using namespace teste;
 
 namespace {
@@ -47,6 +49,7 @@ private slots:
     void bancoNovoAbreOsTrezeEFechaAoSair();
     void listaDeObras();
     void bancoDanificado();
+    void paginaDanificadaEncontradaDuranteAEspera();
     void padroesEEventosDoCad();
 };
 
@@ -120,6 +123,59 @@ void TesteCompartilhados::bancoDanificado() {
     // The file that is not a database is left as it was.
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray(4096, 'x'));
+}
+
+// A page of the designs overwritten: the file's structure reads fine, so start-up goes on while
+// every page is checked beside its pause; the check finds the page, and before the main window
+// loads the file is closed, repaired once (its message shown) and opened again.
+void TesteCompartilhados::paginaDanificadaEncontradaDuranteAEspera() {
+    AmbienteDeTeste amb;
+    const QString arquivo = ArquivoBanco(amb);
+    QVERIFY(CriarBancoDados(arquivo));
+    {
+        db::Database d = db::DBEngine::OpenDatabase(arquivo.toStdString());
+        db::Transaction t(d);
+        for (int i = 1; i <= 3000; ++i)
+            d.Execute("INSERT INTO Direto (CodigoCliente, DataCalculo, Momento) VALUES (1, '2024-01-01', ?)", {i * 0.5});
+        t.Commit();
+        d.Close();
+    }
+    int pagina = 0;
+    {
+        sqlite3* raw = nullptr;
+        sqlite3_open_v2(arquivo.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(raw, "SELECT pageno FROM dbstat WHERE name = 'Direto' AND pagetype = 'leaf' ORDER BY pageno",
+                           -1, &s, nullptr);
+        std::vector<int> folhas;
+        while (sqlite3_step(s) == SQLITE_ROW) folhas.push_back(sqlite3_column_int(s, 0));
+        sqlite3_finalize(s);
+        sqlite3_close(raw);
+        QVERIFY(folhas.size() > 10);
+        pagina = folhas[folhas.size() / 2];
+    }
+    {
+        QFile f(arquivo);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.seek(static_cast<qint64>(pagina - 1) * 4096));
+        f.write(QByteArray(4096, '\x5A'));
+    }
+    amb.mensagens.mostradas.clear();
+    PecasPrograma pecas = PecasDoPrograma(ModulosDeTeste());
+    pecas.instancia = std::make_unique<InstanciaDeTeste>();
+    pecas.espera = [](double) {};
+    Programa programa(std::move(pecas));
+    QCOMPARE(programa.Iniciar(), -1);
+    QCOMPARE(amb.mensagens.mostradas.size(), size_t(1));
+    QCOMPARE(amb.mensagens.mostradas[0].titulo, LerIdioma(QStringLiteral("Messages"), QStringLiteral("902")));
+    const long mantidas = banco().ListaSecoes.RecordCount();
+    QVERIFY2(mantidas > 2900 && mantidas < 3000, qPrintable(QString::number(mantidas)));
+    {
+        db::Database d = db::DBEngine::OpenDatabase(arquivo.toStdString());
+        QCOMPARE(d.OpenRecordset("PRAGMA integrity_check", db::dbOpenSnapshot).Fields(0).AsText(), std::string("ok"));
+        d.Close();
+    }
+    QVERIFY(programa.JanelaPrincipal()->close());
 }
 
 void TesteCompartilhados::padroesEEventosDoCad() {
