@@ -1,5 +1,5 @@
 #pragma once
-// The database engine stand-in over SQLite: DBEngine opens, creates and repairs files,
+// Our database engine over SQLite: DBEngine opens, creates and repairs files,
 // Database runs statements, opens recordsets and holds transactions.
 #include "platform/db/error.h"
 #include "platform/db/recordset.h"
