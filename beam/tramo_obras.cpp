@@ -285,7 +285,11 @@ void Tramo::MostrarRegistro() {
     try {
         const RegistroObra r = LerRegistroObra(b->ListaObras);
         codObra_ = r.CodigoObra;
-        for (int i = 0; i < 4; ++i) ComboA[i]->setEditText(r.Nomes[static_cast<std::size_t>(i)]);
+        // A name longer than its box shows its beginning, as it is read, not its tail.
+        for (int i = 0; i < 4; ++i) {
+            ComboA[i]->setEditText(r.Nomes[static_cast<std::size_t>(i)]);
+            ComboA[i]->lineEdit()->setCursorPosition(0);
+        }
         if (r.Data.isValid()) DataCal->setDate(r.Data);
     } catch (const db::Error&) {
     }

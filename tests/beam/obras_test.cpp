@@ -215,6 +215,7 @@ private slots:
         t_->Movimento[3]->click();
         QCOMPARE(atual_, 3);
         QCOMPARE(t_->ComboA[1]->currentText(), QStringLiteral("Galpão"));
+        for (QComboBox* c : t_->ComboA) QCOMPARE(c->lineEdit()->cursorPosition(), 0);  // a long name shows its start
         QCOMPARE(Botoes(), (std::array<bool, 4>{true, true, false, false}));
         t_->Movimento[2]->click();  // past the end: stays on the last
         QCOMPARE(atual_, 3);
