@@ -31,6 +31,15 @@ struct StmtDeleter {
 };
 using Stmt = std::unique_ptr<sqlite3_stmt, StmtDeleter>;
 
+// A statement of `sql` on `db`, or none when SQLite refuses it (a damaged file's text).
+Stmt PrepareOrNull(sqlite3* db, const std::string& sql);
+// The name under which the file being repaired is attached to the new one.
+inline constexpr const char* kOrigem = "trelvanto_origem";
+// Runs `sql` on `db` and ignores its result (pragmas, savepoints around one copy).
+inline void Exec(sqlite3* db, const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+// Copies what can be read of `src` into `dst` (salvamento.cpp): the repair's core.
+void Salvage(sqlite3* src, sqlite3* dst, bool plainForeignTables, RepairReport& report);
+
 // Maps a SQLite result to this layer's error and throws it.
 [[noreturn]] void ThrowSqlite(sqlite3* db, int rc, std::string_view context = {});
 int MapSqliteCode(int rc, std::string_view message);
