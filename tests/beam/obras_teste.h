@@ -14,6 +14,7 @@
 #include "foundation/numeros.h"
 #include "platform/db/error.h"
 #include "shell/procura.h"
+#include "pasta_programa_teste.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -31,12 +32,6 @@ using namespace trelvanto;
 
 namespace obras_teste {
 
-void CopiarPasta(const QString& de, const QString& para) {
-    QDir().mkpath(para);
-    for (const QString& nome : QDir(de).entryList(QDir::Files)) QFile::copy(de + u'/' + nome, para + u'/' + nome);
-}
-
-QString Fonte() { return qEnvironmentVariable("TRELVANTO_SOURCE_DIR") + QStringLiteral("/resources"); }
 QString M(const char* chave) { return LerIdioma(QStringLiteral("Messages"), QLatin1String(chave)); }
 
 struct Barra : BarraStatus {
@@ -151,16 +146,8 @@ protected:
 
 public:
     void IniciarCaso() {
-        const QString raiz = pasta_.path();
-        QFile::copy(Fonte() + QStringLiteral("/Default.lng"), raiz + QStringLiteral("/Default.lng"));
-        CopiarPasta(Fonte() + QStringLiteral("/imagens"), raiz + QStringLiteral("/imagens"));
-        QDir().mkpath(raiz + QStringLiteral("/Dados"));
-        DefinirPasta(raiz);
-        DefinirArquivoConfiguracao(raiz + QStringLiteral("/config.ini"));
-        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-        DefinirMensagens(&mensagens_);
+        teste_viga::PrepararPastaDoPrograma(pasta_.path(), mensagens_);
         DefinirBarraStatus(&barra_);
-        ambiente().SomLigado = Falso;
     }
     void EncerrarCaso() {
         DefinirMensagens(nullptr);
