@@ -1,14 +1,18 @@
 #include "drawings/diagramas_esforcos.h"
 
 #include "drawings/secao_cotada.h"
+#include "drawings/textos_livres.h"
 #include "foundation/formato.h"
 #include "foundation/idioma.h"
 #include "foundation/numeros.h"
+#include "platform/cad/entidades.h"
+#include "platform/cad/motor.h"
 
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <functional>
 #include <vector>
 
 namespace trelvanto {
@@ -88,26 +92,57 @@ void MarcarRotulos(std::vector<EsforcoSecao>& r, const Extremos& x) {
         s.RotuloMomento = s.RotuloCortante = false;
         s.EntidadeMomento = s.EntidadeCortante = 0;
     }
-    for (EsforcoSecao& s : r)
-        s.RotuloMomento = s.Momento == x.Mmax || (x.Mmin != 0 && s.Momento == x.Mmin);
+    // One label per value: the largest moment (and the smallest, when negative) at the first
+    // record that reaches it. A point load gives two records at one position, and a constant
+    // moment several, which would all write the same value at one place.
+    bool maximo = false, minimo = false;
+    for (EsforcoSecao& s : r) {
+        if (!maximo && s.Momento == x.Mmax) s.RotuloMomento = maximo = true;
+        else if (!minimo && x.Mmin != 0 && s.Momento == x.Mmin) s.RotuloMomento = minimo = true;
+    }
     if (!r.empty()) {
         r.front().RotuloCortante = true;
         r.back().RotuloCortante = true;
     }
 }
 
-// The permanent value labels of the flagged ordinates, moments first, then shears.
-void Rotular(EstadoDesenho& e, const std::vector<EsforcoSecao>& r, bool momentos, bool cortantes) {
+// The permanent value labels of the flagged ordinates, moments first, then shears; each label
+// drawn is handed to `rotulo` with its ordinate.
+void Rotular(EstadoDesenho& e, const std::vector<EsforcoSecao>& r, bool momentos, bool cortantes,
+             const std::function<void(CadHandle rotulo, CadHandle ordenada)>& rotulo = {}) {
+    auto mostrar = [&](CadHandle ordenada) {
+        const CadHandle antes = e.UltimaEntidade;
+        MostrarValorDiagrama(e, ordenada, true);
+        if (rotulo && e.UltimaEntidade != antes && e.UltimaEntidade) rotulo(e.UltimaEntidade, ordenada);
+    };
     e.OrdenadaMomento = Verdadeiro;
     e.OrdenadaCortante = Falso;
     if (momentos)
         for (const EsforcoSecao& s : r)
-            if (s.RotuloMomento && s.EntidadeMomento) MostrarValorDiagrama(e, s.EntidadeMomento, true);
+            if (s.RotuloMomento && s.EntidadeMomento) mostrar(s.EntidadeMomento);
     e.OrdenadaMomento = Falso;
     e.OrdenadaCortante = Verdadeiro;
     if (cortantes)
         for (const EsforcoSecao& s : r)
-            if (s.RotuloCortante && s.EntidadeCortante) MostrarValorDiagrama(e, s.EntidadeCortante, true);
+            if (s.RotuloCortante && s.EntidadeCortante) mostrar(s.EntidadeCortante);
+}
+
+// Where a text stands (its insertion point); the origin for a handle that is no text.
+cad::Ponto Insercao(CadHandle texto) {
+    const auto* t = dynamic_cast<const cad::Texto*>(cad::Motor::instancia().entidade(texto));
+    return t ? t->insercao : cad::Ponto{};
+}
+
+// Places for a value label beyond its ordinate's free end: further out along the ordinate, in
+// steps of the text height, then stepping aside as well.
+std::vector<cad::Ponto> LugaresAlemDaOrdenada(CadHandle rotulo, CadHandle ordenada, double h) {
+    std::vector<cad::Ponto> r;
+    const double sentido = CadLineGetY2(ordenada) >= CadLineGetY1(ordenada) ? 1 : -1;
+    const cad::Ponto p = Insercao(rotulo);
+    for (int k = 1; k <= 12; ++k) r.push_back({p.x, p.y + sentido * k * 0.75 * h});
+    for (int k = 1; k <= 8; ++k)
+        for (const double lado : {-1.0, 1.0}) r.push_back({p.x + lado * k * h, p.y + sentido * k * 0.5 * h});
+    return r;
 }
 
 // A scale `faixa` / (max − min), 0 when there is no range to scale.
@@ -144,11 +179,8 @@ QString TituloMomento(double cargaViga, double cargaDistribuida, double forca0, 
 }
 
 QString TextoReacao(double r) {
-    QString t = TextoNumero(r, 3);
-    const QChar sep = SeparadorDecimal();
-    if (t.startsWith(QStringLiteral("0") + sep)) t.remove(0, 1);
-    else if (t.startsWith(QStringLiteral("-0") + sep)) t.remove(1, 1);
-    return t;
+    // + 0.0 keeps a small negative reaction from reading "-0".
+    return TextoGeral(std::nearbyint(r) + 0.0);
 }
 
 FolhaEsforcos DesenharFolhaEsforcos(EstadoDesenho& e, CadHandle dwg, CadHandle janela, const Viga& viga,
@@ -169,6 +201,9 @@ FolhaEsforcos DesenharFolhaEsforcos(EstadoDesenho& e, CadHandle dwg, CadHandle j
         return f;
     }
     const Pincel p{dwg};
+    // The value labels, reactions, load values and the load line may stand elsewhere when
+    // their place is taken (placed once everything is drawn).
+    ArranjoTextos arranjo;
 
     // 2. The moment title.
     const double g = viga.CargaViga, q = esf.CargaDistribuida;
@@ -252,7 +287,18 @@ FolhaEsforcos DesenharFolhaEsforcos(EstadoDesenho& e, CadHandle dwg, CadHandle j
     // 12. End reactions.
     for (const auto& [xa, R] : {std::pair{x0, esf.ReacaoEsq}, std::pair{xR, esf.ReacaoDir}}) {
         p.Polilinha({{xa, yB - 1.1 * s}, {xa, yB - 1.1 * s - R * kF}}, kVermelhoBonito, largura);
-        p.Texto(TextoReacao(R), xa, yB - 1.2 * s - R * kF - th, 1, th, kVermelhoBonito);
+        const CadHandle t = p.Texto(TextoReacao(R), xa, yB - 1.2 * s - R * kF - th, 1, th, kVermelhoBonito);
+        // Clear of the end moment's label and the diagrams: further down, or outwards.
+        if (t) {
+            std::vector<cad::Ponto> lugares;
+            const double fora = xa == x0 ? -1 : 1;
+            const cad::Ponto q = Insercao(t);
+            for (int k = 1; k <= 10; ++k) {
+                lugares.push_back({q.x + fora * k * th, q.y});
+                lugares.push_back({q.x, q.y - k * th});
+            }
+            arranjo.Movel(t, std::move(lugares));
+        }
         p.Polilinha({{xa - 0.3 * s, yB - 1.7 * s}, {xa, yB - 1.1 * s}, {xa + 0.3 * s, yB - 1.7 * s}},
                     kVermelhoBonito, largura);
     }
@@ -295,6 +341,14 @@ FolhaEsforcos DesenharFolhaEsforcos(EstadoDesenho& e, CadHandle dwg, CadHandle j
     // A distance in cm as the editor takes it, to 0.01 cm: the positions come back from metres
     // and drawing units, and 331 − 325 must read 6, not 6.00000000000001.
     auto cm = [](double v) { return TextoGeral(std::round(v * 100) / 100); };
+    // A load's value over its arrow; higher up where another arrow or value is in the way.
+    auto acima = [&](CadHandle t) {
+        if (!t) return;
+        std::vector<cad::Ponto> lugares;
+        const cad::Ponto q = Insercao(t);
+        for (int k = 1; k <= 12; ++k) lugares.push_back({q.x, q.y + k * 0.75 * th});
+        arranjo.Movel(t, std::move(lugares));
+    };
     if (P0 * P1 != 0) {
         double a = esf.PosicaoPontual0, b = esf.PosicaoPontual1;
         Pa = P0, Pb = P1;
@@ -308,8 +362,8 @@ FolhaEsforcos DesenharFolhaEsforcos(EstadoDesenho& e, CadHandle dwg, CadHandle j
         p.Cota(x0, yQ, xa + x0, yD, xa + x0, yD, cm(xa / kx));
         p.Cota(xa + x0, yD, xb + x0, yD, xb + x0, yD, cm((xb - xa) / kx));
         p.Cota(xb + x0, yD, xR, yQ, xb + x0, yD, cm((kx * L - xb) / kx));
-        p.Texto(TextoGeral(Pa), xa + x0, yQ + la + th, 7, th, kVermelhoBonito);
-        p.Texto(TextoGeral(Pb), xb + x0, yQ + lb + th, 7, th, kVermelhoBonito);
+        acima(p.Texto(TextoGeral(Pa), xa + x0, yQ + la + th, 7, th, kVermelhoBonito));
+        acima(p.Texto(TextoGeral(Pb), xb + x0, yQ + lb + th, 7, th, kVermelhoBonito));
     } else if (P0 != 0 || P1 != 0) {
         const bool primeira = P0 != 0;
         Pa = primeira ? P0 : P1;
@@ -319,7 +373,7 @@ FolhaEsforcos DesenharFolhaEsforcos(EstadoDesenho& e, CadHandle dwg, CadHandle j
         const double yD = la / 2 + yQ;
         p.Cota(x0, yQ, xa + x0, yD, xa + x0, yD, cm(xa / kx));
         p.Cota(xa + x0, yD, xR, yQ, xa + x0, yD, cm((kx * L - xa) / kx));
-        p.Texto(TextoGeral(Pa), xa + x0, yQ + la + th, 7, th, kVermelhoBonito);
+        acima(p.Texto(TextoGeral(Pa), xa + x0, yQ + la + th, 7, th, kVermelhoBonito));
     }
     auto seta = [&](double xs, double l) {
         const double Xs = xs + x0;
@@ -341,12 +395,23 @@ FolhaEsforcos DesenharFolhaEsforcos(EstadoDesenho& e, CadHandle dwg, CadHandle j
             x0 + 2 * s, yB - 1.1 * s, 3, th, kAzulBonito);
     p.Texto(SubstituirValores(TextoMensagem(1423), FormatarNumero(viga.EngasteDir / 100, QStringLiteral("0%"))),
             xR - 2 * s, yB - 1.1 * s, 5, th, kAzulBonito);
-    p.Texto(SubstituirValores(TextoMensagem(1424), TextoGeral(g) + QStringLiteral(" + ") + TextoGeral(q) +
-                                                       QStringLiteral(" = ") + TextoGeral(qt) + QStringLiteral(" kN/m")),
-            kx * L / 2 + x0, yB - 1.1 * s, 4, th, kAzulBonito);
+    const CadHandle linhaCargas =
+        p.Texto(SubstituirValores(TextoMensagem(1424), TextoGeral(g) + QStringLiteral(" + ") + TextoGeral(q) +
+                                                           QStringLiteral(" = ") + TextoGeral(qt) + QStringLiteral(" kN/m")),
+                kx * L / 2 + x0, yB - 1.1 * s, 4, th, kAzulBonito);
+    if (linhaCargas) {
+        // Off the span's dimension: up towards the beam, then down.
+        std::vector<cad::Ponto> lugares;
+        const cad::Ponto q0 = Insercao(linhaCargas);
+        for (int k = 1; k <= 8; ++k)
+            for (const double sinal : {1.0, -1.0}) lugares.push_back({q0.x, q0.y + sinal * k * 0.5 * th});
+        arranjo.Movel(linhaCargas, std::move(lugares));
+    }
 
-    // 18. Value labels at the extreme moments and the end shears.
-    Rotular(e, r, f.DiagramaMomento, f.DiagramaCortante);
+    // 18. Value labels at the extreme moments and the end shears, each beyond its ordinate.
+    Rotular(e, r, f.DiagramaMomento, f.DiagramaCortante, [&](CadHandle rotulo, CadHandle ordenada) {
+        arranjo.Movel(rotulo, LugaresAlemDaOrdenada(rotulo, ordenada, th));
+    });
     e.OrdenadaMomento = Falso;
     e.OrdenadaCortante = Verdadeiro;
 
@@ -357,6 +422,7 @@ FolhaEsforcos DesenharFolhaEsforcos(EstadoDesenho& e, CadHandle dwg, CadHandle j
     // 20. The span.
     const double yS = yB - 1.1 * s - std::min(esf.ReacaoEsq, esf.ReacaoDir) * kF / 2;
     p.Cota(x0, yS, xR, yS, x0, yS, TextoGeral(L));
+    arranjo.Arrumar(dwg);
 
     // 21. Shown whole.
     CadRegen(dwg);

@@ -31,6 +31,13 @@ QString TextoAvisosExtremo(const EntradaFolhaApoios& e, const ResultadoConsolo& 
     return s;
 }
 
+// Whether the right end repeats the left one: the same figure and the same nib, recess and
+// width (a full-height end has no nib or recess).
+bool ExtremosEspelhados(const Viga& v, bool cheiaEsq, bool cheiaDir) {
+    if (cheiaEsq != cheiaDir || v.AEb != v.ADb || v.AEa != v.ADa) return false;
+    return cheiaEsq || (v.AEc == v.ADc && v.AEh == v.ADh);
+}
+
 }  // namespace
 
 std::int16_t ContarBarrasApoio(double areaProjetoMm2, double areaBarraCm2, std::int16_t minimo) {
@@ -178,21 +185,40 @@ FolhaApoios DesenharFolhaApoios(EstadoDesenho& estado, CadHandle dwg, CadHandle 
 
     ExtremoApoios& esq = s.f.Esquerdo;
     ExtremoApoios& dir = s.f.Direito;
-    // The views are drawn once: by the left end, unless it is full-height beside a notched
-    // right end, whose ties, stitching and vertical bars only the right end has.
+    // The views of the left end are drawn unless it is full-height beside a notched right end,
+    // whose ties, stitching and vertical bars only the right end has.
     s.f.VistasNaEsquerda = !(esq.AlturaCheia && !dir.AlturaCheia);
 
-    GeometriaExtremo ge = CalcularGeometria(s, esq);
+    // Two ends that mirror each other give one bar per mark: their lengths make room for the
+    // larger bundle of suspension stirrups of the two (never a shorter anchorage than an end
+    // needs), so a bar shape has one length on the sheet.
+    int nSEsq = esq.Contagem.nS, nSDir = dir.Contagem.nS;
+    if (ExtremosEspelhados(v, esq.AlturaCheia, dir.AlturaCheia)) nSEsq = nSDir = std::max(nSEsq, nSDir);
+
+    GeometriaExtremo ge = CalcularGeometria(s, esq, nSEsq);
     esq.LT = ge.LT, esq.LC = ge.LC, esq.LH = ge.LH, esq.E = ge.E;
     s.f.xE = ge.E;
-    DesenharExtremoApoio(s, esq, ge, true);
-
-    GeometriaExtremo gd = CalcularGeometria(s, dir);
+    GeometriaExtremo gd = CalcularGeometria(s, dir, nSDir);
     dir.LT = gd.LT, dir.LC = gd.LC, dir.LH = gd.LH, dir.E = gd.E;
     s.f.xL = s.f.xE + s.cob;
     s.f.xR = s.f.xL + gd.E;
     gd.xR = s.f.xR;
-    DesenharExtremoApoio(s, dir, gd, !s.f.VistasNaEsquerda);
+
+    // Each bar shape is drawn once with its own dimensions: the left end draws the views of its
+    // bars; the right end those of its bars the left end lacks or bends to another length.
+    using namespace codigo_barra_apoio;
+    MedirVistasExtremo(s, esq, ge);
+    MedirVistasExtremo(s, dir, gd);
+    std::array<bool, 10> vistasEsq{}, vistasDir{};
+    for (const std::int32_t c : {Tirante, Costura, Vertical, Suspensao, Horizontal}) {
+        const bool temEsq = esq.Comprimento[c] > 0, temDir = dir.Comprimento[c] > 0;
+        vistasEsq[c] = temEsq;
+        vistasDir[c] = temDir && (!temEsq || dir.Comprimento[c] != esq.Comprimento[c]);
+    }
+    esq.Comprimento = {};
+    dir.Comprimento = {};
+    DesenharExtremoApoio(s, esq, ge, vistasEsq);
+    DesenharExtremoApoio(s, dir, gd, vistasDir);
 
     DesenharQuadrosApoios(s);
     DesenharQuebrasApoios(s);

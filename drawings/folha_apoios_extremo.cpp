@@ -79,7 +79,11 @@ Vista PlantaN5(const TracadoApoios& s, const GeometriaExtremo& g) {
     const double y1 = g.cheia ? 1.5 * s.h + s.cob - s.b / 2 : -s.b;
     const double xs = g.cheia ? s.cob - s.phiH / 10 : g.c + s.cob - s.phiH / 10;
     const double y2 = y1 + w, L = g.LH;
-    return {{{L, y2}, {xs, y2}, {xs, y1}, {L, y1}}, {(xs + L) / 2, (y1 + y2) / 2}};
+    if (g.esquerdo) return {{{L, y2}, {xs, y2}, {xs, y1}, {L, y1}}, {(xs + L) / 2, (y1 + y2) / 2}};
+    // The right end's own plan, mirrored with its vertices taken backwards (its lengths on the
+    // same sides as the left one's).
+    const double xR = g.xR;
+    return {{{xR - L, y1}, {xR - xs, y1}, {xR - xs, y2}, {xR - L, y2}}, {xR - (xs + L) / 2, (y1 + y2) / 2}};
 }
 
 // Draws a view (kind 201, its bar's width, colour, role and bend radius), writes its segment
@@ -91,8 +95,9 @@ void DesenharVista(TracadoApoios& s, ExtremoApoios& x, std::int32_t codigo, cons
     CadPlinePutRadius(p, 1.5 * phi / 10);
     CotarSegmentosBarra(s.estado, s.dwg, p, s.t, false, s.e.local, &s.arranjo);
     x.Comprimento[codigo] = UmaCasa(CadPlineGetLength(p));
-    s.temPonto[codigo] = true;
-    s.ponto[codigo] = vista.rotulo;
+    const int lado = x.Esquerdo ? 0 : 1;
+    s.temPonto[lado][codigo] = true;
+    s.ponto[lado][codigo] = vista.rotulo;
 }
 
 // The developed length of a view this end does not draw: the same shape, measured.
@@ -101,24 +106,26 @@ void MedirVista(const TracadoApoios& s, ExtremoApoios& x, std::int32_t codigo, c
     x.Comprimento[codigo] = UmaCasa(cad::TrajetoPolilinha(vista.v, false, 1.5 * phi / 10).comprimento());
 }
 
-// The N3 section and the N5 plan of an end: drawn where the sheet shows them (the left end's
-// views), else measured on the same shapes.
-void VistasN3N5(TracadoApoios& s, ExtremoApoios& x, const GeometriaExtremo& g, bool desenhar) {
+// A view drawn where the sheet shows it, else measured on the same shape.
+void Vista_(TracadoApoios& s, ExtremoApoios& x, std::int32_t codigo, const Vista& v, bool desenhar) {
+    if (desenhar) DesenharVista(s, x, codigo, v);
+    else MedirVista(s, x, codigo, v);
+}
+
+// The N3 section and the N5 plan of an end. The N3 section is the beam's cross-section, the
+// same at both ends, and is drawn once, by the left end.
+void VistasN3N5(TracadoApoios& s, ExtremoApoios& x, const GeometriaExtremo& g, const std::array<bool, 10>& vistas) {
     using namespace codigo_barra_apoio;
-    if (desenhar) {
-        const Vista n3 = SecaoN3(s, g);
-        DesenharVista(s, x, Suspensao, n3);
-        s.f.x3 = n3.v[1].x;
-        DesenharVista(s, x, Horizontal, PlantaN5(s, g));
-    } else {
-        MedirVista(s, x, Suspensao, SecaoN3(s, g));
-        MedirVista(s, x, Horizontal, PlantaN5(s, g));
-    }
+    const Vista n3 = SecaoN3(s, g);
+    const bool n3Desenhada = vistas[Suspensao] && g.esquerdo;
+    Vista_(s, x, Suspensao, n3, n3Desenhada);
+    if (n3Desenhada) s.f.x3 = n3.v[1].x;
+    Vista_(s, x, Horizontal, PlantaN5(s, g), vistas[Horizontal]);
 }
 
 }  // namespace
 
-GeometriaExtremo CalcularGeometria(const TracadoApoios& s, const ExtremoApoios& x) {
+GeometriaExtremo CalcularGeometria(const TracadoApoios& s, const ExtremoApoios& x, int nS) {
     const Viga& v = s.e.viga;
     GeometriaExtremo g;
     g.esquerdo = x.Esquerdo;
@@ -127,8 +134,10 @@ GeometriaExtremo CalcularGeometria(const TracadoApoios& s, const ExtremoApoios& 
     g.e = g.esquerdo ? v.AEh : v.ADh;
     g.a = g.esquerdo ? v.AEa : v.ADa;
     g.H = g.cheia ? g.a : g.e + g.a;
-    g.larguraVistas = g.esquerdo ? s.b : v.ADb;
-    const double nS = x.Contagem.nS;
+    // Each end's nib is as wide as that end was designed (its own b); the section's width where
+    // an end has none. Two ends alike give bars alike.
+    const double bExtremo = g.esquerdo ? v.AEb : v.ADb;
+    g.larguraVistas = bExtremo > 0 ? bExtremo : s.b;
     // The suspension stirrups start past the main bar's bend, one cover apart; the ties,
     // stitching and horizontal bars reach from there one and a half anchorage lengths on.
     g.X0 = s.phi1 / 10 + s.cob + (s.r1 - s.phi1 / 20) + (nS - 1) * s.cob;
@@ -141,7 +150,19 @@ GeometriaExtremo CalcularGeometria(const TracadoApoios& s, const ExtremoApoios& 
     return g;
 }
 
-void DesenharExtremoApoio(TracadoApoios& s, ExtremoApoios& x, const GeometriaExtremo& g, bool desenhaVistas) {
+void MedirVistasExtremo(const TracadoApoios& s, ExtremoApoios& x, const GeometriaExtremo& g) {
+    using namespace codigo_barra_apoio;
+    if (!g.cheia) {
+        MedirVista(s, x, Tirante, PlantaN1(s, g));
+        MedirVista(s, x, Costura, PlantaN2(s, g));
+        MedirVista(s, x, Vertical, SecaoN4(s, g));
+    }
+    MedirVista(s, x, Suspensao, SecaoN3(s, g));
+    MedirVista(s, x, Horizontal, PlantaN5(s, g));
+}
+
+void DesenharExtremoApoio(TracadoApoios& s, ExtremoApoios& x, const GeometriaExtremo& g,
+                          const std::array<bool, 10>& vistas) {
     using namespace codigo_barra_apoio;
     const CadHandle dwg = s.dwg;
     const ContagemApoio& n = x.Contagem;
@@ -234,17 +255,12 @@ void DesenharExtremoApoio(TracadoApoios& s, ExtremoApoios& x, const GeometriaExt
             marca(Costura, cob, y, g.LC, y);
             marcaHorizontal(Costura, "N2", 6, y, cob, g.LC, j > 1);
         }
-        if (desenhaVistas) {
-            if (g.esquerdo) {
-                DesenharVista(s, x, Tirante, PlantaN1(s, g));
-                DesenharVista(s, x, Costura, PlantaN2(s, g));
-            } else {
-                DesenharVista(s, x, Costura, PlantaN2(s, g));
-                DesenharVista(s, x, Tirante, PlantaN1(s, g));
-            }
+        if (g.esquerdo) {
+            Vista_(s, x, Tirante, PlantaN1(s, g), vistas[Tirante]);
+            Vista_(s, x, Costura, PlantaN2(s, g), vistas[Costura]);
         } else {
-            MedirVista(s, x, Tirante, PlantaN1(s, g));
-            MedirVista(s, x, Costura, PlantaN2(s, g));
+            Vista_(s, x, Costura, PlantaN2(s, g), vistas[Costura]);
+            Vista_(s, x, Tirante, PlantaN1(s, g), vistas[Tirante]);
         }
         // N5: the horizontal bars, spaced by the vertical count as the sheet has always done.
         {
@@ -279,9 +295,8 @@ void DesenharExtremoApoio(TracadoApoios& s, ExtremoApoios& x, const GeometriaExt
                               H - cob + s.phiV / 10, j > 0);
             }
         }
-        if (desenhaVistas) DesenharVista(s, x, Vertical, SecaoN4(s, g));
-        else MedirVista(s, x, Vertical, SecaoN4(s, g));
-        VistasN3N5(s, x, g, desenhaVistas && g.esquerdo);
+        Vista_(s, x, Vertical, SecaoN4(s, g), vistas[Vertical]);
+        VistasN3N5(s, x, g, vistas);
         return;
     }
 
@@ -306,7 +321,7 @@ void DesenharExtremoApoio(TracadoApoios& s, ExtremoApoios& x, const GeometriaExt
                           a - cob + s.phiS / 10, j > 0);
         }
     }
-    VistasN3N5(s, x, g, desenhaVistas && g.esquerdo);
+    VistasN3N5(s, x, g, vistas);
 }
 
 void DesenharQuebrasApoios(TracadoApoios& s) {

@@ -45,10 +45,11 @@ void InterseccaoCobrimento(double c, double h, double e, double r, double x1, do
 }
 
 QString TextoRotulo(std::int32_t quantidade, const QString& marca, double bitola, double comprimento,
-                    const QLocale& local) {
+                    const QLocale& local, const QString& descricao) {
+    const QString nome = descricao.isEmpty() ? marca : marca + QLatin1Char(' ') + descricao;
     return QStringLiteral("%1x%2 %3mm %4cm")
         .arg(quantidade)
-        .arg(marca, TextoCurto(bitola, 1, local), TextoCurto(comprimento, 1, local));
+        .arg(nome, TextoCurto(bitola, 1, local), TextoCurto(comprimento, 1, local));
 }
 
 // ---- One end's primitives ---------------------------------------------------------------

@@ -388,6 +388,14 @@ void ArranjoTextos::Arrumar(CadHandle dwg, double folga) {
     moveis_.clear();
 }
 
+bool RetanguloLivre(CadHandle dwg, double x0, double y0, double x1, double y1, double margem) {
+    const cad::Documento* doc = cad::Motor::instancia().documento(dwg);
+    if (!doc) return true;
+    const Obstaculos obstaculos(*doc, {}, false);
+    const Caixa k{{(x0 + x1) / 2, (y0 + y1) / 2}, {std::fabs(x1 - x0) / 2, 0}, {0, std::fabs(y1 - y0) / 2}};
+    return obstaculos.Livre(k, margem, {});
+}
+
 CadHandle CotaLivre(CadHandle dwg, int tipo, cad::Ponto p0, cad::Ponto p1, const std::vector<cad::Ponto>& linhas,
                     double folga) {
     auto cota = [&](cad::Ponto p2) {

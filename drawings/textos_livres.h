@@ -65,6 +65,10 @@ std::vector<cad::Ponto> LugaresEmPassos(cad::Ponto p, double angulo, double pass
 // line moves off it, and a drawing interrupts the line rather than write over it.
 void InterromperNosTextos(CadHandle dwg, const std::vector<CadHandle>& linhas, double folga = 0.25);
 
+// Whether the rectangle [x0, x1] × [y0, y1], grown by `margem`, is clear of every text, line
+// and bar drawn so far: where a table or a box may go.
+bool RetanguloLivre(CadHandle dwg, double x0, double y0, double x1, double y1, double margem = 0);
+
 // Rewrites a text already drawn (a mark renamed once the whole sheet is known); nothing for a
 // handle that is not a text.
 void TrocarTexto(CadHandle texto, const std::string& novo);
