@@ -347,6 +347,11 @@ FolhaEsforcos DesenharFolhaEsforcos(EstadoDesenho& e, CadHandle dwg, CadHandle j
         std::vector<cad::Ponto> lugares;
         const cad::Ponto q = Insercao(t);
         for (int k = 1; k <= 12; ++k) lugares.push_back({q.x, q.y + k * 0.75 * th});
+        for (int k = 1; k <= 8; ++k)
+            for (const double lado : {-1.0, 1.0}) lugares.push_back({q.x + lado * k * th, q.y});
+        // Over the taller load's arrow, where a short arrow's value meets it.
+        const double topo = yQ + std::max(la, lb) + th;
+        for (int k = 0; k <= 6; ++k) lugares.push_back({q.x, std::max(q.y, topo) + k * 0.75 * th});
         arranjo.Movel(t, std::move(lugares));
     };
     if (P0 * P1 != 0) {
@@ -391,22 +396,24 @@ FolhaEsforcos DesenharFolhaEsforcos(EstadoDesenho& e, CadHandle dwg, CadHandle j
     const double yBase = f.DiagramaCortante ? yV + kV * x.Vmin : yV;
     p.Texto(SubstituirValores(TextoMensagem(1421), nomePeca, nomeCliente), x0, yBase - 1.5 * th, 6,
             1.5 * th, kAzulBonito);
-    p.Texto(SubstituirValores(TextoMensagem(1422), FormatarNumero(viga.EngasteEsq / 100, QStringLiteral("0%"))),
-            x0 + 2 * s, yB - 1.1 * s, 3, th, kAzulBonito);
-    p.Texto(SubstituirValores(TextoMensagem(1423), FormatarNumero(viga.EngasteDir / 100, QStringLiteral("0%"))),
-            xR - 2 * s, yB - 1.1 * s, 5, th, kAzulBonito);
+    // Texts under the beam that may step off the span's dimension line, up towards the beam first.
+    auto degraus = [&](CadHandle t) {
+        if (!t) return;
+        std::vector<cad::Ponto> lugares;
+        const cad::Ponto q0 = Insercao(t);
+        for (int k = 1; k <= 8; ++k)
+            for (const double sinal : {1.0, -1.0}) lugares.push_back({q0.x, q0.y + sinal * k * 0.5 * th});
+        arranjo.Movel(t, std::move(lugares));
+    };
+    degraus(p.Texto(SubstituirValores(TextoMensagem(1422), FormatarNumero(viga.EngasteEsq / 100, QStringLiteral("0%"))),
+                    x0 + 2 * s, yB - 1.1 * s, 3, th, kAzulBonito));
+    degraus(p.Texto(SubstituirValores(TextoMensagem(1423), FormatarNumero(viga.EngasteDir / 100, QStringLiteral("0%"))),
+                    xR - 2 * s, yB - 1.1 * s, 5, th, kAzulBonito));
     const CadHandle linhaCargas =
         p.Texto(SubstituirValores(TextoMensagem(1424), TextoGeral(g) + QStringLiteral(" + ") + TextoGeral(q) +
                                                            QStringLiteral(" = ") + TextoGeral(qt) + QStringLiteral(" kN/m")),
                 kx * L / 2 + x0, yB - 1.1 * s, 4, th, kAzulBonito);
-    if (linhaCargas) {
-        // Off the span's dimension: up towards the beam, then down.
-        std::vector<cad::Ponto> lugares;
-        const cad::Ponto q0 = Insercao(linhaCargas);
-        for (int k = 1; k <= 8; ++k)
-            for (const double sinal : {1.0, -1.0}) lugares.push_back({q0.x, q0.y + sinal * k * 0.5 * th});
-        arranjo.Movel(linhaCargas, std::move(lugares));
-    }
+    degraus(linhaCargas);
 
     // 18. Value labels at the extreme moments and the end shears, each beyond its ordinate.
     Rotular(e, r, f.DiagramaMomento, f.DiagramaCortante, [&](CadHandle rotulo, CadHandle ordenada) {
@@ -417,7 +424,17 @@ FolhaEsforcos DesenharFolhaEsforcos(EstadoDesenho& e, CadHandle dwg, CadHandle j
 
     // 19. Titles.
     p.Texto(titulo, kx * L / 2 + x0, yM + 1.4 * th, 7, th, kVerdeEscuro);
-    p.Texto(LerIdioma(QStringLiteral("Others"), QStringLiteral("002")), x0, yV - 1.4 * th, 0, th, kVerdeEscuro);
+    {
+        // The shear title under the axis, or under the diagram where shears are negative.
+        const CadHandle t = p.Texto(LerIdioma(QStringLiteral("Others"), QStringLiteral("002")), x0, yV - 1.4 * th, 0,
+                                    th, kVerdeEscuro);
+        if (t) {
+            std::vector<cad::Ponto> lugares;
+            const double fundo = f.DiagramaCortante ? std::min(yV, yV + kV * x.Vmin) - 1.4 * th : yV - 1.4 * th;
+            for (int k = 0; k <= 8; ++k) lugares.push_back({x0, fundo - k * 0.5 * th});
+            arranjo.Movel(t, std::move(lugares));
+        }
+    }
 
     // 20. The span.
     const double yS = yB - 1.1 * s - std::min(esf.ReacaoEsq, esf.ReacaoDir) * kF / 2;
