@@ -59,6 +59,15 @@ struct Pincel {
         CadEntityPutColor(h, cor);
         return h;
     }
+    // A dimension whose line may rise or drop by steps of `passo` where its text would stand on
+    // an arrow or another text (loads a few centimetres apart).
+    CadHandle CotaLivre(double x0, double y0, double x1, double y1, double y2, const QString& texto, double passo) const {
+        if (!Finitos({x0, y0, x1, y1, y2, passo})) return 0;
+        std::vector<cad::Ponto> linhas{{x1, y2}};
+        for (int k = 1; k <= 6; ++k)
+            for (const double s : {1.0, -1.0}) linhas.push_back({x1, y2 + s * k * passo});
+        return trelvanto::CotaLivre(dwg, 1, {x0, y0}, {x1, y1}, linhas, 0.05, texto.toStdString());
+    }
     CadHandle Cota(double x0, double y0, double x1, double y1, double x2, double y2, const QString& texto) const {
         if (!Finitos({x0, y0, x1, y1, x2, y2})) return 0;
         CadAddDimPoint(0, x0, y0, 0);
@@ -349,9 +358,12 @@ FolhaEsforcos DesenharFolhaEsforcos(EstadoDesenho& e, CadHandle dwg, CadHandle j
         for (int k = 1; k <= 12; ++k) lugares.push_back({q.x, q.y + k * 0.75 * th});
         for (int k = 1; k <= 8; ++k)
             for (const double lado : {-1.0, 1.0}) lugares.push_back({q.x + lado * k * th, q.y});
-        // Over the taller load's arrow, where a short arrow's value meets it.
+        // Over the taller load's arrow, where a short arrow's value meets it, and aside there.
         const double topo = yQ + std::max(la, lb) + th;
-        for (int k = 0; k <= 6; ++k) lugares.push_back({q.x, std::max(q.y, topo) + k * 0.75 * th});
+        for (int k = 0; k <= 6; ++k)
+            for (const double lado : {0.0, -1.0, 1.0})
+                for (int j = 1; j <= (lado == 0 ? 1 : 4); ++j)
+                    lugares.push_back({q.x + lado * j * th, std::max(q.y, topo) + k * 0.75 * th});
         arranjo.Movel(t, std::move(lugares));
     };
     if (P0 * P1 != 0) {
@@ -364,9 +376,9 @@ FolhaEsforcos DesenharFolhaEsforcos(EstadoDesenho& e, CadHandle dwg, CadHandle j
         la = Pa * kF, lb = Pb * kF;
         xa = 100 * a * kx, xb = 100 * b * kx;
         const double yD = std::min(la, lb) / 2 + yQ;
-        p.Cota(x0, yQ, xa + x0, yD, xa + x0, yD, cm(xa / kx));
-        p.Cota(xa + x0, yD, xb + x0, yD, xb + x0, yD, cm((xb - xa) / kx));
-        p.Cota(xb + x0, yD, xR, yQ, xb + x0, yD, cm((kx * L - xb) / kx));
+        p.CotaLivre(x0, yQ, xa + x0, yD, yD, cm(xa / kx), th);
+        p.CotaLivre(xa + x0, yD, xb + x0, yD, yD, cm((xb - xa) / kx), th);
+        p.CotaLivre(xb + x0, yD, xR, yQ, yD, cm((kx * L - xb) / kx), th);
         acima(p.Texto(TextoGeral(Pa), xa + x0, yQ + la + th, 7, th, kVermelhoBonito));
         acima(p.Texto(TextoGeral(Pb), xb + x0, yQ + lb + th, 7, th, kVermelhoBonito));
     } else if (P0 != 0 || P1 != 0) {
@@ -376,8 +388,8 @@ FolhaEsforcos DesenharFolhaEsforcos(EstadoDesenho& e, CadHandle dwg, CadHandle j
         la = Pa * kF;
         xa = 100 * a * kx;
         const double yD = la / 2 + yQ;
-        p.Cota(x0, yQ, xa + x0, yD, xa + x0, yD, cm(xa / kx));
-        p.Cota(xa + x0, yD, xR, yQ, xa + x0, yD, cm((kx * L - xa) / kx));
+        p.CotaLivre(x0, yQ, xa + x0, yD, yD, cm(xa / kx), th);
+        p.CotaLivre(xa + x0, yD, xR, yQ, yD, cm((kx * L - xa) / kx), th);
         acima(p.Texto(TextoGeral(Pa), xa + x0, yQ + la + th, 7, th, kVermelhoBonito));
     }
     auto seta = [&](double xs, double l) {

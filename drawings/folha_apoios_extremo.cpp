@@ -210,9 +210,12 @@ void DesenharExtremoApoio(TracadoApoios& s, ExtremoApoios& x, const GeometriaExt
             for (const cad::Ponto& p : LugaresAoLongo({X(xia), y}, {X(xib), y}, {X(xiTexto), y}, 0, 0.5, 1.0))
                 lugares.push_back({p.x, y + off});
         // Bars packed closer than a text's height: the mark in line with its bar, past one end.
+        // Further out still where the concrete's edge or another bar stands just past the end.
         const double meia = 0.3 + phi / 2 + LarguraTexto(nome, t) / 2;
-        lugares.push_back({X(xia - meia), y});
-        lugares.push_back({X(xib + meia), y});
+        for (int k = 0; k <= 8; ++k) {
+            lugares.push_back({X(xia - meia - k * 0.5 * t), y});
+            lugares.push_back({X(xib + meia + k * 0.5 * t), y});
+        }
         registrar(codigo, h, std::move(lugares), repetida);
     };
     auto marcaVertical = [&](std::int32_t codigo, const char* nome, double xi, double yTexto, double recuo, double y1,
@@ -225,8 +228,10 @@ void DesenharExtremoApoio(TracadoApoios& s, ExtremoApoios& x, const GeometriaExt
             for (const cad::Ponto& p : LugaresAoLongo({x, y1}, {x, y2}, {x, yTexto}, 0, 0.5, 1.0))
                 lugares.push_back({x + off, p.y});
         const double meia = 0.3 + phi / 2 + LarguraTexto(nome, t) / 2;
-        lugares.push_back({x, y1 - meia});
-        lugares.push_back({x, y2 + meia});
+        for (int k = 0; k <= 8; ++k) {
+            lugares.push_back({x, y1 - meia - k * 0.5 * t});
+            lugares.push_back({x, y2 + meia + k * 0.5 * t});
+        }
         registrar(codigo, h, std::move(lugares), repetida);
     };
 

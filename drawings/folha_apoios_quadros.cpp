@@ -39,6 +39,12 @@ std::vector<cad::Ponto> LugaresRotulo(double x, double y, double angulo, double 
             const double d = sinal * k * 1.25 * t;
             r.push_back(angulo != 0 ? cad::Ponto{x + d, y} : cad::Ponto{x, y + d});
         }
+    // A view crowded with bars (many stirrups in one section): further out, beside the view.
+    for (int k = 9; k <= 30; ++k)
+        for (const double sinal : {-1.0, 1.0}) {
+            const double d = sinal * k * 1.25 * t;
+            r.push_back(angulo != 0 ? cad::Ponto{x + d, y} : cad::Ponto{x, y + d});
+        }
     return r;
 }
 

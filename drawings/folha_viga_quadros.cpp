@@ -86,10 +86,22 @@ void DesenharQuadrosFolhaViga(TracadoFolhaViga& s, const EntradaFolhaViga& e) {
         const FaixaEstribo& z = f.Faixas[u];
         if (u == 0) Linha(dwg, z.Inicio, -0.4 * h, z.Inicio, -0.6 * h);
         Linha(dwg, z.Inicio, -0.5 * h, z.Fim, -0.5 * h);
-        s.Texto(QStringLiteral("%1x%2c/%3").arg(z.Quantidade).arg(textoEstribo).arg(TextoCurto(z.Espacamento, 1, s.local)),
-                z.Meio, -0.5 * h + t, 1, t);
+        // A zone narrower than its texts: they step up (the count) or down (the length), and
+        // aside, until clear of the zone ticks and the neighbours' texts.
+        auto degraus = [&](CadHandle texto, double sentido) {
+            std::vector<cad::Ponto> lugares;
+            for (int k = 1; k <= 6; ++k) {
+                lugares.push_back({z.Meio, -0.5 * h + sentido * (t + k * 1.25 * t)});
+                for (const double lado : {-1.0, 1.0})
+                    lugares.push_back({z.Meio + lado * k * 2 * t, -0.5 * h + sentido * (t + (k - 1) * 1.25 * t)});
+            }
+            s.arranjo.Movel(texto, std::move(lugares));
+        };
+        degraus(s.Texto(QStringLiteral("%1x%2c/%3").arg(z.Quantidade).arg(textoEstribo).arg(TextoCurto(z.Espacamento, 1, s.local)),
+                        z.Meio, -0.5 * h + t, 1, t),
+                1);
         Linha(dwg, z.Fim, -0.4 * h, z.Fim, -0.6 * h);
-        s.Texto(TextoCurto(z.Comprimento, 1, s.local), z.Meio, -0.5 * h - t, 7, t);
+        degraus(s.Texto(TextoCurto(z.Comprimento, 1, s.local), z.Meio, -0.5 * h - t, 7, t), -1);
         f.TotalEstribos += z.Quantidade;
         totalEstribos += z.Quantidade * f.ComprimentoEstribo;
     }

@@ -41,8 +41,9 @@ private:
 // A dimension of kind `tipo` measured from p0 to p1, its line through the first of `linhas`
 // (point 2 of the dimension) where its text stands clear of the texts and lines already drawn;
 // through the first when none is clear.
+// `texto`, when given, is written in place of the measure (and is what must stand clear).
 CadHandle CotaLivre(CadHandle dwg, int tipo, cad::Ponto p0, cad::Ponto p1, const std::vector<cad::Ponto>& linhas,
-                    double folga = 0.05);
+                    double folga = 0.05, const std::string& texto = {});
 
 // Places along a straight bar from `a` to `b` for a text centred `afastamento` off it (on the
 // left of a → b when positive), every `passo`, starting at the point nearest `preferido` and

@@ -157,13 +157,17 @@ TEST_F(FolhaApoiosTeste, NotchedLeftEndOfTheSeededBeam) {
     const auto n4 = Barras(codigo_barra_apoio::Vertical);
     ASSERT_EQ(n4.size(), 4u);
     for (int j = 0; j < 3; ++j) EsperarPontos(n4[j]->vertices, {{4.35 + 7.825 * j, 22}, {4.35 + 7.825 * j, 38}}, 1e-9);
-    // The left end's "N4" stands φS-based left of the bar: x − 0.2 − 0.5, y = 38 − 2.
+    // The left end's "N4" is written φS-based left of the bar: x − 0.2 − 0.5 = 3.65, y = 38 − 2;
+    // there its box (y 36 ± 0.65) meets the last N2 bar (35.34 + 0.315) and the top bar, and the
+    // stirrups stand closer than a text's height: it goes in line with its bar, under the bar's
+    // lower end at 22 (in the recess, under the nib).
     const cad::Texto* tn4 = nullptr;
     for (const cad::Texto* t : Todas<cad::Texto>())
         if (t->texto == "N4" && (!tn4 || t->insercao.x < tn4->insercao.x)) tn4 = t;
     ASSERT_NE(tn4, nullptr);
-    EXPECT_NEAR(tn4->insercao.x, 4.35 - 0.7, 1e-9);
-    EXPECT_NEAR(tn4->insercao.y, 36, 1e-9);
+    EXPECT_NEAR(tn4->insercao.x, 4.35, 1e-9);
+    EXPECT_LT(tn4->insercao.y, 22 - 0.55);
+    EXPECT_GT(tn4->insercao.y, 17.5);  // above the N4 section drawn under the nib
     EXPECT_NEAR(tn4->angulo, 3.1415926535897 / 2, 1e-12);
 
     // N3 of the left end: ξ = c + Cob + 0.2·φ1 + φS/20 = 24.75, s = (H − Cob)/(4·(nS + 1)) =
