@@ -64,7 +64,7 @@ struct Pincel {
     CadHandle CotaLivre(double x0, double y0, double x1, double y1, double y2, const QString& texto, double passo) const {
         if (!Finitos({x0, y0, x1, y1, y2, passo})) return 0;
         std::vector<cad::Ponto> linhas{{x1, y2}};
-        for (int k = 1; k <= 6; ++k)
+        for (int k = 1; k <= 14; ++k)
             for (const double s : {1.0, -1.0}) linhas.push_back({x1, y2 + s * k * passo});
         return trelvanto::CotaLivre(dwg, 1, {x0, y0}, {x1, y1}, linhas, 0.05, texto.toStdString());
     }
@@ -366,6 +366,12 @@ FolhaEsforcos DesenharFolhaEsforcos(EstadoDesenho& e, CadHandle dwg, CadHandle j
                     lugares.push_back({q.x + lado * j * th, std::max(q.y, topo) + k * 0.75 * th});
         arranjo.Movel(t, std::move(lugares));
     };
+    // The arrows before the distances between them, whose texts must stand clear of them.
+    auto seta = [&](double xs, double l) {
+        const double Xs = xs + x0;
+        p.Polilinha({{Xs, yQ}, {Xs, yQ + l}}, kVermelhoBonito, largura);
+        p.Polilinha({{Xs - 0.3 * s, yQ + 0.7 * s}, {Xs, yQ}, {Xs + 0.3 * s, yQ + 0.7 * s}}, kVermelhoBonito, largura);
+    };
     if (P0 * P1 != 0) {
         double a = esf.PosicaoPontual0, b = esf.PosicaoPontual1;
         Pa = P0, Pb = P1;
@@ -376,6 +382,10 @@ FolhaEsforcos DesenharFolhaEsforcos(EstadoDesenho& e, CadHandle dwg, CadHandle j
         la = Pa * kF, lb = Pb * kF;
         xa = 100 * a * kx, xb = 100 * b * kx;
         const double yD = std::min(la, lb) / 2 + yQ;
+        if (Pa * Pb != 0) {
+            seta(xa, la);
+            seta(xb, lb);
+        }
         p.CotaLivre(x0, yQ, xa + x0, yD, yD, cm(xa / kx), th);
         p.CotaLivre(xa + x0, yD, xb + x0, yD, yD, cm((xb - xa) / kx), th);
         p.CotaLivre(xb + x0, yD, xR, yQ, yD, cm((kx * L - xb) / kx), th);
@@ -388,20 +398,10 @@ FolhaEsforcos DesenharFolhaEsforcos(EstadoDesenho& e, CadHandle dwg, CadHandle j
         la = Pa * kF;
         xa = 100 * a * kx;
         const double yD = la / 2 + yQ;
+        if (Pa != 0) seta(xa, la);
         p.CotaLivre(x0, yQ, xa + x0, yD, yD, cm(xa / kx), th);
         p.CotaLivre(xa + x0, yD, xR, yQ, yD, cm((kx * L - xa) / kx), th);
         acima(p.Texto(TextoGeral(Pa), xa + x0, yQ + la + th, 7, th, kVermelhoBonito));
-    }
-    auto seta = [&](double xs, double l) {
-        const double Xs = xs + x0;
-        p.Polilinha({{Xs, yQ}, {Xs, yQ + l}}, kVermelhoBonito, largura);
-        p.Polilinha({{Xs - 0.3 * s, yQ + 0.7 * s}, {Xs, yQ}, {Xs + 0.3 * s, yQ + 0.7 * s}}, kVermelhoBonito, largura);
-    };
-    if (Pa * Pb != 0) {
-        seta(xa, la);
-        seta(xb, lb);
-    } else if (Pa != 0 || Pb != 0) {
-        seta(xa, la);
     }
 
     // 17. Texts.

@@ -15,7 +15,7 @@ namespace trelvanto {
 namespace {
 
 // Messages keys of the sheet's own refusals.
-constexpr int ChaveBitolaAusente = 924, ChaveProjetoRecusado = 926;
+constexpr int ChaveBitolaAusente = 924, ChaveProjetoRecusado = 926, ChaveBarrasNaoCabem = 4300;
 
 FolhaApoios Recusar(CadHandle dwg, FolhaApoios f) {
     // A sheet of another beam, or half of this one, must not stay on show as if it were this
@@ -29,6 +29,20 @@ QString TextoAvisosExtremo(const EntradaFolhaApoios& e, const ResultadoConsolo& 
     QString s;
     for (const AvisoConsolo& a : r.Avisos) s += AplicarQuebras(TextoApoios(e, a.Texto)) + QStringLiteral("\r\n");
     return s;
+}
+
+// Whether a notched end's ties and stitching bars fit its nib as the sheet lays them out: the
+// ties stacked from the recess's top (a clear 1.5 cm apart), the stitching bars evenly between
+// the last tie and the top bar's axis, no two of them closer than the thicker bar.
+bool BarrasCabemNoDente(const EntradaFolhaApoios& e, const ExtremoApoios& x) {
+    const Viga& v = e.viga;
+    const Bitolas& b = e.bitolas;
+    const double cob = v.Materiais.Cobrimento;
+    const double recesso = x.Esquerdo ? v.AEh : v.ADh, H = recesso + (x.Esquerdo ? v.AEa : v.ADa);
+    const double dP = b.Porta / 20 + cob;
+    const double yT = recesso + b.Tirante / 20 + cob + (b.Tirante / 10 + 1.5) * (x.Contagem.nT - 1);
+    const double passo = (H - yT - dP) / (x.Contagem.nC + 1);
+    return passo >= std::max({b.Tirante, b.Costura, b.Porta}) / 10;
 }
 
 // Whether the right end repeats the left one: the same figure and the same nib, recess and
@@ -159,6 +173,16 @@ FolhaApoios DesenharFolhaApoios(EstadoDesenho& estado, CadHandle dwg, CadHandle 
             f.Mensagem = SubstituirValores(TextoMensagem(1338),
                                            TextoApoios(e, x->Esquerdo ? ChaveApoioEsquerdo : ChaveApoioDireito),
                                            QString::number(MaximoBarrasApoio));
+            return Recusar(dwg, f);
+        }
+        // A notched end holds its ties, stacked up from the recess, and its stitching bars,
+        // spread between the last tie and the top bar, inside the nib: more bars than that
+        // height takes would be drawn above the beam, and could not be built.
+        if ((x->Esquerdo ? v.ApoioEsq : v.ApoioDir) != 1 && !BarrasCabemNoDente(e, *x)) {
+            f.Recusa = RecusaApoios::BarrasNaoCabem;
+            f.ExtremoRecusadoEsquerdo = x->Esquerdo;
+            f.Mensagem = SubstituirValores(TextoApoios(e, ChaveBarrasNaoCabem),
+                                           TextoApoios(e, x->Esquerdo ? ChaveApoioEsquerdo : ChaveApoioDireito));
             return Recusar(dwg, f);
         }
         x->Avisos = TextoAvisosExtremo(e, x->Projeto);

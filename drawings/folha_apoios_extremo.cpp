@@ -6,6 +6,7 @@
 #include "engine/viga_armadura.h"
 #include "foundation/numeros.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -68,7 +69,9 @@ Vista SecaoN4(const TracadoApoios& s, const GeometriaExtremo& g) {
 // The beam's cross-section with the suspension stirrup, above the elevations.
 Vista SecaoN3(const TracadoApoios& s, const GeometriaExtremo& g) {
     const double k = s.cob - s.phiS / 20;
-    const double x1 = (g.cheia ? g.LH : g.LT) + s.cob, x2 = x1 + s.b - 2 * k;
+    // Right of the plans that share its band: the ties' and, where they reach further, the
+    // stitching bars'.
+    const double x1 = (g.cheia ? g.LH : std::max(g.LT, g.LC)) + s.cob, x2 = x1 + s.b - 2 * k;
     const double y1 = s.h + s.cob, y2 = y1 + s.h - 2 * k;
     return {{{x2 + 0.7, y2 - 5}, {x2, y2}, {x1, y2}, {x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1 - 0.7, y2 - 5}},
             {(x1 + x2) / 2, (y1 + y2) / 2}};
@@ -146,7 +149,9 @@ GeometriaExtremo CalcularGeometria(const TracadoApoios& s, const ExtremoApoios& 
     g.LT = static_cast<double>(InteiroPar(base + 1.5 * s.lT));
     g.LC = base + 1.5 * s.lC;
     g.LH = base + 1.5 * s.lH;
-    g.E = (g.cheia ? g.LH : g.LT) - s.cob / 2 + s.b / 2;
+    // The end's drawing reaches past its longest bar (stitching bars with a longer anchorage
+    // than the ties reach further).
+    g.E = (g.cheia ? g.LH : std::max(g.LT, g.LC)) - s.cob / 2 + s.b / 2;
     return g;
 }
 

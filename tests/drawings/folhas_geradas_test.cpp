@@ -38,6 +38,7 @@
 #include <random>
 #include <regex>
 #include <set>
+#include <iostream>
 #include <sstream>
 
 namespace trelvanto::teste {
@@ -208,6 +209,7 @@ protected:
     void ConferirFolhas(const Projetada& p, std::ostringstream& falhas, bool retratar) {
         const char decimal = QLocale().decimalPoint().at(0).toLatin1();
         auto ler = [&](const std::string& folha) {
+            ++desenhadas[folha];
             const LeituraFolha leitura = LerFolha(Doc());
             for (const std::string& m : Colisoes(leitura, 0.02)) {
                 colidem[folha].insert(p.nome);
@@ -312,6 +314,7 @@ protected:
     QTemporaryDir dados;
     // The beams whose sheet of each kind holds a text on a text or a bar, and every collision.
     std::map<std::string, std::set<std::string>> colidem;
+    std::map<std::string, int> desenhadas;  // sheets drawn (not refused) of each kind
     std::ostringstream colisoes;
 };
 
@@ -340,17 +343,21 @@ TEST_F(FolhasGeradas, SeededBeamsReadClean) {
     // One decimal separator, one length per drawn shape, a number for every shape: on every
     // sheet of every beam.
     EXPECT_EQ(falhas.str(), "");
-    // Texts clear of texts and bars: how many of the beams still draw a sheet of each kind with
-    // a collision. Most are marks of bars packed closer than a text's height (many stitching
-    // bars beside a sloped corbel, a dozen suspension stirrups in a short support) and
-    // dimensions of small recesses in the element elevation. These ceilings only come down as
-    // the placing rules grow; the collisions themselves are listed on failure.
-    const std::map<std::string, std::size_t> teto = {{"forces", 3},   {"beam", 17},      {"supports", 3},
-                                                      {"corbels", 17}, {"geometry", 1}, {"elevation", 24}};
+    // Texts clear of texts and bars: none on the force-diagram, supports and corbel geometry
+    // sheets. The beam, corbels and element elevation sheets still hold some, counted by beam:
+    // marks of bars packed closer than a text's height (many stitching bars beside a sloped
+    // corbel), bar runs stacked on a long beam, dimensions of small recesses in the elevation.
+    // Those ceilings only come down as the placing rules grow; the collisions are listed on
+    // failure.
+    const std::map<std::string, std::size_t> teto = {{"forces", 0},   {"supports", 0}, {"geometry", 0},
+                                                      {"beam", 17},    {"corbels", 17}, {"elevation", 24}};
     for (const auto& [folha, maximo] : teto) {
         const std::size_t n = colidem[folha].size();
         EXPECT_LE(n, maximo) << folha << ": " << n << " of " << projetadas << " beams\n" << colisoes.str();
         RecordProperty(folha + "_beams_with_collisions", static_cast<int>(n));
+        // Most beams draw every sheet: a rule that refused them would read clean.
+        EXPECT_GE(desenhadas[folha], projetadas / 2) << folha << " drawn for " << desenhadas[folha] << " beams";
+        std::cout << folha << ": " << desenhadas[folha] << " drawn, " << n << " with a collision\n";
     }
     const double s_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
     RecordProperty("seconds", std::to_string(s_));
