@@ -17,6 +17,7 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -504,6 +505,58 @@ TEST_F(FolhaApoiosTeste, DesignedByTheEngineAndExported) {
     CadSetDxfVersion(7);
     ASSERT_EQ(CadFileSaveAs(dwg, 0, pasta + "/folha_apoios.dxf"), 1);
     EXPECT_EQ(Retratar(pasta + "/folha_apoios.png", 5, 8), 1);
+}
+
+// What the sheet draws is what the engine designed: a 20 × 60 beam on recessed ends (nib 20
+// long, 30 high over a 30 cm recess), C25, reaction 120 kN, φ10 main bars, φ5 hangers, φ12.5
+// ties. The engine puts ten hangers at 24.75 + 2.5·j cm (centroid 36.0) and three tie layers at
+// 30 + 3.125 + 3.25·j (centroid 36.375, d = 60 − 36.375 = 23.625 cm); the sheet draws them
+// there, 20 mm clear at least, and a = 36.0 − 20/4 = 31.0 cm is the design's.
+TEST_F(FolhaApoiosTeste, HangersAndTieLayersWhereTheDesignPlacedThem) {
+    e.projeto = nullptr;
+    Viga& v = e.viga;
+    v.ApoioEsq = v.ApoioDir = 0;
+    v.LigaConsole = 1;
+    v.AEb = v.ADb = 20, v.AEc = v.ADc = 20, v.AEh = v.ADh = 30, v.AEa = v.ADa = 30;
+    e.AlturaSecao = 60, e.LarguraSecao = 20;
+    e.bitolas.Ferro1 = 10, e.bitolas.Suspensao = 5, e.bitolas.Tirante = 12.5;
+    LerAreasBitolas(e.ferragem, e.bitolas);
+    e.ReacaoEsq = e.ReacaoDir = 120;
+    const FolhaApoios f = Desenhar();
+    ASSERT_EQ(f.Recusa, RecusaApoios::Nenhuma) << f.Mensagem.toStdString();
+    const ResultadoConsolo& p = f.Esquerdo.Projeto;
+    EXPECT_EQ(f.Esquerdo.Contagem.nS, p.BarrasSuspensao);
+    EXPECT_EQ(f.Esquerdo.Contagem.nT, p.CamadasTirante);
+    EXPECT_EQ(p.BarrasSuspensao, 10);
+    EXPECT_EQ(p.CamadasTirante, 3);
+
+    // The left end's elevation bars: N3 vertical (x from the end face), N1 horizontal.
+    std::vector<double> xs, ys;
+    for (const cad::Polilinha* b : Barras(codigo_barra_apoio::Suspensao))
+        if (b->vertices.size() == 2 && b->vertices[0].x == b->vertices[1].x && b->vertices[0].x < f.xE)
+            xs.push_back(b->vertices[0].x);
+    for (const cad::Polilinha* b : Barras(codigo_barra_apoio::Tirante))
+        if (b->vertices.size() == 2 && b->vertices[0].y == b->vertices[1].y && b->vertices[0].x < f.xE)
+            ys.push_back(b->vertices[0].y);
+    ASSERT_EQ(xs.size(), 10u);
+    ASSERT_EQ(ys.size(), 3u);
+    std::sort(xs.begin(), xs.end());
+    std::sort(ys.begin(), ys.end());
+    double sx = 0, sy = 0;
+    for (std::size_t j = 0; j < xs.size(); ++j) {
+        EXPECT_NEAR(xs[j], 24.75 + 2.5 * j, 1e-9);
+        if (j > 0) EXPECT_GE(xs[j] - xs[j - 1] - 0.5, 2.0 - 1e-9);  // clear gap, cm
+        sx += xs[j];
+    }
+    for (std::size_t j = 0; j < ys.size(); ++j) {
+        EXPECT_NEAR(ys[j], 33.125 + 3.25 * j, 1e-9);
+        if (j > 0) EXPECT_GE(ys[j] - ys[j - 1] - 1.25, 2.0 - 1e-9);
+        sy += ys[j];
+    }
+    EXPECT_NEAR(sx / 10 - 20.0 / 4, p.a / 10, 1e-9);  // 36.0 − 5 = 31.0
+    EXPECT_NEAR(60 - sy / 3, p.d / 10, 1e-9);         // 60 − 36.375 = 23.625
+    EXPECT_NEAR(p.a, 310, 1e-9);
+    EXPECT_NEAR(p.d, 236.25, 1e-9);
 }
 
 }  // namespace
