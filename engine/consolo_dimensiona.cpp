@@ -168,7 +168,10 @@ ResultadoConsolo DimensionaConsolo(bool esquerda, bool consolo, const Viga& viga
         std::int16_t n = 1;
         for (;;) {
             d = d0 - 10.0 * CentroTirante(n, cob, phiT);
-            if (!(d > 0.0) || !std::isfinite(d)) {
+            // The last layer must still lie inside the cover of the opposite face.
+            const double ultima = cob + phiT / 20.0 + (n - 1) * PassoMinimoBarrasCm(phiT);
+            const bool cabe = n == 1 || 10.0 * (ultima + phiT / 20.0 + cob) <= d0;
+            if (!(d > 0.0) || !std::isfinite(d) || !cabe) {
                 // A refused design carries no areas, not even those of an earlier try.
                 r.d = d;
                 r.AsTirante = r.AsSuspensao = 0.0;

@@ -24,7 +24,7 @@ enum class VereditoConsolo : std::int16_t {
     ReacaoNegativa = 7,     // the end is lifted, not carried
     ValorNaoFinito = 8,     // a value of the design came out infinite or not a number
     FaceExternaBaixa = 9,   // a sloped corbel's front is less than half its height at the column
-    TiranteNaoCabe = 10,    // the tie's layers, at the least spacing, leave no effective depth
+    TiranteNaoCabe = 10,    // the tie's layers, at the least spacing, do not fit the height
 };
 
 // NBR 9062 7.3: the outer face of a corbel is at least half as high as the corbel at the

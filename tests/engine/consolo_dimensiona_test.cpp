@@ -275,6 +275,26 @@ TEST(ConsoloDimensiona, RecessoComBracoAteAsSuspensoes) {
     EXPECT_EQ(r.AsTirante, 0.0);
 }
 
+// A 20 cm corbel, c = 20 (a = 150), φ8 ties, Fd = 94 kN (Vd 131.6): one layer 367.7 mm² (4
+// loops), four 492.4 (5), five 545.0 (6), six (d = 200 − 29 − 70 = 101) 612.1 mm² → 7 loops;
+// a seventh layer would lie at 2.9 + 6·2.8 = 19.7 cm, past the bottom cover of the 20 cm
+// corbel (19.7 + 0.4 + 2.5 > 20): refused, never drawn outside the concrete. At 90 kN six
+// layers carry it (586.1 mm², the last at 16.9 cm).
+TEST(ConsoloDimensiona, CamadasQueNaoCabemNaAltura) {
+    Viga v = Base();
+    v.CEc = 20, v.CEh = 20;
+    Bitolas b = Areas();
+    b.Tirante = 8, b.AreaTirante = 0.5;
+    auto r = DimensionaConsolo(true, true, v, 94, 0, b);
+    EXPECT_EQ(r.Veredito, VereditoConsolo::TiranteNaoCabe);
+    EXPECT_EQ(r.AsTirante, 0.0);
+    r = DimensionaConsolo(true, true, v, 90, 0, b);
+    ASSERT_EQ(r.Veredito, VereditoConsolo::Dimensionado);
+    EXPECT_EQ(r.CamadasTirante, 6);
+    EXPECT_DOUBLE_EQ(r.d, 101);
+    EXPECT_NEAR(r.AsTirante, 586.05, 0.01);
+}
+
 // NBR 9062: a sloped corbel's front at least half its root. c 30, front 10, e 40 (root 50)
 // is refused; front 25, e 25 (exactly half) is designed with d to the root.
 TEST(ConsoloDimensiona, FaceExternaDoConsoloInclinado) {
