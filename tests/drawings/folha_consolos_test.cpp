@@ -20,6 +20,7 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -115,6 +116,39 @@ protected:
 
     EstadoDesenho estado;
 };
+
+// The engine designs fixture A's left corbel (c 30, h 40, φ8 ties, reaction 120 kN): a = 225;
+// one layer, d = 371: 260.38 + 92.74 = 353.12 mm², 4 loops; four layers 2.8 apart,
+// d = 400 − 29 − 42 = 329: 168000·225/(0.9·329·434.78) + 1.2·33600/434.78 = 293.62 + 92.74
+// = 386.35 mm², 4 loops.
+// The sheet draws those four layers, whose centroid is the design's d.
+TEST_F(FolhaConsolosTeste, TieLayersWhereTheDesignPlacedThem) {
+    EntradaFolhaConsolos e = FixtureA();
+    e.dimensiona = nullptr;
+    e.ReacaoEsq = e.ReacaoDir = 120;
+    const FolhaConsolos f = Desenhar(e);
+    ASSERT_EQ(f.Recusa, RecusaFolhaConsolos::Nenhuma) << f.Mensagem.toStdString();
+    const ResultadoConsolo& p = f.Esquerdo.Projeto;
+    ASSERT_TRUE(f.Esquerdo.Projetado);
+    EXPECT_EQ(p.CamadasTirante, 4);
+    EXPECT_EQ(f.Esquerdo.nT, p.CamadasTirante);
+    EXPECT_DOUBLE_EQ(p.d, 329);
+    EXPECT_NEAR(p.AsTirante, 386.35, 0.01);
+    std::vector<double> ys;
+    for (const cad::Polilinha* b : Barras(consolos::CodigoTirante))
+        if (b->vertices.size() == 2 && b->vertices[0].y == b->vertices[1].y && b->vertices[0].x > 0 &&
+            b->vertices[0].x < 30)
+            ys.push_back(-b->vertices[0].y);
+    ASSERT_EQ(ys.size(), 4u);
+    std::sort(ys.begin(), ys.end());
+    double soma = 0;
+    for (std::size_t j = 0; j < ys.size(); ++j) {
+        EXPECT_NEAR(ys[j], 2.9 + 2.8 * j, 1e-9);
+        if (j > 0) EXPECT_GE(ys[j] - ys[j - 1] - 0.8, 2.0 - 1e-9);  // 20 mm clear
+        soma += ys[j];
+    }
+    EXPECT_NEAR(40 - soma / 4, p.d / 10, 1e-9);
+}
 
 TEST_F(FolhaConsolosTeste, CountsLeaveNoPartOfTheAreaOut) {
     // Count = whole part of As / 100 / (2 × bar area), plus one for any fraction; N1 and N2 at
