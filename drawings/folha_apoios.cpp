@@ -3,6 +3,7 @@
 #include "drawings/folha_apoios.h"
 #include "drawings/folha_consolos.h"
 #include "drawings/folha_apoios_interno.h"
+#include "engine/consolo_barras.h"
 #include "engine/regras_nbr6118.h"
 #include "engine/viga_armadura.h"
 #include "foundation/idioma.h"
@@ -32,15 +33,16 @@ QString TextoAvisosExtremo(const EntradaFolhaApoios& e, const ResultadoConsolo& 
 }
 
 // Whether a notched end's ties and stitching bars fit its nib as the sheet lays them out: the
-// ties stacked from the recess's top (a clear 1.5 cm apart), the stitching bars evenly between
-// the last tie and the top bar's axis, no two of them closer than the thicker bar.
+// ties in the layers the design placed them in, up from the recess's top, the stitching bars
+// evenly between the last tie and the top bar's axis, no two of them closer than the thicker bar.
 bool BarrasCabemNoDente(const EntradaFolhaApoios& e, const ExtremoApoios& x) {
     const Viga& v = e.viga;
     const Bitolas& b = e.bitolas;
     const double cob = v.Materiais.Cobrimento;
     const double recesso = x.Esquerdo ? v.AEh : v.ADh, H = recesso + (x.Esquerdo ? v.AEa : v.ADa);
     const double dP = b.Porta / 20 + cob;
-    const double yT = recesso + b.Tirante / 20 + cob + (b.Tirante / 10 + 1.5) * (x.Contagem.nT - 1);
+    const std::vector<double> camadas = CamadasTirante(x.Contagem.nT, cob, b.Tirante);
+    const double yT = recesso + (camadas.empty() ? 0 : camadas.back());
     const double passo = (H - yT - dP) / (x.Contagem.nC + 1);
     return passo >= std::max({b.Tirante, b.Costura, b.Porta}) / 10;
 }
