@@ -470,10 +470,10 @@ TEST_F(FolhaApoiosTeste, RefusalsLeaveNoSheet) {
     EXPECT_EQ(Desenhar().Recusa, RecusaApoios::SecaoInvalida);
 
     // Ties that stack higher than the nib (recess 20, nib 20, Cob 2.5, φT 8, φC 6.3, φP 6.3, so
-    // dP = 2.815): the left fixture's 4 ties end at yT = 20 + 0.4 + 2.5 + 3·2.3 = 29.8, its 3
-    // stitching bars (40 − 29.8 − 2.815)/4 = 1.846 apart, more than the 0.8 of the thickest: drawn. 1000 mm² gives 10/(2·0.5) = 10 ties,
-    // the last at 22.9 + 9·2.3 = 43.6, above the nib's top at 40: refused, naming the end,
-    // nothing drawn.
+    // dP = 2.815; tie layers φT/10 + 2.0 = 2.8 apart): the left fixture's 4 ties end at
+    // yT = 20 + 0.4 + 2.5 + 3·2.8 = 31.3, its 3 stitching bars (40 − 31.3 − 2.815)/4 = 1.47 apart,
+    // more than the 0.8 of the thickest: drawn. 1000 mm² gives 10/(2·0.5) = 10 ties, the last at
+    // 22.9 + 9·2.8 = 48.1, above the nib's top at 40: refused, naming the end, nothing drawn.
     SetUp();
     esquerdo.AsTirante = 1000;
     e.texto = [](int chave) { return chave == 4300 ? QStringLiteral("%v does not fit") : QStringLiteral("M%1").arg(chave); };

@@ -350,7 +350,7 @@ TEST_F(FolhasGeradas, SeededBeamsReadClean) {
     // Those ceilings only come down as the placing rules grow; the collisions are listed on
     // failure.
     const std::map<std::string, std::size_t> teto = {{"forces", 0},   {"supports", 0}, {"geometry", 0},
-                                                      {"beam", 17},    {"corbels", 17}, {"elevation", 24}};
+                                                      {"beam", 17},    {"corbels", 10}, {"elevation", 24}};
     for (const auto& [folha, maximo] : teto) {
         const std::size_t n = colidem[folha].size();
         EXPECT_LE(n, maximo) << folha << ": " << n << " of " << projetadas << " beams\n" << colisoes.str();
@@ -367,16 +367,19 @@ TEST_F(FolhasGeradas, SeededBeamsReadClean) {
 // The beam of case 1: notched ends alike at both ends (arrangement 0 at each, the beam-end
 // measures of a new database at both), b 25, h 70. The supports sheet drew one view per mark and
 // stacked both ends' labels under it, the left end's lengths from the section's width 25, the
-// right end's from its end width 15: "4xN1 8mm 199.2cm" over "4xN6 8mm 189.2cm" (the tie plan
-// has one width: 10 cm apart), "3xN4 5mm 110.3cm" over "3xN8 5mm 90.3cm" (the nib's stirrup
-// two: 20 cm). Both ends are now laid out with the width they were designed with (15): one
-// label per mark, both ends' bars in it, its length that of the one drawn shape.
+// right end's from its end width 15: "3xN2 6.3mm 181.6cm" over "3xN7 6.3mm 171.6cm" (the
+// stitching plan has one width: 10 cm apart), "3xN4 5mm 110.3cm" over "3xN8 5mm 90.3cm" (the
+// nib's stirrup two: 20 cm). Both ends are now laid out with the width they were designed with
+// (15): one label per mark with both ends' bars, the right end's former lengths 171.6 and 90.3,
+// each that of the one drawn shape. The case's 8 mm ties no longer fit the nib in layers 20 mm
+// apart (NBR 6118 18.3.2.2; the design refuses them), so it is drawn with 10 mm ties, which
+// change neither of those two bars.
 TEST_F(FolhasGeradas, MirroredEndsOfCase1GiveOneLengthPerBar) {
     const probe::json j = probe::json::parse(R"({"Comprimento":800,"CargaViga":4,"Cargas":[{"Tipo":2,
         "Ativa":true,"Valor":30,"Distancia":0}],"TipoSecao":0,"SecaoConfirmada":{"b1":25,"h1":70},"Fck":25,
         "Fyk":500,"GamaE":1.4,"GamaC":1.4,"GamaS":1.15,"ModuloEs":210000,"ModuloEc":25000,"Cobrimento":2.5,
         "Ferro1":20,"Ferro2":20,"ConsoleEsq":0,"ConsoleDir":0,"CEb":25,"CEc":35,"CEh":45,"CElar":40,"CEalt":60,
-        "CDb":25,"CDc":35,"CDh":45,"CDlar":40,"CDalt":60})");
+        "CDb":25,"CDc":35,"CDh":45,"CDlar":40,"CDalt":60,"Tirante":10})");
     std::optional<Projetada> p = Projetar("caso1", j, fs::path(dados.path().toStdString()));
     ASSERT_TRUE(p);
     p->gerada.espelhada = true;
@@ -385,8 +388,10 @@ TEST_F(FolhasGeradas, MirroredEndsOfCase1GiveOneLengthPerBar) {
     ASSERT_EQ(f.Recusa, RecusaApoios::Nenhuma);
     std::vector<std::string> rotulos;
     for (const RotuloApoio& r : f.Rotulos) rotulos.push_back(r.Texto.toStdString());
-    for (const char* r : {"8xN1 8mm 189.2cm", "6xN2 6.3mm 171.6cm", "6xN4 5mm 90.3cm"})
+    for (const char* r : {"4xN2 6.3mm 171.6cm", "10xN4 5mm 90.3cm"})
         EXPECT_NE(std::find(rotulos.begin(), rotulos.end(), r), rotulos.end()) << r;
+    EXPECT_EQ(rotulos.size(), 5u);  // N1 to N5, one each
+    for (const std::int32_t c : {5, 6, 7, 8, 9}) EXPECT_EQ(f.Direito.Comprimento[c], f.Esquerdo.Comprimento[c]) << c;
     std::ostringstream falhas;
     ConferirComprimentosApoios(*p, f, falhas);
     for (const std::string& m : Colisoes(LerFolha(Doc()), 0.02)) falhas << m << "\n";
