@@ -157,7 +157,15 @@ Desenho* Capa::JanelaDesenho() const {
 void Capa::UnificaBotoes(std::int16_t etapa, std::int16_t origem) {
     ContextoShell& c = contexto();
     // 1. Bar diameters changed in a drawing are offered before anything else.
-    if (ComoBool(c.fluxo.BitolasAlteradas) && servicos_.GravarBitolasAlteradas) servicos_.GravarBitolasAlteradas();
+    //    Cancelar keeps the step on show, its buttons as they were before this press.
+    if (ComoBool(c.fluxo.BitolasAlteradas) && servicos_.GravarBitolasAlteradas && !servicos_.GravarBitolasAlteradas()) {
+        for (int i = 0; i < 5; ++i) {
+            const bool naTela = kEtapas[i] == c.fluxo.EtapaAtual;
+            Botao[i]->setChecked(naTela);
+            Marcar(kEtapas[i], naTela);
+        }
+        return;
+    }
     // 2-3. Buttons and commands in step.
     for (int id : {cmd::FolhaApoios, cmd::FolhaConsolos, cmd::FolhaGeometria}) Marcar(id, false);
     if (etapa >= 0 && etapa <= 4) {

@@ -31,8 +31,9 @@ struct ServicosCapa {
     std::function<TabelaFerragem()> Ferragem;
     // The element elevation of step 175, drawn into the drawing window.
     std::function<void()> DesenharElemento;
-    // The question on bar diameters changed in a drawing (clears BitolasAlteradas).
-    std::function<void()> GravarBitolasAlteradas;
+    // The question on bar diameters changed in a drawing (clears BitolasAlteradas); false
+    // when the user chose to stay where he is (Cancelar, Escape).
+    std::function<bool()> GravarBitolasAlteradas;
 };
 
 // What the checks before steps 182 and 185 decide.

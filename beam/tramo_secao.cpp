@@ -382,6 +382,7 @@ QString Tramo::LegendaDaCaixa(const QString& caixa) const {
         for (auto [caixaD, rotulo] : rotulos)
             if (i == caixaD) return texto(Rotulo[static_cast<std::size_t>(rotulo)]);
     }
+    if (nome == QLatin1String("FolgaMax")) return texto(RotVigaDir[4]);
     if (nome == QLatin1String("TextoCompr")) return texto(ComprimentoViga);
     if (nome == QLatin1String("TextoQde")) return texto(RotuloQde);
     if (nome == QLatin1String("TextoNome")) return texto(RotuloNome);
@@ -421,6 +422,7 @@ bool Tramo::EstaCorreto() {
     e.AreaSecao = doc_.Propriedades().AreaSecao;
     e.AlturaSecao = doc_.Propriedades().AlturaSecao;
     e.LarguraSecao = doc_.Propriedades().LarguraSecao;
+    e.FolgaMm = doc_.editor().Folga;
     for (std::size_t r = 1; r < tabelaBitolas_.size(); ++r) e.Bitolas.push_back(tabelaBitolas_[r].Bitola);
     const auto f = ValidarViga(e);
     if (!f) return true;

@@ -135,6 +135,12 @@ std::optional<FalhaViga> ValidarViga(const EntradaValidacao& e) {
 
     // The values the engine would refuse, each named by its box.
     if (auto f = ForaDaFaixaDoCalculo(v)) return f;
+    if (!(std::isfinite(e.FolgaMm) && e.FolgaMm >= 0 && e.FolgaMm <= FolgaMaximaMm)) {
+        FalhaViga f = Falha("620", "768", 2, QStringLiteral("FolgaMax"));
+        f.Faixa = true;
+        f.Maximo = FolgaMaximaMm;
+        return f;
+    }
     // NBR 6118 18.3.3.2: the engine refuses a stirrup under 5 mm; the table may list thinner bars.
     if (!EstriboAceito(b.Estribo)) return Falha("860", "764", 4, QStringLiteral("Combo(0)"));
 

@@ -168,7 +168,7 @@ void Principal::ComandoFecharModulo() {
     // Unloading the works would drop an open header: Save, Discard or Stay first. A beam open
     // for design (module 3) keeps the module open, so it is not asked about here.
     if (c.modulos.ModuloAtual == 0 && !ResolverEdicaoPendente()) return;
-    if (ComoBool(c.fluxo.BitolasAlteradas)) Chamar(m_.GravarBitolasAlteradas);
+    if (ComoBool(c.fluxo.BitolasAlteradas) && m_.GravarBitolasAlteradas && !m_.GravarBitolasAlteradas()) return;
     switch (c.modulos.ModuloAtual) {
     case 0: {
         if (QAction* a = acao(cmd::EditarViga)) a->setVisible(false);

@@ -48,6 +48,9 @@ public:
     // counter from contexto().modulos.RegistroAtual; the search dialog calls it after it has
     // placed the list on a hit. The two design forms have one; the bar table does not.
     virtual void MostrarNumero() {}
+    // An entry of the form's own list is open, typed but not saved (the beam list's New or
+    // Edit): leaving asks about it as about an open header. Gravando saves or drops it.
+    virtual bool EntradaAberta() const { return false; }
 };
 
 // The beam editor `Tramo`.
@@ -138,7 +141,9 @@ struct Modulos {
     std::function<void()> Atualiza;  // sets contexto().atualizacao.AtualizarAoSair
 
     // Services.
-    std::function<void()> GravarBitolasAlteradas;
+    // The question on bar diameters changed in a drawing; false when the user chose to stay
+    // (Cancelar, or Escape): the way out is not taken.
+    std::function<bool()> GravarBitolasAlteradas;
     std::function<void()> DesenhaApoios;
     std::function<void()> DesenhaConsolos;
     std::function<void()> DesenharConsolos;

@@ -54,7 +54,7 @@ Modulos ModulosDoBanco() {
         g.BitolasAlteradas = &contexto().fluxo.BitolasAlteradas;
         g.Editor = dynamic_cast<Tramo*>(hospedeiro()->JanelaCarregada(Janela::Tramo));
         g.Banco = [] { return bancoDoTeste; };
-        GravarBitolasAlteradas(g);
+        return GravarBitolasAlteradas(g) != ResultadoGravacao::Cancelada;
     };
     Modulos m = ModulosDaViga(std::move(capa));
     m.Tramo = [] {
@@ -484,9 +484,9 @@ private slots:
         banco().BancoDados = bancoDoTeste;
         Modulos m = ModulosDoBanco();
         ServicosCapa capa;
-        capa.GravarBitolasAlteradas = [] { GravarBitolasDoPrograma(false); };
+        capa.GravarBitolasAlteradas = [] { return GravarBitolasDoPrograma(false); };
         m.Capa = [capa] { return CriarCapa(capa); };
-        m.GravarBitolasAlteradas = [] { GravarBitolasDoPrograma(true); };
+        m.GravarBitolasAlteradas = [] { return GravarBitolasDoPrograma(true); };
         m.DesenhaConsolos = [] { DesenhaConsolos(); };
         QTemporaryDir exportados;
         int exportacoes = 0;
@@ -576,7 +576,7 @@ private slots:
         const auto& q = amb->mensagens.mostradas[0];
         QCOMPARE(q.texto, QStringLiteral("Houve alteração nas bitolas dos ferros\r\nDeseja gravar estas alterações?"));
         QCOMPARE(q.titulo, QStringLiteral("Alteração nas bitolas"));
-        QCOMPARE(q.botoes, Botoes::SimNao);
+        QCOMPARE(q.botoes, Botoes::SimNaoCancelar);
         QCOMPARE(q.icone, Icone::Nenhum);
         QVERIFY(q.padrao && *q.padrao == Resposta::Nao);
         const auto viga = Bitolas10(bancoDoTeste, "SELECT * FROM [Viga] WHERE [CodigoViga] = " + std::to_string(codigo));

@@ -25,6 +25,7 @@
 #include "foundation/banco/banco.h"
 #include "foundation/mensagens.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QString>
 
@@ -159,7 +160,9 @@ int Viga(const QString& arquivo, const char* textoCodigo) {
     o["ApoioDir"] = v.ApoioDir;
     o["LigaConsole"] = v.LigaConsole;
     trelvanto::CamposExtremos(v, [&](const char* nome, double x) { o[nome] = x; });
-    std::cout << o.dump(2) << "\n";
+    // A stored text that is not UTF-8 (a damaged name) is printed with replacement characters,
+    // never thrown as an exception.
+    std::cout << o.dump(2, ' ', false, json::error_handler_t::replace) << "\n";
     return 0;
 }
 
@@ -186,7 +189,10 @@ int Obra(const QString& arquivo, const char* textoCodigo) {
         std::snprintf(vao, sizeof vao, "%.15g", v.Comprimento);
         std::cout << v.CodigoViga << '\t' << (v.NomeLido ? v.Nome.toStdString() : danificado) << '\t'
                   << (v.QuantidadeLida ? std::to_string(v.Quantidade) : danificado) << '\t'
-                  << (v.ComprimentoLido ? std::string(vao) : danificado) << '\n';
+                  << (v.ComprimentoLido ? std::string(vao) : danificado);
+        // Design fields that cannot be read make the row damaged too: named after the span.
+        if (!v.CamposIlegiveis.isEmpty()) std::cout << '\t' << danificado << ':' << v.CamposIlegiveis.join(u',').toStdString();
+        std::cout << '\n';
     }
     return 0;
 }
@@ -198,6 +204,10 @@ int main(int argc, char** argv) {
     CaixasNoTerminal caixas;
     trelvanto::DefinirMensagens(&caixas);
     trelvanto::ambiente().SomLigado = trelvanto::Falso;
+    // The tool ships no language file: naming one that is not there makes every text come
+    // from the Portuguese file built into the program, so its messages read as the program's.
+    trelvanto::ambiente().ArquivoIdioma =
+        QFileInfo(QString::fromLocal8Bit(argv[0])).absoluteDir().filePath(QStringLiteral("sem-idioma/Default.lng"));
     const QString arquivo = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
     if (std::strcmp(argv[1], "new-beam") == 0) return argc == 7 ? NovaViga(arquivo, argv) : Uso();
     if (std::strcmp(argv[1], "beam") == 0) return argc == 4 ? Viga(arquivo, argv[3]) : Uso();
