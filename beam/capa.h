@@ -52,6 +52,7 @@ public:
     void UnificaBotoes(std::int16_t etapa, std::int16_t origem) override;
     void VerificaRotina(int id) override;
     void PressionarPrimeiroPasso() override;
+    bool OferecerBitolas() override;
     void AtualizarSeparador() override;
     void LiberarPainel() override;
     void AjustarBandeja(int altura) override;

@@ -302,11 +302,8 @@ std::optional<FalhaViga> ValidarEntradaViga(db::Database& banco, const EntradaVi
     // A shorter span must still carry the beam's point loads: a beam stored with a load past
     // its end could not be designed.
     if (e.Cargas) {
-        if (auto f = CargaForaDoVao(*e.Cargas, cm)) {
-            f->Pagina = 0;
-            f->Foco = QStringLiteral("TextoV(2)");
-            return f;
-        }
+        // The page's own loads: the focus goes to the distance of the load named.
+        if (auto f = CargaForaDoVao(*e.Cargas, cm)) return f;
     } else if (!e.Nova && e.CodigoViga != 0) {
         RegistroViga r;
         if (LerViga(banco, e.CodigoViga, r)) {

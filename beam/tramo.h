@@ -199,6 +199,7 @@ private:
     bool ResolverEntradaAberta();
     void EscolherLinha(int linha);
     void AvisarCargaForaDoVao();
+    void AvisarSecaoDesatualizada(bool desatualizada);
     void DistanciaConcluida(int tipo);
     void SetaPressionada(int i, std::int16_t botao, float x);
     void SetaMovida(int i, std::int16_t botao, float x);
@@ -378,6 +379,7 @@ public:
     std::array<QLabel*, 5> LabelH{};
     QPushButton* Comanda = nullptr;
     QWidget* Visual = nullptr;
+    QLabel* AvisoSecao = nullptr;  // over Visual: the drawing no longer shows the boxes
 
     // Page 4.
     std::array<QLineEdit*, 21> TextoD{};  // 6, 7 and 16..20

@@ -65,8 +65,9 @@ void Tramo::CarregarObras() {
     connect(TabelaViga, &QTableWidget::currentCellChanged, this, [this](int linha, int, int anterior, int) {
         if (!preenchendo_ && linha >= 0 && linha != anterior) EscolherLinha(linha + 1);
     });
+    // (A click on another row has been handled as its row changed.)
     connect(TabelaViga, &QTableWidget::cellClicked, this, [this](int linha, int) {
-        if (!preenchendo_ && !TextoV[0]->isReadOnly()) EscolherLinha(linha + 1);
+        if (!preenchendo_ && !TextoV[0]->isReadOnly() && linha + 1 == linhaViga_) EscolherLinha(linha + 1);
     });
     connect(TabelaViga, &QTableWidget::cellDoubleClicked, this, [this](int, int) { DuploCliqueTabela(); });
     // Enter moves on as Tab does, and a box that takes the focus selects its text.
@@ -467,6 +468,7 @@ void Tramo::LimparViga() {
         CadPurge(CadSecao, 0);
         CadUpdate(CadSecao);
     }
+    AvisarSecaoDesatualizada(false);
     LimparResultados();
 }
 

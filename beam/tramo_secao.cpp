@@ -62,8 +62,12 @@ void Tramo::LigarPaginasSecaoMateriais() {
     for (int k = 0; k < 10; ++k) {
         QLineEdit* caixa = k < 5 ? TextoB[k] : TextoH[k - 5];
         connect(caixa, &QLineEdit::textChanged, this, [this, k] { DimensaoEditada(k); });
-        // Any typing leaves the section unconfirmed until the button is pressed again.
-        connect(caixa, &QLineEdit::textEdited, this, [this] { doc_.DesconfirmarSecao(); });
+        // Any typing leaves the section unconfirmed until the button is pressed again, and the
+        // drawing of the section last confirmed says it is out of date.
+        connect(caixa, &QLineEdit::textEdited, this, [this] {
+            if (doc_.SecaoCalculada()) AvisarSecaoDesatualizada(true);
+            doc_.DesconfirmarSecao();
+        });
     }
     connect(Comanda, &QPushButton::clicked, this, [this] { ConfirmarSecao(); });
 
@@ -106,6 +110,7 @@ void Tramo::SelecaoSecao(int i) {
         CadPurge(d, 0);
         CadUpdate(d);
     }
+    AvisarSecaoDesatualizada(false);  // nothing drawn, nothing out of date
     for (int k = 5; k <= 8; ++k) TextoB[k]->clear();
 }
 
@@ -139,7 +144,20 @@ bool Tramo::ConfirmarSecao() {
     return true;
 }
 
+void Tramo::AvisarSecaoDesatualizada(bool desatualizada) {
+    if (!AvisoSecao) return;
+    if (!desatualizada) {
+        AvisoSecao->hide();
+        return;
+    }
+    AvisoSecao->setText(L("Messages", QStringLiteral("970")));
+    AvisoSecao->setGeometry(0, 0, Visual->width(), AvisoSecao->heightForWidth(Visual->width()) + 6);
+    AvisoSecao->raise();
+    AvisoSecao->show();
+}
+
 void Tramo::MostrarPropriedades() {
+    AvisarSecaoDesatualizada(false);
     const PropriedadesGeometricas& p = doc_.Propriedades();
     TextoB[5]->setText(FormatarNumero(p.AreaSecao, QStringLiteral("0.0")));
     TextoB[6]->setText(FormatarNumero(p.InerciaSecao, QStringLiteral("0.00")));

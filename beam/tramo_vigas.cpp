@@ -211,17 +211,20 @@ void Tramo::EscolherLinha(int linha) {
     if (EntradaAberta()) {
         const std::int32_t alvo =
             (linha >= 1 && linha <= static_cast<int>(vigas_.size())) ? vigas_[static_cast<std::size_t>(linha - 1)].CodigoViga : 0;
+        // The click has already moved the grid's current row, but the entry belongs to its own
+        // row: its check and its save read that row (its key, its name), never the one clicked.
+        auto linhaDaEntrada = [this] {
+            const QSignalBlocker bloqueio(TabelaViga);
+            TabelaViga->clearSelection();
+            if (linhaViga_ >= 1 && linhaViga_ <= TabelaViga->rowCount()) {
+                TabelaViga->setCurrentCell(linhaViga_ - 1, 0);
+                TabelaViga->selectRow(linhaViga_ - 1);
+            }
+        };
+        linhaDaEntrada();
         if (!ResolverEntradaAberta()) {
-            // The click has already moved the grid's current row: put it back, once the
-            // click is done with the selection.
-            QTimer::singleShot(0, this, [this] {
-                const QSignalBlocker bloqueio(TabelaViga);
-                TabelaViga->clearSelection();
-                if (linhaViga_ >= 1 && linhaViga_ <= TabelaViga->rowCount()) {
-                    TabelaViga->setCurrentCell(linhaViga_ - 1, 0);
-                    TabelaViga->selectRow(linhaViga_ - 1);
-                }
-            });
+            // Once the click is done with the selection, the entry's row is shown chosen again.
+            QTimer::singleShot(0, this, linhaDaEntrada);
             return;
         }
         // A saved entry may have moved the rows: the beam clicked is found again.

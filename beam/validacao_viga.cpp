@@ -307,7 +307,12 @@ std::optional<FalhaViga> RecusaDoCalculo(const Viga& v, const std::vector<double
     PreparacaoViga prep;
     const VereditoViga veredito = PreparaMateriais(v, tabela, prep);
     if (veredito == VereditoViga::SemAreaFerro1 || veredito == VereditoViga::SemAreaEstribo) return std::nullopt;
-    return ExplicarDimensionamento(v, veredito, prep.Campo);
+    if (auto f = ExplicarDimensionamento(v, veredito, prep.Campo)) return f;
+    // The design itself, in memory: what it refuses for these loads (more steel than the
+    // section holds, more bars than fit) is told now, never only at the results step.
+    const DimensionamentoViga d = DimensionaViga(v, esforcos, tabela);
+    if (d.Veredito == VereditoViga::SemAreaFerro1 || d.Veredito == VereditoViga::SemAreaEstribo) return std::nullopt;
+    return ExplicarDimensionamento(v, d.Veredito, d.Preparacao.Campo);
 }
 
 }  // namespace trelvanto

@@ -78,9 +78,10 @@ std::optional<FalhaViga> CargaForaDoVao(const std::vector<Carga>& cargas, double
 // dimensions the section's shape uses, the corbel and beam-end measures, the materials.
 std::optional<FalhaViga> ForaDaFaixaDoCalculo(const Viga& v);
 
-// Whether the engine takes the beam at all: its analysis and the set-up of its design are run
-// (the bar areas taken as nominal, the bar table being checked on its own), and a refusal is
-// told in the user's words, by the box when one is to blame. `bitolas`: the bar table's
+// Whether the engine takes the beam at all: its analysis and its design are run in memory (the
+// bar areas taken as nominal, the bar table being checked on its own), and a refusal is told in
+// the user's words, by the box when one is to blame: what is stored is a beam the design takes
+// for its loads. `bitolas`: the bar table's
 // diameters (mm).
 std::optional<FalhaViga> RecusaDoCalculo(const Viga& v, const std::vector<double>& bitolas);
 

@@ -73,6 +73,9 @@ public:
 class PainelFluxo : public JanelaModulo {
 public:
     virtual void UnificaBotoes(std::int16_t etapa, std::int16_t origem) = 0;  // origem 1 button, 2 bar
+    // Offers bar diameters changed on a sheet before a step leaves it; false when the user
+    // chose to stay (Cancelar, Escape). True when nothing is pending.
+    virtual bool OferecerBitolas() { return true; }
     virtual void VerificaRotina(int id) = 0;  // 170-185 or 600 (close the step window only)
     virtual void PressionarPrimeiroPasso() = 0;  // a press of Botao(0): back to the editor
     virtual void AtualizarSeparador() = 0;        // refresh of the splitter `Sep`

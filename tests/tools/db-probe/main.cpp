@@ -10,12 +10,16 @@
 //                          template, as the beam list's Save does, and prints its CodigoViga.
 //   db-probe beam FILE CODE
 //                          prints the stored beam as the JSON case engine-probe beam reads, with
-//                          NomeViga and Quantidade added.
+//                          NomeViga and Quantidade added (a text that is not UTF-8 with
+//                          replacement characters).
 //   db-probe work FILE CODE
 //                          prints the beams of the work whose CodigoObra is CODE as the beam list
 //                          reads them, one line each in name order: CodigoViga, name, quantity and
 //                          span separated by tabs, a value that cannot be read (or lies outside what
-//                          the list stores) given as the word "damaged".
+//                          the list stores) given as the word "damaged"; a row whose design
+//                          fields hold values that cannot be read gets a fifth column
+//                          "damaged:FIELD,FIELD".
+// Messages come in the program's built-in Portuguese (the tool has no language file).
 // A missing work or beam, or a bad argument, exits 2 with a message; a failed write exits 1.
 //
 // The message boxes the code shows are written to standard error as "[title] text".
