@@ -44,7 +44,7 @@ protected:
         // The subtitle sits between the name and the version label (`Verso`, 2745 twips down):
         // lower down it would print under the version.
         p.drawText(QRect(0, height() * 5 / 18, width(), height() / 10), Qt::AlignCenter,
-                   QStringLiteral("Concreto armado - NBR 6118 e NBR 9062"));
+                   TextoMensagem(4852));
     }
 };
 
