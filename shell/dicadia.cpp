@@ -72,8 +72,16 @@ std::optional<QString> DicasDoDia::Dica(int n) const {
     return t;
 }
 
+QString ArquivoDicas() {
+    const QString pasta = ambiente().PastaApp;
+    QString nome = LerIdioma(QStringLiteral("Language"), QStringLiteral("Dicas")).trimmed();
+    nome.replace(u'\\', u'/');
+    if (!nome.isEmpty() && QFile::exists(pasta + nome)) return pasta + nome;
+    return pasta + QStringLiteral("DicasDoDia.txt");
+}
+
 DicaDia::DicaDia(QWidget* pai)
-    : QDialog(pai), dicas_(ambiente().PastaApp + QStringLiteral("DicasDoDia.txt")) {
+    : QDialog(pai), dicas_(ArquivoDicas()) {
     setObjectName(QStringLiteral("DicaDia"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // The tip's frame keeps its drawn layout; the row of controls under it is laid out, so that
