@@ -125,6 +125,8 @@ void Direto::MostrarValores(const ValoresDireto& v) {
 // ---- Messages and focus ------------------------------------------------------------------
 
 QWidget* Direto::MostrarCaixa(const QString& nomeCaixa) {
+    // An empty name would match any child: a refusal without a box leaves the page as it is.
+    if (nomeCaixa.isEmpty()) return nullptr;
     auto* alvo = findChild<QWidget*>(nomeCaixa);
     if (!alvo) return nullptr;
     for (int i = 0; i < 4; ++i)

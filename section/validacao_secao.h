@@ -5,8 +5,10 @@
 //
 // Every refusal names the box it sends the user to, in the words the form shows beside that
 // box: a text that does not already say which box it means takes the box's caption
-// (LegendaDaCaixa) for "%v" or "%x". A value outside the range the engine accepts is told as
-// the beam editor tells it: ForaDaFaixa, the caption and then the range.
+// (LegendaDaCaixa) for "%v" or "%x" (FalhaNomeada in the .cpp puts it in Valor; a second value
+// goes in ValorX). A value outside the range the engine accepts is told as the beam editor
+// tells it: ForaDaFaixa, the caption and then the range. A test walks every refusal in both
+// languages and finds its box's caption in its text.
 #include "engine/secao_projeto.h"
 
 #include <QString>
