@@ -117,8 +117,10 @@ DicaDia::DicaDia(QWidget* pai)
     numero_->setFont(fn);
     auto* coisa = new QLabel(TextoMensagem(1439), moldura);
     coisa->setObjectName(QStringLiteral("Coisa"));
-    // Its own sheet: a skin's font size for every widget must not shrink the heading.
-    coisa->setStyleSheet(QStringLiteral("font-family: 'Times New Roman'; font-size: 15pt; font-weight: bold;"));
+    // Its own sheet: a skin's font size for every widget must not shrink the heading. A rule
+    // with its selector: the caption fitting adds a rule of its own, and bare declarations
+    // beside a rule are no sheet at all.
+    coisa->setStyleSheet(QStringLiteral("QLabel { font-family: 'Times New Roman'; font-size: 15pt; font-weight: bold; }"));
     coisa->setGeometry(RetanguloTwips(1200, 120, 3855, 495));
     auto* linha = new QFrame(moldura);
     linha->setObjectName(QStringLiteral("Line1"));
