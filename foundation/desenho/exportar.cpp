@@ -34,7 +34,7 @@ const std::vector<FormatoExportacao>& FormatosExportacao() {
             {QStringLiteral("AutoCAD 14 (*.dwg)"), QStringLiteral("dwg"), F::Dwg, 6, DwgEscrito(6)},
             {QStringLiteral("AutoCAD 2000 (*.dxf)"), QStringLiteral("dxf"), F::Dxf, 7, true},
             {QStringLiteral("AutoCAD 14 (*.dxf)"), QStringLiteral("dxf"), F::Dxf, 6, true},
-            {QStringLiteral("Desenho (*.vec)"), QStringLiteral("vec"), F::Nativo, 0, true},
+            {TextoMensagem(4850) + QStringLiteral(" (*.vec)"), QStringLiteral("vec"), F::Nativo, 0, true},
         };
     }();
     return f;
