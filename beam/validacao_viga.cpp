@@ -136,6 +136,12 @@ std::optional<FalhaViga> ValidarViga(const EntradaValidacao& e) {
 
     // The values the engine would refuse, each named by its box.
     if (auto f = ForaDaFaixaDoCalculo(v)) return f;
+    if (!(std::isfinite(e.FolgaMm) && e.FolgaMm >= 0 && e.FolgaMm <= FolgaMaximaMm)) {
+        FalhaViga f = Falha("620", "768", 2, QStringLiteral("FolgaMax"));
+        f.Faixa = true;
+        f.Maximo = FolgaMaximaMm;
+        return f;
+    }
     // NBR 6118 18.3.3.2: the engine refuses a stirrup under 5 mm; the table may list thinner bars.
     if (!EstriboAceito(b.Estribo)) return Falha("860", "764", 4, QStringLiteral("Combo(0)"));
 
@@ -308,7 +314,12 @@ std::optional<FalhaViga> RecusaDoCalculo(const Viga& v, const std::vector<double
     PreparacaoViga prep;
     const VereditoViga veredito = PreparaMateriais(v, tabela, prep);
     if (veredito == VereditoViga::SemAreaFerro1 || veredito == VereditoViga::SemAreaEstribo) return std::nullopt;
-    return ExplicarDimensionamento(v, veredito, prep.Campo);
+    if (auto f = ExplicarDimensionamento(v, veredito, prep.Campo)) return f;
+    // The design itself, in memory: what it refuses for these loads (more steel than the
+    // section holds, more bars than fit) is told now, never only at the results step.
+    const DimensionamentoViga d = DimensionaViga(v, esforcos, tabela);
+    if (d.Veredito == VereditoViga::SemAreaFerro1 || d.Veredito == VereditoViga::SemAreaEstribo) return std::nullopt;
+    return ExplicarDimensionamento(v, d.Veredito, d.Preparacao.Campo);
 }
 
 }  // namespace trelvanto

@@ -3,6 +3,9 @@
 // locators, CRCs, object map) checked byte by byte against the format's rules.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
@@ -16,6 +19,7 @@
 #include "foundation/configuracao.h"
 #include "foundation/desenho/desenho.h"
 #include "foundation/desenho/exportar.h"
+#include "foundation/idioma.h"
 #include "foundation/mensagens.h"
 #include "platform/cad/dwg.h"
 #include "platform/cad/motor.h"
@@ -209,6 +213,10 @@ TEST_F(Exportar, AFailedSaveSaysWhyAndKeepsTheSettings) {
     ASSERT_EQ(mensagens.mostradas.size(), 1u);
     EXPECT_EQ(mensagens.mostradas[0].icone, Icone::Critico);
     EXPECT_TRUE(mensagens.mostradas[0].texto.contains("x.dwg"));
+    // The system's refusal in the language in use, its own text after it in brackets.
+    const int numero = root ? ENOENT : EACCES;
+    const QString motivo = TextoMensagem(root ? 4204 : 4203) + " (" + QString::fromLocal8Bit(std::strerror(numero)) + ")";
+    EXPECT_TRUE(mensagens.mostradas[0].texto.endsWith(motivo)) << mensagens.mostradas[0].texto.toStdString();
     EXPECT_EQ(LerConfiguracao("Usuario", "DWG"), "/antes/desenho.dxf");
     EXPECT_FALSE(ExisteConfiguracao("Usuario", "DWGFormato"));
     QFile::setPermissions(pasta.filePath("somente"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
