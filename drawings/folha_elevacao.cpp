@@ -188,6 +188,7 @@ FolhaElevacao DesenharFolhaElevacao(EstadoDesenho& estado, CadHandle dwg, CadHan
 
     elevacao::DesenharConsolosElevacao(t, e);
     DesenharEixosApoios(t, e);
+    SoltarTextosCotas(dwg, f.Cotas);
     InterromperNosTextos(dwg, t.ocultas);
 
     CadRegen(dwg);

@@ -317,6 +317,21 @@ public:
         });
         return livre;
     }
+    // Whether the piece ab keeps clear of every text box but those of `proprios`.
+    bool LivreDeTextos(cad::Ponto a, cad::Ponto b, const std::unordered_set<cad::Handle>& proprios) const {
+        for (const auto& [f, h] : caixas_)
+            if (!proprios.count(h) && Toca(f, a, b, 0)) return false;
+        return true;
+    }
+    void Riscar(cad::Ponto a, cad::Ponto b, cad::Handle h) {
+        riscos_.push_back({a, b, 0, h});
+        vistoRisco_.push_back(0);
+        if (!grade_) return;
+        cad::Caixa c;
+        c.incluir(a);
+        c.incluir(b);
+        Arquivar(c, riscos_.size() - 1, celulasRiscos_);
+    }
     void Ocupar(const Caixa& k, cad::Handle h) {
         caixas_.push_back({k, h});
         vistaCaixa_.push_back(0);
@@ -423,6 +438,70 @@ CadHandle CotaLivre(CadHandle dwg, int tipo, cad::Ponto p0, cad::Ponto p1, const
         CadEntityErase(h, 0);
     }
     return cota(linhas.front());
+}
+
+void SoltarTextosCotas(CadHandle dwg, const std::vector<CadHandle>& cotas, double folga) {
+    const cad::Documento* doc = cad::Motor::instancia().documento(dwg);
+    if (!doc) return;
+    Obstaculos obstaculos(*doc, {});
+    for (const CadHandle h : cotas) {
+        auto* k = dynamic_cast<cad::Cota*>(doc->entidade(h));
+        if (!k) continue;
+        const cad::GeometriaCota g = k->geometria(*doc);
+        if (g.texto.empty() || g.linhasCota.empty()) continue;
+        const double altura = g.disposicao.altura, margem = folga * altura;
+        const std::unordered_set<cad::Handle> proprios{h};
+        if (obstaculos.Livre(CaixaDe(g.disposicao), margem, proprios)) continue;
+        // The dimension line's ends, its direction, and the reading frame of its text.
+        const cad::Ponto d0 = g.linhasCota.front().first, d1 = g.linhasCota.back().second;
+        const double comp = cad::Distancia(d0, d1);
+        const cad::Ponto u = comp > 0 ? (d1 - d0) * (1 / comp) : cad::Ponto{std::cos(g.anguloLinha), std::sin(g.anguloLinha)};
+        const Caixa propria = CaixaDe(g.disposicao);
+        const double meiaLargura = cad::Comprimento(propria.u), meiaAltura = cad::Comprimento(propria.v);
+        const cad::Ponto n{-u.y, u.x};
+        const double lado = cad::Produto(g.pontoTexto - d0, n) < 0 ? -1 : 1;
+        const cad::Ponto meio = (d0 + d1) * 0.5;
+        // Places, nearest first: past either arrow in line with the dimension line (the line
+        // drawn on under the text), then on the text's side and the other side of that line;
+        // then further out across the line from its middle.
+        std::vector<cad::Ponto> lugares;
+        const double alem = meiaLargura + 0.75 * altura;
+        const double fora = meiaAltura + 0.4 * altura;
+        for (int passo = 0; passo <= 6; ++passo) {
+            const double d = alem + passo * altura;
+            for (const double ao : {0.0, lado * fora, -lado * fora, lado * (fora + altura), -lado * (fora + altura)}) {
+                lugares.push_back(d1 + u * d + n * ao);
+                lugares.push_back(d0 - u * d + n * ao);
+            }
+        }
+        for (int passo = 1; passo <= 8; ++passo)
+            for (const double s : {lado, -lado}) lugares.push_back(meio + n * (s * (meiaAltura + 0.4 * altura + passo * altura)));
+        // Last, rings round the middle of the line, wider each time, for a crowded corner.
+        for (int anel = 2; anel <= 12; ++anel)
+            for (int i = 0; i < 16; ++i) {
+                const double a = i * cad::Pi / 8;
+                lugares.push_back(meio + (u * std::cos(a) + n * std::sin(a)) * (anel * altura));
+            }
+        for (const cad::Ponto p : lugares) {
+            cad::Cota prova = *k;
+            prova.textoMovido = true;
+            prova.pontoTextoMovido = p;
+            const cad::GeometriaCota gp = prova.geometria(*doc);
+            if (!obstaculos.Livre(CaixaDe(gp.disposicao), margem, proprios)) continue;
+            // The leader (every piece after the dimension line) must not cross a text either.
+            bool livre = true;
+            for (std::size_t i = 1; i < gp.linhasCota.size() && livre; ++i) {
+                const auto& [a, b] = gp.linhasCota[i];
+                livre = obstaculos.LivreDeTextos(a, b, proprios);
+            }
+            if (!livre) continue;
+            CadDimPutTextPoint(h, p.x, p.y);
+            obstaculos.Ocupar(CaixaDe(gp.disposicao), h);
+            for (std::size_t i = 1; i < gp.linhasCota.size(); ++i)
+                obstaculos.Riscar(gp.linhasCota[i].first, gp.linhasCota[i].second, h);
+            break;
+        }
+    }
 }
 
 }  // namespace trelvanto

@@ -45,6 +45,12 @@ private:
 CadHandle CotaLivre(CadHandle dwg, int tipo, cad::Ponto p0, cad::Ponto p1, const std::vector<cad::Ponto>& linhas,
                     double folga = 0.05, const std::string& texto = {});
 
+// Dimensions of `cotas` whose text, written over the dimension line, stands on another text or
+// a line (a small recess's dimension between its close extension lines): the text moves past
+// one arrow in line with the dimension line, or out across it, to the first place clear of
+// texts and lines, joined to the line by a leader. Earlier dimensions keep their place first.
+void SoltarTextosCotas(CadHandle dwg, const std::vector<CadHandle>& cotas, double folga = 0.05);
+
 // Places along a straight bar from `a` to `b` for a text centred `afastamento` off it (on the
 // left of a → b when positive), every `passo`, starting at the point nearest `preferido` and
 // spreading both ways; `margem` keeps the places that far from the bar's ends.

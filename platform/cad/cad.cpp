@@ -373,6 +373,13 @@ void CadDimPutText(CadHandle cota, const std::string& texto) {
     }
 }
 
+void CadDimPutTextPoint(CadHandle cota, double x, double y) {
+    if (Cota* c = Como<Cota>(cota)) {
+        c->textoMovido = true;
+        c->pontoTextoMovido = {x, y};
+    }
+}
+
 std::string CadDimGetText(CadHandle cota) {
     Documento* d = nullptr;
     Cota* c = Como<Cota>(cota, &d);

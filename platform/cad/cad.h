@@ -160,6 +160,8 @@ void CadAddDimPoint(int indice, double x, double y, double z);
 // dimension style.
 CadHandle CadAddDim(CadHandle doc, int tipo);
 void CadDimPutText(CadHandle cota, const std::string& texto);
+// Writes the dimension's text with its middle at (x, y), joined to the dimension line by a leader.
+void CadDimPutTextPoint(CadHandle cota, double x, double y);
 std::string CadDimGetText(CadHandle cota);  // as drawn: the overriding text or the measure
 double CadDimGetValue(CadHandle cota);
 // Registers an entity (closed polyline, rectangle, circle) as a boundary path of the next

@@ -217,7 +217,7 @@ void Escritor::visitar(const Cota& e) {
     o.g(2, nomeBloco);
     o.ponto(10, g.pontoDefinicao);
     o.ponto(11, g.pontoTexto);
-    o.g(70, (e.tipoCota == 3 ? 1 : 0) | 32);
+    o.g(70, (e.tipoCota == 3 ? 1 : 0) | 32 | (e.textoMovido ? 128 : 0));
     // An empty group 1 asks readers for the measurement; a text overridden with nothing is
     // written as one blank, the format's way of showing no text.
     o.g(1, LimitarGrupo(textoDxf(TextoCotaCad(e))));

@@ -244,13 +244,31 @@ GeometriaCota Cota::geometria(const EstiloCota& s) const {
     const double h = s.alturaTexto, folga = 0.4 * h;
     const Ponto meio = (d0 + d1) * 0.5;
     const bool naLinha = s.posicaoTexto == 5;
-    g.pontoTexto = naLinha ? meio : meio + nt * (folga + h / 2);
+    g.pontoTexto = textoMovido ? pontoTextoMovido : naLinha ? meio : meio + nt * (folga + h / 2);
     g.disposicao = DisporTexto(g.texto, g.pontoTexto, 4, h, 1, ang, 0);
+    if (textoMovido && !g.texto.empty()) {
+        // The leader: from the point of the dimension line nearest the text to the text's box,
+        // stopping a small gap short of it.
+        const double t = std::clamp(Produto(g.pontoTexto - d0, u), 0.0, comp);
+        const Ponto q = d0 + u * t;
+        const std::vector<Ponto> c = g.disposicao.contorno();
+        Ponto alvo = c[0];
+        double melhor = std::numeric_limits<double>::infinity();
+        for (std::size_t i = 0; i < c.size(); ++i) {
+            const Ponto a = c[i], b = c[(i + 1) % c.size()];
+            const double l2 = Produto(b - a, b - a);
+            const double s0 = l2 > 0 ? std::clamp(Produto(q - a, b - a) / l2, 0.0, 1.0) : 0;
+            const Ponto pt = a + (b - a) * s0;
+            if (Distancia(q, pt) < melhor) melhor = Distancia(q, pt), alvo = pt;
+        }
+        const double lider = Distancia(q, alvo), vao = 0.25 * h;
+        if (lider > vao) g.linhasCota.push_back({q, q + (alvo - q) * ((lider - vao) / lider)});
+    }
 
     // The dimension line, broken round the text when the text sits in it.
     double largura = 0;
     for (const auto& l : g.disposicao.linhas) largura = std::max(largura, l.largura);
-    if (naLinha && !g.texto.empty() && comp > largura + 2 * folga) {
+    if (naLinha && !textoMovido && !g.texto.empty() && comp > largura + 2 * folga) {
         const double meiaAbertura = largura / 2 + folga;
         g.linhasCota.push_back({d0, meio - u * meiaAbertura});
         g.linhasCota.push_back({meio + u * meiaAbertura, d1});
@@ -283,6 +301,7 @@ double Cota::distancia(Ponto p, const Documento& doc) const {
 
 void Cota::mover(double dx, double dy) {
     for (Ponto& p : pontos) p = p + Ponto{dx, dy};
+    pontoTextoMovido = pontoTextoMovido + Ponto{dx, dy};
 }
 void Cota::aceitar(Visitante& v) const { v.visitar(*this); }
 

@@ -157,6 +157,10 @@ public:
     std::string estilo = "Standard";
     bool textoProprio = false;  // an overriding text was set (it may be empty)
     std::string texto;
+    // The text stands at `pontoTextoMovido` (its middle) instead of over the dimension line,
+    // joined to the line by a leader: where no place on the line leaves it readable.
+    bool textoMovido = false;
+    Ponto pontoTextoMovido;
     double medida() const;
     GeometriaCota geometria(const EstiloCota& estilo) const;
     GeometriaCota geometria(const Documento& doc) const;
