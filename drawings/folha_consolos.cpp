@@ -330,6 +330,8 @@ FolhaConsolos DesenharFolhaConsolos(EstadoDesenho& estado, CadHandle dwg, CadHan
     // Every mark, label and length clear of the others and of the bars before the warnings,
     // which are a stamp across the finished sheet.
     s.arranjo.Arrumar(dwg);
+    // A dimension whose text still stands on another text or a bar writes it clear, with a leader.
+    SoltarTextosCotas(dwg, CotasDoDesenho(dwg));
 
     // Both ends' warnings, each line tagged with its end.
     QStringList linhas;

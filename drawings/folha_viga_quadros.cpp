@@ -219,6 +219,8 @@ void DesenharQuadrosFolhaViga(TracadoFolhaViga& s, const EntradaFolhaViga& e) {
     // Every label, dimension and length clear of the others and of the bars, by a fifth of its
     // height: the beam sheet's texts are large and stand in rows.
     s.arranjo.Arrumar(dwg, 0.2);
+    // A dimension whose text still stands on another text or a bar writes it clear, with a leader.
+    SoltarTextosCotas(dwg, CotasDoDesenho(dwg), 0.2);
 }
 
 }  // namespace trelvanto

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -71,6 +73,21 @@ bool Toca(const Caixa& k, cad::Ponto a, cad::Ponto b, double meia) {
         if (t0 > t1) return false;
     }
     return true;
+}
+
+// The point of the box's outline nearest `p`.
+cad::Ponto PontoMaisProximo(const Caixa& k, cad::Ponto p) {
+    const cad::Ponto q[4] = {k.c - k.u - k.v, k.c + k.u - k.v, k.c + k.u + k.v, k.c - k.u + k.v};
+    cad::Ponto melhor = q[0];
+    double d = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < 4; ++i) {
+        const cad::Ponto a = q[i], b = q[(i + 1) % 4];
+        const double l2 = cad::Produto(b - a, b - a);
+        const double s = l2 > 0 ? std::clamp(cad::Produto(p - a, b - a) / l2, 0.0, 1.0) : 0;
+        const cad::Ponto r = a + (b - a) * s;
+        if (cad::Distancia(p, r) < d) d = cad::Distancia(p, r), melhor = r;
+    }
+    return melhor;
 }
 
 struct Risco {
@@ -381,9 +398,22 @@ void ArranjoTextos::Arrumar(CadHandle dwg, double folga) {
     for (const Movivel& m : moveis_) moveis.insert(m.texto);
     Obstaculos obstaculos(*doc, moveis);
 
-    for (const Movivel& m : moveis_) {
+    // The texts still to be placed, where they stand now: a leader drawn for one text must
+    // not cross another that has yet to find its place.
+    auto caixaAtual = [&](const Movivel& m) -> std::optional<Caixa> {
+        const auto* t = dynamic_cast<const cad::Texto*>(doc->entidade(m.texto));
+        if (!t || t->texto.find_first_not_of(" \r\n") == std::string::npos) return std::nullopt;
+        return CaixaDe(t->dispor());
+    };
+    for (std::size_t im = 0; im < moveis_.size(); ++im) {
+        const Movivel& m = moveis_[im];
         auto* t = dynamic_cast<cad::Texto*>(doc->entidade(m.texto));
         if (!t) continue;
+        auto liderLivre = [&](cad::Ponto a, cad::Ponto b) {
+            for (std::size_t j = im + 1; j < moveis_.size(); ++j)
+                if (const auto k = caixaAtual(moveis_[j]); k && Toca(*k, a, b, 0)) return false;
+            return true;
+        };
         std::unordered_set<cad::Handle> proprios(m.proprios.begin(), m.proprios.end());
         proprios.insert(m.texto);
         auto caixa = [&](cad::Ponto p) {
@@ -402,6 +432,30 @@ void ArranjoTextos::Arrumar(CadHandle dwg, double folga) {
         if (!posto && m.dispensavel) {
             CadEntityErase(m.texto, 0);
             continue;
+        }
+        if (!posto && t->texto.find_first_not_of(" \r\n") != std::string::npos) {
+            // No place beside its bar or segment is free (bars packed closer than a text's
+            // height): the text goes out to the nearest free place round where it was written,
+            // joined to that point by a leader, which crosses no other text.
+            const cad::Ponto origem = CaixaDe(cad::DisporTexto(t->texto, t->insercao, t->alinhamento, t->altura,
+                                                               t->fatorLargura, t->angulo, t->obliquo)).c;
+            for (int anel = 2; anel <= 14 && !posto; ++anel)
+                for (int i = 0; i < 16 && !posto; ++i) {
+                    const double a = i * cad::Pi / 8;
+                    const cad::Ponto p = t->insercao + cad::Ponto{std::cos(a), std::sin(a)} * (anel * t->altura);
+                    const Caixa k = caixa(p);
+                    if (!obstaculos.Livre(k, folga * t->altura, proprios)) continue;
+                    const cad::Ponto alvo = PontoMaisProximo(k, origem);
+                    const double l = cad::Distancia(origem, alvo), vao = 0.25 * t->altura;
+                    if (!(l > vao)) continue;
+                    const cad::Ponto fim = origem + (alvo - origem) * ((l - vao) / l);
+                    if (!obstaculos.LivreDeTextos(origem, fim, proprios) || !liderLivre(origem, fim)) continue;
+                    CadEntityMove(m.texto, p.x - t->insercao.x, p.y - t->insercao.y, 0);
+                    const CadHandle lider = CadAddLine(dwg, origem.x, origem.y, 0, fim.x, fim.y, 0);
+                    CadEntityPutColor(lider, t->cor);
+                    obstaculos.Riscar(origem, fim, lider);
+                    posto = true;
+                }
         }
         if (t->texto.find_first_not_of(" \r\n") != std::string::npos) obstaculos.Ocupar(caixa(t->insercao), m.texto);
     }
@@ -502,6 +556,14 @@ void SoltarTextosCotas(CadHandle dwg, const std::vector<CadHandle>& cotas, doubl
             break;
         }
     }
+}
+
+std::vector<CadHandle> CotasDoDesenho(CadHandle dwg) {
+    std::vector<CadHandle> r;
+    if (const cad::Documento* doc = cad::Motor::instancia().documento(dwg))
+        for (const auto& ent : doc->entidades())
+            if (dynamic_cast<const cad::Cota*>(ent.get())) r.push_back(ent->handle);
+    return r;
 }
 
 }  // namespace trelvanto

@@ -51,6 +51,9 @@ CadHandle CotaLivre(CadHandle dwg, int tipo, cad::Ponto p0, cad::Ponto p1, const
 // texts and lines, joined to the line by a leader. Earlier dimensions keep their place first.
 void SoltarTextosCotas(CadHandle dwg, const std::vector<CadHandle>& cotas, double folga = 0.05);
 
+// Every dimension of the drawing, in the order drawn.
+std::vector<CadHandle> CotasDoDesenho(CadHandle dwg);
+
 // Places along a straight bar from `a` to `b` for a text centred `afastamento` off it (on the
 // left of a → b when positive), every `passo`, starting at the point nearest `preferido` and
 // spreading both ways; `margem` keeps the places that far from the bar's ends.
