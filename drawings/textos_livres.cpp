@@ -409,9 +409,18 @@ void ArranjoTextos::Arrumar(CadHandle dwg, double folga) {
         const Movivel& m = moveis_[im];
         auto* t = dynamic_cast<cad::Texto*>(doc->entidade(m.texto));
         if (!t) continue;
-        auto liderLivre = [&](cad::Ponto a, cad::Ponto b) {
+        // A text sent out with a leader also keeps off the texts still to be placed, so that
+        // its box never covers the point another one's leader must start from.
+        auto caixaLivre = [&](const Caixa& c) {
             for (std::size_t j = im + 1; j < moveis_.size(); ++j)
-                if (const auto k = caixaAtual(moveis_[j]); k && Toca(*k, a, b, 0)) return false;
+                if (const auto k = caixaAtual(moveis_[j]); k && Cruzam(Alargada(c, folga * t->altura), *k)) return false;
+            return true;
+        };
+        auto liderLivre = [&](cad::Ponto a, cad::Ponto b) {
+            // One that stands on the leader's start (marks written at one point) has to move
+            // anyway, and will keep clear of the leader when it does.
+            for (std::size_t j = im + 1; j < moveis_.size(); ++j)
+                if (const auto k = caixaAtual(moveis_[j]); k && Toca(*k, a, b, 0) && !Toca(*k, a, a, 0)) return false;
             return true;
         };
         std::unordered_set<cad::Handle> proprios(m.proprios.begin(), m.proprios.end());
@@ -439,12 +448,14 @@ void ArranjoTextos::Arrumar(CadHandle dwg, double folga) {
             // joined to that point by a leader, which crosses no other text.
             const cad::Ponto origem = CaixaDe(cad::DisporTexto(t->texto, t->insercao, t->alinhamento, t->altura,
                                                                t->fatorLargura, t->angulo, t->obliquo)).c;
-            for (int anel = 2; anel <= 14 && !posto; ++anel)
+            // Rings wider each time, out to well past the text's own length.
+            const double alcance = 14 * t->altura + 2 * cad::Comprimento(caixa(t->insercao).u);
+            for (int anel = 2; anel * t->altura <= alcance && !posto; ++anel)
                 for (int i = 0; i < 16 && !posto; ++i) {
                     const double a = i * cad::Pi / 8;
                     const cad::Ponto p = t->insercao + cad::Ponto{std::cos(a), std::sin(a)} * (anel * t->altura);
                     const Caixa k = caixa(p);
-                    if (!obstaculos.Livre(k, folga * t->altura, proprios)) continue;
+                    if (!obstaculos.Livre(k, folga * t->altura, proprios) || !caixaLivre(k)) continue;
                     const cad::Ponto alvo = PontoMaisProximo(k, origem);
                     const double l = cad::Distancia(origem, alvo), vao = 0.25 * t->altura;
                     if (!(l > vao)) continue;

@@ -350,7 +350,7 @@ TEST_F(FolhasGeradas, SeededBeamsReadClean) {
     // that were never given other places. Those ceilings only come down as the placing
     // rules grow; the collisions are listed on failure.
     const std::map<std::string, std::size_t> teto = {{"forces", 0}, {"supports", 0}, {"geometry", 0},
-                                                      {"elevation", 0}, {"beam", 12},  {"corbels", 2}};
+                                                      {"elevation", 0}, {"beam", 12},  {"corbels", 1}};
     for (const auto& [folha, maximo] : teto) {
         const std::size_t n = colidem[folha].size();
         EXPECT_LE(n, maximo) << folha << ": " << n << " of " << projetadas << " beams\n" << colisoes.str();
