@@ -103,6 +103,7 @@ CadHandle LadoConsolo::Marca(const QString& t, double x, double y, double angulo
         CadPlineGetVer(barra, 0, x1, y1, z1);
         CadPlineGetVer(barra, 1, x2, y2, z2);  // a bent tie: its part along the corbel
         s.arranjo.Movel(h, LugaresJuntoABarra(h, {x1, y1}, {x2, y2}, CadPlineGetWidth(barra)), repetida);
+        s.arranjo.Segmento({x1, y1}, {x2, y2});
     }
     return h;
 }

@@ -95,6 +95,7 @@ void CotarSegmentosBarra(EstadoDesenho& estado, CadHandle dwg, CadHandle entidad
                 lugares.push_back(cad::Ponto{x, y} + nrm * (alvo - d));
             }
         arranjo->Movel(estado.UltimaEntidade, std::move(lugares));
+        arranjo->Segmento(a, b);
     };
     for (int i = 1; i < n; ++i) {
         const double dx = X[i] - X[i + 1];

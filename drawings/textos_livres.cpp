@@ -243,7 +243,13 @@ std::vector<cad::Ponto> LugaresAoLongo(cad::Ponto a, cad::Ponto b, cad::Ponto pr
 
 void ArranjoTextos::Movel(CadHandle texto, std::vector<cad::Ponto> lugares, bool dispensavel,
                           std::vector<CadHandle> proprios) {
-    if (texto) moveis_.push_back({texto, std::move(lugares), dispensavel, std::move(proprios)});
+    if (texto) moveis_.push_back({texto, std::move(lugares), dispensavel, std::move(proprios), false, {}, {}});
+}
+
+void ArranjoTextos::Segmento(cad::Ponto a, cad::Ponto b) {
+    if (moveis_.empty()) return;
+    moveis_.back().temSegmento = true;
+    moveis_.back().a = a, moveis_.back().b = b;
 }
 
 // What a text must stand clear of: every line and bar of a drawing, and the texts that stay,
@@ -446,7 +452,7 @@ void ArranjoTextos::Arrumar(CadHandle dwg, double folga) {
             // No place beside its bar or segment is free (bars packed closer than a text's
             // height): the text goes out to the nearest free place round where it was written,
             // joined to that point by a leader, which crosses no other text.
-            const cad::Ponto origem = CaixaDe(cad::DisporTexto(t->texto, t->insercao, t->alinhamento, t->altura,
+            cad::Ponto origem = CaixaDe(cad::DisporTexto(t->texto, t->insercao, t->alinhamento, t->altura,
                                                                t->fatorLargura, t->angulo, t->obliquo)).c;
             // Rings wider each time, out to well past the text's own length.
             const double alcance = 14 * t->altura + 2 * cad::Comprimento(caixa(t->insercao).u);
@@ -456,6 +462,12 @@ void ArranjoTextos::Arrumar(CadHandle dwg, double folga) {
                     const cad::Ponto p = t->insercao + cad::Ponto{std::cos(a), std::sin(a)} * (anel * t->altura);
                     const Caixa k = caixa(p);
                     if (!obstaculos.Livre(k, folga * t->altura, proprios) || !caixaLivre(k)) continue;
+                    if (m.temSegmento) {
+                        // The leader starts on what the text measures, at its point nearest the text.
+                        const double l2 = cad::Produto(m.b - m.a, m.b - m.a);
+                        const double s0 = l2 > 0 ? std::clamp(cad::Produto(k.c - m.a, m.b - m.a) / l2, 0.0, 1.0) : 0;
+                        origem = m.a + (m.b - m.a) * s0;
+                    }
                     const cad::Ponto alvo = PontoMaisProximo(k, origem);
                     const double l = cad::Distancia(origem, alvo), vao = 0.25 * t->altura;
                     if (!(l > vao)) continue;

@@ -23,6 +23,9 @@ public:
     // `proprios`: entities that belong to it (its own dimension line), never in its way.
     void Movel(CadHandle texto, std::vector<cad::Ponto> lugares, bool dispensavel = false,
                std::vector<CadHandle> proprios = {});
+    // The text last registered measures or marks the straight piece a–b: a leader drawn for
+    // it starts there rather than where the text was written.
+    void Segmento(cad::Ponto a, cad::Ponto b);
     // Texts registered earlier keep their place before the later ones. `folga` is the clear
     // margin around a text, as a share of its height.
     void Arrumar(CadHandle dwg, double folga = 0.05);
@@ -34,6 +37,8 @@ private:
         std::vector<cad::Ponto> lugares;
         bool dispensavel;
         std::vector<CadHandle> proprios;
+        bool temSegmento;
+        cad::Ponto a, b;
     };
     std::vector<Movivel> moveis_;
 };

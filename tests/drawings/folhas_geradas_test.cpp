@@ -343,14 +343,13 @@ TEST_F(FolhasGeradas, SeededBeamsReadClean) {
     // One decimal separator, one length per drawn shape, a number for every shape: on every
     // sheet of every beam.
     EXPECT_EQ(falhas.str(), "");
-    // Texts clear of texts and bars: none on the force-diagram, supports, corbel geometry and
-    // element elevation sheets. The beam and corbels sheets still hold some, counted by beam:
-    // marks of many bars packed closer than a text's height round one point (stitching bars
-    // beside a sloped corbel), bar runs stacked on a long beam, section dimensions and labels
-    // that were never given other places. Those ceilings only come down as the placing
-    // rules grow; the collisions are listed on failure.
-    const std::map<std::string, std::size_t> teto = {{"forces", 0}, {"supports", 0}, {"geometry", 0},
-                                                      {"elevation", 0}, {"beam", 12},  {"corbels", 1}};
+    // Texts clear of texts and bars: none on the force-diagram, supports, corbels, corbel
+    // geometry and element elevation sheets. The beam sheet still holds some, counted by beam:
+    // bar runs stacked on a long beam, section dimensions and labels that were never given
+    // other places. That ceiling only comes down as the placing rules grow; the collisions are
+    // listed on failure.
+    const std::map<std::string, std::size_t> teto = {{"forces", 0},    {"supports", 0},  {"geometry", 0},
+                                                      {"elevation", 0}, {"corbels", 0},   {"beam", 8}};
     for (const auto& [folha, maximo] : teto) {
         const std::size_t n = colidem[folha].size();
         EXPECT_LE(n, maximo) << folha << ": " << n << " of " << projetadas << " beams\n" << colisoes.str();
