@@ -62,11 +62,12 @@ void RotularBarra(TracadoFolhaViga& s, CadHandle entidade, bool daEsquerda, bool
     LerVerticesPolilinha(s.estado, entidade, false);
     const int n = s.estado.NumVertices;
     if (n < 1) return;
-    double xa = daEsquerda ? 1e300 : -1e300, ymin = 1e300, xmax = -1e300;
+    double xa = daEsquerda ? 1e300 : -1e300, ymin = 1e300, xmax = -1e300, xmin = 1e300;
     for (int i = 1; i <= n; ++i) {
         xa = daEsquerda ? std::min(xa, s.estado.VertX[i]) : std::max(xa, s.estado.VertX[i]);
         ymin = std::min(ymin, s.estado.VertY[i]);
         xmax = std::max(xmax, s.estado.VertX[i]);
+        xmin = std::min(xmin, s.estado.VertX[i]);
     }
     // A hook at the labelled end rises from the run's left end.
     bool gancho = false;
@@ -94,6 +95,7 @@ void RotularBarra(TracadoFolhaViga& s, CadHandle entidade, bool daEsquerda, bool
         const double w = LarguraTexto(valor.toStdString(), s.alturaTexto);
         cota = s.Texto(valor, std::max(xa / 2, w), ya, 2, s.alturaTexto);
         s.arranjo.Movel(cota, {}, false, {l});
+        s.arranjo.Segmento({0, ya - 3}, {xa, ya - 3});
     }
     // Where the dimension or anything else takes the label's place, further along its run.
     std::vector<cad::Ponto> lugares;
@@ -101,6 +103,8 @@ void RotularBarra(TracadoFolhaViga& s, CadHandle entidade, bool daEsquerda, bool
     if (alinhamento == 0)
         for (double k = 1; x + k * s.alturaTexto / 2 + w <= xmax; ++k) lugares.push_back({x + k * s.alturaTexto / 2, ya});
     s.arranjo.Movel(rotulo, std::move(lugares));
+    // A leader, where one is needed, starts on the run's straight part.
+    s.arranjo.Segmento({xmin, ymin}, {xmax, ymin});
     s.camadaAnterior = a.Camada;
 }
 

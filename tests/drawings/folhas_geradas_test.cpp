@@ -344,12 +344,11 @@ TEST_F(FolhasGeradas, SeededBeamsReadClean) {
     // sheet of every beam.
     EXPECT_EQ(falhas.str(), "");
     // Texts clear of texts and bars: none on the force-diagram, supports, corbels, corbel
-    // geometry and element elevation sheets. The beam sheet still holds some, counted by beam:
-    // bar runs stacked on a long beam, section dimensions and labels that were never given
-    // other places. That ceiling only comes down as the placing rules grow; the collisions are
+    // geometry and element elevation sheets. The beam sheet still holds one, counted by beam: a
+    // length among bar runs stacked on a long beam. That ceiling only comes down as the placing rules grow; the collisions are
     // listed on failure.
     const std::map<std::string, std::size_t> teto = {{"forces", 0},    {"supports", 0},  {"geometry", 0},
-                                                      {"elevation", 0}, {"corbels", 0},   {"beam", 8}};
+                                                      {"elevation", 0}, {"corbels", 0},   {"beam", 1}};
     for (const auto& [folha, maximo] : teto) {
         const std::size_t n = colidem[folha].size();
         EXPECT_LE(n, maximo) << folha << ": " << n << " of " << projetadas << " beams\n" << colisoes.str();
