@@ -461,7 +461,8 @@ void ArranjoTextos::Arrumar(CadHandle dwg, double folga) {
                     const double a = i * cad::Pi / 8;
                     const cad::Ponto p = t->insercao + cad::Ponto{std::cos(a), std::sin(a)} * (anel * t->altura);
                     const Caixa k = caixa(p);
-                    if (!obstaculos.Livre(k, folga * t->altura, proprios) || !caixaLivre(k)) continue;
+                    // Off its own lines too: away from its place, a line of its own is only a line.
+                    if (!obstaculos.Livre(k, folga * t->altura, {m.texto}) || !caixaLivre(k)) continue;
                     if (m.temSegmento) {
                         // The leader starts on what the text measures, at its point nearest the text.
                         const double l2 = cad::Produto(m.b - m.a, m.b - m.a);

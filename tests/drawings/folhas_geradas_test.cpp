@@ -343,12 +343,9 @@ TEST_F(FolhasGeradas, SeededBeamsReadClean) {
     // One decimal separator, one length per drawn shape, a number for every shape: on every
     // sheet of every beam.
     EXPECT_EQ(falhas.str(), "");
-    // Texts clear of texts and bars: none on the force-diagram, supports, corbels, corbel
-    // geometry and element elevation sheets. The beam sheet still holds one, counted by beam: a
-    // length among bar runs stacked on a long beam. That ceiling only comes down as the placing rules grow; the collisions are
-    // listed on failure.
-    const std::map<std::string, std::size_t> teto = {{"forces", 0},    {"supports", 0},  {"geometry", 0},
-                                                      {"elevation", 0}, {"corbels", 0},   {"beam", 1}};
+    // Texts clear of texts and bars on every sheet kind; the collisions are listed on failure.
+    const std::map<std::string, std::size_t> teto = {{"forces", 0},    {"supports", 0}, {"geometry", 0},
+                                                      {"elevation", 0}, {"corbels", 0},  {"beam", 0}};
     for (const auto& [folha, maximo] : teto) {
         const std::size_t n = colidem[folha].size();
         EXPECT_LE(n, maximo) << folha << ": " << n << " of " << projetadas << " beams\n" << colisoes.str();
