@@ -275,7 +275,21 @@ std::optional<FalhaViga> ExplicarDimensionamento(const Viga& v, VereditoViga ver
     case VereditoViga::AcoAcimaDoConcreto: return Falha("643", "645", 3);
     case VereditoViga::BitolaRecusada: {
         const Bitolas& b = v.Bitolas;
-        if (campo == "Estribo") return Falha("860", "645", 4, QStringLiteral("Combo(0)"));
+        if (campo == "Estribo") {
+            if (EstriboAceito(b.Estribo)) {
+                // Not too thin, so too thick for its web (NBR 6118 18.3.3.2): say both figures.
+                PropriedadesGeometricas p;
+                Secao s;
+                s.TipoSecaoCalculo = v.TipoSecao;
+                s.SecaoConfirmada = v.SecaoConfirmada;
+                PropriedadesSecao(s, p);
+                FalhaViga f = Falha("4106", "645", 4, QStringLiteral("Combo(0)"));
+                f.Valor = TextoNumero(b.Estribo);
+                f.Valor2 = TextoNumero(p.LarguraAlma != 0.0 ? p.LarguraAlma : p.LarguraCalculo);
+                return f;
+            }
+            return Falha("860", "645", 4, QStringLiteral("Combo(0)"));
+        }
         if (campo == "Porta") return bitola("658", 4, "Combo(1)", b.Porta);
         if (campo == "Ferro2") return bitola("659", 4, "Lista(1)", b.Ferro2);
         // A corbel or beam-end bar of a negative diameter: only a damaged row holds one.

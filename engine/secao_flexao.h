@@ -154,6 +154,9 @@ enum class RecusaSecao : std::int16_t {
     EstriboFino,            // a beam's stirrup under 5 mm (NBR 6118 18.3.3.2)
     BarraPilarFina,         // a column's longitudinal bar under 10 mm (18.4.2.1)
     EstriboPilarFino,       // a column's tie under 5 mm or a quarter of its bar (18.4.3)
+    EstriboGrosso,          // a beam's stirrup thicker than a tenth of its web (18.3.3.2)
+    BarraPilarGrossa,       // a column's bar thicker than an eighth of its least dimension (18.4.2.1)
+    DuctilidadeCamadas,     // a beam in layers whose neutral axis passes 0.45·d (14.6.4.3)
 };
 
 // The reason as plain English text, for test tools and logs; never shown to the user.

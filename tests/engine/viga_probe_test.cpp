@@ -98,8 +98,8 @@ TEST(VigaProbe, EngastesParciaisEApoio) {
 //   Serviceability at 2.0 m, Ma = 100 kN·m, As = 3·1.25 + 3·2.0 = 9.75, As′ = 0.63 cm²; the
 //   width formulas take φ16, the largest bottom bar there: xII = 19.112 cm, III = 146 437 cm⁴,
 //   σs = 26.518 kN/cm², w1 = 0.140, w2 = 0.223 → 0.14 mm; EI from r = (32.062/100)³ and
-//   III(n = 8.82) = 100 291 cm⁴: 2.4717e8 kN·cm², δ = 5qL⁴/384EI = 0.674 cm,
-//   (1 + 1.27828)·δ = 1.536 ≤ 400/250 = 1.60 cm.
+//   III(n = 210 000/24 150 = 8.70, Ecs of NBR 6118 8.2.8) = 99 208 cm⁴: 2.4827e8 kN·cm²,
+//   δ = 5qL⁴/384EI = 0.671 cm at midspan, (1 + 1.27828)·δ = 1.529 ≤ 400/250 = 1.60 cm.
 //   Left corbel: b = 100, a = 450, d = 350 (a/d 1.29, long): 1.4e5·450/(0.815·350·434.78) =
 //   507.98 mm² > 0.15·0.05·100·350 = 262.5 (154), Fd/(bd) = 2.857 > 0.131·25/1.286 = 2.547
 //   (152); stitching 0.002·b·d = 70. Right: b = 200, a = 375, d = 400 (short):
@@ -118,7 +118,7 @@ TEST(VigaProbe, VigaInteira) {
         return sigma * 20 * (d - std::sqrt(d * d - 2 * md / (sigma * 20))) / (50 / 1.15);
     };
     const double corte = 150 - 10 * (as(1.5) - 7.75) / (as(1.5) - as(1.4));
-    const double tauD = 1.11 * (14000 / (20 * d) - 0.9 * std::pow(25.0, 2.0 / 3.0));
+    const double tauD = (14000 / (20 * d) - 0.9 * std::pow(25.0, 2.0 / 3.0)) / 0.9;
     EXPECT_NEAR(r["Tabela"][0]["EspacamentoEstribos"].get<double>(), 40 / (2000 * tauD / 4347.826), 1e-3);
     EXPECT_EQ(r["TaxaMaxima"].get<double>(), 0.0);
     EXPECT_EQ(r["ErroCortante"].get<bool>(), false);
@@ -144,7 +144,7 @@ TEST(VigaProbe, VigaInteira) {
     EXPECT_DOUBLE_EQ(sv["AberturaFissuras"].get<double>(), 0.14);
     EXPECT_FALSE(sv["FissuraExcedida"].get<bool>());
     EXPECT_DOUBLE_EQ(sv["FlechaImediata"].get<double>(), 0.67);
-    EXPECT_DOUBLE_EQ(sv["FlechaTotal"].get<double>(), 1.54);
+    EXPECT_DOUBLE_EQ(sv["FlechaTotal"].get<double>(), 1.53);
     EXPECT_DOUBLE_EQ(sv["FlechaLimite"].get<double>(), 1.6);
     EXPECT_FALSE(sv["FlechaExcedida"].get<bool>());
 

@@ -206,7 +206,7 @@ TEST(PassoDimensionamento, RecusaDoMotorTemChaveNosDoisIdiomas) {
     // Every refusal has a key of its own, with a text in Portuguese and in English.
     const QString raiz = qEnvironmentVariable("TRELVANTO_SOURCE_DIR") + "/resources/";
     std::set<QString> chaves;
-    for (int i = int(RecusaSecao::FormaInvalida); i <= int(RecusaSecao::EstriboPilarFino); ++i) {
+    for (int i = int(RecusaSecao::FormaInvalida); i <= int(RecusaSecao::DuctilidadeCamadas); ++i) {
         const auto recusa = RecusaSecao(i);
         const QString chave = ChaveRecusa(recusa);
         SCOPED_TRACE(TextoRecusa(recusa));
