@@ -276,16 +276,18 @@ std::optional<FalhaViga> ExplicarDimensionamento(const Viga& v, VereditoViga ver
     case VereditoViga::BitolaRecusada: {
         const Bitolas& b = v.Bitolas;
         if (campo == "Estribo") {
-            if (EstriboAceito(b.Estribo)) {
-                // Not too thin, so too thick for its web (NBR 6118 18.3.3.2): say both figures.
-                PropriedadesGeometricas p;
-                Secao s;
-                s.TipoSecaoCalculo = v.TipoSecao;
-                s.SecaoConfirmada = v.SecaoConfirmada;
-                PropriedadesSecao(s, p);
+            // Too thin (under 5 mm), or too thick for its web (NBR 6118 18.3.3.2): then both
+            // figures are named.
+            PropriedadesGeometricas p;
+            Secao s;
+            s.TipoSecaoCalculo = v.TipoSecao;
+            s.SecaoConfirmada = v.SecaoConfirmada;
+            PropriedadesSecao(s, p);
+            const double alma = p.LarguraAlma != 0.0 ? p.LarguraAlma : p.LarguraCalculo;
+            if (EstriboAceito(b.Estribo) && !EstriboCabeNaAlma(b.Estribo, alma)) {
                 FalhaViga f = Falha("4106", "645", 4, QStringLiteral("Combo(0)"));
                 f.Valor = TextoNumero(b.Estribo);
-                f.Valor2 = TextoNumero(p.LarguraAlma != 0.0 ? p.LarguraAlma : p.LarguraCalculo);
+                f.Valor2 = TextoNumero(alma);
                 return f;
             }
             return Falha("860", "645", 4, QStringLiteral("Combo(0)"));

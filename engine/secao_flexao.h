@@ -213,7 +213,8 @@ double AreaMinimaFlexaoViga(std::int16_t tipoSecao, const Materiais& m, const Pr
 
 // Minimum longitudinal steel and stirrup (beam, TipoPeca 0) or tie (column, 1) spacing; any
 // other TipoPeca computes nothing. A column's shear is checked as a beam's within the ties'
-// spacing. `cobrimento` is the distance from the tension bars' axis to the face, so that d =
+// spacing, and its minimum ties apply unless stage I is free of tension beyond fctk and VSd ≤
+// VRd1 (NBR 6118 17.4.1.1.2 c). `cobrimento` is the distance from the tension bars' axis to the face, so that d =
 // AlturaCalculo − cobrimento. `tracaoTotal`: the whole section is in tension, so the concrete
 // takes no shear. A beam's flexural minimum is `areaMinimaFlexao` (AreaMinimaFlexaoViga) when
 // given, table 17.3 by fck otherwise. Replaces a zero LarguraAlma by LarguraCalculo. Sets,

@@ -289,7 +289,8 @@ void DimensionaSecao(const EntradaSecao& e, const TabelaFerragem& tabela, Result
     // out whose neutral axis, within the section (region C), passes 0.45·d is refused (NBR 6118
     // 14.6.4.3), where the two-row path would have designed compression steel. A section wholly
     // compressed (region A) is held to it no more than the two-row path holds it.
-    if (e.TipoPeca == 0 && (e.TipoSecaoCalculo == 11 || e.Arranjo != 0) && !r.Flexao.SemSolucao &&
+    // The circle and the ring, whose bars stand round the section, are left out.
+    if (e.TipoPeca == 0 && e.TipoSecaoCalculo != FormaCircular && e.Arranjo != 0 && !r.Flexao.SemSolucao &&
         r.Flexao.Zona == 'C') {
         const double xd = RelacaoXdCamadas(r);
         if (xd > XiDuctilidadeViga + 1e-9) {

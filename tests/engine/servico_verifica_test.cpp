@@ -5,6 +5,7 @@
 //   0.2·25/80 = 0.8625) = 24 150 MPa, n = 8.6957;
 //   ξ(70) − ξ(1) = 2.00029 − 0.67728 = 1.32302.
 #include "engine/servico_verifica.h"
+#include "engine/viga_dimensiona.h"
 
 #include <gtest/gtest.h>
 
@@ -230,6 +231,55 @@ TEST(ServicoVerifica, TodasAsPontuaisEntramNaFlecha) {
     EXPECT_DOUBLE_EQ(r.FlechaImediata, Arredonda(pico, 2));
     EXPECT_NEAR(r.PosicaoFlecha, onde, 0.5);
     EXPECT_GT(r.FlechaImediata, Arredonda(FlechaPorTrabalhoVirtual(500, 0.2, {}, 250, r.RigidezEquivalente), 2));
+}
+
+// The largest deflection is that of the elastic curve, not the one under the largest moment: a
+// 15 × 40 beam over 6 m (self weight 1.5 kN/m) with 100 kN at 60 cm from the left support,
+// designed by the engine (C25, cover 3, φ10/φ12.5). Its moment peaks under the load, but the
+// span deflects most where w = qx(L³ − 2Lx² + x³)/24EI + the point load's curve peaks: for
+// the load alone at √((L² − a²)/3) = 344.7 cm from the right support (x = 255.3), nudged
+// toward midspan by the uniform load; with the engine's stiffness EI the closed forms peak
+// near 258 cm with about 1.6 cm, long-term (1 + αf) times that, beyond L/250 = 2.40 cm. The
+// deflection under the load (x = 60) is about a third of it, and would pass.
+TEST(ServicoVerifica, FlechaNoPicoDaCurvaElastica) {
+    Viga v;
+    v.Comprimento = 600;
+    v.CargaViga = 1.5;
+    v.Cargas = {Carga{}, Carga{3, true, 100, 60}};
+    v.SecaoConfirmada.b1 = 15, v.SecaoConfirmada.h1 = 40;
+    v.Materiais.Cobrimento = 3;
+    v.Bitolas.Ferro1 = 10, v.Bitolas.Ferro2 = 12.5, v.Bitolas.Porta = 6.3, v.Bitolas.Estribo = 5;
+    const EsforcosViga e = CalculoEsforcos(v);
+    ASSERT_NEAR(e.PosicaoMomentoMaximo, 0.6, 1e-12);
+    const DimensionamentoViga d = DimensionaViga(v, e, FerragemPadrao());
+    ASSERT_EQ(d.Veredito, VereditoViga::Dimensionada);
+    const auto r = VerificaServico(v, e, d.Preparacao.Propriedades, d.Preparacao.Bitolas, d.Armadura);
+    ASSERT_EQ(r.Veredito, VereditoServico::Verificado);
+    const auto [pico, onde] = FlechaMaximaPorTrabalhoVirtual(600, 0.015, {{100, 60}}, r.RigidezEquivalente);
+    EXPECT_NEAR(r.FlechaImediata, pico, 0.005 + 1e-9);
+    EXPECT_NEAR(r.PosicaoFlecha, onde, 0.5);
+    EXPECT_GT(onde, 250.0);
+    EXPECT_LT(onde, 270.0);
+    EXPECT_NEAR(r.FlechaTotal, (1 + r.AlfaF) * pico, 0.005 + 1e-9);
+    EXPECT_TRUE(r.FlechaExcedida);
+    EXPECT_GT((1 + r.AlfaF) * pico, 2.40);
+    EXPECT_LT((1 + r.AlfaF) * FlechaPorTrabalhoVirtual(600, 0.015, {{100, 60}}, 60, r.RigidezEquivalente), 2.40);
+}
+
+// With both ends fully fixed the curve takes the end moments of the analysis: under 60 kN/m
+// the span's largest moment is qL²/24 = 62.5 kN·m (as the simply supported 20 kN/m above, so
+// the same stiffness, EI = 2.07463e8) and its deflection qL⁴/384EI = 0.6·500⁴/(384·2.07463e8)
+// = 0.471 cm at midspan, a fifth of the simply supported span's.
+TEST(ServicoVerifica, FlechaComEngasteDasExtremidades) {
+    Viga v = Retangulo(60);
+    v.EngasteEsq = v.EngasteDir = 100;
+    const EsforcosViga e = CalculoEsforcos(v);
+    ASSERT_NEAR(e.MomentoMaximo, 62.5, 1e-9);
+    const auto r = VerificaServico(v, e, Props20x50(), v.Bitolas, Runs());
+    ASSERT_EQ(r.Veredito, VereditoServico::Verificado);
+    EXPECT_NEAR(r.RigidezEquivalente, 2.07463e8, 1e3);
+    EXPECT_DOUBLE_EQ(r.FlechaImediata, 0.47);
+    EXPECT_NEAR(r.PosicaoFlecha, 250.0, 1e-9);
 }
 
 // A 100 kN load at midspan of a 180 cm span, where station 20 (20·0.045 m) and the load
