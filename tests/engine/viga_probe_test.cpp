@@ -146,6 +146,7 @@ TEST(VigaProbe, VigaInteira) {
     EXPECT_DOUBLE_EQ(sv["FlechaImediata"].get<double>(), 0.67);
     EXPECT_DOUBLE_EQ(sv["FlechaTotal"].get<double>(), 1.53);
     EXPECT_DOUBLE_EQ(sv["FlechaLimite"].get<double>(), 1.6);
+    EXPECT_NEAR(sv["PosicaoFlecha"].get<double>(), 200.0, 1e-9);  // the symmetric curve's peak
     EXPECT_FALSE(sv["FlechaExcedida"].get<bool>());
 
     const json ce = r["ConsoloEsq"];
@@ -175,6 +176,20 @@ TEST(VigaProbe, ConsoloMuitoCurtoETipoPilar) {
     EXPECT_EQ(s.resultado["ConsoloDir"]["ClasseConsolo"].get<int>(), 1);
     EXPECT_NEAR(s.resultado["ConsoloDir"]["AsTirante"].get<double>(), 727.00, 0.01);
     EXPECT_NEAR(s.resultado["ConsoloDir"]["AsSuspensao"].get<double>(), 644.0, 1e-6);
+}
+
+// 15 × 40 over 6 m, self weight 1.5 kN/m, 100 kN at 60 cm: the moment peaks under the load,
+// the elastic curve near 258 cm (for the load alone at 600 − √((600² − 60²)/3) = 255.3 cm, the
+// uniform load pulling it toward midspan), where it passes L/250 = 2.40 cm long-term; at x = 60
+// it would have passed (the hand figure in servico_verifica_test.cpp, FlechaNoPicoDaCurvaElastica).
+TEST(VigaProbe, FlechaNoPicoDaCurva) {
+    auto s = Roda("flecha_pontual_perto_do_apoio.json");
+    ASSERT_EQ(s.status, 0);
+    const json sv = s.resultado["Servico"];
+    EXPECT_TRUE(sv["FlechaExcedida"].get<bool>());
+    EXPECT_GT(sv["FlechaTotal"].get<double>(), 2.40);
+    EXPECT_GT(sv["PosicaoFlecha"].get<double>(), 255.3);
+    EXPECT_LT(sv["PosicaoFlecha"].get<double>(), 270.0);
 }
 
 TEST(VigaProbe, RecusasENulos) {
