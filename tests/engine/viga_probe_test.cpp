@@ -197,7 +197,9 @@ TEST(VigaProbe, ConsoloMuitoCurtoETipoPilar) {
 // uniform load pulling it toward midspan), where it passes L/250 = 2.40 cm long-term; at x = 60
 // it would have passed (the hand figure in servico_verifica_test.cpp, FlechaNoPicoDaCurvaElastica).
 TEST(VigaProbe, FlechaNoPicoDaCurva) {
-    auto s = Roda("flecha_pontual_perto_do_apoio.json");
+    // Kept apart from casos_viga, whose beams the sheets' tests also draw: its corbel and
+    // beam-end measures are arbitrary.
+    auto s = apoio::RodaProbe({"beam"}, apoio::CasoDe("casos_servico", "flecha_pontual_perto_do_apoio.json"));
     ASSERT_EQ(s.status, 0);
     const json sv = s.resultado["Servico"];
     EXPECT_TRUE(sv["FlechaExcedida"].get<bool>());
