@@ -21,6 +21,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -194,6 +196,10 @@ private slots:
             QCoreApplication::processEvents();
             for (const QString& e : teste::LegendasCortadas(t.janela.get()))
                 erros << QStringLiteral("page %1: %2").arg(k).arg(e);
+            // A form that grows with its font shows every box without scrolling its pages.
+            for (const QScrollArea* r : t.janela->findChildren<QScrollArea*>(QStringLiteral("Rolagem")))
+                if (r->horizontalScrollBar()->isVisible() || r->verticalScrollBar()->isVisible())
+                    erros << QStringLiteral("page %1: the form scrolls").arg(k);
             t.janela->grab().save(QStringLiteral(TRELVANTO_ARTEFATOS "/legendas/") +
                                   Arquivo(QStringLiteral("%1_%2_%3").arg(janela, QString(QTest::currentDataTag()).section(u'/', 1).trimmed()).arg(k)) +
                                   QStringLiteral(".png"));
