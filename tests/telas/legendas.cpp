@@ -17,6 +17,7 @@
 #include <QStyleOptionTab>
 #include <QStyleOptionToolButton>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QWidget>
@@ -170,6 +171,28 @@ void Combo(const QComboBox* c, QStringList& erros) {
     if (!Cabe(precisa, r.size())) erros << Falta(c, c->currentText(), precisa, r.size());
 }
 
+// Each cell of a table shows its whole text: no word wider than the cell and every wrapped line
+// inside its height (a heading cut short ends in "…").
+void Tabela(const QTableWidget* t, QStringList& erros) {
+    constexpr int folga = 8;  // the cell's margins and grid line
+    for (int r = 0; r < t->rowCount(); ++r)
+        for (int k = 0; k < t->columnCount(); ++k) {
+            const QTableWidgetItem* i = t->item(r, k);
+            if (!i || i->text().isEmpty()) continue;
+            int largura = 0;
+            for (int c = k; c < k + t->columnSpan(r, k); ++c) largura += t->columnWidth(c);
+            const QFontMetrics fm(i->font());
+            QString texto = i->text();
+            texto.remove(u'\r');
+            int palavra = 0;
+            for (const QString& l : texto.split(u'\n'))
+                for (const QString& p : l.split(u' ', Qt::SkipEmptyParts)) palavra = std::max(palavra, fm.horizontalAdvance(p));
+            const int altura = fm.boundingRect(QRect(0, 0, std::max(1, largura - folga), 100000), Qt::AlignCenter | Qt::TextWordWrap, texto).height();
+            const QSize precisa(palavra + folga, altura + folga), tem(largura, t->rowHeight(r));
+            if (!Cabe(precisa, tem)) erros << Falta(t, texto, precisa, tem);
+        }
+}
+
 void Abas(const QTabBar* t, QStringList& erros) {
     // A tab as wide as its text and the style's margins around it shows the text whole; a
     // narrower one elides it.
@@ -251,6 +274,7 @@ QStringList LegendasCortadas(QWidget* janela) {
             Moldura(g, erros);
         } else if (auto* e = qobject_cast<QLineEdit*>(w)) Caixa(e, erros);
         else if (auto* c = qobject_cast<QComboBox*>(w)) Combo(c, erros);
+        else if (auto* tb = qobject_cast<QTableWidget*>(w)) Tabela(tb, erros);
         else if (auto* t = qobject_cast<QTabBar*>(w)) Abas(t, erros);
         Sobreposicoes(w, erros);
         if (w != janela) DentroDosPais(w, janela, erros);

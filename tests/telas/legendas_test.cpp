@@ -5,6 +5,7 @@
 #include "legendas.h"
 
 #include "beam/capa.h"
+#include "beam/saida_tabela.h"
 #include "beam/tramo.h"
 #include "beam/troca_bitola.h"
 #include "foundation/ambiente.h"
@@ -126,6 +127,28 @@ Tela FormularioSecao() {
 }
 
 Tela Preferencias(Mascara* m) { return PorAbas(std::make_unique<Opcoes>(m)); }
+
+// The results table's title and headings (no station file: no rows), in Portuguese and then
+// in English, whose headings are the longer.
+Tela Resultados() {
+    auto idioma = std::make_shared<QString>();
+    ServicosSaidaTabela s;
+    s.arquivoTabela = std::filesystem::path("/nenhum/Tabela.dad");
+    s.texto = [idioma](const QString& secao, const QString& chave) {
+        return idioma->isEmpty() ? LerIdioma(secao, chave) : LerIdioma(secao, chave, *idioma);
+    };
+    auto t = std::make_unique<SaidaTabela>(s);
+    t->resize(1000, 400);
+    SaidaTabela* bruto = t.get();
+    Tela r;
+    r.paginas = 2;
+    r.pagina = [bruto, idioma](int k) {
+        *idioma = k == 0 ? QString() : ambiente().PastaApp + QStringLiteral("Language/English.lng");
+        bruto->AoCarregar();
+    };
+    r.janela = std::move(t);
+    return r;
+}
 
 // A text as the English file holds it: one line, no access-key mark, no "%v".
 QString Normal(QString t) {
@@ -261,7 +284,7 @@ private slots:
             for (const EntradaMascara& e : m.Entradas)
                 if (e.Esquema == m.Entradas.front().Esquema) mascaras.emplace_back(m.Nome + u' ' + e.Fonte, m.Caminho, e.Ini);
         QVERIFY(mascaras.size() >= 10);
-        for (const char* janela : {"Tramo", "Capa", "MudaBitola", "Direto", "Opcoes"})
+        for (const char* janela : {"Tramo", "Capa", "MudaBitola", "Direto", "Opcoes", "SaidaTabela"})
             for (const auto& [nome, caminho, ini] : mascaras)
                 QTest::newRow(qPrintable(QStringLiteral("%1 / %2").arg(QLatin1String(janela), nome)))
                     << QString::fromLatin1(janela) << caminho << ini;
@@ -277,6 +300,7 @@ private slots:
                  : janela == QLatin1String("Capa")       ? Painel()
                  : janela == QLatin1String("MudaBitola") ? Bitola()
                  : janela == QLatin1String("Direto")     ? FormularioSecao()
+                 : janela == QLatin1String("SaidaTabela") ? Resultados()
                                                          : Preferencias(&mascara);
         mascara.Aplicar(t.janela.get());
         QVERIFY(mascara.Carregar(caminho, ini));
