@@ -218,7 +218,7 @@ void RegistrosDireto::Alterando() {
     }
     ModoBarras(3);
     for (int i = 0; i < 4; ++i) nomeAnterior_[static_cast<std::size_t>(i)] = ComboA(i)->currentText();
-    MensagemStatus(TextoMensagem(4403));
+    MensagemStatus(TextoMensagem(4848));
     MostrarMovimento(&form_, false);
     Modo(QStringLiteral("Alterar"));
     m.EmInsercao = Falso;
