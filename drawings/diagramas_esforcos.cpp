@@ -1,14 +1,18 @@
 #include "drawings/diagramas_esforcos.h"
 
 #include "drawings/secao_cotada.h"
+#include "drawings/textos_livres.h"
 #include "foundation/formato.h"
 #include "foundation/idioma.h"
 #include "foundation/numeros.h"
+#include "platform/cad/entidades.h"
+#include "platform/cad/motor.h"
 
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <functional>
 #include <vector>
 
 namespace trelvanto {
@@ -55,6 +59,15 @@ struct Pincel {
         CadEntityPutColor(h, cor);
         return h;
     }
+    // A dimension whose line may rise or drop by steps of `passo` where its text would stand on
+    // an arrow or another text (loads a few centimetres apart).
+    CadHandle CotaLivre(double x0, double y0, double x1, double y1, double y2, const QString& texto, double passo) const {
+        if (!Finitos({x0, y0, x1, y1, y2, passo})) return 0;
+        std::vector<cad::Ponto> linhas{{x1, y2}};
+        for (int k = 1; k <= 14; ++k)
+            for (const double s : {1.0, -1.0}) linhas.push_back({x1, y2 + s * k * passo});
+        return trelvanto::CotaLivre(dwg, 1, {x0, y0}, {x1, y1}, linhas, 0.05, texto.toStdString());
+    }
     CadHandle Cota(double x0, double y0, double x1, double y1, double x2, double y2, const QString& texto) const {
         if (!Finitos({x0, y0, x1, y1, x2, y2})) return 0;
         CadAddDimPoint(0, x0, y0, 0);
@@ -88,26 +101,57 @@ void MarcarRotulos(std::vector<EsforcoSecao>& r, const Extremos& x) {
         s.RotuloMomento = s.RotuloCortante = false;
         s.EntidadeMomento = s.EntidadeCortante = 0;
     }
-    for (EsforcoSecao& s : r)
-        s.RotuloMomento = s.Momento == x.Mmax || (x.Mmin != 0 && s.Momento == x.Mmin);
+    // One label per value: the largest moment (and the smallest, when negative) at the first
+    // record that reaches it. A point load gives two records at one position, and a constant
+    // moment several, which would all write the same value at one place.
+    bool maximo = false, minimo = false;
+    for (EsforcoSecao& s : r) {
+        if (!maximo && s.Momento == x.Mmax) s.RotuloMomento = maximo = true;
+        else if (!minimo && x.Mmin != 0 && s.Momento == x.Mmin) s.RotuloMomento = minimo = true;
+    }
     if (!r.empty()) {
         r.front().RotuloCortante = true;
         r.back().RotuloCortante = true;
     }
 }
 
-// The permanent value labels of the flagged ordinates, moments first, then shears.
-void Rotular(EstadoDesenho& e, const std::vector<EsforcoSecao>& r, bool momentos, bool cortantes) {
+// The permanent value labels of the flagged ordinates, moments first, then shears; each label
+// drawn is handed to `rotulo` with its ordinate.
+void Rotular(EstadoDesenho& e, const std::vector<EsforcoSecao>& r, bool momentos, bool cortantes,
+             const std::function<void(CadHandle rotulo, CadHandle ordenada)>& rotulo = {}) {
+    auto mostrar = [&](CadHandle ordenada) {
+        const CadHandle antes = e.UltimaEntidade;
+        MostrarValorDiagrama(e, ordenada, true);
+        if (rotulo && e.UltimaEntidade != antes && e.UltimaEntidade) rotulo(e.UltimaEntidade, ordenada);
+    };
     e.OrdenadaMomento = Verdadeiro;
     e.OrdenadaCortante = Falso;
     if (momentos)
         for (const EsforcoSecao& s : r)
-            if (s.RotuloMomento && s.EntidadeMomento) MostrarValorDiagrama(e, s.EntidadeMomento, true);
+            if (s.RotuloMomento && s.EntidadeMomento) mostrar(s.EntidadeMomento);
     e.OrdenadaMomento = Falso;
     e.OrdenadaCortante = Verdadeiro;
     if (cortantes)
         for (const EsforcoSecao& s : r)
-            if (s.RotuloCortante && s.EntidadeCortante) MostrarValorDiagrama(e, s.EntidadeCortante, true);
+            if (s.RotuloCortante && s.EntidadeCortante) mostrar(s.EntidadeCortante);
+}
+
+// Where a text stands (its insertion point); the origin for a handle that is no text.
+cad::Ponto Insercao(CadHandle texto) {
+    const auto* t = dynamic_cast<const cad::Texto*>(cad::Motor::instancia().entidade(texto));
+    return t ? t->insercao : cad::Ponto{};
+}
+
+// Places for a value label beyond its ordinate's free end: further out along the ordinate, in
+// steps of the text height, then stepping aside as well.
+std::vector<cad::Ponto> LugaresAlemDaOrdenada(CadHandle rotulo, CadHandle ordenada, double h) {
+    std::vector<cad::Ponto> r;
+    const double sentido = CadLineGetY2(ordenada) >= CadLineGetY1(ordenada) ? 1 : -1;
+    const cad::Ponto p = Insercao(rotulo);
+    for (int k = 1; k <= 12; ++k) r.push_back({p.x, p.y + sentido * k * 0.75 * h});
+    for (int k = 1; k <= 8; ++k)
+        for (const double lado : {-1.0, 1.0}) r.push_back({p.x + lado * k * h, p.y + sentido * k * 0.5 * h});
+    return r;
 }
 
 // A scale `faixa` / (max − min), 0 when there is no range to scale.
@@ -144,11 +188,8 @@ QString TituloMomento(double cargaViga, double cargaDistribuida, double forca0, 
 }
 
 QString TextoReacao(double r) {
-    QString t = TextoNumero(r, 3);
-    const QChar sep = SeparadorDecimal();
-    if (t.startsWith(QStringLiteral("0") + sep)) t.remove(0, 1);
-    else if (t.startsWith(QStringLiteral("-0") + sep)) t.remove(1, 1);
-    return t;
+    // + 0.0 keeps a small negative reaction from reading "-0".
+    return TextoGeral(std::nearbyint(r) + 0.0);
 }
 
 FolhaEsforcos DesenharFolhaEsforcos(EstadoDesenho& e, CadHandle dwg, CadHandle janela, const Viga& viga,
@@ -169,6 +210,9 @@ FolhaEsforcos DesenharFolhaEsforcos(EstadoDesenho& e, CadHandle dwg, CadHandle j
         return f;
     }
     const Pincel p{dwg};
+    // The value labels, reactions, load values and the load line may stand elsewhere when
+    // their place is taken (placed once everything is drawn).
+    ArranjoTextos arranjo;
 
     // 2. The moment title.
     const double g = viga.CargaViga, q = esf.CargaDistribuida;
@@ -252,7 +296,18 @@ FolhaEsforcos DesenharFolhaEsforcos(EstadoDesenho& e, CadHandle dwg, CadHandle j
     // 12. End reactions.
     for (const auto& [xa, R] : {std::pair{x0, esf.ReacaoEsq}, std::pair{xR, esf.ReacaoDir}}) {
         p.Polilinha({{xa, yB - 1.1 * s}, {xa, yB - 1.1 * s - R * kF}}, kVermelhoBonito, largura);
-        p.Texto(TextoReacao(R), xa, yB - 1.2 * s - R * kF - th, 1, th, kVermelhoBonito);
+        const CadHandle t = p.Texto(TextoReacao(R), xa, yB - 1.2 * s - R * kF - th, 1, th, kVermelhoBonito);
+        // Clear of the end moment's label and the diagrams: further down, or outwards.
+        if (t) {
+            std::vector<cad::Ponto> lugares;
+            const double fora = xa == x0 ? -1 : 1;
+            const cad::Ponto q = Insercao(t);
+            for (int k = 1; k <= 10; ++k) {
+                lugares.push_back({q.x + fora * k * th, q.y});
+                lugares.push_back({q.x, q.y - k * th});
+            }
+            arranjo.Movel(t, std::move(lugares));
+        }
         p.Polilinha({{xa - 0.3 * s, yB - 1.7 * s}, {xa, yB - 1.1 * s}, {xa + 0.3 * s, yB - 1.7 * s}},
                     kVermelhoBonito, largura);
     }
@@ -295,6 +350,28 @@ FolhaEsforcos DesenharFolhaEsforcos(EstadoDesenho& e, CadHandle dwg, CadHandle j
     // A distance in cm as the editor takes it, to 0.01 cm: the positions come back from metres
     // and drawing units, and 331 − 325 must read 6, not 6.00000000000001.
     auto cm = [](double v) { return TextoGeral(std::round(v * 100) / 100); };
+    // A load's value over its arrow; higher up where another arrow or value is in the way.
+    auto acima = [&](CadHandle t) {
+        if (!t) return;
+        std::vector<cad::Ponto> lugares;
+        const cad::Ponto q = Insercao(t);
+        for (int k = 1; k <= 12; ++k) lugares.push_back({q.x, q.y + k * 0.75 * th});
+        for (int k = 1; k <= 8; ++k)
+            for (const double lado : {-1.0, 1.0}) lugares.push_back({q.x + lado * k * th, q.y});
+        // Over the taller load's arrow, where a short arrow's value meets it, and aside there.
+        const double topo = yQ + std::max(la, lb) + th;
+        for (int k = 0; k <= 6; ++k)
+            for (const double lado : {0.0, -1.0, 1.0})
+                for (int j = 1; j <= (lado == 0 ? 1 : 4); ++j)
+                    lugares.push_back({q.x + lado * j * th, std::max(q.y, topo) + k * 0.75 * th});
+        arranjo.Movel(t, std::move(lugares));
+    };
+    // The arrows before the distances between them, whose texts must stand clear of them.
+    auto seta = [&](double xs, double l) {
+        const double Xs = xs + x0;
+        p.Polilinha({{Xs, yQ}, {Xs, yQ + l}}, kVermelhoBonito, largura);
+        p.Polilinha({{Xs - 0.3 * s, yQ + 0.7 * s}, {Xs, yQ}, {Xs + 0.3 * s, yQ + 0.7 * s}}, kVermelhoBonito, largura);
+    };
     if (P0 * P1 != 0) {
         double a = esf.PosicaoPontual0, b = esf.PosicaoPontual1;
         Pa = P0, Pb = P1;
@@ -305,11 +382,15 @@ FolhaEsforcos DesenharFolhaEsforcos(EstadoDesenho& e, CadHandle dwg, CadHandle j
         la = Pa * kF, lb = Pb * kF;
         xa = 100 * a * kx, xb = 100 * b * kx;
         const double yD = std::min(la, lb) / 2 + yQ;
-        p.Cota(x0, yQ, xa + x0, yD, xa + x0, yD, cm(xa / kx));
-        p.Cota(xa + x0, yD, xb + x0, yD, xb + x0, yD, cm((xb - xa) / kx));
-        p.Cota(xb + x0, yD, xR, yQ, xb + x0, yD, cm((kx * L - xb) / kx));
-        p.Texto(TextoGeral(Pa), xa + x0, yQ + la + th, 7, th, kVermelhoBonito);
-        p.Texto(TextoGeral(Pb), xb + x0, yQ + lb + th, 7, th, kVermelhoBonito);
+        if (Pa * Pb != 0) {
+            seta(xa, la);
+            seta(xb, lb);
+        }
+        p.CotaLivre(x0, yQ, xa + x0, yD, yD, cm(xa / kx), th);
+        p.CotaLivre(xa + x0, yD, xb + x0, yD, yD, cm((xb - xa) / kx), th);
+        p.CotaLivre(xb + x0, yD, xR, yQ, yD, cm((kx * L - xb) / kx), th);
+        acima(p.Texto(TextoGeral(Pa), xa + x0, yQ + la + th, 7, th, kVermelhoBonito));
+        acima(p.Texto(TextoGeral(Pb), xb + x0, yQ + lb + th, 7, th, kVermelhoBonito));
     } else if (P0 != 0 || P1 != 0) {
         const bool primeira = P0 != 0;
         Pa = primeira ? P0 : P1;
@@ -317,46 +398,60 @@ FolhaEsforcos DesenharFolhaEsforcos(EstadoDesenho& e, CadHandle dwg, CadHandle j
         la = Pa * kF;
         xa = 100 * a * kx;
         const double yD = la / 2 + yQ;
-        p.Cota(x0, yQ, xa + x0, yD, xa + x0, yD, cm(xa / kx));
-        p.Cota(xa + x0, yD, xR, yQ, xa + x0, yD, cm((kx * L - xa) / kx));
-        p.Texto(TextoGeral(Pa), xa + x0, yQ + la + th, 7, th, kVermelhoBonito);
-    }
-    auto seta = [&](double xs, double l) {
-        const double Xs = xs + x0;
-        p.Polilinha({{Xs, yQ}, {Xs, yQ + l}}, kVermelhoBonito, largura);
-        p.Polilinha({{Xs - 0.3 * s, yQ + 0.7 * s}, {Xs, yQ}, {Xs + 0.3 * s, yQ + 0.7 * s}}, kVermelhoBonito, largura);
-    };
-    if (Pa * Pb != 0) {
-        seta(xa, la);
-        seta(xb, lb);
-    } else if (Pa != 0 || Pb != 0) {
-        seta(xa, la);
+        if (Pa != 0) seta(xa, la);
+        p.CotaLivre(x0, yQ, xa + x0, yD, yD, cm(xa / kx), th);
+        p.CotaLivre(xa + x0, yD, xR, yQ, yD, cm((kx * L - xa) / kx), th);
+        acima(p.Texto(TextoGeral(Pa), xa + x0, yQ + la + th, 7, th, kVermelhoBonito));
     }
 
     // 17. Texts.
     const double yBase = f.DiagramaCortante ? yV + kV * x.Vmin : yV;
     p.Texto(SubstituirValores(TextoMensagem(1421), nomePeca, nomeCliente), x0, yBase - 1.5 * th, 6,
             1.5 * th, kAzulBonito);
-    p.Texto(SubstituirValores(TextoMensagem(1422), FormatarNumero(viga.EngasteEsq / 100, QStringLiteral("0%"))),
-            x0 + 2 * s, yB - 1.1 * s, 3, th, kAzulBonito);
-    p.Texto(SubstituirValores(TextoMensagem(1423), FormatarNumero(viga.EngasteDir / 100, QStringLiteral("0%"))),
-            xR - 2 * s, yB - 1.1 * s, 5, th, kAzulBonito);
-    p.Texto(SubstituirValores(TextoMensagem(1424), TextoGeral(g) + QStringLiteral(" + ") + TextoGeral(q) +
-                                                       QStringLiteral(" = ") + TextoGeral(qt) + QStringLiteral(" kN/m")),
-            kx * L / 2 + x0, yB - 1.1 * s, 4, th, kAzulBonito);
+    // Texts under the beam that may step off the span's dimension line, up towards the beam first.
+    auto degraus = [&](CadHandle t) {
+        if (!t) return;
+        std::vector<cad::Ponto> lugares;
+        const cad::Ponto q0 = Insercao(t);
+        for (int k = 1; k <= 8; ++k)
+            for (const double sinal : {1.0, -1.0}) lugares.push_back({q0.x, q0.y + sinal * k * 0.5 * th});
+        arranjo.Movel(t, std::move(lugares));
+    };
+    degraus(p.Texto(SubstituirValores(TextoMensagem(1422), FormatarNumero(viga.EngasteEsq / 100, QStringLiteral("0%"))),
+                    x0 + 2 * s, yB - 1.1 * s, 3, th, kAzulBonito));
+    degraus(p.Texto(SubstituirValores(TextoMensagem(1423), FormatarNumero(viga.EngasteDir / 100, QStringLiteral("0%"))),
+                    xR - 2 * s, yB - 1.1 * s, 5, th, kAzulBonito));
+    const CadHandle linhaCargas =
+        p.Texto(SubstituirValores(TextoMensagem(1424), TextoGeral(g) + QStringLiteral(" + ") + TextoGeral(q) +
+                                                           QStringLiteral(" = ") + TextoGeral(qt) + QStringLiteral(" kN/m")),
+                kx * L / 2 + x0, yB - 1.1 * s, 4, th, kAzulBonito);
+    degraus(linhaCargas);
 
-    // 18. Value labels at the extreme moments and the end shears.
-    Rotular(e, r, f.DiagramaMomento, f.DiagramaCortante);
+    // 18. Value labels at the extreme moments and the end shears, each beyond its ordinate.
+    Rotular(e, r, f.DiagramaMomento, f.DiagramaCortante, [&](CadHandle rotulo, CadHandle ordenada) {
+        arranjo.Movel(rotulo, LugaresAlemDaOrdenada(rotulo, ordenada, th));
+    });
     e.OrdenadaMomento = Falso;
     e.OrdenadaCortante = Verdadeiro;
 
     // 19. Titles.
     p.Texto(titulo, kx * L / 2 + x0, yM + 1.4 * th, 7, th, kVerdeEscuro);
-    p.Texto(LerIdioma(QStringLiteral("Others"), QStringLiteral("002")), x0, yV - 1.4 * th, 0, th, kVerdeEscuro);
+    {
+        // The shear title under the axis, or under the diagram where shears are negative.
+        const CadHandle t = p.Texto(LerIdioma(QStringLiteral("Others"), QStringLiteral("002")), x0, yV - 1.4 * th, 0,
+                                    th, kVerdeEscuro);
+        if (t) {
+            std::vector<cad::Ponto> lugares;
+            const double fundo = f.DiagramaCortante ? std::min(yV, yV + kV * x.Vmin) - 1.4 * th : yV - 1.4 * th;
+            for (int k = 0; k <= 8; ++k) lugares.push_back({x0, fundo - k * 0.5 * th});
+            arranjo.Movel(t, std::move(lugares));
+        }
+    }
 
     // 20. The span.
     const double yS = yB - 1.1 * s - std::min(esf.ReacaoEsq, esf.ReacaoDir) * kF / 2;
     p.Cota(x0, yS, xR, yS, x0, yS, TextoGeral(L));
+    arranjo.Arrumar(dwg);
 
     // 21. Shown whole.
     CadRegen(dwg);

@@ -52,8 +52,8 @@ bool DesenharDiagramasTramo(EstadoDesenho& e, CadHandle dwg, CadHandle janela, c
 // with self weight and no other load.
 QString TituloMomento(double cargaViga, double cargaDistribuida, double forca0, double forca1);
 
-// A reaction as the sheet writes it: at most three decimals, no trailing zeros, no zero before
-// the separator of a value below 1.
+// A reaction as the sheet writes it: in whole kN, the precision of the sheet's value labels
+// (halves to the even number, as they are).
 QString TextoReacao(double r);
 
 }  // namespace trelvanto

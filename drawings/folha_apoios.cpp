@@ -3,6 +3,7 @@
 #include "drawings/folha_apoios.h"
 #include "drawings/folha_consolos.h"
 #include "drawings/folha_apoios_interno.h"
+#include "engine/consolo_barras.h"
 #include "engine/regras_nbr6118.h"
 #include "engine/viga_armadura.h"
 #include "foundation/idioma.h"
@@ -15,7 +16,7 @@ namespace trelvanto {
 namespace {
 
 // Messages keys of the sheet's own refusals.
-constexpr int ChaveBitolaAusente = 924, ChaveProjetoRecusado = 926;
+constexpr int ChaveBitolaAusente = 924, ChaveProjetoRecusado = 926, ChaveBarrasNaoCabem = 4300;
 
 FolhaApoios Recusar(CadHandle dwg, FolhaApoios f) {
     // A sheet of another beam, or half of this one, must not stay on show as if it were this
@@ -29,6 +30,28 @@ QString TextoAvisosExtremo(const EntradaFolhaApoios& e, const ResultadoConsolo& 
     QString s;
     for (const AvisoConsolo& a : r.Avisos) s += AplicarQuebras(TextoApoios(e, a.Texto)) + QStringLiteral("\r\n");
     return s;
+}
+
+// Whether a notched end's ties and stitching bars fit its nib as the sheet lays them out: the
+// ties in the layers the design placed them in, up from the recess's top, the stitching bars
+// evenly between the last tie and the top bar's axis, no two of them closer than the thicker bar.
+bool BarrasCabemNoDente(const EntradaFolhaApoios& e, const ExtremoApoios& x) {
+    const Viga& v = e.viga;
+    const Bitolas& b = e.bitolas;
+    const double cob = v.Materiais.Cobrimento;
+    const double recesso = x.Esquerdo ? v.AEh : v.ADh, H = recesso + (x.Esquerdo ? v.AEa : v.ADa);
+    const double dP = b.Porta / 20 + cob;
+    const std::vector<double> camadas = CamadasTirante(x.Contagem.nT, cob, b.Tirante);
+    const double yT = recesso + (camadas.empty() ? 0 : camadas.back());
+    const double passo = (H - yT - dP) / (x.Contagem.nC + 1);
+    return passo >= std::max({b.Tirante, b.Costura, b.Porta}) / 10;
+}
+
+// Whether the right end repeats the left one: the same figure and the same nib, recess and
+// width (a full-height end has no nib or recess).
+bool ExtremosEspelhados(const Viga& v, bool cheiaEsq, bool cheiaDir) {
+    if (cheiaEsq != cheiaDir || v.AEb != v.ADb || v.AEa != v.ADa) return false;
+    return cheiaEsq || (v.AEc == v.ADc && v.AEh == v.ADh);
 }
 
 }  // namespace
@@ -154,6 +177,16 @@ FolhaApoios DesenharFolhaApoios(EstadoDesenho& estado, CadHandle dwg, CadHandle 
                                            QString::number(MaximoBarrasApoio));
             return Recusar(dwg, f);
         }
+        // A notched end holds its ties, stacked up from the recess, and its stitching bars,
+        // spread between the last tie and the top bar, inside the nib: more bars than that
+        // height takes would be drawn above the beam, and could not be built.
+        if ((x->Esquerdo ? v.ApoioEsq : v.ApoioDir) != 1 && !BarrasCabemNoDente(e, *x)) {
+            f.Recusa = RecusaApoios::BarrasNaoCabem;
+            f.ExtremoRecusadoEsquerdo = x->Esquerdo;
+            f.Mensagem = SubstituirValores(TextoApoios(e, ChaveBarrasNaoCabem),
+                                           TextoApoios(e, x->Esquerdo ? ChaveApoioEsquerdo : ChaveApoioDireito));
+            return Recusar(dwg, f);
+        }
         x->Avisos = TextoAvisosExtremo(e, x->Projeto);
     }
 
@@ -178,21 +211,40 @@ FolhaApoios DesenharFolhaApoios(EstadoDesenho& estado, CadHandle dwg, CadHandle 
 
     ExtremoApoios& esq = s.f.Esquerdo;
     ExtremoApoios& dir = s.f.Direito;
-    // The views are drawn once: by the left end, unless it is full-height beside a notched
-    // right end, whose ties, stitching and vertical bars only the right end has.
+    // The views of the left end are drawn unless it is full-height beside a notched right end,
+    // whose ties, stitching and vertical bars only the right end has.
     s.f.VistasNaEsquerda = !(esq.AlturaCheia && !dir.AlturaCheia);
 
-    GeometriaExtremo ge = CalcularGeometria(s, esq);
+    // Two ends that mirror each other give one bar per mark: their lengths make room for the
+    // larger bundle of suspension stirrups of the two (never a shorter anchorage than an end
+    // needs), so a bar shape has one length on the sheet.
+    int nSEsq = esq.Contagem.nS, nSDir = dir.Contagem.nS;
+    if (ExtremosEspelhados(v, esq.AlturaCheia, dir.AlturaCheia)) nSEsq = nSDir = std::max(nSEsq, nSDir);
+
+    GeometriaExtremo ge = CalcularGeometria(s, esq, nSEsq);
     esq.LT = ge.LT, esq.LC = ge.LC, esq.LH = ge.LH, esq.E = ge.E;
     s.f.xE = ge.E;
-    DesenharExtremoApoio(s, esq, ge, true);
-
-    GeometriaExtremo gd = CalcularGeometria(s, dir);
+    GeometriaExtremo gd = CalcularGeometria(s, dir, nSDir);
     dir.LT = gd.LT, dir.LC = gd.LC, dir.LH = gd.LH, dir.E = gd.E;
     s.f.xL = s.f.xE + s.cob;
     s.f.xR = s.f.xL + gd.E;
     gd.xR = s.f.xR;
-    DesenharExtremoApoio(s, dir, gd, !s.f.VistasNaEsquerda);
+
+    // Each bar shape is drawn once with its own dimensions: the left end draws the views of its
+    // bars; the right end those of its bars the left end lacks or bends to another length.
+    using namespace codigo_barra_apoio;
+    MedirVistasExtremo(s, esq, ge);
+    MedirVistasExtremo(s, dir, gd);
+    std::array<bool, 10> vistasEsq{}, vistasDir{};
+    for (const std::int32_t c : {Tirante, Costura, Vertical, Suspensao, Horizontal}) {
+        const bool temEsq = esq.Comprimento[c] > 0, temDir = dir.Comprimento[c] > 0;
+        vistasEsq[c] = temEsq;
+        vistasDir[c] = temDir && (!temEsq || dir.Comprimento[c] != esq.Comprimento[c]);
+    }
+    esq.Comprimento = {};
+    dir.Comprimento = {};
+    DesenharExtremoApoio(s, esq, ge, vistasEsq);
+    DesenharExtremoApoio(s, dir, gd, vistasDir);
 
     DesenharQuadrosApoios(s);
     DesenharQuebrasApoios(s);

@@ -74,6 +74,7 @@ enum class RecusaApoios : std::int16_t {
     ProjetoRecusado,  // the design of an end was refused (`ExtremoRecusadoEsquerdo`, its verdict)
     SemDocumento,     // the drawing window has no document to draw into
     BarrasDemais,     // a count beyond `MaximoBarrasApoio` (a bar area far too small in the table)
+    BarrasNaoCabem,   // a notched end's ties and stitching bars stack higher than its nib
 };
 
 // More bars of one mark at one end than any support holds: the bar table is wrong.

@@ -7,6 +7,7 @@
 #include "engine/viga_armadura.h"
 #include "foundation/numeros.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -69,7 +70,9 @@ Vista SecaoN4(const TracadoApoios& s, const GeometriaExtremo& g) {
 // The beam's cross-section with the suspension stirrup, above the elevations.
 Vista SecaoN3(const TracadoApoios& s, const GeometriaExtremo& g) {
     const double k = s.cob - s.phiS / 20;
-    const double x1 = (g.cheia ? g.LH : g.LT) + s.cob, x2 = x1 + s.b - 2 * k;
+    // Right of the plans that share its band: the ties' and, where they reach further, the
+    // stitching bars'.
+    const double x1 = (g.cheia ? g.LH : std::max(g.LT, g.LC)) + s.cob, x2 = x1 + s.b - 2 * k;
     const double y1 = s.h + s.cob, y2 = y1 + s.h - 2 * k;
     return {{{x2 + 0.7, y2 - 5}, {x2, y2}, {x1, y2}, {x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1 - 0.7, y2 - 5}},
             {(x1 + x2) / 2, (y1 + y2) / 2}};
@@ -80,7 +83,11 @@ Vista PlantaN5(const TracadoApoios& s, const GeometriaExtremo& g) {
     const double y1 = g.cheia ? 1.5 * s.h + s.cob - s.b / 2 : -s.b;
     const double xs = g.cheia ? s.cob - s.phiH / 10 : g.c + s.cob - s.phiH / 10;
     const double y2 = y1 + w, L = g.LH;
-    return {{{L, y2}, {xs, y2}, {xs, y1}, {L, y1}}, {(xs + L) / 2, (y1 + y2) / 2}};
+    if (g.esquerdo) return {{{L, y2}, {xs, y2}, {xs, y1}, {L, y1}}, {(xs + L) / 2, (y1 + y2) / 2}};
+    // The right end's own plan, mirrored with its vertices taken backwards (its lengths on the
+    // same sides as the left one's).
+    const double xR = g.xR;
+    return {{{xR - L, y1}, {xR - xs, y1}, {xR - xs, y2}, {xR - L, y2}}, {xR - (xs + L) / 2, (y1 + y2) / 2}};
 }
 
 // Draws a view (kind 201, its bar's width, colour, role and bend radius), writes its segment
@@ -92,8 +99,9 @@ void DesenharVista(TracadoApoios& s, ExtremoApoios& x, std::int32_t codigo, cons
     CadPlinePutRadius(p, 1.5 * phi / 10);
     CotarSegmentosBarra(s.estado, s.dwg, p, s.t, false, s.e.local, &s.arranjo);
     x.Comprimento[codigo] = UmaCasa(CadPlineGetLength(p));
-    s.temPonto[codigo] = true;
-    s.ponto[codigo] = vista.rotulo;
+    const int lado = x.Esquerdo ? 0 : 1;
+    s.temPonto[lado][codigo] = true;
+    s.ponto[lado][codigo] = vista.rotulo;
 }
 
 // The developed length of a view this end does not draw: the same shape, measured.
@@ -102,24 +110,26 @@ void MedirVista(const TracadoApoios& s, ExtremoApoios& x, std::int32_t codigo, c
     x.Comprimento[codigo] = UmaCasa(cad::TrajetoPolilinha(vista.v, false, 1.5 * phi / 10).comprimento());
 }
 
-// The N3 section and the N5 plan of an end: drawn where the sheet shows them (the left end's
-// views), else measured on the same shapes.
-void VistasN3N5(TracadoApoios& s, ExtremoApoios& x, const GeometriaExtremo& g, bool desenhar) {
+// A view drawn where the sheet shows it, else measured on the same shape.
+void Vista_(TracadoApoios& s, ExtremoApoios& x, std::int32_t codigo, const Vista& v, bool desenhar) {
+    if (desenhar) DesenharVista(s, x, codigo, v);
+    else MedirVista(s, x, codigo, v);
+}
+
+// The N3 section and the N5 plan of an end. The N3 section is the beam's cross-section, the
+// same at both ends, and is drawn once, by the left end.
+void VistasN3N5(TracadoApoios& s, ExtremoApoios& x, const GeometriaExtremo& g, const std::array<bool, 10>& vistas) {
     using namespace codigo_barra_apoio;
-    if (desenhar) {
-        const Vista n3 = SecaoN3(s, g);
-        DesenharVista(s, x, Suspensao, n3);
-        s.f.x3 = n3.v[1].x;
-        DesenharVista(s, x, Horizontal, PlantaN5(s, g));
-    } else {
-        MedirVista(s, x, Suspensao, SecaoN3(s, g));
-        MedirVista(s, x, Horizontal, PlantaN5(s, g));
-    }
+    const Vista n3 = SecaoN3(s, g);
+    const bool n3Desenhada = vistas[Suspensao] && g.esquerdo;
+    Vista_(s, x, Suspensao, n3, n3Desenhada);
+    if (n3Desenhada) s.f.x3 = n3.v[1].x;
+    Vista_(s, x, Horizontal, PlantaN5(s, g), vistas[Horizontal]);
 }
 
 }  // namespace
 
-GeometriaExtremo CalcularGeometria(const TracadoApoios& s, const ExtremoApoios& x) {
+GeometriaExtremo CalcularGeometria(const TracadoApoios& s, const ExtremoApoios& x, int nS) {
     const Viga& v = s.e.viga;
     GeometriaExtremo g;
     g.esquerdo = x.Esquerdo;
@@ -128,8 +138,10 @@ GeometriaExtremo CalcularGeometria(const TracadoApoios& s, const ExtremoApoios& 
     g.e = g.esquerdo ? v.AEh : v.ADh;
     g.a = g.esquerdo ? v.AEa : v.ADa;
     g.H = g.cheia ? g.a : g.e + g.a;
-    g.larguraVistas = g.esquerdo ? s.b : v.ADb;
-    const double nS = x.Contagem.nS;
+    // Each end's nib is as wide as that end was designed (its own b); the section's width where
+    // an end has none. Two ends alike give bars alike.
+    const double bExtremo = g.esquerdo ? v.AEb : v.ADb;
+    g.larguraVistas = bExtremo > 0 ? bExtremo : s.b;
     // The suspension stirrups start past the main bar's bend, at the least pitch of their
     // placing; the ties, stitching and horizontal bars reach from there one and a half
     // anchorage lengths on.
@@ -139,11 +151,25 @@ GeometriaExtremo CalcularGeometria(const TracadoApoios& s, const ExtremoApoios& 
     g.LT = static_cast<double>(InteiroPar(base + 1.5 * s.lT));
     g.LC = base + 1.5 * s.lC;
     g.LH = base + 1.5 * s.lH;
-    g.E = (g.cheia ? g.LH : g.LT) - s.cob / 2 + s.b / 2;
+    // The end's drawing reaches past its longest bar (stitching bars with a longer anchorage
+    // than the ties reach further).
+    g.E = (g.cheia ? g.LH : std::max(g.LT, g.LC)) - s.cob / 2 + s.b / 2;
     return g;
 }
 
-void DesenharExtremoApoio(TracadoApoios& s, ExtremoApoios& x, const GeometriaExtremo& g, bool desenhaVistas) {
+void MedirVistasExtremo(const TracadoApoios& s, ExtremoApoios& x, const GeometriaExtremo& g) {
+    using namespace codigo_barra_apoio;
+    if (!g.cheia) {
+        MedirVista(s, x, Tirante, PlantaN1(s, g));
+        MedirVista(s, x, Costura, PlantaN2(s, g));
+        MedirVista(s, x, Vertical, SecaoN4(s, g));
+    }
+    MedirVista(s, x, Suspensao, SecaoN3(s, g));
+    MedirVista(s, x, Horizontal, PlantaN5(s, g));
+}
+
+void DesenharExtremoApoio(TracadoApoios& s, ExtremoApoios& x, const GeometriaExtremo& g,
+                          const std::array<bool, 10>& vistas) {
     using namespace codigo_barra_apoio;
     const CadHandle dwg = s.dwg;
     const ContagemApoio& n = x.Contagem;
@@ -191,9 +217,12 @@ void DesenharExtremoApoio(TracadoApoios& s, ExtremoApoios& x, const GeometriaExt
             for (const cad::Ponto& p : LugaresAoLongo({X(xia), y}, {X(xib), y}, {X(xiTexto), y}, 0, 0.5, 1.0))
                 lugares.push_back({p.x, y + off});
         // Bars packed closer than a text's height: the mark in line with its bar, past one end.
+        // Further out still where the concrete's edge or another bar stands just past the end.
         const double meia = 0.3 + phi / 2 + LarguraTexto(nome, t) / 2;
-        lugares.push_back({X(xia - meia), y});
-        lugares.push_back({X(xib + meia), y});
+        for (int k = 0; k <= 8; ++k) {
+            lugares.push_back({X(xia - meia - k * 0.5 * t), y});
+            lugares.push_back({X(xib + meia + k * 0.5 * t), y});
+        }
         registrar(codigo, h, std::move(lugares), repetida);
     };
     auto marcaVertical = [&](std::int32_t codigo, const char* nome, double xi, double yTexto, double recuo, double y1,
@@ -206,8 +235,10 @@ void DesenharExtremoApoio(TracadoApoios& s, ExtremoApoios& x, const GeometriaExt
             for (const cad::Ponto& p : LugaresAoLongo({x, y1}, {x, y2}, {x, yTexto}, 0, 0.5, 1.0))
                 lugares.push_back({x + off, p.y});
         const double meia = 0.3 + phi / 2 + LarguraTexto(nome, t) / 2;
-        lugares.push_back({x, y1 - meia});
-        lugares.push_back({x, y2 + meia});
+        for (int k = 0; k <= 8; ++k) {
+            lugares.push_back({x, y1 - meia - k * 0.5 * t});
+            lugares.push_back({x, y2 + meia + k * 0.5 * t});
+        }
         registrar(codigo, h, std::move(lugares), repetida);
     };
 
@@ -238,17 +269,12 @@ void DesenharExtremoApoio(TracadoApoios& s, ExtremoApoios& x, const GeometriaExt
             marca(Costura, cob, y, g.LC, y);
             marcaHorizontal(Costura, "N2", 6, y, cob, g.LC, j > 1);
         }
-        if (desenhaVistas) {
-            if (g.esquerdo) {
-                DesenharVista(s, x, Tirante, PlantaN1(s, g));
-                DesenharVista(s, x, Costura, PlantaN2(s, g));
-            } else {
-                DesenharVista(s, x, Costura, PlantaN2(s, g));
-                DesenharVista(s, x, Tirante, PlantaN1(s, g));
-            }
+        if (g.esquerdo) {
+            Vista_(s, x, Tirante, PlantaN1(s, g), vistas[Tirante]);
+            Vista_(s, x, Costura, PlantaN2(s, g), vistas[Costura]);
         } else {
-            MedirVista(s, x, Tirante, PlantaN1(s, g));
-            MedirVista(s, x, Costura, PlantaN2(s, g));
+            Vista_(s, x, Costura, PlantaN2(s, g), vistas[Costura]);
+            Vista_(s, x, Tirante, PlantaN1(s, g), vistas[Tirante]);
         }
         // N5: the horizontal bars, spaced by the vertical count as the sheet has always done.
         {
@@ -284,9 +310,8 @@ void DesenharExtremoApoio(TracadoApoios& s, ExtremoApoios& x, const GeometriaExt
                               H - cob + s.phiV / 10, j > 0);
             }
         }
-        if (desenhaVistas) DesenharVista(s, x, Vertical, SecaoN4(s, g));
-        else MedirVista(s, x, Vertical, SecaoN4(s, g));
-        VistasN3N5(s, x, g, desenhaVistas && g.esquerdo);
+        Vista_(s, x, Vertical, SecaoN4(s, g), vistas[Vertical]);
+        VistasN3N5(s, x, g, vistas);
         return;
     }
 
@@ -312,7 +337,7 @@ void DesenharExtremoApoio(TracadoApoios& s, ExtremoApoios& x, const GeometriaExt
                           a - cob + s.phiS / 10, j > 0);
         }
     }
-    VistasN3N5(s, x, g, desenhaVistas && g.esquerdo);
+    VistasN3N5(s, x, g, vistas);
 }
 
 void DesenharQuebrasApoios(TracadoApoios& s) {

@@ -31,9 +31,9 @@ struct TracadoApoios {
     double phi1 = 0, phiP = 0, phiT = 0, phiC = 0, phiS = 0, phiV = 0, phiH = 0;  // mm
     double d1 = 0, dP = 0, r1 = 0;
     double lT = 0, lC = 0, lH = 0;  // anchorage lengths, whole cm
-    // The label point of each mark, set by the view that was drawn for it.
-    std::array<bool, 10> temPonto{};
-    std::array<cad::Ponto, 10> ponto{};
+    // The label point of each mark at each end (0 left, 1 right), set by the view drawn for it.
+    std::array<std::array<bool, 10>, 2> temPonto{};
+    std::array<std::array<cad::Ponto, 10>, 2> ponto{};
     // The marks written on the right end's bars, by role code: renamed when those bars differ
     // from the left end's of the same role (one mark, one bar shape).
     std::array<std::vector<CadHandle>, 10> marcasDireita{};
@@ -44,11 +44,19 @@ struct TracadoApoios {
     double Bitola(std::int32_t codigo) const;
 };
 
-GeometriaExtremo CalcularGeometria(const TracadoApoios& s, const ExtremoApoios& x);
+// `nS` is the count of suspension stirrups the lengths make room for (the end's own, or the
+// larger of two ends that mirror each other).
+GeometriaExtremo CalcularGeometria(const TracadoApoios& s, const ExtremoApoios& x, int nS);
 
-// Draws one end (elevation, and the views it holds) and fills its bar counts and developed
-// lengths; the lengths of the views it does not draw are measured on the same shapes.
-void DesenharExtremoApoio(TracadoApoios& s, ExtremoApoios& x, const GeometriaExtremo& g, bool desenhaVistas);
+// The developed length of every bar the end has (cm, one decimal), measured on its views'
+// shapes without drawing them.
+void MedirVistasExtremo(const TracadoApoios& s, ExtremoApoios& x, const GeometriaExtremo& g);
+
+// Draws one end (elevation, and the views of the role codes `vistas` names) and fills its bar
+// counts and developed lengths; the lengths of the views it does not draw are measured on the
+// same shapes.
+void DesenharExtremoApoio(TracadoApoios& s, ExtremoApoios& x, const GeometriaExtremo& g,
+                          const std::array<bool, 10>& vistas);
 
 // The two break lines between the ends.
 void DesenharQuebrasApoios(TracadoApoios& s);
@@ -61,6 +69,9 @@ void DesenharAvisosApoios(TracadoApoios& s);
 // Messages keys of the ends' names, which tag their refusals and warnings.
 constexpr int ChaveApoioEsquerdo = 920, ChaveApoioDireito = 922;
 // A text of the sheet by Messages key: the input's own texts when given, else the language file's.
-inline QString TextoApoios(const EntradaFolhaApoios& e, int chave) { return TextoMensagens(chave, e.texto); }
+// Numbers in it take the sheet's decimal separator.
+inline QString TextoApoios(const EntradaFolhaApoios& e, int chave) {
+    return SeparadorDaFolha(TextoMensagens(chave, e.texto), e.local);
+}
 
 }  // namespace trelvanto

@@ -39,13 +39,13 @@ std::vector<cad::Ponto> LugaresRotulo(double x, double y, double angulo, double 
             const double d = sinal * k * 1.25 * t;
             r.push_back(angulo != 0 ? cad::Ponto{x + d, y} : cad::Ponto{x, y + d});
         }
+    // A view crowded with bars (many stirrups in one section): further out, beside the view.
+    for (int k = 9; k <= 30; ++k)
+        for (const double sinal : {-1.0, 1.0}) {
+            const double d = sinal * k * 1.25 * t;
+            r.push_back(angulo != 0 ? cad::Ponto{x + d, y} : cad::Ponto{x, y + d});
+        }
     return r;
-}
-
-// The end whose view holds the mark's label point.
-bool VistaDaEsquerda(const FolhaApoios& f, std::int32_t codigo) {
-    if (codigo == codigo_barra_apoio::Suspensao || codigo == codigo_barra_apoio::Horizontal) return true;
-    return f.VistasNaEsquerda;
 }
 
 }  // namespace
@@ -78,49 +78,6 @@ void DesenharQuadrosApoios(TracadoApoios& s) {
         }
     }
 
-    // Labels: one per mark. Where both ends have the same length their bars share one label;
-    // otherwise the right end's, under its own mark, stands beside the left end's.
-    for (const Marca& m : Marcas) {
-        const std::int32_t c = m.codigo;
-        const int dono = VistaDaEsquerda(f, c) ? 0 : 1;
-        const ExtremoApoios& a = *ends[dono];
-        const ExtremoApoios& o = *ends[1 - dono];
-        struct Grupo {
-            std::int16_t q;
-            double l;
-            int numero;
-        };
-        auto numero = [&](const ExtremoApoios& x) { return x.Esquerdo ? m.numero : numeroDireita[c]; };
-        std::vector<Grupo> grupos;
-        if (a.Quantidade[c] > 0 && o.Quantidade[c] > 0 && a.Comprimento[c] == o.Comprimento[c]) {
-            grupos.push_back({static_cast<std::int16_t>(a.Quantidade[c] + o.Quantidade[c]), a.Comprimento[c], m.numero});
-        } else {
-            if (a.Quantidade[c] > 0) grupos.push_back({a.Quantidade[c], a.Comprimento[c], numero(a)});
-            if (o.Quantidade[c] > 0) grupos.push_back({o.Quantidade[c], o.Comprimento[c], numero(o)});
-        }
-        const cad::Ponto p = s.temPonto[c] ? s.ponto[c] : cad::Ponto{};
-        const double bitola = s.Bitola(c);
-        for (std::size_t i = 0; i < grupos.size(); ++i) {
-            RotuloApoio r;
-            r.Codigo = c;
-            r.Quantidade = grupos[i].q;
-            r.Bitola = bitola;
-            r.Comprimento = grupos[i].l;
-            r.X = p.x, r.Y = p.y;
-            if (i > 0) {
-                // The rotated N3 label steps sideways, the others down.
-                if (m.angulo != 0) r.X += 2.5 * t;
-                else r.Y -= 2.5 * t;
-            }
-            r.Texto = QString::number(r.Quantidade) + QStringLiteral("xN%1 ").arg(grupos[i].numero) +
-                      TextoCurto(bitola, 1, e.local) + QStringLiteral("mm ") + TextoCurto(r.Comprimento, 1, e.local) +
-                      QStringLiteral("cm");
-            const CadHandle h = s.Texto(r.Texto, r.X, r.Y, m.alinhamento, t, m.angulo);
-            s.arranjo.Movel(h, LugaresRotulo(r.X, r.Y, m.angulo, t));
-            f.Rotulos.push_back(r);
-        }
-    }
-
     // Steel per diameter: each end's bars with that end's developed lengths.
     ConsumoAco consumo(e.ferragem);
     for (const Marca& m : Marcas)
@@ -145,6 +102,16 @@ void DesenharQuadrosApoios(TracadoApoios& s) {
         TextosDaTabela(TextoMensagem(1351), f.Consumo, f.PesoTotal, padrao, e.local);
     const double c = std::max((direita - esquerda) / 3, ColunaMinimaConsumo(textos, t, 2));
     direita = esquerda + 3 * c;
+    // The table and the name box go where the sheet puts them when the views and bars leave
+    // that room (measured, as drawn); else to the right of everything drawn, the name box under
+    // the table.
+    bool nomeSobTabela = f.VistasNaEsquerda;
+    const double alturaTabela = 3.0 * (n + 3), alturaBloco = 3.0 * (n + 4) + 6;
+    if (!RetanguloLivre(dwg, esquerda, topo - (nomeSobTabela ? alturaBloco : alturaTabela), direita, topo, t)) {
+        CadRegen(dwg);
+        esquerda = CadGetExtentXmax(dwg) + 5, direita = esquerda + 3 * c;
+        nomeSobTabela = true;
+    }
     const double meio = (direita + esquerda) / 2;
     CadAddRect(dwg, direita - 1.5 * c, topo - 1.5 * (n + 3), 0, 3 * c, 3.0 * (n + 3), 0);
     for (int r = 1; r <= n + 2; ++r) Linha(dwg, direita - 3 * c, topo - 3 * r, direita, topo - 3 * r);
@@ -166,17 +133,63 @@ void DesenharQuadrosApoios(TracadoApoios& s) {
 
     // The name box: under the table, or under the right end (its texts centred on the right
     // end's open part while its frame keeps the table's column width left of the nib).
-    double topoNome, dirNome, esqNome = esquerda;
-    if (f.VistasNaEsquerda) {
-        topoNome = topo - 3.0 * (n + 4), dirNome = direita;
-    } else {
-        topoNome = -s.cob, esqNome = f.xL + s.cob, dirNome = f.xR - e.viga.ADc;
-    }
+    double topoNome = -s.cob, dirNome = f.xR - e.viga.ADc, esqNome = f.xL + s.cob;
+    if (!nomeSobTabela && !RetanguloLivre(dwg, dirNome - 3 * c, topoNome - 6, dirNome, topoNome, t))
+        nomeSobTabela = true;
+    if (nomeSobTabela) topoNome = topo - 3.0 * (n + 4), dirNome = direita, esqNome = esquerda;
     CadAddRect(dwg, dirNome - 1.5 * c, topoNome - 3, 0, 3 * c, 6, 0);
     Linha(dwg, dirNome - 3 * c, topoNome - 3, dirNome, topoNome - 3);
     const double meioNome = (dirNome + esqNome) / 2;
     s.Texto(e.NomeCliente, meioNome, topoNome - 1.5, 4, t);
     s.Texto(QStringLiteral("%1 x %2").arg(e.QuantidadePeca).arg(e.NomePeca), meioNome, topoNome - 4.5, 4, t);
+
+    // Labels: one per mark and length. Where both ends have the same length their bars share
+    // one label at the view that shows the shape; otherwise each end's label stands at its own
+    // view (an end without a view of the mark, one step beside the other end's label).
+    for (const Marca& m : Marcas) {
+        const std::int32_t c = m.codigo;
+        struct Grupo {
+            std::int16_t q;
+            double l;
+            int numero;
+            int lado;  // the end whose view the label names
+        };
+        std::vector<Grupo> grupos;
+        const ExtremoApoios& esq = f.Esquerdo;
+        const ExtremoApoios& dir = f.Direito;
+        if (esq.Quantidade[c] > 0 && dir.Quantidade[c] > 0 && esq.Comprimento[c] == dir.Comprimento[c]) {
+            grupos.push_back({static_cast<std::int16_t>(esq.Quantidade[c] + dir.Quantidade[c]), esq.Comprimento[c],
+                              m.numero, s.temPonto[0][c] ? 0 : 1});
+        } else {
+            if (esq.Quantidade[c] > 0) grupos.push_back({esq.Quantidade[c], esq.Comprimento[c], m.numero, 0});
+            if (dir.Quantidade[c] > 0) grupos.push_back({dir.Quantidade[c], dir.Comprimento[c], numeroDireita[c], 1});
+        }
+        const double bitola = s.Bitola(c);
+        for (std::size_t i = 0; i < grupos.size(); ++i) {
+            const int lado = grupos[i].lado;
+            RotuloApoio r;
+            r.Codigo = c;
+            r.Quantidade = grupos[i].q;
+            r.Bitola = bitola;
+            r.Comprimento = grupos[i].l;
+            cad::Ponto p{};
+            if (s.temPonto[lado][c]) {
+                p = s.ponto[lado][c];
+            } else if (s.temPonto[1 - lado][c]) {
+                // The rotated N3 label steps sideways, the others down.
+                p = s.ponto[1 - lado][c];
+                if (m.angulo != 0) p.x += 2.5 * t;
+                else p.y -= 2.5 * t;
+            }
+            r.X = p.x, r.Y = p.y;
+            r.Texto = QString::number(r.Quantidade) + QStringLiteral("xN%1 ").arg(grupos[i].numero) +
+                      TextoCurto(bitola, 1, e.local) + QStringLiteral("mm ") + TextoCurto(r.Comprimento, 1, e.local) +
+                      QStringLiteral("cm");
+            const CadHandle h = s.Texto(r.Texto, r.X, r.Y, m.alinhamento, t, m.angulo);
+            s.arranjo.Movel(h, LugaresRotulo(r.X, r.Y, m.angulo, t));
+            f.Rotulos.push_back(r);
+        }
+    }
 }
 
 void DesenharAvisosApoios(TracadoApoios& s) {

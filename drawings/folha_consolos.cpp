@@ -68,6 +68,35 @@ int NumeroMarca(const QString& marca) {
     return ok ? n : 0;
 }
 
+// Every bar shape of a corbel has a number: a shape the corbel names by what it is (the
+// construction bar, "Constr." or "constr.") takes the corbel's next free number as its mark, on
+// its bars and its label, and keeps the name as the label's description ("1xN4 Constr. …").
+void NumerarNomeadas(ExtremoFolhaConsolos& x, const QLocale& local) {
+    int proxima = 1;
+    for (const MarcaConsolo& m : x.Marcas) proxima = std::max(proxima, NumeroMarca(m.Marca) + 1);
+    for (const RotuloConsolo& r : x.Rotulos) proxima = std::max(proxima, NumeroMarca(r.Marca) + 1);
+    // A bar's mark and its shape's label read the same name, whatever its case.
+    std::map<QString, QString> novo;
+    auto numero = [&](const QString& nome) {
+        const QString chave = nome.toLower();
+        auto it = novo.find(chave);
+        if (it == novo.end()) it = novo.emplace(chave, QStringLiteral("N%1").arg(proxima++)).first;
+        return it->second;
+    };
+    for (RotuloConsolo& r : x.Rotulos) {
+        if (NumeroMarca(r.Marca) > 0) continue;
+        r.Descricao = r.Marca;
+        r.Marca = numero(r.Marca);
+        r.Texto = TextoRotulo(r.Quantidade, r.Marca, r.Bitola, r.Comprimento, local, r.Descricao);
+        TrocarTexto(r.Entidade, r.Texto.toStdString());
+    }
+    for (MarcaConsolo& m : x.Marcas) {
+        if (NumeroMarca(m.Marca) > 0) continue;
+        m.Marca = numero(m.Marca);
+        TrocarTexto(m.Entidade, m.Marca.toStdString());
+    }
+}
+
 // One mark names one bar shape on the whole sheet. Each corbel numbers its own marks (a
 // rectangular corbel N1-N3, a sloped one on to its last vertical bar), so the right corbel's
 // marks are named again: a bar of the same shape as one of the left corbel's (role, diameter,
@@ -112,7 +141,7 @@ void NumerarMarcas(ExtremoFolhaConsolos& esq, ExtremoFolhaConsolos& dir, const Q
     }
     for (RotuloConsolo& r : dir.Rotulos) {
         r.Marca = novo[r.Marca];
-        r.Texto = TextoRotulo(r.Quantidade, r.Marca, r.Bitola, r.Comprimento, local);
+        r.Texto = TextoRotulo(r.Quantidade, r.Marca, r.Bitola, r.Comprimento, local, r.Descricao);
         TrocarTexto(r.Entidade, r.Texto.toStdString());
     }
 }
@@ -123,7 +152,7 @@ QString TracadoConsolos::Texto(int chave) const {
     // An input's own texts that lack the key fall back on the built-in language file.
     QString t = TextoMensagens(chave, e.texto);
     if (t.isEmpty()) t = TextoMensagem(chave);
-    return t;
+    return SeparadorDaFolha(t, e.local);
 }
 
 EntradaFolhaConsolos EntradaConsolosDoProjeto(const Viga& viga, const EsforcosViga& esforcos, const Bitolas& bitolas,
@@ -252,6 +281,8 @@ FolhaConsolos DesenharFolhaConsolos(EstadoDesenho& estado, CadHandle dwg, CadHan
     else if (v.ConsoleEsq == 10) f.OrigemConsoloDir = w[1] + 20 + v.CDc;
     else f.OrigemConsoloDir = 0;
     desenhar(1, f.OrigemConsoloDir);
+    NumerarNomeadas(f.Esquerdo, e.local);
+    NumerarNomeadas(f.Direito, e.local);
     NumerarMarcas(f.Esquerdo, f.Direito, e.local);
 
     // ---- The steel table, the name box and the warnings ----------------------------------

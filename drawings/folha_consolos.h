@@ -50,7 +50,8 @@ enum class RecusaFolhaConsolos : std::int16_t {
 struct RotuloConsolo {
     std::int32_t Codigo = 0;       // role of the bars
     std::int32_t Quantidade = 0;   // bars it stands for
-    QString Marca;                 // "N1", "N2", "N3", "Constr.", "constr.", "N4", …
+    QString Marca;                 // "N1", "N2", "N3", "N4", … (every shape numbered)
+    QString Descricao;             // what the bar is, where it has a name: "Constr.", "constr."
     double Bitola = 0;             // mm
     double Comprimento = 0;        // cm, one bar
     QString Texto;                 // as drawn
@@ -117,8 +118,9 @@ CadHandle DesenhaMarcaCorte(EstadoDesenho& estado, CadHandle dwg, double x, doub
 void InterseccaoCobrimento(double c, double h, double e, double r, double x1, double y1, double x2, double y2,
                            double& x, double& y);
 // A bar label: count, mark, diameter (mm) and length (cm): "3xN1 12.5mm 96cm".
+// "3xN1 12.5mm 96cm"; with a description "1xN4 Constr. 10mm 101.7cm".
 QString TextoRotulo(std::int32_t quantidade, const QString& marca, double bitola, double comprimento,
-                    const QLocale& local);
+                    const QLocale& local, const QString& descricao = {});
 }  // namespace consolos
 
 }  // namespace trelvanto

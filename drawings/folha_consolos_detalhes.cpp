@@ -45,10 +45,11 @@ void InterseccaoCobrimento(double c, double h, double e, double r, double x1, do
 }
 
 QString TextoRotulo(std::int32_t quantidade, const QString& marca, double bitola, double comprimento,
-                    const QLocale& local) {
+                    const QLocale& local, const QString& descricao) {
+    const QString nome = descricao.isEmpty() ? marca : marca + QLatin1Char(' ') + descricao;
     return QStringLiteral("%1x%2 %3mm %4cm")
         .arg(quantidade)
-        .arg(marca, TextoCurto(bitola, 1, local), TextoCurto(comprimento, 1, local));
+        .arg(nome, TextoCurto(bitola, 1, local), TextoCurto(comprimento, 1, local));
 }
 
 // ---- One end's primitives ---------------------------------------------------------------
@@ -118,7 +119,14 @@ CadHandle LadoConsolo::Rotulo(std::int32_t codigo, std::int32_t quantidade, cons
     r.X = xs, r.Y = y, r.Angulo = angulo;
     r.Entidade = CadAddText2(s.dwg, r.Texto.toStdString(), xs, y, 0, 4, 0.8, 1, angulo, 0);
     s.estado.UltimaEntidade = r.Entidade;
-    s.arranjo.Movel(r.Entidade, LugaresEmPassos({xs, y}, angulo, 1.0));
+    // Across its reading direction first; a label wider than its shape (a narrow stirrup beside
+    // the column's face) then slides along it, towards the open side first.
+    std::vector<cad::Ponto> lugares = LugaresEmPassos({xs, y}, angulo, 1.0);
+    const cad::Ponto ao{std::cos(angulo), std::sin(angulo)};
+    const double fora = direito ? -1 : 1;
+    for (int k = 1; k <= 16; ++k)
+        for (const double lado : {fora, -fora}) lugares.push_back(cad::Ponto{xs, y} + ao * (lado * k * 1.0));
+    s.arranjo.Movel(r.Entidade, std::move(lugares));
     ext.Rotulos.push_back(r);
     return r.Entidade;
 }

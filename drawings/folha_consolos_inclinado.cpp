@@ -173,7 +173,10 @@ void DesenharConsoloInclinado(LadoConsolo& k) {
             const CadHandle estilo = CadGetCurDimStyle(s.dwg);
             // This sheet's own unit: the shared one sizes the section drawing's cross.
             s.f.UnidadeDesenho = std::sqrt(static_cast<double>(AreaDasExtensoes(s.dwg))) / 100;
-            EstiloCotas(estilo, s.f.UnidadeDesenho, s.estado.IdEstiloTexto);
+            // The dimensions read like the sheet's other lengths: the text height of the sheet
+            // (0.8) and one decimal at most.
+            EstiloCotas(estilo, 0.8, s.estado.IdEstiloTexto);
+            CadDimStylePutPrecision(estilo, -1, 1);
             CadDimStylePutTextPlace(estilo, 5);
             // One decimal separator on the sheet: the labels' own.
             CadDimStylePutDecSep(estilo, SeparadorDecimal(s.e.local).toLatin1());

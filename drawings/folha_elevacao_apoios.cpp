@@ -1,6 +1,6 @@
 // The supports in the element elevation: for each end the column, cut by break symbols, with
 // its corbel (arrangements 0-5) or its seat levels (6-10), the hidden edges on the dashed
-// layer and, on the left end only, the support's dimensions. One procedure draws either end
+// layer and the support's dimensions (on the left end, and on the right end where it differs). One procedure draws either end
 // with that end's values; the right end mirrors the left (σ = −1).
 #include "drawings/folha_elevacao_interno.h"
 
@@ -19,14 +19,16 @@ struct Extremo {
     double cc = 0, ch = 0, ce = 0;   // corbel or seat: length, depth at the tip, extra depth at the face
     double w = 0;                    // column width
     int k = 0;                       // arrangement
-    bool esquerdo = true;            // the left end carries the dimensions
+    bool esquerdo = true;
+    bool cotado = true;              // the end carries its dimensions (the left end, and the right
+                                     // end where it differs from the left)
 };
 
 class Apoio {
 public:
     Apoio(Tracado& t, const EntradaFolhaElevacao& e, const Extremo& x)
         : t_(t), x_(x), Ap_(e.ApoioCm), H_(e.AlturaSecao), Y1_(e.AlturaSecao + 5), Yt_(e.AlturaSecao + 10),
-          Y2_(-2 * e.AlturaSecao), topoEsq_(e.viga.AEa + e.viga.AEh) {}
+          Y2_(-2 * e.AlturaSecao), topo_(x.a + x.h) {}
 
     void Desenhar() {
         if (x_.k >= 0 && x_.k <= 5) Consolo();
@@ -56,14 +58,14 @@ private:
         if (x_.k <= 3) {
             const cad::Ponto P1{xF, yt}, P2{xF + s * x_.cc, yt}, P3{P2.x, yt - x_.ch}, P4{xF, raiz};
             t_.Polilinha({P1, P2, P3, P4});
-            if (!x_.esquerdo) return;
+            if (!x_.cotado) return;
             CadSetCurDimStyleByName(t_.dwg, "Secao");
             if (!inclinado) {
                 t_.Cota(1, P3, {P4.x, P4.y - 5}, {P4.x, P3.y - 5});
-                t_.Cota(3, P1, P4, {P4.x - 5, P4.y});
+                t_.Cota(3, P1, P4, {P4.x - s * 5, P4.y});
             } else {
-                t_.Cota(3, P1, {P1.x, P3.y}, {P1.x - 5, P3.y});
-                t_.Cota(3, {P1.x, P3.y}, P4, {P1.x - 5, P4.y});
+                t_.Cota(3, P1, {P1.x, P3.y}, {P1.x - s * 5, P3.y});
+                t_.Cota(3, {P1.x, P3.y}, P4, {P1.x - s * 5, P4.y});
                 t_.Cota(1, P3, {P4.x, P4.y - 5}, {P4.x, P4.y - 5});
             }
             return;
@@ -80,18 +82,18 @@ private:
         t_.Linha(P1.x, P1.y, P2.x, P2.y);
         t_.Linha(P4.x, P4.y, P5.x, P5.y);
         t_.Linha(P5.x, P5.y, P6.x, P6.y);
-        if (!x_.esquerdo) return;
+        if (!x_.cotado) return;
         CadSetCurDimStyleByName(t_.dwg, "Secao");
         t_.Cota(1, {P6.x, P6.y - 5}, P5, {P5.x, P6.y - 5});
         if (!inclinado) {
-            t_.Cota(2, P1, P6, {P1.x - 5, P6.y});
+            t_.Cota(2, P1, P6, {P1.x - s * 5, P6.y});
         } else {
-            t_.Cota(2, P1, {P1.x, P5.y}, {P1.x - 5, P5.y});
-            t_.Cota(2, {P1.x, P5.y}, P6, {P1.x - 5, P6.y});
+            t_.Cota(2, P1, {P1.x, P5.y}, {P1.x - s * 5, P5.y});
+            t_.Cota(2, {P1.x, P5.y}, P6, {P1.x - s * 5, P6.y});
         }
-        t_.Cota(2, {5, topoEsq_}, {Q1.x + 5, Q1.y}, {Q1.x + 5, Q1.y});
+        t_.Cota(2, {x_.xE + s * 5, topo_}, {Q1.x + s * 5, Q1.y}, {Q1.x + s * 5, Q1.y});
         t_.Cota(1, {Q1.x, Q1.y + 5}, Q2, {Q2.x, Q2.y + 5});
-        t_.Cota(2, Q2, {Q3.x + 5, Q3.y}, {Q3.x + 5, Q3.y});
+        t_.Cota(2, Q2, {Q3.x + s * 5, Q3.y}, {Q3.x + s * 5, Q3.y});
     }
 
     // Arrangements 6-9: the end sits inside the column on a seat, raised by the recess for 8, 9.
@@ -113,15 +115,15 @@ private:
         SelecionarCamada(10, t_.dwg);
         t_.ocultas.push_back(rebaixo ? t_.Linha(xI, x_.h, xI, x_.a + x_.h) : t_.Linha(xI, 0, xI, H_));
         SelecionarCamada(1, t_.dwg);
-        if (!x_.esquerdo) return;
+        if (!x_.cotado) return;
         CadSetCurDimStyleByName(t_.dwg, "Secao");
         if (!rebaixo) {
-            t_.Cota(1, {0, 5}, {xI, 5}, {xI, 5});
+            t_.Cota(1, {x_.xE, 5}, {xI, 5}, {xI, 5});
         } else {
-            t_.Cota(1, {0, x_.h}, {xI, x_.h - 5}, {xI, x_.h - 5});
+            t_.Cota(1, {x_.xE, x_.h}, {xI, x_.h - 5}, {xI, x_.h - 5});
         }
-        t_.Cota(2, {xO + 5, n1}, {xO + 5, n2}, {xO + 5, n2});
-        if (inclinado) t_.Cota(2, {xO + 5, n2}, {xO + 5, n3}, {xO + 5, n3});
+        t_.Cota(2, {xO + s * 5, n1}, {xO + s * 5, n2}, {xO + s * 5, n2});
+        if (inclinado) t_.Cota(2, {xO + s * 5, n2}, {xO + s * 5, n3}, {xO + s * 5, n3});
     }
 
     // Arrangement 10: the end rests on the column's top.
@@ -131,14 +133,14 @@ private:
         t_.Linha(std::max(xO, xI), -Ap_, std::max(xO, xI), Y2_);
         Atravessar(xO, xI, -Ap_);
         Interromper(xO, xI, Y2_);
-        if (!x_.esquerdo) return;
+        if (!x_.cotado) return;
         CadSetCurDimStyleByName(t_.dwg, "Secao");
-        t_.Cota(1, {0, 0}, {xI, -5}, {xI, -5});
+        t_.Cota(1, {x_.xE, 0}, {xI, -5}, {xI, -5});
     }
 
     Tracado& t_;
     Extremo x_;
-    double Ap_, H_, Y1_, Yt_, Y2_, topoEsq_;
+    double Ap_, H_, Y1_, Yt_, Y2_, topo_;
 };
 
 }  // namespace
@@ -158,6 +160,10 @@ void DesenharConsolosElevacao(Tracado& t, const EntradaFolhaElevacao& e) {
     dir.c = v.ADc, dir.h = v.ADh, dir.a = v.ADa;
     dir.cc = v.CDc, dir.ch = v.CDh, dir.ce = v.CDe, dir.w = v.CDlar;
     dir.k = v.ConsoleDir, dir.esquerdo = false;
+    // A right end like the left one is read off the left one's dimensions; one that differs
+    // carries its own.
+    dir.cotado = dir.k != esq.k || dir.c != esq.c || dir.h != esq.h || dir.a != esq.a || dir.cc != esq.cc ||
+                 dir.ch != esq.ch || (dir.k % 2 == 1 && dir.ce != esq.ce) || dir.w != esq.w;
     Apoio(t, e, dir).Desenhar();
     SelecionarCamada(1, t.dwg);
 }

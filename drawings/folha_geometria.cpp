@@ -123,8 +123,13 @@ private:
         // The column's width above its section, or under it where the break line across the
         // column above leaves its text no room.
         Cota(1, {-W, Y}, {0, Y}, {-W, Y + 5}, {{-W, Y - D - 5}});
-        Cota(1, {0, Y}, {p, Y - (D - w) / 2}, {0, Y + 5});
-        Cota(2, {-W, Y}, {-W, Y - D}, {-W - 5, Y});
+        // The corbel's length over the plan's top edge, which a corbel wider than the column's
+        // depth raises above the column's.
+        Cota(1, {0, Y}, {p, Y - (D - w) / 2}, {0, std::max(Y, Y - (D - w) / 2) + 5});
+        // The column's depth beside the section, outside the corbel on the column's other face
+        // when there is one (its plan stands there).
+        const double fora = simetrico_ ? p : 0;
+        Cota(2, {-W, Y}, {-W, Y - D}, {-W - fora - 5, Y});
         Cota(2, {p, Y - (D - w) / 2}, {p, Y - (D + w) / 2}, {p + 5, Y - (D - w) / 2});
         if (!simetrico_) {
             Polilinha({{-W, 10}, {-W, -u - 10}});

@@ -54,7 +54,9 @@ CadHandle Polilinha(CadHandle dwg, std::initializer_list<cad::Ponto> pontos, int
 
 }  // namespace
 
-QString TextoIdiomaFolha(const EntradaFolhaViga& e, int chave) { return TextoMensagens(chave, e.texto); }
+QString TextoIdiomaFolha(const EntradaFolhaViga& e, int chave) {
+    return SeparadorDaFolha(TextoMensagens(chave, e.texto), e.local);
+}
 
 void RotularBarra(TracadoFolhaViga& s, CadHandle entidade, bool daEsquerda, bool marcaInicio, const RegArmadura& a) {
     LerVerticesPolilinha(s.estado, entidade, false);

@@ -46,6 +46,9 @@ QString TextoCurto(double x, int casas, const QLocale& local);
 // A text of the language file's Messages section by key (written with three digits), or of
 // `texto` when given (the sheets' own texts, as tests and other languages pass them).
 QString TextoMensagens(int chave, const std::function<QString(int chave)>& texto = {});
+// A language text written on a sheet with the sheet's decimal separator: a number the text holds
+// ("0,3 mm", "0.15·fck") reads as the sheet's numbers do.
+QString SeparadorDaFolha(QString texto, const QLocale& local);
 
 // ---- Stirrup zones ---------------------------------------------------------------------
 struct FaixaEstribo {

@@ -36,6 +36,15 @@ QString TextoMensagens(int chave, const std::function<QString(int chave)>& texto
     return LerIdioma(QStringLiteral("Messages"), QStringLiteral("%1").arg(chave, 3, 10, QLatin1Char('0')));
 }
 
+QString SeparadorDaFolha(QString texto, const QLocale& local) {
+    const QString sep = local.decimalPoint();
+    for (qsizetype i = 1; i + 1 < texto.size(); ++i)
+        if ((texto[i] == QLatin1Char('.') || texto[i] == QLatin1Char(',')) && texto[i - 1].isDigit() &&
+            texto[i + 1].isDigit())
+            texto.replace(i, 1, sep);
+    return texto;
+}
+
 QString TextoCurto(double x, int casas, const QLocale& local) {
     double r = Arredonda(x, static_cast<std::int16_t>(casas));
     if (r == 0) r = 0;  // no "-0"

@@ -86,10 +86,22 @@ void DesenharQuadrosFolhaViga(TracadoFolhaViga& s, const EntradaFolhaViga& e) {
         const FaixaEstribo& z = f.Faixas[u];
         if (u == 0) Linha(dwg, z.Inicio, -0.4 * h, z.Inicio, -0.6 * h);
         Linha(dwg, z.Inicio, -0.5 * h, z.Fim, -0.5 * h);
-        s.Texto(QStringLiteral("%1x%2c/%3").arg(z.Quantidade).arg(textoEstribo).arg(TextoCurto(z.Espacamento, 1, s.local)),
-                z.Meio, -0.5 * h + t, 1, t);
+        // A zone narrower than its texts: they step up (the count) or down (the length), and
+        // aside, until clear of the zone ticks and the neighbours' texts.
+        auto degraus = [&](CadHandle texto, double sentido) {
+            std::vector<cad::Ponto> lugares;
+            for (int k = 1; k <= 6; ++k) {
+                lugares.push_back({z.Meio, -0.5 * h + sentido * (t + k * 1.25 * t)});
+                for (const double lado : {-1.0, 1.0})
+                    lugares.push_back({z.Meio + lado * k * 2 * t, -0.5 * h + sentido * (t + (k - 1) * 1.25 * t)});
+            }
+            s.arranjo.Movel(texto, std::move(lugares));
+        };
+        degraus(s.Texto(QStringLiteral("%1x%2c/%3").arg(z.Quantidade).arg(textoEstribo).arg(TextoCurto(z.Espacamento, 1, s.local)),
+                        z.Meio, -0.5 * h + t, 1, t),
+                1);
         Linha(dwg, z.Fim, -0.4 * h, z.Fim, -0.6 * h);
-        s.Texto(TextoCurto(z.Comprimento, 1, s.local), z.Meio, -0.5 * h - t, 7, t);
+        degraus(s.Texto(TextoCurto(z.Comprimento, 1, s.local), z.Meio, -0.5 * h - t, 7, t), -1);
         f.TotalEstribos += z.Quantidade;
         totalEstribos += z.Quantidade * f.ComprimentoEstribo;
     }
@@ -119,28 +131,10 @@ void DesenharQuadrosFolhaViga(TracadoFolhaViga& s, const EntradaFolhaViga& e) {
     const double k = std::max(1.0, t / 3.0);
     CadRegen(dwg);
     const double y0 = static_cast<double>(InteiroPar(CadGetExtentYmin(dwg) - 3));
-    const double X0 = static_cast<double>(InteiroPar(2 * b + L));
+    double X0 = static_cast<double>(InteiroPar(2 * b + L));
     const int R = static_cast<int>(f.Consumo.size()) + 3;
     const double hr = 8 * k, wc = 40 * k;
     const double W = 3 * wc;
-    CadAddRect(dwg, X0 - W / 2, y0 - hr * R / 2, 0, W, hr * R, 0);
-    for (int i = 1; i <= R - 1; ++i) Linha(dwg, X0 - W, y0 - hr * i, X0, y0 - hr * i);
-    Linha(dwg, X0 - 2 * wc, y0 - hr, X0 - 2 * wc, y0 - hr * (R - 1));
-    Linha(dwg, X0 - wc, y0 - hr, X0 - wc, y0 - hr * R);
-    s.Texto(TextoMensagem(1350), X0 - W / 2, y0 - hr / 2, 4, t);
-    s.Texto(TextoMensagem(1353), X0 - 2.5 * wc, y0 - 1.5 * hr, 4, t);
-    s.Texto(TextoMensagem(1354), X0 - 1.5 * wc, y0 - 1.5 * hr, 4, t);
-    s.Texto(TextoMensagem(1355), X0 - 0.5 * wc, y0 - 1.5 * hr, 4, t);
-    s.Texto(TextoMensagem(1356), X0 - 2 * wc, y0 - hr * (R - 0.5), 4, t);
-    s.Texto(FormatarNumero(f.PesoTotal, padrao, s.local), X0 - wc / 4, y0 - hr * (R - 0.5), 5, t);
-    for (std::size_t i = 1; i <= f.Consumo.size(); ++i) {
-        const LinhaConsumo& l = f.Consumo[i - 1];
-        const double y = y0 - hr * (static_cast<double>(i) + 1.5);
-        s.Texto(TextoCurto(l.Bitola, 1, s.local), X0 - 2.375 * wc, y, 5, t);
-        s.Texto(FormatarNumero(l.Comprimento, padrao, s.local), X0 - 1.375 * wc, y, 5, t);
-        s.Texto(FormatarNumero(l.Peso, padrao, s.local), X0 - wc / 4, y, 5, t);
-    }
-
     // The legend at the left edge, its top at the table's top. The deflection verdict, its last
     // row, starts with the corbel designs' warnings, one a line: that row grows by a row for each,
     // and the legend widens to its longest line.
@@ -175,6 +169,27 @@ void DesenharQuadrosFolhaViga(TracadoFolhaViga& s, const EntradaFolhaViga& e) {
     for (const LinhaLegenda& l : legenda)
         for (const QString& linha : l.texto.split(QStringLiteral("\r\n")))
             WL = std::max(WL, LarguraTexto(linha.toStdString(), t) + 2 * t);
+    // The table right of the beam's section, its top at the legend's top; on a short beam, where
+    // the legend's measured width reaches that far, right of the legend.
+    X0 = std::max(X0, static_cast<double>(InteiroPar(WL + 10 * k + W)));
+    CadAddRect(dwg, X0 - W / 2, y0 - hr * R / 2, 0, W, hr * R, 0);
+    for (int i = 1; i <= R - 1; ++i) Linha(dwg, X0 - W, y0 - hr * i, X0, y0 - hr * i);
+    Linha(dwg, X0 - 2 * wc, y0 - hr, X0 - 2 * wc, y0 - hr * (R - 1));
+    Linha(dwg, X0 - wc, y0 - hr, X0 - wc, y0 - hr * R);
+    s.Texto(TextoMensagem(1350), X0 - W / 2, y0 - hr / 2, 4, t);
+    s.Texto(TextoMensagem(1353), X0 - 2.5 * wc, y0 - 1.5 * hr, 4, t);
+    s.Texto(TextoMensagem(1354), X0 - 1.5 * wc, y0 - 1.5 * hr, 4, t);
+    s.Texto(TextoMensagem(1355), X0 - 0.5 * wc, y0 - 1.5 * hr, 4, t);
+    s.Texto(TextoMensagem(1356), X0 - 2 * wc, y0 - hr * (R - 0.5), 4, t);
+    s.Texto(FormatarNumero(f.PesoTotal, padrao, s.local), X0 - wc / 4, y0 - hr * (R - 0.5), 5, t);
+    for (std::size_t i = 1; i <= f.Consumo.size(); ++i) {
+        const LinhaConsumo& l = f.Consumo[i - 1];
+        const double y = y0 - hr * (static_cast<double>(i) + 1.5);
+        s.Texto(TextoCurto(l.Bitola, 1, s.local), X0 - 2.375 * wc, y, 5, t);
+        s.Texto(FormatarNumero(l.Comprimento, padrao, s.local), X0 - 1.375 * wc, y, 5, t);
+        s.Texto(FormatarNumero(l.Peso, padrao, s.local), X0 - wc / 4, y, 5, t);
+    }
+
     const double HL = (6 + nAvisos) * hr;
     CadAddRect(dwg, WL / 2, y0 - HL / 2, 0, WL, HL, 0);
     for (int i = 1; i <= 4; ++i) Linha(dwg, 0, y0 - hr * i, WL, y0 - hr * i);

@@ -105,8 +105,13 @@ std::vector<cad::Ponto> LugaresJuntoABarra(CadHandle texto, cad::Ponto a, cad::P
             if (m2) r.push_back(a + e * menos + n * d + desvio);
         }
     }
-    r.push_back(a - e * (he + folga) + desvio);
-    r.push_back(b + e * (he + folga) + desvio);
+    // In line with the bar past either end, stepping further out where the concrete's edge or
+    // the next bar's mark stands just past it.
+    for (int k = 0; k <= 8; ++k) {
+        const double alem = he + folga + k * 0.5 * t->altura;
+        r.push_back(a - e * alem + desvio);
+        r.push_back(b + e * alem + desvio);
+    }
     return r;
 }
 
@@ -388,13 +393,23 @@ void ArranjoTextos::Arrumar(CadHandle dwg, double folga) {
     moveis_.clear();
 }
 
+bool RetanguloLivre(CadHandle dwg, double x0, double y0, double x1, double y1, double margem) {
+    const cad::Documento* doc = cad::Motor::instancia().documento(dwg);
+    if (!doc) return true;
+    const Obstaculos obstaculos(*doc, {}, false);
+    const Caixa k{{(x0 + x1) / 2, (y0 + y1) / 2}, {std::fabs(x1 - x0) / 2, 0}, {0, std::fabs(y1 - y0) / 2}};
+    return obstaculos.Livre(k, margem, {});
+}
+
 CadHandle CotaLivre(CadHandle dwg, int tipo, cad::Ponto p0, cad::Ponto p1, const std::vector<cad::Ponto>& linhas,
-                    double folga) {
+                    double folga, const std::string& texto) {
     auto cota = [&](cad::Ponto p2) {
         CadAddDimPoint(0, p0.x, p0.y, 0);
         CadAddDimPoint(1, p1.x, p1.y, 0);
         CadAddDimPoint(2, p2.x, p2.y, 0);
-        return CadAddDim(dwg, tipo);
+        const CadHandle h = CadAddDim(dwg, tipo);
+        if (!texto.empty()) CadDimPutText(h, texto);
+        return h;
     };
     const cad::Documento* doc = cad::Motor::instancia().documento(dwg);
     if (!doc || linhas.empty()) return linhas.empty() ? 0 : cota(linhas.front());

@@ -41,8 +41,9 @@ private:
 // A dimension of kind `tipo` measured from p0 to p1, its line through the first of `linhas`
 // (point 2 of the dimension) where its text stands clear of the texts and lines already drawn;
 // through the first when none is clear.
+// `texto`, when given, is written in place of the measure (and is what must stand clear).
 CadHandle CotaLivre(CadHandle dwg, int tipo, cad::Ponto p0, cad::Ponto p1, const std::vector<cad::Ponto>& linhas,
-                    double folga = 0.05);
+                    double folga = 0.05, const std::string& texto = {});
 
 // Places along a straight bar from `a` to `b` for a text centred `afastamento` off it (on the
 // left of a → b when positive), every `passo`, starting at the point nearest `preferido` and
@@ -64,6 +65,10 @@ std::vector<cad::Ponto> LugaresEmPassos(cad::Ponto p, double angulo, double pass
 // edge that runs the whole height of a view can cross a dimension whose text no offset of its
 // line moves off it, and a drawing interrupts the line rather than write over it.
 void InterromperNosTextos(CadHandle dwg, const std::vector<CadHandle>& linhas, double folga = 0.25);
+
+// Whether the rectangle [x0, x1] × [y0, y1], grown by `margem`, is clear of every text, line
+// and bar drawn so far: where a table or a box may go.
+bool RetanguloLivre(CadHandle dwg, double x0, double y0, double x1, double y1, double margem = 0);
 
 // Rewrites a text already drawn (a mark renamed once the whole sheet is known); nothing for a
 // handle that is not a text.

@@ -177,8 +177,10 @@ TEST_F(FolhaApoiosTeste, NotchedLeftEndOfTheSeededBeam) {
 
     // N5 of the left end: y0 = 0.2·φ1 + Cob + φH/20 = 4.75, spaced by the vertical count:
     // (H − Cob)/(4·(nV + 1)) = 2.34375, from c + Cob − φH/10 = 22 to LH = 55.
+    // The right end's own plan (a full-height end: another length, its own drawn shape) is the
+    // last of them.
     const auto n5 = Barras(codigo_barra_apoio::Horizontal);
-    ASSERT_EQ(n5.size(), 4u + 1u + 3u);
+    ASSERT_EQ(n5.size(), 4u + 1u + 3u + 1u);
     for (int j = 0; j < 4; ++j) EsperarPontos(n5[j]->vertices, {{22, 4.75 + 2.34375 * j}, {55, 4.75 + 2.34375 * j}}, 1e-9);
 
     // Labels, each developed length worked out from its view:
@@ -258,69 +260,60 @@ TEST_F(FolhaApoiosTeste, SteelTableWithAFullHeightRightEnd) {
                           "2.0", "3.9", "1.0", "5.9", "2.4", "5.4", "Construtora Exemplo", "2 x V1"})
         EXPECT_NE(TextoExato(s), nullptr) << s;
 
-    // The table beside the N3 section: left = x3 + 3 = 88, right = xR = 119.5, top = 2h + Cob −
-    // 2·(Cob − φS/20) = 78; three rows make 6 bands of 3: a frame 31.5 × 18 centred on
-    // (103.75, 69).
+    // The table's place beside the N3 section (left = x3 + 3 = 88, right = xR = 119.5, top =
+    // 2h + Cob − 2·(Cob − φS/20) = 78, down to 78 − 3·7 − 6 = 51 with the name box) holds the
+    // right end's own N5 plan (y1 = 1.5h + Cob − b/2 = 55 to 64.5, x from xR − LH = 87 to
+    // xR − 2 = 117.5): the table goes right of everything drawn, left = xR + 5 = 124.5, its
+    // column width kept (10.5): three rows make 6 bands of 3, a frame 31.5 × 18 centred on
+    // (140.25, 69).
     bool moldura = false;
     for (const cad::Retangulo* r : Todas<cad::Retangulo>())
-        if (std::fabs(r->centro.x - 103.75) < 1e-9 && std::fabs(r->centro.y - 69) < 1e-9 &&
+        if (std::fabs(r->centro.x - 140.25) < 1e-9 && std::fabs(r->centro.y - 69) < 1e-9 &&
             std::fabs(r->largura - 31.5) < 1e-9 && std::fabs(r->altura - 18) < 1e-9)
             moldura = true;
     EXPECT_TRUE(moldura);
     const cad::Texto* titulo = TextoExato("Consumo Aço apoios");
     ASSERT_NE(titulo, nullptr);
-    EXPECT_NEAR(titulo->insercao.x, 103.75, 1e-9);
+    EXPECT_NEAR(titulo->insercao.x, 140.25, 1e-9);
     EXPECT_NEAR(titulo->insercao.y, 76.5, 1e-9);
     EXPECT_DOUBLE_EQ(titulo->altura, 0.8);
 }
 
-TEST_F(FolhaApoiosTeste, BothEndsNotchedAreWeighedWithTheirOwnLengths) {
-    // Fixture 2: both ends notched (the defaults). The right end has nS 2, so X0 = 2.5 + 20 + 1
-    // + 1 + 2.5 = 27, less d1: 24; LT = 69, LC = 60, LH = 52.5, E = 69 − 1.25 + 7.5 = 75.25;
-    // xR = 80.75 + 75.25 = 156. Its views (drawn by the left end) measured with ADb = 15:
-    //   N1 2·66.5 + 9.2 − 1.03009 = 141.17 → 141.2 (left 147.2)
-    //   N2 2·57.5 + 9.37 − 0.81120 = 123.56 → 123.6 (left 128.6)
-    //   N5 2·30.5 + 9.5 − 0.64381 = 69.86 → 69.9 (left 74.9)
-    //   N3 as the left end's: 110.8
-    //   N4 section, the left end's mirrored (same nib, same width): 60.3 as the left's.
-    // Marks: N3 and N4 name one shape at both ends and share one label each; the right end's
-    // N1, N2 and N5 bars are other shapes and take the next free marks in the order N1, N2,
-    // N5: N6, N7, N8.
+TEST_F(FolhaApoiosTeste, MirroredNotchedEndsGiveOneLengthPerBar) {
+    // Fixture 2: both ends notched alike (the defaults: AE* = AD*, b 15), the right end with
+    // fewer suspension stirrups (nS 2 against 3). Ends that mirror each other lay their bars out
+    // for the larger bundle, so the right end takes the left end's lengths: LT = 72,
+    // E = 72 − 1.25 + 7.5 = 78.25, xR = 80.75 + 78.25 = 159. One shape, one length: every mark
+    // has one label, both ends' bars counted in it, at the left end's views.
     const FolhaApoios f = Desenhar();
     ASSERT_EQ(f.Recusa, RecusaApoios::Nenhuma);
-    EXPECT_DOUBLE_EQ(f.Direito.LT, 69);
-    EXPECT_DOUBLE_EQ(f.xR, 156);
-    EXPECT_EQ(f.Direito.Comprimento[5], 141.2);
-    EXPECT_EQ(f.Direito.Comprimento[9], 123.6);
-    EXPECT_EQ(f.Direito.Comprimento[6], 69.9);
-    EXPECT_EQ(f.Direito.Comprimento[8], 60.3);
-    EXPECT_EQ(f.Direito.Comprimento[8], f.Esquerdo.Comprimento[8]);
-    const std::vector<std::string> esperados = {"4xN1 8mm 147.2cm", "2xN6 8mm 141.2cm", "4xN5 5mm 74.9cm",
-                                                "3xN8 5mm 69.9cm",  "5xN3 5mm 110.8cm", "6xN4 5mm 60.3cm",
-                                                "3xN2 6.3mm 128.6cm", "2xN7 6.3mm 123.6cm"};
+    EXPECT_DOUBLE_EQ(f.Direito.LT, 72);
+    EXPECT_DOUBLE_EQ(f.xR, 159);
+    for (const std::int32_t c : {5, 6, 7, 8, 9}) EXPECT_EQ(f.Direito.Comprimento[c], f.Esquerdo.Comprimento[c]) << c;
+    const std::vector<std::string> esperados = {"6xN1 8mm 147.2cm", "7xN5 5mm 74.9cm", "5xN3 5mm 110.8cm",
+                                                "6xN4 5mm 60.3cm", "5xN2 6.3mm 128.6cm"};
     EXPECT_EQ(Rotulos(f), esperados);
-    // The right end's N1 label stands under the left end's (2.5·t lower).
-    const cad::Texto* a = TextoExato("4xN1 8mm 147.2cm");
-    const cad::Texto* b = TextoExato("2xN6 8mm 141.2cm");
-    ASSERT_TRUE(a && b);
-    EXPECT_NEAR(b->insercao.y, a->insercao.y - 2, 1e-9);
+    // One drawn view per mark: N1, N2, N5 plans and the N3 and N4 sections, all the left end's.
+    for (const std::int32_t c : {5, 6, 7, 8, 9}) {
+        int vistas = 0;
+        for (const cad::Polilinha* p : Barras(c)) vistas += p->vertices.size() > 2;
+        EXPECT_EQ(vistas, 1) << c;
+    }
 
-    // Right-end elevation, mirrored at x = xR − ξ: the ties from xR − Cob = 153.5 to xR − LT = 87.
+    // Right-end elevation, mirrored at x = xR − ξ: the ties from xR − Cob = 156.5 to xR − LT = 87.
     const auto n1 = Barras(codigo_barra_apoio::Tirante);
     ASSERT_EQ(n1.size(), 4u + 1u + 2u);
-    EsperarPontos(n1[5]->vertices, {{153.5, 22.9}, {87, 22.9}}, 1e-9);
+    EsperarPontos(n1[5]->vertices, {{156.5, 22.9}, {87, 22.9}}, 1e-9);
 
-    // Steel, cm: φ8 4·147.2 + 2·141.2 = 871.2; φ6.3 3·128.6 + 2·123.6 = 633;
-    // φ5 4·74.9 + 3·69.9 + 5·110.8 + 6·60.3 = 299.6 + 209.7 + 554 + 361.8 = 1425.1.
-    // kg: 14.251·0.16 = 2.28016; 6.33·0.25 = 1.5825; 8.712·0.4 = 3.4848; printed 2.3, 1.6 and
-    // 3.5, total 7.4.
-    // (Had the right end taken the left end's lengths, φ8 would be 6·147.2 = 883.2.)
+    // Steel, cm: φ8 6·147.2 = 883.2; φ6.3 5·128.6 = 643; φ5 7·74.9 + 5·110.8 + 6·60.3 =
+    // 524.3 + 554 + 361.8 = 1440.1. kg: 14.401·0.16 = 2.30416; 6.43·0.25 = 1.6075;
+    // 8.832·0.4 = 3.5328; printed 2.3, 1.6 and 3.5, total 7.4.
     ASSERT_EQ(f.Consumo.size(), 3u);
-    EXPECT_NEAR(f.Consumo[0].Comprimento, 14.251, 1e-9);
-    EXPECT_NEAR(f.Consumo[1].Comprimento, 6.33, 1e-9);
-    EXPECT_NEAR(f.Consumo[2].Comprimento, 8.712, 1e-9);
+    EXPECT_NEAR(f.Consumo[0].Comprimento, 14.401, 1e-9);
+    EXPECT_NEAR(f.Consumo[1].Comprimento, 6.43, 1e-9);
+    EXPECT_NEAR(f.Consumo[2].Comprimento, 8.832, 1e-9);
     EXPECT_NEAR(f.PesoTotal, 7.4, 1e-9);
-    for (const char* s : {"14.3", "2.3", "6.3", "1.6", "8.7", "3.5", "7.4"}) EXPECT_NE(TextoExato(s), nullptr) << s;
+    for (const char* s : {"14.4", "2.3", "6.4", "1.6", "8.8", "3.5", "7.4"}) EXPECT_NE(TextoExato(s), nullptr) << s;
 
     // Two break lines at xL = 80.75 and xE = 78.25, from 0 to h: g = φ1/10 + Cob = 3.5,
     // s = (40 − 7)/8 = 4.125.
@@ -378,20 +371,22 @@ TEST_F(FolhaApoiosTeste, FullHeightLeftBesideNotchedRight) {
     EXPECT_NEAR(f.Consumo[2].Peso, 1.1296, 1e-9);
     EXPECT_NEAR(f.PesoTotal, 3.7, 1e-9);
     // The table under the left end, from 0 to xE, top at −Cob: c = 13.75, six bands.
-    // The name box under the right end: its frame 3c wide left of xR − ADc = 99, its texts
-    // centred between xL + Cob = 46.25 and 99.
+    // The name box's place under the right end (its frame 3c wide left of xR − ADc = 99, from
+    // −2.5 to −8.5) holds the right end's own N5 plan (69.9 against the left's 74.9; y from −b =
+    // −15 to −5.5, x from xR − LH = 66.5 to 97): the box hangs under the table instead, its top
+    // at −2.5 − 3·7 = −23.5, its texts centred on the table (20.625).
     bool tabela = false, nome = false;
     for (const cad::Retangulo* r : Todas<cad::Retangulo>()) {
         auto e = [](double a, double b) { return std::fabs(a - b) < 1e-9; };
         tabela |= e(r->centro.x, 20.625) && e(r->centro.y, -11.5) && e(r->largura, 41.25) && e(r->altura, 18);
-        nome |= e(r->centro.x, 78.375) && e(r->centro.y, -5.5) && e(r->largura, 41.25) && e(r->altura, 6);
+        nome |= e(r->centro.x, 20.625) && e(r->centro.y, -26.5) && e(r->largura, 41.25) && e(r->altura, 6);
     }
     EXPECT_TRUE(tabela);
     EXPECT_TRUE(nome);
     const cad::Texto* cliente = TextoExato("Construtora Exemplo");
     ASSERT_NE(cliente, nullptr);
-    EXPECT_NEAR(cliente->insercao.x, 72.625, 1e-9);
-    EXPECT_NEAR(cliente->insercao.y, -4, 1e-9);
+    EXPECT_NEAR(cliente->insercao.x, 20.625, 1e-9);
+    EXPECT_NEAR(cliente->insercao.y, -25, 1e-9);
 }
 
 TEST_F(FolhaApoiosTeste, WarningsOfBothEndsTaggedAcrossTheSheet) {
@@ -473,6 +468,26 @@ TEST_F(FolhaApoiosTeste, RefusalsLeaveNoSheet) {
     SetUp();
     e.AlturaSecao = 0;
     EXPECT_EQ(Desenhar().Recusa, RecusaApoios::SecaoInvalida);
+
+    // Ties that stack higher than the nib (recess 20, nib 20, Cob 2.5, φT 8, φC 6.3, φP 6.3, so
+    // dP = 2.815; tie layers φT/10 + 2.0 = 2.8 apart): the left fixture's 4 ties end at
+    // yT = 20 + 0.4 + 2.5 + 3·2.8 = 31.3, its 3 stitching bars (40 − 31.3 − 2.815)/4 = 1.47 apart,
+    // more than the 0.8 of the thickest: drawn. 1000 mm² gives 10/(2·0.5) = 10 ties, the last at
+    // 22.9 + 9·2.8 = 48.1, above the nib's top at 40: refused, naming the end, nothing drawn.
+    SetUp();
+    esquerdo.AsTirante = 1000;
+    e.texto = [](int chave) { return chave == 4300 ? QStringLiteral("%v does not fit") : QStringLiteral("M%1").arg(chave); };
+    f = Desenhar();
+    EXPECT_EQ(f.Recusa, RecusaApoios::BarrasNaoCabem);
+    EXPECT_TRUE(f.ExtremoRecusadoEsquerdo);
+    EXPECT_EQ(f.Mensagem, QStringLiteral("M920 does not fit"));
+    EXPECT_EQ(CadCount(dwg), 0);
+    // A full-height end has no nib: the same ties leave it drawn.
+    SetUp();
+    esquerdo.AsTirante = 1000;
+    e.viga.ApoioEsq = 1;
+    e.viga.AEa = 40;
+    EXPECT_EQ(Desenhar().Recusa, RecusaApoios::Nenhuma);
 }
 
 TEST_F(FolhaApoiosTeste, DesignedByTheEngineAndExported) {

@@ -241,21 +241,23 @@ TEST_F(FolhaConsolosTeste, RectangularOnBothFacesAndItsMirror) {
     //   right: loops 34.1 × 10.2, 34.185 × 10.37, 34 × 10; stirrup 11.5 × 31.5.
     EXPECT_NEAR(Laco(42.1, 14.2, 1.2) + 5, 102.3699, 1e-4);
     EXPECT_NEAR(EstriboComGanchos(15.5, 35.5, 0.75), 110.2474, 1e-4);
-    // One mark names one bar shape on the sheet: the right corbel's bars are all other shapes,
-    // so its marks go on after the left's N3, in its drawing order: ties N4, stitching N5, the
-    // construction bar N6, vertical bars N7.
+    // One mark names one bar shape on the sheet, and every shape has a number: the left
+    // corbel's construction bar is N4 (after its N1-N3), "Constr." its description. The right
+    // corbel's bars are all other shapes, so its marks go on after the left's N4, in its
+    // drawing order: ties N5, stitching N6, the construction bar N7, vertical bars N8.
     for (const std::string& r :
-         {Rotulo(5, "N1", "8", 102.37), Rotulo(3, "N2", "6.3", 102.93), Rotulo(1, "Constr.", "10", 101.71),
-          Rotulo(3, "N3", "5", 110.2474), Rotulo(3, "N4", "8", 82.37), Rotulo(2, "N5", "6.3", 82.93),
-          Rotulo(1, "N6", "10", 81.71), Rotulo(3, "N7", "5", 94.2474)})
+         {Rotulo(5, "N1", "8", 102.37), Rotulo(3, "N2", "6.3", 102.93), Rotulo(1, "N4 Constr.", "10", 101.71),
+          Rotulo(3, "N3", "5", 110.2474), Rotulo(3, "N5", "8", 82.37), Rotulo(2, "N6", "6.3", 82.93),
+          Rotulo(1, "N7 Constr.", "10", 81.71), Rotulo(3, "N8", "5", 94.2474)})
         EXPECT_EQ(Contar(r), 1) << r;
     // The vertical bars' label reads upwards on both ends; all others are horizontal.
-    EXPECT_NEAR(TextoExato(Rotulo(3, "N7", "5", 94.2474))->angulo, Pi / 2, 1e-9);
-    EXPECT_NEAR(TextoExato(Rotulo(3, "N4", "8", 82.37))->angulo, 0, 1e-12);
+    EXPECT_NEAR(TextoExato(Rotulo(3, "N8", "5", 94.2474))->angulo, Pi / 2, 1e-9);
+    EXPECT_NEAR(TextoExato(Rotulo(3, "N5", "8", 82.37))->angulo, 0, 1e-12);
     // Marks in the elevations, each the mark of its bar's label: the left corbel's 5 N1, 3 N2,
-    // 3 N3 and its construction bar "Constr."; the right's 3 N4, 2 N5, one N6, 3 N7.
-    const std::map<std::string, int> marcas = {{"N1", 5}, {"N2", 3}, {"N3", 3}, {"Constr.", 1}, {"N4", 3},
-                                               {"N5", 2}, {"N6", 1},  {"N7", 3}, {"constr.", 0}};
+    // 3 N3 and its construction bar N4; the right's 3 N5, 2 N6, one N7, 3 N8. No bar is
+    // marked by a name.
+    const std::map<std::string, int> marcas = {{"N1", 5}, {"N2", 3}, {"N3", 3}, {"N4", 1},      {"N5", 3},
+                                               {"N6", 2}, {"N7", 1}, {"N8", 3}, {"Constr.", 0}, {"constr.", 0}};
     for (const auto& [m, n] : marcas) EXPECT_EQ(Contar(m), n) << m;
     // The right vertical stirrup is shifted, not mirrored: left edge at
     // l − c′ − w′ + qv = 91 − 25 − 16 + 2.25 = 52.25, hooks at the upper left.
@@ -346,18 +348,20 @@ TEST_F(FolhaConsolosTeste, SlopedCorbelMarksAndConstructionBar) {
     // NBR 6118 18.3.2.2); F = e + h − r − dS/2 − 5.7 = 31.485, step 7.87125: levels −13.571,
     // −21.4425 (above the slope, −25), −29.314 and −37.185 (beside it). So 2 straight N2, then their group shape
     // "2xN2", the stitching bar N3, the construction bar N4 at the lowest level, and the
-    // vertical bars N5, N6, N7.
+    // vertical bars N5, N6, N7; the construction bar along the tip and the underside, a shape of
+    // its own, is N8 ("constr." its label's description), the same shape at both corbels.
     const FolhaConsolos f = Desenhar(FixtureC());
     ASSERT_EQ(f.Recusa, RecusaFolhaConsolos::Nenhuma);
-    for (const char* m : {"N3", "N4", "N5", "N6", "N7"}) EXPECT_EQ(Contar(m), 2) << m;
+    for (const char* m : {"N3", "N4", "N5", "N6", "N7", "N8"}) EXPECT_EQ(Contar(m), 2) << m;
     EXPECT_EQ(Contar("N2"), 4);
-    EXPECT_EQ(Contar("N8"), 0);
+    EXPECT_EQ(Contar("N9"), 0);
+    EXPECT_EQ(Contar("constr."), 0);
     std::vector<std::string> grupo, n3, n4, lateral;
     for (const std::string& t : Textos()) {
         if (t.rfind("2xN2 6.3mm ", 0) == 0) grupo.push_back(t);
         if (t.rfind("1xN3 6.3mm ", 0) == 0) n3.push_back(t);
         if (t.rfind("1xN4 10mm ", 0) == 0) n4.push_back(t);
-        if (t.rfind("2xconstr. 10mm ", 0) == 0) lateral.push_back(t);
+        if (t.rfind("2xN8 constr. 10mm ", 0) == 0) lateral.push_back(t);
     }
     EXPECT_EQ(grupo.size(), 2u);
     EXPECT_EQ(n3.size(), 2u);

@@ -139,19 +139,20 @@ TEST_F(FolhaElevacaoTeste, OutlineOfEveryFigurePair) {
     struct Caso {
         int esq, dir;
         std::vector<Xy> v;
-        std::size_t cotas;  // 3 recess dimensions only with a left recess; 2 overall; 2 left corbel; 4 axes
+        std::size_t cotas;  // 3 recess dimensions only with a left recess; 2 overall; 2 each corbel (the
+                            // right end differs from the left); 4 axes
     };
     const Caso casos[] = {
         // top = a + h = 40 (left figures 0, 2) or a = 25 (figure 1).
-        {0, 0, {{20, 0}, {20, 15}, {0, 15}, {0, 40}, {300, 40}, {300, 12}, {290, 12}, {290, 0}}, 11},
-        {0, 1, {{20, 0}, {20, 15}, {0, 15}, {0, 40}, {300, 40}, {300, 12}}, 11},              // 40 − 28
-        {0, 2, {{20, 0}, {20, 15}, {0, 15}, {0, 40}, {300, 40}, {300, 0}}, 11},               // 40 − 28 − 12
-        {1, 0, {{0, 0}, {0, 25}, {300, 25}, {300, -3}, {290, -3}, {290, -15}}, 8},            // 25 − 28, −3 − 12
-        {1, 1, {{0, 0}, {0, 25}, {300, 25}, {300, -3}}, 8},
-        {1, 2, {{0, 0}, {0, 25}, {300, 25}, {300, -15}}, 8},
-        {2, 0, {{0, 0}, {0, 40}, {300, 40}, {300, 12}, {290, 12}, {290, 0}}, 8},
-        {2, 1, {{0, 0}, {0, 40}, {300, 40}, {300, 12}}, 8},
-        {2, 2, {{0, 0}, {0, 40}, {300, 40}, {300, 0}}, 8},
+        {0, 0, {{20, 0}, {20, 15}, {0, 15}, {0, 40}, {300, 40}, {300, 12}, {290, 12}, {290, 0}}, 13},
+        {0, 1, {{20, 0}, {20, 15}, {0, 15}, {0, 40}, {300, 40}, {300, 12}}, 13},              // 40 − 28
+        {0, 2, {{20, 0}, {20, 15}, {0, 15}, {0, 40}, {300, 40}, {300, 0}}, 13},               // 40 − 28 − 12
+        {1, 0, {{0, 0}, {0, 25}, {300, 25}, {300, -3}, {290, -3}, {290, -15}}, 10},            // 25 − 28, −3 − 12
+        {1, 1, {{0, 0}, {0, 25}, {300, 25}, {300, -3}}, 10},
+        {1, 2, {{0, 0}, {0, 25}, {300, 25}, {300, -15}}, 10},
+        {2, 0, {{0, 0}, {0, 40}, {300, 40}, {300, 12}, {290, 12}, {290, 0}}, 10},
+        {2, 1, {{0, 0}, {0, 40}, {300, 40}, {300, 12}}, 10},
+        {2, 2, {{0, 0}, {0, 40}, {300, 40}, {300, 0}}, 10},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << "figures " << c.esq << ", " << c.dir);
@@ -207,9 +208,18 @@ TEST_F(FolhaElevacaoTeste, ColumnLikeEndsAndPockets) {
     EXPECT_TRUE(bolso);
     // Left dimensions of arrangement 8: the front face 14.5 from the end face; the seat depth
     // 10 five inside the back face.
-    ASSERT_EQ(f.Cotas.size(), 3u + 2 + 2 + 4);
+    // The right end differs from the left one and carries its own six, mirrored (σ = −1):
+    // xF = 400.5, yt = ADh − Ap = 19.5, P5 = (400.5 − 30, 19.5 − 15) = (370.5, 4.5),
+    // P6 = (400.5, 19.5 − 15 − 10 = −5.5), Q1 = (400, 20), Q2 = (380, 20), Q3 = (380, 0).
+    ASSERT_EQ(f.Cotas.size(), 3u + 2 + 2 + 6 + 4);
     EsperarCota(f.Cotas[5], 1, {0, 20}, {14.5, 15}, {14.5, 15}, 14.5, "Secao");
     EsperarCota(f.Cotas[6], 2, {-10.5, 19.5}, {-10.5, 9.5}, {-10.5, 9.5}, 10, "Secao");
+    EsperarCota(f.Cotas[7], 1, {400.5, -10.5}, {370.5, 4.5}, {370.5, -10.5}, 30, "Secao");  // CDc
+    EsperarCota(f.Cotas[8], 2, {400.5, 19.5}, {400.5, 4.5}, {405.5, 4.5}, 15, "Secao");      // CDh
+    EsperarCota(f.Cotas[9], 2, {400.5, 4.5}, {400.5, -5.5}, {405.5, -5.5}, 10, "Secao");     // CDe
+    EsperarCota(f.Cotas[10], 2, {395, 40}, {395, 20}, {395, 20}, 20, "Secao");               // ADa
+    EsperarCota(f.Cotas[11], 1, {400, 25}, {380, 20}, {380, 25}, 20, "Secao");               // ADc
+    EsperarCota(f.Cotas[12], 2, {380, 20}, {375, 0}, {375, 0}, 20, "Secao");                 // ADh
     Retrato("folha_elevacao_pilar_e_bolso.png");
 }
 

@@ -169,9 +169,12 @@ TEST_F(FolhaEsforcosTeste, DuasCargasPontuaisEmOrdemInversa) {
     EXPECT_EQ(c[1]->vertices.size(), 15u);  // stations 0..13 and the left side of the load
     // The dimensions run left to right: 200 / 200 / 200, then the span.
     EXPECT_EQ(TextosCotas(), (std::vector<std::string>{"200", "200", "200", "600"}));
-    // Reactions by statics: RL = 30 + 20·4/6 + 30·2/6 = 53.333, RR = 56.667.
-    EXPECT_EQ(Textos("53.333").size(), 1u);
-    EXPECT_EQ(Textos("56.667").size(), 1u);
+    // Reactions by statics: RL = 30 + 20·4/6 + 30·2/6 = 53.333, RR = 56.667, written in whole
+    // kN as the value labels are: "53" and "57", each twice (the reaction and the end shear's
+    // label), no three-decimal text.
+    EXPECT_EQ(Textos("53").size(), 2u);
+    EXPECT_EQ(Textos("57").size(), 2u);
+    EXPECT_TRUE(Textos("53.333").empty());
     // The load values stand over their arrows, the left one first.
     const auto t20 = Textos("20"), t30 = Textos("30");
     ASSERT_EQ(t20.size(), 1u);

@@ -69,19 +69,20 @@ TEST_F(FolhaGeometriaTeste, SeededDefaults) {
     ASSERT_EQ(f.Cotas.size(), 10u);
     EXPECT_EQ(Todas<cad::Cota>().size(), 10u);
     // Left end (x = a): h = 20 on the line a = p + 5 = 25; W = 25 and p = 20 on y = Y + 5 = −35
-    // (p measured to the plan's top edge Y − (D − w)/2 = −40 − 10 = −50); D = 35 on a = −W − 5
-    // = −30; w = 15 from −50 to Y − (D + w)/2 = −65.
+    // (p measured to the plan's top edge Y − (D − w)/2 = −40 − 10 = −50); D = 35 on
+    // a = −W − p − 5 = −50, outside the plan of the corbel on the column's other face (−45 to
+    // −25); w = 15 from −50 to Y − (D + w)/2 = −65.
     EsperarCota(f.Cotas[0], 2, {20, 0}, {20, -20}, 25, 20);
     EsperarCota(f.Cotas[1], 1, {-25, -40}, {0, -40}, -35, 25);
     EsperarCota(f.Cotas[2], 1, {0, -40}, {20, -50}, -35, 20);
-    EsperarCota(f.Cotas[3], 2, {-25, -40}, {-25, -75}, -30, 35);
+    EsperarCota(f.Cotas[3], 2, {-25, -40}, {-25, -75}, -50, 35);
     EsperarCota(f.Cotas[4], 2, {20, -50}, {20, -65}, 25, 15);
     // Right end, mirrored (x = 60 − a): w = 12, so the plan's top edge is −40 − 11.5 = −51.5
     // and its bottom −40 − 23.5 = −63.5.
     EsperarCota(f.Cotas[5], 2, {40, 0}, {40, -20}, 35, 20);
     EsperarCota(f.Cotas[6], 1, {85, -40}, {60, -40}, -35, 25);
     EsperarCota(f.Cotas[7], 1, {60, -40}, {40, -51.5}, -35, 20);
-    EsperarCota(f.Cotas[8], 2, {85, -40}, {85, -75}, 90, 35);
+    EsperarCota(f.Cotas[8], 2, {85, -40}, {85, -75}, 110, 35);
     EsperarCota(f.Cotas[9], 2, {40, -51.5}, {40, -63.5}, 35, 12);
 
     // Captions: "220" and the end's line at (−W/2, −u/2 ± 1.2) = (−12.5, −8.8 / −11.2); "222"

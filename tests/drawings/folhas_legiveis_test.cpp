@@ -170,14 +170,15 @@ TEST_F(FolhasLegiveis, ElevationSheet) {
 // One mark names one bar shape on a sheet: every label of a mark gives the same diameter and
 // developed length, and every mark on a bar has its label (the corbels in both variants).
 TEST_F(FolhasLegiveis, MarksNameOneBarShape) {
-    const std::regex rotulo(R"(^(\d+)x(N\d+|Constr\.|constr\.) (\S+)mm (\S+)cm$)");
+    // "3xN1 8mm 102.4cm", or with a description "1xN4 Constr. 10mm 101.7cm".
+    const std::regex rotulo(R"(^(\d+)x(N\d+)(?: [^\d\s]\S*)? (\S+)mm (\S+)cm$)");
     auto conferir = [&](const std::string& folha, const std::string& caso) {
         std::map<std::string, std::set<std::string>> formas;
         std::set<std::string> marcas;
         for (const std::string& t : Textos()) {
             std::smatch m;
             if (std::regex_match(t, m, rotulo)) formas[m[2]].insert(m[3].str() + "mm " + m[4].str() + "cm");
-            else if (std::regex_match(t, std::regex(R"(^(N\d+|Constr\.|constr\.)$)"))) marcas.insert(t);
+            else if (std::regex_match(t, std::regex(R"(^N\d+$)"))) marcas.insert(t);
         }
         for (const auto& [marca, f] : formas)
             EXPECT_EQ(f.size(), 1u) << caso << " " << folha << ": " << marca << " names " << f.size() << " shapes";

@@ -11,10 +11,11 @@ import sys
 import apoio_folhas
 import ezdxf
 
+# The two ends mirror each other: one label per mark, both ends' bars counted in it.
 TEXTOS = {
-    '4xN1 8mm 147.2cm', '2xN6 8mm 141.2cm', '4xN5 5mm 74.9cm', '3xN8 5mm 69.9cm', '5xN3 5mm 110.8cm',
-    '6xN4 5mm 60.3cm', '3xN2 6.3mm 128.6cm', '2xN7 6.3mm 123.6cm', 'Consumo Aço apoios', 'Peso total de aço',
-    '14.3', '2.3', '6.3', '1.6', '8.7', '3.5', '7.4', 'Construtora Exemplo', '2 x V1',
+    '6xN1 8mm 147.2cm', '7xN5 5mm 74.9cm', '5xN3 5mm 110.8cm', '6xN4 5mm 60.3cm', '5xN2 6.3mm 128.6cm',
+    'Consumo Aço apoios', 'Peso total de aço',
+    '14.4', '2.3', '6.4', '1.6', '8.8', '3.5', '7.4', 'Construtora Exemplo', '2 x V1',
 }
 # Role code -> (bars: both elevations and the view, width = diameter / 10).
 BARRAS = {5: (4 + 2 + 1, 0.8), 9: (3 + 2 + 1, 0.63), 7: (3 + 2 + 1, 0.5), 8: (3 + 3 + 1, 0.5), 6: (4 + 3 + 1, 0.5)}

@@ -1,0 +1,445 @@
+// Every sheet kind drawn for beams nobody drew them for: a seeded set of generated beams
+// (spans, sections, ends of every arrangement, recesses, fixities, loads, bar diameters,
+// corbels on one face or both), each analysed and designed by the engine as the workflow does,
+// then read as a checking draughtsman reads them:
+//   - no text on another text, or on a bar or line other than its own (sobreposicao.h);
+//   - one decimal separator on a sheet, the texts of the language file included (half the
+//     beams are drawn with a comma locale, half with a point locale);
+//   - one bar shape, one length: on the supports sheet every label's length is the developed
+//     length of a drawn shape of its bar, and two ends that mirror each other give one label
+//     per bar; on the corbels sheet a mark names one shape, and every shape has a number.
+// The rules the sheets follow are general: the seed is not tuned to them. The two beams of the
+// cases the draughtsman sent back (mirrored notched ends; a 150 cm beam with its tables) are
+// checked on their own.
+#include "caso_viga.h"
+#include "desenho_teste.h"
+#include "drawings/diagramas_esforcos.h"
+#include "drawings/folha_apoios.h"
+#include "drawings/folha_consolos.h"
+#include "drawings/folha_elevacao.h"
+#include "drawings/folha_geometria.h"
+#include "drawings/folha_viga.h"
+#include "engine/campos_registro.h"
+#include "engine/viga_dimensiona.h"
+#include "engine/viga_esforcos.h"
+#include "platform/cad/entidades.h"
+#include "sobreposicao.h"
+
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <random>
+#include <regex>
+#include <set>
+#include <iostream>
+#include <sstream>
+
+namespace trelvanto::teste {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The beam-end figure of each arrangement, as the beam editor derives it.
+constexpr int FiguraDoArranjo[11] = {0, 0, 1, 1, 2, 2, 1, 1, 0, 0, 1};
+
+// A small seeded source of numbers: std::mt19937's sequence is fixed by the standard; the
+// mapping to ranges is written here so that every library draws the same beams.
+class Sorteio {
+public:
+    explicit Sorteio(std::uint32_t semente) : g_(semente) {}
+    int Inteiro(int a, int b) { return a + static_cast<int>(g_() % static_cast<std::uint32_t>(b - a + 1)); }
+    double Passo(double a, double b, double passo) {
+        return a + passo * Inteiro(0, static_cast<int>(std::round((b - a) / passo)));
+    }
+    template <class T>
+    T Um(std::initializer_list<T> v) { return *(v.begin() + Inteiro(0, static_cast<int>(v.size()) - 1)); }
+    bool Chance(int porCento) { return Inteiro(1, 100) <= porCento; }
+
+private:
+    std::mt19937 g_;
+};
+
+struct Gerada {
+    probe::json caso;
+    bool espelhada = false;  // the right end repeats the left one
+    bool duplo = true;       // corbels on both faces of their columns
+};
+
+// One beam as a user could enter it: the editor's rules (end figure from the arrangement, each
+// end as high as the section) are kept; the rest is drawn at random within usual ranges.
+Gerada GerarViga(Sorteio& s) {
+    Gerada g;
+    probe::json& j = g.caso;
+    const double b = s.Passo(12, 40, 1), h = s.Passo(30, 100, 5);
+    j["Comprimento"] = s.Passo(150, 1200, 10);
+    j["TipoSecao"] = 0;
+    j["SecaoConfirmada"] = {{"b1", b}, {"h1", h}};
+    j["CargaViga"] = s.Passo(0, 15, 0.5);
+    j["EngasteEsq"] = s.Um({0, 0, 25, 50, 100});
+    j["EngasteDir"] = s.Um({0, 0, 25, 50, 100});
+    j["Fck"] = s.Um({20, 25, 30, 35, 40, 50});
+    j["Fyk"] = s.Um({500, 500, 600});
+    j["GamaE"] = 1.4, j["GamaC"] = 1.4, j["GamaS"] = 1.15;
+    j["ModuloEs"] = 210000, j["ModuloEc"] = 25000;
+    j["Cobrimento"] = s.Um({2.0, 2.5, 3.0});
+    j["Ferro1"] = s.Um({10.0, 12.5, 16.0, 20.0});
+    j["Ferro2"] = s.Um({10.0, 12.5, 16.0});
+    j["Porta"] = s.Um({6.3, 8.0, 10.0});
+    j["Estribo"] = s.Um({5.0, 6.3, 8.0});
+    j["Tirante"] = s.Um({6.3, 8.0, 10.0, 12.5});
+    j["Costura"] = s.Um({5.0, 6.3, 8.0});
+    j["Suspensao"] = s.Um({5.0, 6.3, 8.0});
+    j["Vertical"] = s.Um({5.0, 6.3, 8.0});
+    j["Horizontal"] = s.Um({5.0, 6.3});
+    j["Necessario"] = s.Um({5.0, 6.3, 8.0, 10.0});
+    j["LigaConsole"] = s.Inteiro(0, 2);
+    probe::json cargas = probe::json::array();
+    const double L = j["Comprimento"];
+    for (int tipo = 0; tipo <= 4; ++tipo) {
+        if (!s.Chance(tipo <= 2 ? 50 : 30)) continue;
+        const double valor = tipo <= 2 ? s.Passo(1, 30, 0.5) : s.Passo(5, 150, 5);
+        const double d = tipo >= 3 ? s.Passo(10, L - 10, 5) : 0;
+        cargas.push_back({{"Tipo", tipo}, {"Ativa", true}, {"Valor", valor}, {"Distancia", d}});
+    }
+    j["Cargas"] = cargas;
+    // The ends: an arrangement, the corbel or seat under it, the column, the recess of the beam.
+    auto extremo = [&](const char* lado, const char* viga) {
+        const int arranjo = s.Inteiro(0, 10);
+        const std::string c = lado, a = viga;
+        j["Console" + std::string(c == "CE" ? "Esq" : "Dir")] = arranjo;
+        j["Apoio" + std::string(c == "CE" ? "Esq" : "Dir")] = FiguraDoArranjo[arranjo];
+        const double lar = s.Passo(std::max(20.0, b), 60, 5);
+        j[c + "b"] = arranjo <= 5 ? b : lar;
+        j[c + "c"] = s.Passo(15, 45, 5);
+        j[c + "h"] = s.Passo(20, 50, 5);
+        j[c + "e"] = s.Passo(5, 25, 5);
+        j[c + "lar"] = lar;
+        j[c + "alt"] = s.Passo(25, 70, 5);
+        j[a + "b"] = b;
+        j[a + "c"] = s.Passo(10, 30, 5);
+        // The recess takes 30 % to 60 % of the section height; the nib the rest.
+        const double recesso = std::round(h * s.Passo(0.3, 0.6, 0.05));
+        j[a + "h"] = FiguraDoArranjo[arranjo] == 1 ? 0.0 : recesso;
+        j[a + "a"] = FiguraDoArranjo[arranjo] == 1 ? h : h - recesso;
+    };
+    extremo("CE", "AE");
+    g.espelhada = s.Chance(40);
+    if (g.espelhada) {
+        j["ConsoleDir"] = j["ConsoleEsq"], j["ApoioDir"] = j["ApoioEsq"];
+        for (const char* k : {"b", "c", "h", "e", "lar", "alt"}) j[std::string("CD") + k] = j[std::string("CE") + k];
+        for (const char* k : {"b", "c", "h", "a"}) j[std::string("AD") + k] = j[std::string("AE") + k];
+    } else {
+        extremo("CD", "AD");
+    }
+    g.duplo = s.Chance(60);
+    return g;
+}
+
+// A beam the engine analysed and designed, ready for every sheet.
+struct Projetada {
+    std::string nome;
+    Gerada gerada;
+    Viga viga;
+    TabelaFerragem ferragem;
+    EsforcosViga esforcos;
+    DimensionamentoViga projeto;
+    fs::path pastaDados;
+};
+
+std::optional<Projetada> Projetar(const std::string& nome, const probe::json& j, const fs::path& dados) {
+    Projetada p;
+    p.nome = nome;
+    p.gerada.caso = j;
+    try {
+        p.viga = probe::LerViga(j, p.ferragem);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    p.esforcos = CalculoEsforcos(p.viga);
+    if (p.esforcos.Veredito != VereditoEsforcos::Calculado) return std::nullopt;
+    p.pastaDados = dados / nome;
+    fs::create_directories(p.pastaDados);
+    p.projeto = DimensionaViga(p.viga, p.esforcos, p.ferragem, p.pastaDados);
+    if (p.projeto.Veredito != VereditoViga::Dimensionada) return std::nullopt;
+    probe::AjustarAlturasExtremos(j, p.viga, p.projeto.Preparacao.Propriedades.AlturaCalculo);
+    return p;
+}
+
+// Numbers written with the other separator: with a point locale a comma between digits that is
+// no thousands group ("0,3", "12,50"); with a comma locale the same for a point.
+std::vector<std::string> SeparadoresAlheios(const std::string& texto, char decimal) {
+    const char alheio = decimal == '.' ? ',' : '.';
+    std::vector<std::string> r;
+    for (std::size_t i = 1; i + 1 < texto.size(); ++i) {
+        if (texto[i] != alheio || !std::isdigit(static_cast<unsigned char>(texto[i - 1])) ||
+            !std::isdigit(static_cast<unsigned char>(texto[i + 1])))
+            continue;
+        // A thousands group: 1 to 3 digits not starting with 0 before, exactly three after.
+        std::size_t ini = i;
+        while (ini > 0 && std::isdigit(static_cast<unsigned char>(texto[ini - 1]))) --ini;
+        std::size_t fim = i + 1;
+        while (fim < texto.size() && std::isdigit(static_cast<unsigned char>(texto[fim]))) ++fim;
+        const bool grupo = fim - i - 1 == 3 && texto[ini] != '0' && i - ini <= 3;
+        if (!grupo) r.push_back(texto);
+    }
+    return r;
+}
+
+class FolhasGeradas : public DesenhoTeste {
+protected:
+    void SetUp() override {
+        DesenhoTeste::SetUp();
+        ASSERT_TRUE(dados.isValid());
+        fs::create_directories(Artefatos());
+    }
+    void TearDown() override {
+        QLocale::setDefault(QLocale::c());
+        DesenhoTeste::TearDown();
+    }
+    static fs::path Artefatos() { return fs::path(ARTEFATOS) / "geradas"; }
+
+    // Every sheet kind of one beam; `falhas` gets one line per fault, labelled by beam and sheet.
+    void ConferirFolhas(const Projetada& p, std::ostringstream& falhas, bool retratar) {
+        const char decimal = QLocale().decimalPoint().at(0).toLatin1();
+        auto ler = [&](const std::string& folha) {
+            ++desenhadas[folha];
+            const LeituraFolha leitura = LerFolha(Doc());
+            for (const std::string& m : Colisoes(leitura, 0.02)) {
+                colidem[folha].insert(p.nome);
+                colisoes << p.nome << " " << folha << ": " << m << "\n";
+            }
+            for (const CaixaGirada& t : leitura.textos)
+                for (const std::string& s : SeparadoresAlheios(t.texto, decimal))
+                    falhas << p.nome << " " << folha << ": \"" << s << "\" mixes the decimal separator\n";
+            if (retratar) {
+                CadRegen(dwg);
+                const double lado = std::max(CadGetExtentXmax(dwg) - CadGetExtentXmin(dwg),
+                                             CadGetExtentYmax(dwg) - CadGetExtentYmin(dwg));
+                Retratar((Artefatos() / (p.nome + "-" + folha + ".png")).string(), 5, std::min(8.0, 3000 / (lado + 10)));
+            }
+        };
+        {
+            CadPurge(dwg, 0);
+            EsforcosViga esf = p.esforcos;
+            const FolhaEsforcos f = DesenharFolhaEsforcos(estado, dwg, 0, p.viga, esf, QStringLiteral("V1"),
+                                                          QStringLiteral("Cliente"), TelaFolha{1200, 800, 18000});
+            if (f.Desenhada) ler("forces");
+        }
+        {
+            CadPurge(dwg, 0);
+            const EntradaFolhaViga e = EntradaFolhaDoProjeto(p.viga, p.esforcos, p.projeto, p.ferragem, p.pastaDados);
+            if (DesenharFolhaViga(estado, dwg, 0, e).Recusa == RecusaFolha::Nenhuma) ler("beam");
+        }
+        {
+            CadPurge(dwg, 0);
+            const EntradaFolhaApoios e =
+                EntradaFolhaApoiosDoProjeto(p.viga, p.esforcos, p.projeto.Preparacao, p.ferragem);
+            const FolhaApoios f = DesenharFolhaApoios(estado, dwg, 0, e);
+            if (f.Recusa == RecusaApoios::Nenhuma) {
+                ler("supports");
+                ConferirComprimentosApoios(p, f, falhas);
+            }
+        }
+        {
+            CadPurge(dwg, 0);
+            EntradaFolhaConsolos e =
+                EntradaConsolosDoProjeto(p.viga, p.esforcos, p.projeto.Preparacao.Bitolas, p.ferragem);
+            e.TemConsoleEsq = e.TemConsoleDir = p.gerada.duplo;
+            if (DesenharFolhaConsolos(estado, dwg, 0, e).Recusa == RecusaFolhaConsolos::Nenhuma) {
+                ler("corbels");
+                ConferirMarcasConsolos(p, falhas);
+            }
+        }
+        {
+            CadPurge(dwg, 0);
+            EntradaFolhaGeometria e;
+            e.viga = p.viga;
+            e.TemConsoleEsq = e.TemConsoleDir = p.gerada.duplo;
+            if (DesenharFolhaGeometria(estado, dwg, 0, e).Recusa == RecusaGeometria::Nenhuma) ler("geometry");
+        }
+        {
+            CadPurge(dwg, 0);
+            const RegistroViga padrao = RegistroVigaInicial();
+            EntradaFolhaElevacao e;
+            e.viga = p.viga;
+            e.AlturaSecao = p.projeto.Preparacao.Propriedades.AlturaSecao;
+            e.FolgaCm = padrao.Folga / 10, e.ApoioCm = padrao.Apoio / 10;
+            if (DesenharFolhaElevacao(estado, dwg, 0, e).Recusa == RecusaElevacao::Nenhuma) ler("elevation");
+        }
+    }
+
+    // The supports sheet: every label's length is the developed length of a drawn shape of its
+    // bar (one decimal), and mirrored ends give one label per bar.
+    void ConferirComprimentosApoios(const Projetada& p, const FolhaApoios& f, std::ostringstream& falhas) {
+        std::map<std::int32_t, std::set<long>> formas;  // role code -> lengths in mm
+        for (const auto* pl : Todas<cad::Polilinha>())
+            if (pl->dadosUsuario && pl->trajeto().poligono(0.01).size() > 2)
+                formas[pl->dadosUsuario].insert(std::lround(10 * CadPlineGetLength(pl->handle)));
+        std::map<std::int32_t, int> rotulos;
+        for (const RotuloApoio& r : f.Rotulos) {
+            ++rotulos[r.Codigo];
+            const long mm = std::lround(10 * r.Comprimento);
+            const auto& l = formas[r.Codigo];
+            if (!l.count(mm)) falhas << p.nome << " supports: \"" << r.Texto.toStdString() << "\" names no drawn shape\n";
+        }
+        if (p.gerada.espelhada)
+            for (const auto& [codigo, n] : rotulos)
+                if (n != 1) falhas << p.nome << " supports: mirrored ends give bar " << codigo << " " << n << " labels\n";
+    }
+
+    // The corbels sheet: a mark names one shape (diameter and length), and every label's mark is
+    // a number.
+    void ConferirMarcasConsolos(const Projetada& p, std::ostringstream& falhas) {
+        const std::regex rotulo(R"(^(\d+)x(\S+)( [^\d]\S*)? (\S+)mm (\S+)cm$)");
+        std::map<std::string, std::set<std::string>> formas;
+        for (const std::string& t : Textos()) {
+            std::smatch m;
+            if (!std::regex_match(t, m, rotulo)) continue;
+            formas[m[2]].insert(m[4].str() + "mm " + m[5].str() + "cm");
+            if (!std::regex_match(m[2].str(), std::regex(R"(N\d+)")))
+                falhas << p.nome << " corbels: \"" << t << "\" has no numbered mark\n";
+        }
+        for (const auto& [marca, f] : formas)
+            if (f.size() != 1) falhas << p.nome << " corbels: " << marca << " names " << f.size() << " shapes\n";
+    }
+
+    EstadoDesenho estado;
+    QTemporaryDir dados;
+    // The beams whose sheet of each kind holds a text on a text or a bar, and every collision.
+    std::map<std::string, std::set<std::string>> colidem;
+    std::map<std::string, int> desenhadas;  // sheets drawn (not refused) of each kind
+    std::ostringstream colisoes;
+};
+
+// At least 100 generated beams the engine designs, every sheet kind of each.
+TEST_F(FolhasGeradas, SeededBeamsReadClean) {
+    const auto inicio = std::chrono::steady_clock::now();
+    Sorteio s(20261217);
+    std::ostringstream falhas;
+    int projetadas = 0, espelhadas = 0, tentativas = 0;
+    while (projetadas < 110 && tentativas < 400) {
+        ++tentativas;
+        const Gerada g = GerarViga(s);
+        // Half the beams in a comma locale, half in a point locale.
+        QLocale::setDefault(projetadas % 2 ? QLocale(QLocale::Portuguese, QLocale::Brazil) : QLocale::c());
+        const std::string nome = "g" + std::to_string(tentativas);
+        std::optional<Projetada> p = Projetar(nome, g.caso, fs::path(dados.path().toStdString()));
+        if (!p) continue;
+        p->gerada = g;
+        ++projetadas;
+        espelhadas += g.espelhada;
+        ConferirFolhas(*p, falhas, projetadas <= 12);
+    }
+    QLocale::setDefault(QLocale::c());
+    EXPECT_GE(projetadas, 100) << "the engine refused too many generated beams (" << tentativas << " tried)";
+    EXPECT_GE(espelhadas, 20);
+    // One decimal separator, one length per drawn shape, a number for every shape: on every
+    // sheet of every beam.
+    EXPECT_EQ(falhas.str(), "");
+    // Texts clear of texts and bars: none on the force-diagram, supports and corbel geometry
+    // sheets. The beam, corbels and element elevation sheets still hold some, counted by beam:
+    // marks of bars packed closer than a text's height (many stitching bars beside a sloped
+    // corbel), bar runs stacked on a long beam, dimensions of small recesses in the elevation.
+    // Those ceilings only come down as the placing rules grow; the collisions are listed on
+    // failure.
+    const std::map<std::string, std::size_t> teto = {{"forces", 0},   {"supports", 0}, {"geometry", 0},
+                                                      {"beam", 17},    {"corbels", 10}, {"elevation", 24}};
+    for (const auto& [folha, maximo] : teto) {
+        const std::size_t n = colidem[folha].size();
+        EXPECT_LE(n, maximo) << folha << ": " << n << " of " << projetadas << " beams\n" << colisoes.str();
+        RecordProperty(folha + "_beams_with_collisions", static_cast<int>(n));
+        // Most beams draw every sheet: a rule that refused them would read clean.
+        EXPECT_GE(desenhadas[folha], projetadas / 2) << folha << " drawn for " << desenhadas[folha] << " beams";
+        std::cout << folha << ": " << desenhadas[folha] << " drawn, " << n << " with a collision\n";
+    }
+    const double s_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    RecordProperty("seconds", std::to_string(s_));
+}
+
+
+// The beam of case 1: notched ends alike at both ends (arrangement 0 at each, the beam-end
+// measures of a new database at both), b 25, h 70. The supports sheet drew one view per mark and
+// stacked both ends' labels under it, the left end's lengths from the section's width 25, the
+// right end's from its end width 15: "3xN2 6.3mm 181.6cm" over "3xN7 6.3mm 171.6cm" (the
+// stitching plan has one width: 10 cm apart), "3xN4 5mm 110.3cm" over "3xN8 5mm 90.3cm" (the
+// nib's stirrup two: 20 cm). Both ends are now laid out with the width they were designed with
+// (15): one label per mark with both ends' bars, the right end's former lengths 171.6 and 90.3,
+// each that of the one drawn shape. The case's 8 mm ties no longer fit the nib in layers 20 mm
+// apart (NBR 6118 18.3.2.2; the design refuses them), so it is drawn with 10 mm ties, which
+// change neither of those two bars.
+TEST_F(FolhasGeradas, MirroredEndsOfCase1GiveOneLengthPerBar) {
+    const probe::json j = probe::json::parse(R"({"Comprimento":800,"CargaViga":4,"Cargas":[{"Tipo":2,
+        "Ativa":true,"Valor":30,"Distancia":0}],"TipoSecao":0,"SecaoConfirmada":{"b1":25,"h1":70},"Fck":25,
+        "Fyk":500,"GamaE":1.4,"GamaC":1.4,"GamaS":1.15,"ModuloEs":210000,"ModuloEc":25000,"Cobrimento":2.5,
+        "Ferro1":20,"Ferro2":20,"ConsoleEsq":0,"ConsoleDir":0,"CEb":25,"CEc":35,"CEh":45,"CElar":40,"CEalt":60,
+        "CDb":25,"CDc":35,"CDh":45,"CDlar":40,"CDalt":60,"Tirante":10})");
+    std::optional<Projetada> p = Projetar("caso1", j, fs::path(dados.path().toStdString()));
+    ASSERT_TRUE(p);
+    p->gerada.espelhada = true;
+    const EntradaFolhaApoios e = EntradaFolhaApoiosDoProjeto(p->viga, p->esforcos, p->projeto.Preparacao, p->ferragem);
+    const FolhaApoios f = DesenharFolhaApoios(estado, dwg, 0, e);
+    ASSERT_EQ(f.Recusa, RecusaApoios::Nenhuma);
+    std::vector<std::string> rotulos;
+    for (const RotuloApoio& r : f.Rotulos) rotulos.push_back(r.Texto.toStdString());
+    for (const char* r : {"4xN2 6.3mm 171.6cm", "10xN4 5mm 90.3cm"})
+        EXPECT_NE(std::find(rotulos.begin(), rotulos.end(), r), rotulos.end()) << r;
+    EXPECT_EQ(rotulos.size(), 5u);  // N1 to N5, one each
+    for (const std::int32_t c : {5, 6, 7, 8, 9}) EXPECT_EQ(f.Direito.Comprimento[c], f.Esquerdo.Comprimento[c]) << c;
+    std::ostringstream falhas;
+    ConferirComprimentosApoios(*p, f, falhas);
+    for (const std::string& m : Colisoes(LerFolha(Doc()), 0.02)) falhas << m << "\n";
+    EXPECT_EQ(falhas.str(), "");
+}
+
+// Case 2: a short beam (150 cm; also 250 cm, where the frames touched) with pocketed ends. The
+// steel table stood on the serviceability legend; the table now stands right of the legend's
+// measured width: the two frames apart, and nothing on the sheet on anything else.
+TEST_F(FolhasGeradas, TablesOfAShortBeamStandApart) {
+    for (const double vao : {150.0, 250.0}) {
+        SCOPED_TRACE(vao);
+        probe::json j = probe::json::parse(R"({"Comprimento":150,"CargaViga":1,"Cargas":[{"Tipo":2,"Ativa":true,
+            "Valor":15,"Distancia":0}],"TipoSecao":0,"SecaoConfirmada":{"b1":15,"h1":40},"Fck":25,"Fyk":500,
+            "GamaE":1.4,"GamaC":1.4,"GamaS":1.15,"ModuloEs":210000,"ModuloEc":25000,"Cobrimento":2.5,
+            "ConsoleEsq":4,"ConsoleDir":4,"ApoioEsq":2,"ApoioDir":2,"CEb":15,"CEc":20,"CEh":25,"CElar":25,
+            "CEalt":40,"CDb":15,"CDc":20,"CDh":25,"CDlar":25,"CDalt":40})");
+        j["Comprimento"] = vao;
+        std::optional<Projetada> p = Projetar("caso2-" + std::to_string(int(vao)), j, fs::path(dados.path().toStdString()));
+        ASSERT_TRUE(p);
+        CadPurge(dwg, 0);
+        const EntradaFolhaViga e = EntradaFolhaDoProjeto(p->viga, p->esforcos, p->projeto, p->ferragem, p->pastaDados);
+        ASSERT_EQ(DesenharFolhaViga(estado, dwg, 0, e).Recusa, RecusaFolha::Nenhuma);
+        // The frame holding a text: the smallest rectangle around its insertion point.
+        auto moldura = [&](const std::string& texto) -> const cad::Retangulo* {
+            const cad::Texto* t = nullptr;
+            for (const cad::Texto* x : Todas<cad::Texto>())
+                if (x->texto.rfind(texto, 0) == 0) t = x;
+            if (!t) return nullptr;
+            const cad::Retangulo* melhor = nullptr;
+            for (const cad::Retangulo* r : Todas<cad::Retangulo>())
+                if (std::fabs(t->insercao.x - r->centro.x) <= r->largura / 2 &&
+                    std::fabs(t->insercao.y - r->centro.y) <= r->altura / 2 &&
+                    (!melhor || r->largura * r->altura < melhor->largura * melhor->altura))
+                    melhor = r;
+            return melhor;
+        };
+        const cad::Retangulo* aco = moldura("Bitola");
+        const cad::Retangulo* servico = moldura("Abertura de fissuras dentro");
+        if (!servico) servico = moldura("Abertura de fissuras acima");
+        ASSERT_TRUE(aco && servico);
+        const double folga = std::fabs(aco->centro.x - servico->centro.x) - (aco->largura + servico->largura) / 2;
+        EXPECT_GT(folga, 1) << "the steel table and the legend touch or overlap";
+        std::ostringstream falhas;
+        for (const std::string& m : Colisoes(LerFolha(Doc()), 0.02)) falhas << m << "\n";
+        EXPECT_EQ(falhas.str(), "");
+    }
+}
+
+}  // namespace
+}  // namespace trelvanto::teste
