@@ -1,6 +1,7 @@
 #include "foundation/banco/esquema.h"
 
 #include "engine/campos_registro.h"
+#include "foundation/idioma.h"
 #include "platform/db/error.h"
 
 #include <algorithm>
@@ -245,11 +246,18 @@ bool TabelaComum(db::Database& banco, const ObjetoDoArquivo& o) {
 
 }  // namespace
 
+namespace {
+// A problem of the file, told in the language in use ([Messages] `chave` with "%v" and "%x").
+std::string Problema(int chave, const std::string& v, const std::string& x = {}) {
+    return SubstituirValores(TextoMensagem(chave), QString::fromStdString(v), QString::fromStdString(x)).toStdString();
+}
+}  // namespace
+
 std::string ProblemaDasPaginas(db::Database& banco) {
     db::Recordset check = banco.OpenRecordset("PRAGMA quick_check", db::dbOpenSnapshot);
     const std::string r = check.Fields(0).AsText();
     check.Close();
-    return r == "ok" ? std::string() : "verificação de integridade: " + r;
+    return r == "ok" ? std::string() : Problema(4477, r);
 }
 
 std::vector<std::string> ProblemasDoBanco(db::Database& banco, bool paginas) {
@@ -261,32 +269,32 @@ std::vector<std::string> ProblemasDoBanco(db::Database& banco, bool paginas) {
     const std::vector<ObjetoDoArquivo> objetos = ObjetosDoArquivo(banco);
     for (const ObjetoDoArquivo& o : objetos)
         if (o.tipo == "view" || o.tipo == "trigger" || (o.tipo == "index" && !o.sql.empty()))
-            problemas.push_back("objeto que o programa não cria: " + o.tipo + " " + o.nome);
+            problemas.push_back(Problema(4478, o.tipo + " " + o.nome));
     std::vector<const TabelaDoBanco*> legiveis;
     for (const TabelaDoBanco& t : TabelasDoBanco()) {
         const auto o = std::find_if(objetos.begin(), objetos.end(), [&](const ObjetoDoArquivo& x) { return MesmoNome(x.nome, t.nome); });
         if (o == objetos.end()) {
-            problemas.push_back(std::string("falta a tabela ") + t.nome);
+            problemas.push_back(Problema(4479, t.nome));
             continue;
         }
         if (o->tipo != "table" || !TabelaComum(banco, *o)) {
-            problemas.push_back(std::string(t.nome) + " não é uma tabela (" + o->tipo + ")");
+            problemas.push_back(Problema(4480, t.nome, o->tipo));
             continue;
         }
         const std::vector<std::string> existentes = banco.TableFields(t.nome);
         bool completa = true;
         for (const CampoDoBanco& c : t.campos)
             if (std::none_of(existentes.begin(), existentes.end(), [&](const std::string& e) { return MesmoNome(e, c.nome); })) {
-                problemas.push_back(std::string("falta o campo ") + t.nome + "." + c.nome);
+                problemas.push_back(Problema(4481, std::string(t.nome) + "." + c.nome));
                 completa = false;
             }
         if (completa) legiveis.push_back(&t);
     }
     for (const TabelaDoBanco* t : legiveis) {
         if (!EhPadrao(*t)) continue;
-        if (ContarLinhas(banco, t->nome) == 0) problemas.push_back(std::string("falta a linha de ") + t->nome);
+        if (ContarLinhas(banco, t->nome) == 0) problemas.push_back(Problema(4482, t->nome));
         else if (LinhasComValoresNaoNumericos(banco, *t) > 0)
-            problemas.push_back(std::string("a linha de ") + t->nome + " tem valores que não são números");
+            problemas.push_back(Problema(4483, t->nome));
     }
     return problemas;
 }
@@ -300,7 +308,7 @@ void CompletarReparo(db::Database& banco, const db::RepairReport& relatorio, Res
     };
     const auto& tabelas = TabelasDoBanco();
     if (std::none_of(tabelas.begin(), tabelas.end(), [&](const TabelaDoBanco& t) { return copiada(t.nome); }))
-        throw db::Error(db::err::Damaged, "O arquivo não tem nenhuma das tabelas do programa; ele não foi alterado.");
+        throw db::Error(db::err::Damaged, TextoMensagem(4484).toStdString());
     for (const TabelaDoBanco& t : tabelas) {
         if (copiada(t.nome)) continue;
         resultado.tabelasRefeitas.push_back(t.nome);
