@@ -332,7 +332,9 @@ TEST_F(FolhaApoiosTeste, MirroredNotchedEndsGiveOneLengthPerBar) {
 TEST_F(FolhaApoiosTeste, FullHeightLeftBesideNotchedRight) {
     // The left end full-height (a = 40): X0 = 1 + 2.5 + 1 + 2·2.5 = 9.5, less d1: 6.5;
     // LT = 6.5 + 1.5·31 = 53, LH = 35, E = 35 − 1.25 + 7.5 = 41.25 = xE; xL = 43.75.
-    // The right end as in fixture 2 (nS 2): E = 76.25, xR = 120. The N1 and N2 plans and the
+    // The right end as in fixture 2 (nS 2): X0 = 1 + 2.5 + 1 + 2.5 + c 20 = 27, less d1: 24;
+    // LT = 24 + 1.5·31 = 70.5, drawn rounded up to 71 (a tie is never cut short of its
+    // anchorage); E = 71 − 1.25 + 7.5 = 77.25, xR = 121. The N1 and N2 plans and the
     // N4 section come from the right end; the N3 section and the N5 plan from the left.
     e.viga.ApoioEsq = 1;
     e.viga.AEa = 40;
@@ -341,40 +343,43 @@ TEST_F(FolhaApoiosTeste, FullHeightLeftBesideNotchedRight) {
     EXPECT_FALSE(f.VistasNaEsquerda);
     EXPECT_DOUBLE_EQ(f.Esquerdo.LT, 53);
     EXPECT_DOUBLE_EQ(f.xE, 41.25);
-    EXPECT_DOUBLE_EQ(f.xR, 120);
+    EXPECT_DOUBLE_EQ(f.Direito.LT, 71);
+    EXPECT_DOUBLE_EQ(f.xR, 121);
     // Right N2 plan, Y0 = 70, w = 9.37, mirrored: 57.5 + 9.37 + 57.5 − 0.81120 → 123.6.
     const auto n2 = Barras(codigo_barra_apoio::Costura);
     ASSERT_EQ(n2.size(), 3u);
     // nC = 2 between the last tie (22.9 + 2.8 = 25.7) and the top bar's axis:
     // Δ = (40 − 25.7 − 2.815)/3 = 3.828333.
-    EsperarPontos(n2[0]->vertices, {{117.5, 25.7 + 11.485 / 3}, {60, 25.7 + 11.485 / 3}}, 1e-9);
-    EsperarPontos(n2[2]->vertices, {{60, 60.63}, {117.5, 60.63}, {117.5, 70}, {60, 70}}, 1e-9);
+    // From xR − Cob = 118.5 to xR − LC = 121 − (24 + 36) = 61.
+    EsperarPontos(n2[0]->vertices, {{118.5, 25.7 + 11.485 / 3}, {61, 25.7 + 11.485 / 3}}, 1e-9);
+    EsperarPontos(n2[2]->vertices, {{61, 60.63}, {118.5, 60.63}, {118.5, 70}, {61, 70}}, 1e-9);
     // Left N5 plan of a full-height end: y1 = 1.5h + Cob − b/2 = 55, from ξs = Cob − φH/10 = 2
     // to LH = 35: 2·33 + 9.5 − 0.64381 → 74.9; the right end's 69.9, another shape, marked N6.
     // N1, N2 and N4 are the right end's alone and keep their marks; its N4 section is the left
     // end's shape mirrored: 60.3.
-    const std::vector<std::string> esperados = {"2xN1 8mm 143.2cm", "4xN5 5mm 74.9cm", "3xN6 5mm 69.9cm",
+    const std::vector<std::string> esperados = {"2xN1 8mm 145.2cm", "4xN5 5mm 74.9cm", "3xN6 5mm 69.9cm",
                                                 "5xN3 5mm 110.8cm", "3xN4 5mm 60.3cm", "2xN2 6.3mm 123.6cm"};
     EXPECT_EQ(Rotulos(f), esperados);
     const cad::Texto* l2 = TextoExato("2xN2 6.3mm 123.6cm");
     ASSERT_NE(l2, nullptr);
-    EXPECT_NEAR(l2->insercao.x, 120 - (2.5 + 60) / 2, 1e-9);
+    EXPECT_NEAR(l2->insercao.x, 121 - (2.5 + 60) / 2, 1e-9);
     const cad::Texto* l4 = TextoExato("3xN4 5mm 60.3cm");
     ASSERT_NE(l4, nullptr);
-    EXPECT_NEAR(l4->insercao.x, 120 - 17.5, 1e-9);  // x2 = xR − (c − Cob)
+    EXPECT_NEAR(l4->insercao.x, 121 - 17.5, 1e-9);  // x2 = xR − (c − Cob)
     EXPECT_NEAR(l4->insercao.y, -2.1, 1e-9);
 
     // Steel: φ5 299.6 + 209.7 + 554 + 180.9 = 1244.2 cm → 1.99072 kg; φ6.3 247.2 cm → 0.618 kg;
-    // φ8 286.4 cm → 1.1456 kg; printed 2.0, 0.6 and 1.1, total 3.7.
+    // φ8: each N1 leg 1 cm longer with LT 71 (143.2 → 145.2 cm), two bars: 286.4 + 4 = 290.4 cm →
+    // 1.1616 kg; printed 2.0, 0.6 and 1.2, total 3.77 → 3.8.
     ASSERT_EQ(f.Consumo.size(), 3u);
     EXPECT_NEAR(f.Consumo[0].Peso, 1.99072, 1e-9);
     EXPECT_NEAR(f.Consumo[1].Peso, 0.618, 1e-9);
-    EXPECT_NEAR(f.Consumo[2].Peso, 1.1456, 1e-9);
-    EXPECT_NEAR(f.PesoTotal, 3.7, 1e-9);
+    EXPECT_NEAR(f.Consumo[2].Peso, 1.1616, 1e-9);
+    EXPECT_NEAR(f.PesoTotal, 3.8, 1e-9);
     // The table under the left end, from 0 to xE, top at −Cob: c = 13.75, six bands.
-    // The name box's place under the right end (its frame 3c wide left of xR − ADc = 100, from
+    // The name box's place under the right end (its frame 3c wide left of xR − ADc = 101, from
     // −2.5 to −8.5) holds the right end's own N5 plan (69.9 against the left's 74.9; y from −b =
-    // −15 to −5.5, x from xR − LH = 67.5 to 98): the box hangs under the table instead, its top
+    // −15 to −5.5, x from xR − LH = 68.5 to 99): the box hangs under the table instead, its top
     // at −2.5 − 3·7 = −23.5, its texts centred on the table (20.625).
     bool tabela = false, nome = false;
     for (const cad::Retangulo* r : Todas<cad::Retangulo>()) {
