@@ -82,6 +82,16 @@ int TestarAbertura(const QString& caminho, bool paginas = true) {
     try {
         db::Database d = db::DBEngine::OpenDatabase(caminho.toStdString());
         const bool completo = ProblemasDoBanco(d, paginas).empty();
+        if (completo) {
+            // A file from before the program kept indexes gets them now. Without them (a
+            // read-only file, a full disk) the program still works, only slower.
+            try {
+                db::Transaction t(d);
+                CriarIndices(d);
+                t.Commit();
+            } catch (const db::Error&) {
+            }
+        }
         d.Close();
         return completo ? 0 : db::err::Damaged;
     } catch (const db::Error& e) {
@@ -108,6 +118,7 @@ bool CriarBancoDados(const QString& caminho) {
             [](db::Database& d) {
                 CriarTabelas(d);
                 GravarLinhasIniciais(d);
+                CriarIndices(d);
             },
             substituir);
     } catch (...) {
@@ -145,9 +156,9 @@ QString TextoDoReparo(const ResultadoReparo& r) {
     if (!perdas) linhas << msg("906");
     if (!r.tabelasRefeitas.empty()) linhas << SubstituirValores(msg("912"), Juntar(r.tabelasRefeitas));
     if (!r.padroesRefeitos.empty()) linhas << SubstituirValores(msg("910"), Juntar(r.padroesRefeitos));
-    if (!r.relatorio.dropped.empty()) {
+    if (const auto descartados = ObjetosDescartados(r.relatorio); !descartados.empty()) {
         std::vector<std::string> objetos;
-        for (const auto& o : r.relatorio.dropped) objetos.push_back(o.name + " (" + o.type + ")");
+        for (const auto& o : descartados) objetos.push_back(o.name + " (" + o.type + ")");
         linhas << SubstituirValores(msg("908"), Juntar(objetos));
     }
     linhas << SubstituirValores(msg("914"), QDir::toNativeSeparators(Texto(r.relatorio.backup)));

@@ -521,12 +521,12 @@ void Salvage(sqlite3* src, sqlite3* dst, bool plainForeignTables, RepairReport& 
     }
     for (const Object& o : objects) {
         if (o.type != "table") {
-            report.dropped.push_back({o.type, o.name});
+            report.dropped.push_back({o.type, o.name, o.sql});
             continue;
         }
         if (IsVirtual(o.sql)) {
             // Reading it would run the module's code; its rows are not the program's.
-            report.dropped.push_back({"virtual table", o.name});
+            report.dropped.push_back({"virtual table", o.name, o.sql});
             continue;
         }
         const std::vector<ColumnDef> srcCols = ColumnsOf(src, o.name);
