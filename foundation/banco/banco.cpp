@@ -172,10 +172,12 @@ void AvisarReparo(const ResultadoReparo& r) {
                     Icone::Exclamacao);
 }
 
-std::int16_t Verificar(const QString& caminho, std::optional<ResultadoReparo>& resultado, bool paginas) {
+// `danificado`: every page was read already and one was found damaged; the repair comes first.
+std::int16_t Verificar(const QString& caminho, std::optional<ResultadoReparo>& resultado, bool paginas,
+                       bool danificado) {
     bool reparado = false;
     for (;;) {
-        const int r = TestarAbertura(caminho, paginas && !resultado);
+        const int r = danificado && !reparado ? db::err::Damaged : TestarAbertura(caminho, paginas && !resultado);
         if (r == 0) return 0;
         if (r == db::err::FileNotFound) {
             const Resposta primeira = MostrarMensagem(
@@ -205,17 +207,17 @@ std::int16_t Verificar(const QString& caminho, std::optional<ResultadoReparo>& r
     }
 }
 
-std::int16_t VerificarCom(const QString& caminho, bool paginas) {
+std::int16_t VerificarCom(const QString& caminho, bool paginas, bool danificado = false) {
     // A creation or a repair that was killed left its work file beside the database; nothing
     // will ever finish it.
     db::DBEngine::RemoveLeftovers(caminho.toStdString());
     std::optional<ResultadoReparo> reparo;
-    const std::int16_t r = Verificar(caminho, reparo, paginas);
+    const std::int16_t r = Verificar(caminho, reparo, paginas, danificado);
     if (r == 0 && reparo) AvisarReparo(*reparo);
     return r;
 }
 
-void AbrirCom(const std::function<void(int)>& encerrar, bool paginas);
+void AbrirCom(const std::function<void(int)>& encerrar, bool paginas, bool danificado = false);
 
 }  // namespace
 
@@ -240,14 +242,16 @@ void AbrirBancoDados(const std::function<void(int)>& encerrar) { AbrirCom(encerr
 
 void AbrirBancoDadosSemPaginas(const std::function<void(int)>& encerrar) { AbrirCom(encerrar, false); }
 
+void AbrirBancoDadosDanificado(const std::function<void(int)>& encerrar) { AbrirCom(encerrar, true, true); }
+
 namespace {
 
-void AbrirCom(const std::function<void(int)>& encerrar, bool paginas) {
+void AbrirCom(const std::function<void(int)>& encerrar, bool paginas, bool danificado) {
     Ambiente& a = ambiente();
     a.ArquivoBanco = Caminho(Pasta::Dados, QStringLiteral("Vedad.mdb"));
     // A failure here is passed over: the check below uses the full path and reports it.
     QDir::setCurrent(Caminho(Pasta::Dados));
-    const int r = VerificarCom(a.ArquivoBanco, paginas);
+    const int r = VerificarCom(a.ArquivoBanco, paginas, danificado);
     if (r == 0) return;
     if (r == db::err::FileNotFound) {
         MostrarMensagem(Texto(1410), Texto(1411), Botoes::Ok, Icone::Critico);

@@ -22,6 +22,24 @@ namespace {
 // read instead.
 struct Unservable {};
 
+// The many small reads of one operation in one read transaction: outside one, SQLite takes and
+// drops the file's lock at every statement, which costs more than the seek itself.
+class ReadTogether {
+public:
+    explicit ReadTogether(sqlite3* db) : db_(db), began_(sqlite3_get_autocommit(db) != 0) {
+        if (began_) Exec(db_, "BEGIN");
+    }
+    ~ReadTogether() {
+        if (began_ && !sqlite3_get_autocommit(db_)) Exec(db_, "COMMIT");
+    }
+    ReadTogether(const ReadTogether&) = delete;
+    ReadTogether& operator=(const ReadTogether&) = delete;
+
+private:
+    sqlite3* db_;
+    bool began_;
+};
+
 using Code = std::optional<std::int64_t>;  // nothing: Null
 using Tuple = std::vector<Code>;
 
@@ -82,6 +100,7 @@ public:
 
     // Reads the count and the lookups' ranks. Throws Unservable.
     void Open() {
+        ReadTogether together(conn_->db);
         Stmt q = conn_->Prepare("SELECT count(*) FROM " + QuoteId(table_));
         const int rc = sqlite3_step(q.get());
         if (rc != SQLITE_ROW) ThrowSqlite(conn_->db, rc, "count");
@@ -106,6 +125,7 @@ public:
     std::optional<std::int64_t> Near(std::size_t row) {
         if (row >= count_) throw Unservable{};
         if (Loaded(row)) return window_[row - first_].rowid;
+        ReadTogether together(conn_->db);
         const bool reach = !window_.empty() && row + kReach >= first_ && row < first_ + window_.size() + kReach;
         if (!reach) {
             if (row == 0) {
@@ -148,6 +168,7 @@ public:
         if (const auto i = std::find_if(window_.begin(), window_.end(), [&](const Key& k) { return k.rowid == rowid; });
             i != window_.end())
             return first_ + static_cast<std::size_t>(i - window_.begin());
+        ReadTogether together(conn_->db);
         std::optional<Key> k = KeyOf(rowid);
         if (!k) return std::nullopt;
         const std::size_t place = Place(*k);

@@ -445,7 +445,7 @@ TEST_F(BancoTest, TheRepairMessageNamesWhatWasLostRemovedAndKept) {
     ResultadoReparo r;
     r.relatorio.backup = "/pasta/Dados/Vedad.mdb.20240101-120000.bak";
     r.relatorio.tables = {{"Cliente", 4, false}, {"Direto", 5810, true}, {"Viga", 0, true}};
-    r.relatorio.dropped = {{"view", "Ferragem"}, {"trigger", "apaga"}};
+    r.relatorio.dropped = {{"view", "Ferragem", ""}, {"trigger", "apaga", ""}};
     r.tabelasRefeitas = {"Ferragem"};
     r.padroesRefeitos = {"PadraoDireto"};
     const QStringList linhas = TextoDoReparo(r).split("\r\n");
