@@ -160,6 +160,38 @@ private:
 std::unordered_map<std::int64_t, std::uint32_t> RanksOfLookup(Connection& c, const std::string& table,
                                                               const std::string& field, bool nocase) {
     const std::string q = "SELECT _rowid_, " + QuoteId(field) + " FROM " + QuoteId(table);
+    {
+        // A lookup of names (texts and Nulls, as the program's are): each text taken in its
+        // folded form once and the rows sorted by it, without telling values apart by type.
+        Stmt st = c.Prepare(q);
+        std::vector<std::pair<std::string, std::int64_t>> textos;
+        std::unordered_map<std::int64_t, std::uint32_t> r;
+        bool soTexto = true;
+        int rc;
+        while (soTexto && (rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+            const std::int64_t id = sqlite3_column_int64(st.get(), 0);
+            const int tipo = sqlite3_column_type(st.get(), 1);
+            if (tipo == SQLITE_NULL) {
+                r.emplace(id, 0);
+            } else if (tipo == SQLITE_TEXT) {
+                const std::string_view t(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1)),
+                                         static_cast<std::size_t>(sqlite3_column_bytes(st.get(), 1)));
+                textos.emplace_back(nocase ? Fold(t) : std::string(t), id);
+            } else {
+                soTexto = false;
+            }
+        }
+        if (soTexto) {
+            if (rc != SQLITE_DONE) ThrowSqlite(c.db, rc, q);
+            std::sort(textos.begin(), textos.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+            std::uint32_t rank = 0;
+            for (std::size_t k = 0; k < textos.size(); ++k) {
+                if (k == 0 || textos[k].first != textos[k - 1].first) ++rank;
+                r.emplace(textos[k].second, rank);
+            }
+            return r;
+        }
+    }
     Stmt st = c.Prepare(q);
     Distintos valores(nocase);
     std::vector<std::pair<std::int64_t, std::uint32_t>> ids;
