@@ -395,10 +395,9 @@ TEST_F(Lista, ListsReadThroughAnIndexKeepTheStatementsOrder) {
         for (const char* n : nomes) db.Execute("INSERT INTO P (Nome) VALUES (?)", {n});
         for (int i = 0; i < 2500; ++i) {
             // Clients 0 and 12 have no row, 9 has no name; every 13th code is Null.
-            const Value c = i % 13 == 0 ? Value() : Value((i * 7) % 13);
-            const Value p = i % 17 == 0 ? Value() : Value((i * 5) % 10);
-            const Value d = i % 11 == 0 ? Value() : Value("2024-0" + std::to_string(1 + i % 4) + "-01");
-            db.Execute("INSERT INTO D (CodigoC, CodigoP, Data, Valor) VALUES (?, ?, ?, ?)", {c, p, d, i});
+            db.Execute("INSERT INTO D (CodigoC, CodigoP, Data, Valor) VALUES (NULLIF(?, -1), NULLIF(?, -1), NULLIF(?, ''), ?)",
+                       {i % 13 == 0 ? -1 : (i * 7) % 13, i % 17 == 0 ? -1 : (i * 5) % 10,
+                        i % 11 == 0 ? std::string() : "2024-0" + std::to_string(1 + i % 4) + "-01", i});
         }
         t.Commit();
     }
