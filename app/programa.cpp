@@ -30,7 +30,7 @@ std::unique_ptr<FormularioTramo> TramoDoPrograma();  // programa_tramo.cpp
 std::unique_ptr<PainelFluxo> CapaDoPrograma();       // programa_tramo.cpp
 std::unique_ptr<JanelaModulo> DesenhoDoPrograma();   // programa_tramo.cpp
 TabelaFerragem FerragemDoPrograma();                 // programa_tramo.cpp
-void GravarBitolasDoPrograma(bool saindo);           // beam/gravar_bitolas.h
+bool GravarBitolasDoPrograma(bool saindo);           // beam/gravar_bitolas.h
 
 Modulos ModulosDoPrograma() {
     Modulos m;
@@ -63,7 +63,7 @@ Modulos ModulosDoPrograma() {
 
     // Services.
     // Called as the module closes and as the program ends.
-    m.GravarBitolasAlteradas = [] { GravarBitolasDoPrograma(true); };
+    m.GravarBitolasAlteradas = [] { return GravarBitolasDoPrograma(true); };
     // The supports and corbels sheets count and weigh their bars with the same bar table as
     // the design. Command 305: the supports sheet; a bar pressed on it is changed and the
     // sheet drawn again, ends redesigned.

@@ -73,7 +73,7 @@ std::unique_ptr<PainelFluxo> CapaDoPrograma() {
     // The beam design looks its diameters up in the shared bar table.
     s.Ferragem = &FerragemDoPrograma;
     s.DesenharElemento = [] { DesenharElemento(); };  // step 175: the element elevation
-    s.GravarBitolasAlteradas = [] { GravarBitolasDoPrograma(false); };
+    s.GravarBitolasAlteradas = [] { return GravarBitolasDoPrograma(false); };
     return CriarCapa(std::move(s));
 }
 

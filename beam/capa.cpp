@@ -146,6 +146,11 @@ void Capa::CliqueBotaoCad(int k) {
 
 void Capa::PressionarPrimeiroPasso() { Botao[0]->click(); }
 
+bool Capa::OferecerBitolas() {
+    if (!ComoBool(contexto().fluxo.BitolasAlteradas) || !servicos_.GravarBitolasAlteradas) return true;
+    return servicos_.GravarBitolasAlteradas();
+}
+
 Tramo* Capa::Editor() const {
     return hospedeiro() ? dynamic_cast<Tramo*>(hospedeiro()->CarregarJanela(Janela::Tramo)) : nullptr;
 }
@@ -157,7 +162,16 @@ Desenho* Capa::JanelaDesenho() const {
 void Capa::UnificaBotoes(std::int16_t etapa, std::int16_t origem) {
     ContextoShell& c = contexto();
     // 1. Bar diameters changed in a drawing are offered before anything else.
-    if (ComoBool(c.fluxo.BitolasAlteradas) && servicos_.GravarBitolasAlteradas) servicos_.GravarBitolasAlteradas();
+    //    (A command of the bar was offered them by the main window before it ran.) Cancelar
+    //    keeps the step on show, its buttons as they were before this press.
+    if (origem == 1 && !OferecerBitolas()) {
+        for (int i = 0; i < 5; ++i) {
+            const bool naTela = kEtapas[i] == c.fluxo.EtapaAtual;
+            Botao[i]->setChecked(naTela);
+            Marcar(kEtapas[i], naTela);
+        }
+        return;
+    }
     // 2-3. Buttons and commands in step.
     for (int id : {cmd::FolhaApoios, cmd::FolhaConsolos, cmd::FolhaGeometria}) Marcar(id, false);
     if (etapa >= 0 && etapa <= 4) {

@@ -31,8 +31,9 @@ struct ServicosCapa {
     std::function<TabelaFerragem()> Ferragem;
     // The element elevation of step 175, drawn into the drawing window.
     std::function<void()> DesenharElemento;
-    // The question on bar diameters changed in a drawing (clears BitolasAlteradas).
-    std::function<void()> GravarBitolasAlteradas;
+    // The question on bar diameters changed in a drawing (clears BitolasAlteradas); false
+    // when the user chose to stay where he is (Cancelar, Escape).
+    std::function<bool()> GravarBitolasAlteradas;
 };
 
 // What the checks before steps 182 and 185 decide.
@@ -51,6 +52,7 @@ public:
     void UnificaBotoes(std::int16_t etapa, std::int16_t origem) override;
     void VerificaRotina(int id) override;
     void PressionarPrimeiroPasso() override;
+    bool OferecerBitolas() override;
     void AtualizarSeparador() override;
     void LiberarPainel() override;
     void AjustarBandeja(int altura) override;

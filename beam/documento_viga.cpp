@@ -180,7 +180,9 @@ void DocumentoViga::DefinirCargaViga(double kNm) {
 double DocumentoViga::DefinirEngaste(Lado lado, double porcento) {
     double& alvo = lado == Lado::Esq ? viga_.EngasteEsq : viga_.EngasteDir;
     if (!std::isfinite(porcento)) return alvo;
-    if (Trocar(alvo, std::clamp(porcento, 0.0, 100.0))) Alterou();
+    // Kept as typed: 250 for 25 must be refused by the check before saving (naming the box),
+    // never turned into full fixity.
+    if (Trocar(alvo, porcento)) Alterou();
     return alvo;
 }
 
@@ -238,10 +240,10 @@ bool DocumentoViga::CargaAtiva(int tipo) const {
 }
 
 double DocumentoViga::NoVao(double cm) const {
-    if (!std::isfinite(cm) || cm < 0.0) return 0.0;
-    // Without a span yet there is no far end to hold the load to; the validation before
-    // saving refuses a load beyond the span entered later.
-    return viga_.Comprimento > 0.0 ? std::min(cm, viga_.Comprimento) : cm;
+    // A distance is kept as typed, also beyond the span: a load moved onto the support would
+    // change the design without a word. The editor and the check before saving refuse it,
+    // naming the load and the span.
+    return std::isfinite(cm) ? cm : 0.0;
 }
 
 int DocumentoViga::InserirCarga(int grupo, double valor, double distancia) {

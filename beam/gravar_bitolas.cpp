@@ -94,8 +94,11 @@ ResultadoGravacao GravarBitolasAlteradas(const ServicosGravarBitolas& s) {
     }
     DocumentoViga& doc = t->documento();
     const Resposta r = MostrarMensagem(AplicarQuebras(TextoMensagem(1416)),
-                                       TextoMensagem(1417), Botoes::SimNao, Icone::Nenhum,
+                                       TextoMensagem(1417), Botoes::SimNaoCancelar, Icone::Nenhum,
                                        Resposta::Nao);
+    // Escape answers Cancelar: stay where one is, the change still pending. Throwing the
+    // change away takes the No button itself.
+    if (r != Resposta::Sim && r != Resposta::Nao) return ResultadoGravacao::Cancelada;
     if (r != Resposta::Sim) {
         *s.BitolasAlteradas = Falso;
         // The stored diameters come back into the beam, so that neither the sheets nor a
@@ -154,14 +157,14 @@ ResultadoGravacao GravarBitolasAlteradas(const ServicosGravarBitolas& s) {
     return ResultadoGravacao::Gravada;
 }
 
-void GravarBitolasDoPrograma(bool saindo) {
+bool GravarBitolasDoPrograma(bool saindo) {
     ServicosGravarBitolas s;
     s.Saindo = saindo;
     s.BitolasAlteradas = &contexto().fluxo.BitolasAlteradas;
     Hospedeiro* h = hospedeiro();
     s.Editor = h ? dynamic_cast<Tramo*>(h->JanelaCarregada(Janela::Tramo)) : nullptr;
     s.Banco = [] { return banco().BancoDados; };
-    GravarBitolasAlteradas(s);
+    return GravarBitolasAlteradas(s) != ResultadoGravacao::Cancelada;
 }
 
 }  // namespace trelvanto

@@ -32,9 +32,11 @@ struct ServicosGravarBitolas {
     bool Saindo = false;
 };
 
-enum class ResultadoGravacao { NadaPendente, Gravada, Descartada, Falhou };
+// Cancelada: the user chose to stay where he is (Cancelar or Escape); nothing changed.
+enum class ResultadoGravacao { NadaPendente, Gravada, Descartada, Falhou, Cancelada };
 
-// Asks whether to keep the changed diameters (No the default). Yes: the second diameter
+// Asks whether to keep the changed diameters (No the default; Cancelar and Escape stay, the
+// change pending and nothing written). Yes: the second diameter
 // becomes 0 when it equals the main one, both rows are written in one transaction, the flag
 // is cleared only once that committed, and the editor's controls follow; a failed write is
 // told with the choice to try again; giving up leaves the change pending for the next step,
@@ -45,7 +47,8 @@ ResultadoGravacao GravarBitolasAlteradas(const ServicosGravarBitolas& s);
 
 // The question as the program asks it at every way out while a change is pending (a workflow
 // step, the module's close, the program's end, `saindo` for the last two): the editor loaded in
-// the main window, the shared database.
-void GravarBitolasDoPrograma(bool saindo);
+// the main window, the shared database. False when the user chose to stay: the caller does not
+// take its way out.
+bool GravarBitolasDoPrograma(bool saindo);
 
 }  // namespace trelvanto

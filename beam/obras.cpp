@@ -7,6 +7,9 @@
 #include "platform/db/error.h"
 
 #include <QRegularExpression>
+#include <QStringDecoder>
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -179,7 +182,28 @@ std::vector<LinhaVigaObra> VigasDaObra(db::Database& banco, std::int32_t codigoO
         db::dbOpenSnapshot, {codigoObra});
     for (; !rs.Eof(); rs.MoveNext()) v.push_back(LerLinhaVigaObra(rs));
     rs.Close();
+    MarcarCamposIlegiveis(banco, codigoObra, v);
     return v;
+}
+
+void MarcarCamposIlegiveis(db::Database& banco, std::int32_t codigoObra, std::vector<LinhaVigaObra>& linhas) {
+    if (linhas.empty()) return;
+    db::Recordset rs =
+        banco.OpenRecordset("SELECT * FROM [Viga] WHERE [CodigoObra] = ?", db::dbOpenSnapshot, {codigoObra});
+    for (; !rs.Eof(); rs.MoveNext()) {
+        std::vector<std::string> campos = CamposIlegiveis(rs);
+        if (campos.empty()) continue;
+        std::int32_t codigo = 0;
+        try {
+            codigo = rs["CodigoViga"].AsInt();
+        } catch (const std::exception&) {
+            continue;
+        }
+        for (LinhaVigaObra& l : linhas)
+            if (l.CodigoViga == codigo)
+                for (const std::string& c : campos) l.CamposIlegiveis << QString::fromStdString(c);
+    }
+    rs.Close();
 }
 
 LinhaVigaObra LerLinhaVigaObra(const db::Recordset& rs) {
@@ -194,8 +218,15 @@ LinhaVigaObra LerLinhaVigaObra(const db::Recordset& rs) {
         }
     };
     l.NomeLido = ler("NomeViga", [&](const db::Value& v) {
-        l.Nome = QString::fromStdString(v.AsText());
-        return !l.Nome.trimmed().isEmpty();
+        // A name is text the editor could have typed: UTF-8 without control characters (a
+        // blob's bytes are not), not blank, and no longer than the name box takes.
+        const std::string bytes = v.AsText();
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        l.Nome = utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+        if (utf8.hasError()) return false;
+        if (std::any_of(l.Nome.cbegin(), l.Nome.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; }))
+            return false;
+        return !l.Nome.trimmed().isEmpty() && l.Nome.size() <= TamanhoMaximoNomeObra;
     });
     l.QuantidadeLida = ler("Quantidade", [&](const db::Value& v) {
         const double q = v.AsDouble();
@@ -270,7 +301,10 @@ std::optional<FalhaViga> ValidarEntradaViga(db::Database& banco, const EntradaVi
     }
     // A shorter span must still carry the beam's point loads: a beam stored with a load past
     // its end could not be designed.
-    if (!e.Nova && e.CodigoViga != 0) {
+    if (e.Cargas) {
+        // The page's own loads: the focus goes to the distance of the load named.
+        if (auto f = CargaForaDoVao(*e.Cargas, cm)) return f;
+    } else if (!e.Nova && e.CodigoViga != 0) {
         RegistroViga r;
         if (LerViga(banco, e.CodigoViga, r)) {
             if (auto f = CargaForaDoVao(r.Viga.Cargas, cm)) {

@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -83,18 +84,25 @@ struct LinhaVigaObra {
     QString Nome;
     std::int16_t Quantidade = 0;
     double Comprimento = 0;  // cm
-    // Which of the three could be read as a value the beam list stores: a name that is not
-    // blank, a whole quantity of 1..32767, a span of 40..3000 cm. A row lacking any of them is
+    // Which of the three could be read as a value the beam list stores: a name that is text
+    // (UTF-8, no control characters), not blank and at most 50 characters, a whole quantity of 1..32767, a span of 40..3000 cm. A row lacking any of them is
     // damaged: it is listed as such (to be corrected or deleted) and never designed, and the
     // value that failed is left out rather than shown wrapped or used.
     bool NomeLido = false, QuantidadeLida = false, ComprimentoLido = false;
-    bool Danificada() const { return !(NomeLido && QuantidadeLida && ComprimentoLido); }
+    // The design fields of the row that hold a value that cannot be read (CamposIlegiveis of
+    // registro_viga.h): the editor would show the template's value in their place, so the row
+    // is damaged too.
+    QStringList CamposIlegiveis;
+    bool Danificada() const { return !(NomeLido && QuantidadeLida && ComprimentoLido) || !CamposIlegiveis.isEmpty(); }
 };
 // The row on which `rs` stands (CodigoViga, NomeViga, Quantidade, Comprimento), each field
 // read on its own: a field that cannot be read marks the row damaged and spoils nothing else.
 LinhaVigaObra LerLinhaVigaObra(const db::Recordset& rs);
 // The beams of a work in name order, every row listed, damaged ones included.
 std::vector<LinhaVigaObra> VigasDaObra(db::Database& banco, std::int32_t codigoObra);
+// Marks each row of `linhas` (beams of the work) whose design fields hold a value that cannot
+// be read, naming those fields.
+void MarcarCamposIlegiveis(db::Database& banco, std::int32_t codigoObra, std::vector<LinhaVigaObra>& linhas);
 // The key of the beam `nome` (compared without regard to case; a bound value) of the work;
 // 0 when there is none.
 std::int32_t AcharViga(db::Database& banco, std::int32_t codigoObra, const QString& nome);
@@ -107,14 +115,17 @@ struct EntradaViga {
     QString NomeDaLinha;  // a changed entry: the name column 1 of its row shows
     // A changed entry: its beam, whose stored point loads must still stand within the new span.
     std::int32_t CodigoViga = 0;
+    // The point loads to hold against the span instead of the stored ones: the design mode's
+    // page, whose loads may differ from the row's until they are saved.
+    const std::vector<Carga>* Cargas = nullptr;
 };
 // The number a box holds, read as the beam list reads it: an empty text is 0, the first comma
 // is a point, the number at the start is taken; a text that does not start with one is 0.
 double NumeroDaCaixa(const QString& texto);
 // The entry check in its order: duplicate name in the work (a new entry, or a changed name),
 // blank name, name over 50 characters, quantity 0, quantity over 32767, length 0, length
-// outside 40..3000 cm, and for a changed entry a stored point load beyond the new length (the
-// load named by its end and distance). Foco names the box: "TextoV(0)", "TextoV(1)", "TextoV(2)".
+// outside 40..3000 cm, and for a changed entry a point load beyond the new length (the load
+// named by its end and distance): those of `Cargas` when given, else the stored row's. Foco names the box: "TextoV(0)", "TextoV(1)", "TextoV(2)".
 std::optional<FalhaViga> ValidarEntradaViga(db::Database& banco, const EntradaViga& e);
 
 // A changed entry: name, quantity and span of the beam `codigoViga`; its design fields stay.

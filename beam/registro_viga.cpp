@@ -53,22 +53,33 @@ std::string Minusculas(std::string s) {
 // record held before (the template's values).
 class LeitorGuardado {
 public:
-    explicit LeitorGuardado(const db::Recordset& rs) : rs_(rs) {
+    // `ilegiveis`, when given, collects the fields present with a value that cannot be read.
+    explicit LeitorGuardado(const db::Recordset& rs, std::vector<std::string>* ilegiveis = nullptr)
+        : rs_(rs), ilegiveis_(ilegiveis) {
         for (const std::string& n : rs.FieldNames()) nomes_.insert(Minusculas(n));
     }
     template <class T>
     void operator()(const char* nome, T& alvo) const {
         if (!nomes_.count(Minusculas(nome))) return;
+        bool lido = false, nulo = false;
         try {
-            T lido = alvo;
-            if (Ler(rs_[nome].GetValue(), lido)) alvo = lido;
+            T valor = alvo;
+            const db::Value v = rs_[nome].GetValue();
+            nulo = v.IsNull();
+            if (Ler(v, valor)) {
+                alvo = valor;
+                lido = true;
+            }
         } catch (const std::exception&) {
-            // A value that is no number of the field's kind: the template's value stays.
+            // A value that is no number of the field's kind: the template's value stays, and
+            // the caller that asks is told which field it was.
         }
+        if (!lido && !nulo && ilegiveis_) ilegiveis_->push_back(nome);
     }
 
 private:
     const db::Recordset& rs_;
+    std::vector<std::string>* ilegiveis_;
     std::set<std::string> nomes_;
 };
 
@@ -161,6 +172,14 @@ RegistroViga LerPadraoViga(db::Database& banco) {
     rs.Close();
     r.Viga.Cargas = MontarCargas(r.Cargas);
     return r;
+}
+
+std::vector<std::string> CamposIlegiveis(const db::Recordset& rs) {
+    std::vector<std::string> ilegiveis;
+    RegistroViga r = RegistroVigaInicial();
+    const LeitorGuardado ler(rs, &ilegiveis);
+    CamposViga(r, ler);
+    return ilegiveis;
 }
 
 bool LerViga(db::Database& banco, std::int32_t codigoViga, RegistroViga& r) {

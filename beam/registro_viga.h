@@ -26,6 +26,10 @@ CargasGravadas CompactarCargas(const std::vector<Carga>& cargas);
 
 // The row on which `rs` stands, each field that cannot be read taken from `padrao`.
 RegistroViga LerLinhaViga(const db::Recordset& rs, const RegistroViga& padrao);
+// The design fields of the row on which `rs` stands that hold a value (not Null) that cannot
+// be read as the field's kind (text in a number, a fraction in a whole number): LerLinhaViga
+// would put the template's value in their place, so such a beam is listed as damaged.
+std::vector<std::string> CamposIlegiveis(const db::Recordset& rs);
 // The defaults row of the file, each field that cannot be read taken from the seed values.
 // A file without the row gives the seed values.
 RegistroViga LerPadraoViga(db::Database& banco);

@@ -21,8 +21,9 @@ namespace trelvanto {
 
 QString MontarCabecalhoImpressao(const QString& cliente, const QString& projeto, const QString& peca,
                                  const QDateTime& quando) {
-    // The time in the 12-hour form with its AM/PM mark, whatever the user's locale.
-    const QString hora = QLocale::c().toString(quando.time(), QStringLiteral("hh:mm:ss AP"));
+    // The time in the 24-hour form (HH:mm:ss) beside the date dd/mm/yyyy, as a Brazilian
+    // engineer dates a signed sheet, whatever the user's locale: "08:04:45 PM" reads as morning.
+    const QString hora = QLocale::c().toString(quando.time(), QStringLiteral("HH:mm:ss"));
     return QStringLiteral("/fn\"Arial\"/fz\"10\"/fs1") + QStringLiteral("Hora: ") + hora + QStringLiteral("/n") +
            QStringLiteral("Obra: ") + cliente + QStringLiteral(" - ") + projeto + QStringLiteral("  viga: ") + peca +
            QStringLiteral("/r") + QStringLiteral("Data: ") + quando.date().toString(QStringLiteral("dd/MM/yyyy"));

@@ -99,6 +99,7 @@ public:
     void Gravando(Flag grava) override;
     void MostrarNumero() override;
     bool GravandoViga(Flag grava) override;
+    bool EntradaAberta() const override;
     bool EditaViga() override;
     void ExcluirElemento(std::int16_t Index) override;
     void CalculoEsforcos() override;
@@ -193,6 +194,12 @@ private:
     void ComandoClick(int indice);
     void ValorEditado(int tipo);
     void DistanciaEditada(int tipo);
+    // Asks about an open list entry before a way out of it: Sim saves it (false when the
+    // check refused it), Não drops it, Cancelar stays (false). True when nothing is open.
+    bool ResolverEntradaAberta();
+    void EscolherLinha(int linha);
+    void AvisarCargaForaDoVao();
+    void AvisarSecaoDesatualizada(bool desatualizada);
     void DistanciaConcluida(int tipo);
     void SetaPressionada(int i, std::int16_t botao, float x);
     void SetaMovida(int i, std::int16_t botao, float x);
@@ -264,6 +271,7 @@ private:
     std::vector<LinhaBitola> tabelaBitolas_;
     QStringList nomesSecao_;
     bool lendoDados_ = false;   // the document is being put on the controls
+    bool avisandoVao_ = false;  // a load beyond the span is being told (no second message)
     bool carregado_ = false;
     int rodaArmada_ = -1;
     // The pointer's x inside an arrow when its drag began (pixels), -1 without a drag.
@@ -371,6 +379,7 @@ public:
     std::array<QLabel*, 5> LabelH{};
     QPushButton* Comanda = nullptr;
     QWidget* Visual = nullptr;
+    QLabel* AvisoSecao = nullptr;  // over Visual: the drawing no longer shows the boxes
 
     // Page 4.
     std::array<QLineEdit*, 21> TextoD{};  // 6, 7 and 16..20

@@ -67,17 +67,16 @@ void Tramo::MontarPaginaApoios(QWidget* pagina) {
     VigaEsquerda = figura(ve, QStringLiteral("VigaEsquerda"));
     VigaDireita = figura(vd, QStringLiteral("VigaDireita"));
     ConsoleDireito = figura(cd, QStringLiteral("ConsoleDireito"));
-    // The left corbel lists its column sizes as H then B, the right one as B then H, the
-    // way the figures are drawn; the boxes keep their field order (4 B, 5 H).
-    const char* rotEsq[6] = {"b", "c", "h", "e", "H", "B"};
-    const char* rotDir[6] = {"b", "c", "h", "e", "B", "H"};
-    const int ordemEsq[6] = {0, 1, 2, 3, 5, 4};
+    // Both corbels list their boxes in one order, the field order (b, c, h, e, then the
+    // column's B and H): a value typed into the left corbel's fifth box means what it means in
+    // the right one's.
+    const char* rotulos[6] = {"b", "c", "h", "e", "B", "H"};
     for (int i = 0; i < 6; ++i) {
-        auto [r, c] = linha(ce, QStringLiteral("RotEsq(%1)").arg(i), QLatin1String(rotEsq[i]),
-                            QStringLiteral("TextoConsEsq(%1)").arg(ordemEsq[i]), i);
+        auto [r, c] = linha(ce, QStringLiteral("RotEsq(%1)").arg(i), QLatin1String(rotulos[i]),
+                            QStringLiteral("TextoConsEsq(%1)").arg(i), i);
         RotEsq[i] = r;
-        TextoConsEsq[ordemEsq[i]] = c;
-        auto [r2, c2] = linha(cd, QStringLiteral("RotDir(%1)").arg(i), QLatin1String(rotDir[i]),
+        TextoConsEsq[i] = c;
+        auto [r2, c2] = linha(cd, QStringLiteral("RotDir(%1)").arg(i), QLatin1String(rotulos[i]),
                               QStringLiteral("TextoConsDir(%1)").arg(i), i);
         RotDir[i] = r2;
         TextoConsDir[i] = c2;
@@ -174,8 +173,7 @@ void Tramo::AtualizarLado(Lado lado) {
     for (int i = 0; i < 6; ++i) {
         const bool ver = arranjo::CampoConsoloVisivel(a, i);
         caixas[i]->setVisible(ver);
-        // The left corbel's labels stand in display order (H before B).
-        QLabel* rot = esq ? RotEsq[i < 4 ? i : 9 - i] : RotDir[i];
+        QLabel* rot = esq ? RotEsq[i] : RotDir[i];
         rot->setVisible(ver);
     }
     if (!arranjo::Valido(a)) return;  // a damaged record: the figures stay as they were

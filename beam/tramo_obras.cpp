@@ -63,10 +63,11 @@ void Tramo::CarregarObras() {
     // A row chosen by the mouse or the keyboard loads its beam; a click on the row already
     // chosen drops an open entry the same way.
     connect(TabelaViga, &QTableWidget::currentCellChanged, this, [this](int linha, int, int anterior, int) {
-        if (!preenchendo_ && linha >= 0 && linha != anterior) CliqueTabela(linha + 1);
+        if (!preenchendo_ && linha >= 0 && linha != anterior) EscolherLinha(linha + 1);
     });
+    // (A click on another row has been handled as its row changed.)
     connect(TabelaViga, &QTableWidget::cellClicked, this, [this](int linha, int) {
-        if (!preenchendo_ && !TextoV[0]->isReadOnly()) CliqueTabela(linha + 1);
+        if (!preenchendo_ && !TextoV[0]->isReadOnly() && linha + 1 == linhaViga_) EscolherLinha(linha + 1);
     });
     connect(TabelaViga, &QTableWidget::cellDoubleClicked, this, [this](int, int) { DuploCliqueTabela(); });
     // Enter moves on as Tab does, and a box that takes the focus selects its text.
@@ -242,6 +243,7 @@ void Tramo::MostrarNumero() {
 
 void Tramo::AoClicarMovimento(int Index) {
     TocarSom(8);
+    if (!ResolverEntradaAberta()) return;
     Banco* b = Base();
     if (TotalRegistros_() < 1 || !b || !b->ListaObras.IsOpen()) return;
     db::Recordset& lista = b->ListaObras;
@@ -370,7 +372,10 @@ void Tramo::SelecionarLinha(int linha) {
 }
 
 QString Tramo::MensagemVigaDanificada(const LinhaVigaObra& v) const {
-    return SubstituirValores(AplicarQuebras(L("Messages", "601")), v.NomeLido ? v.Nome : L("Messages", "603"));
+    const QString nome = v.NomeLido ? v.Nome : L("Messages", "603");
+    if (v.NomeLido && v.QuantidadeLida && v.ComprimentoLido && !v.CamposIlegiveis.isEmpty())
+        return SubstituirValores(AplicarQuebras(L("Messages", "4200")), nome, v.CamposIlegiveis.join(QStringLiteral(", ")));
+    return SubstituirValores(AplicarQuebras(L("Messages", "601")), nome);
 }
 
 bool Tramo::AvisarSeDanificada() {
@@ -463,13 +468,14 @@ void Tramo::LimparViga() {
         CadPurge(CadSecao, 0);
         CadUpdate(CadSecao);
     }
+    AvisarSecaoDesatualizada(false);
     LimparResultados();
 }
 
 // ---- header records -----------------------------------------------------------------------
 
 void Tramo::Inserindo() {
-    if (ModuloAtual_() == 3) return;
+    if (ModuloAtual_() == 3 || !ResolverEntradaAberta()) return;
     if (servicos_.ModoBarras) servicos_.ModoBarras(3);
     {
         const QSignalBlocker bloqueio(TabelaViga);
@@ -491,7 +497,7 @@ void Tramo::Inserindo() {
 }
 
 void Tramo::Alterando() {
-    if (TotalRegistros_() < 1 || ModuloAtual_() == 3) return;
+    if (TotalRegistros_() < 1 || ModuloAtual_() == 3 || !ResolverEntradaAberta()) return;
     if (servicos_.ModoBarras) servicos_.ModoBarras(3);
     for (int i = 0; i < 4; ++i) nomeAnterior_[static_cast<std::size_t>(i)] = ComboA[i]->currentText();
     Modo(QStringLiteral("Alterar"));
@@ -522,6 +528,12 @@ void Tramo::FalhaBanco(const char* texto, const char* titulo, const QString& des
 void Tramo::Gravando(Flag grava) {
     if (ModuloAtual_() == 3) return;
     const bool gravar = ComoBool(grava);
+    // The main window's Save and Cancel (and its question on leaving) reach an open entry of
+    // the beam list as its own Save and Cancel buttons do.
+    if (EntradaAberta() && !ComoBool(EmInsercao_()) && !ComoBool(EmAlteracao_())) {
+        BotaoVigaClick(gravar ? 3 : 4);
+        return;
+    }
     if (gravar && !ValidarCabecalho()) return;
     if (gravar && (ComoBool(EmInsercao_()) || ComoBool(EmAlteracao_()))) {
         Banco* b = Base();
@@ -558,7 +570,7 @@ void Tramo::Gravando(Flag grava) {
 }
 
 void Tramo::Excluindo() {
-    if (TotalRegistros_() < 1 || ModuloAtual_() == 3) return;
+    if (TotalRegistros_() < 1 || ModuloAtual_() == 3 || !ResolverEntradaAberta()) return;
     const Resposta r = MostrarMensagem(AplicarQuebras(L("Messages", "136")), L("Messages", "138"), Botoes::SimNao,
                                        Icone::Pergunta, Resposta::Nao);
     if (r != Resposta::Sim) return;

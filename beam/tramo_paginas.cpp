@@ -142,6 +142,17 @@ void Tramo::MontarPaginaSecao(QWidget* pagina) {
     Visual = new QWidget(Grupo[5]);
     Visual->setObjectName(QStringLiteral("Visual"));
     Visual->setAutoFillBackground(true);
+    // The section drawing shows the section last validated: once a dimension is typed, a
+    // notice across its top says so until Validar draws the new one (as the section module).
+    AvisoSecao = new QLabel(Visual);
+    AvisoSecao->setObjectName(QStringLiteral("AvisoSecao"));
+    AvisoSecao->setWordWrap(true);
+    AvisoSecao->setAlignment(Qt::AlignCenter);
+    AvisoSecao->setAttribute(Qt::WA_TransparentForMouseEvents);
+    AvisoSecao->setAutoFillBackground(true);
+    AvisoSecao->setStyleSheet(QStringLiteral("QLabel#AvisoSecao { background: #fff4c2; color: #9a1c00; "
+                                             "border: 1px solid #9a1c00; padding: 2px; }"));
+    AvisoSecao->hide();
     QPalette p = Visual->palette();
     p.setColor(QPalette::Window, Qt::white);
     Visual->setPalette(p);

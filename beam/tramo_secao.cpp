@@ -62,8 +62,12 @@ void Tramo::LigarPaginasSecaoMateriais() {
     for (int k = 0; k < 10; ++k) {
         QLineEdit* caixa = k < 5 ? TextoB[k] : TextoH[k - 5];
         connect(caixa, &QLineEdit::textChanged, this, [this, k] { DimensaoEditada(k); });
-        // Any typing leaves the section unconfirmed until the button is pressed again.
-        connect(caixa, &QLineEdit::textEdited, this, [this] { doc_.DesconfirmarSecao(); });
+        // Any typing leaves the section unconfirmed until the button is pressed again, and the
+        // drawing of the section last confirmed says it is out of date.
+        connect(caixa, &QLineEdit::textEdited, this, [this] {
+            if (doc_.SecaoCalculada()) AvisarSecaoDesatualizada(true);
+            doc_.DesconfirmarSecao();
+        });
     }
     connect(Comanda, &QPushButton::clicked, this, [this] { ConfirmarSecao(); });
 
@@ -106,6 +110,7 @@ void Tramo::SelecaoSecao(int i) {
         CadPurge(d, 0);
         CadUpdate(d);
     }
+    AvisarSecaoDesatualizada(false);  // nothing drawn, nothing out of date
     for (int k = 5; k <= 8; ++k) TextoB[k]->clear();
 }
 
@@ -139,7 +144,20 @@ bool Tramo::ConfirmarSecao() {
     return true;
 }
 
+void Tramo::AvisarSecaoDesatualizada(bool desatualizada) {
+    if (!AvisoSecao) return;
+    if (!desatualizada) {
+        AvisoSecao->hide();
+        return;
+    }
+    AvisoSecao->setText(L("Messages", QStringLiteral("970")));
+    AvisoSecao->setGeometry(0, 0, Visual->width(), AvisoSecao->heightForWidth(Visual->width()) + 6);
+    AvisoSecao->raise();
+    AvisoSecao->show();
+}
+
 void Tramo::MostrarPropriedades() {
+    AvisarSecaoDesatualizada(false);
     const PropriedadesGeometricas& p = doc_.Propriedades();
     TextoB[5]->setText(FormatarNumero(p.AreaSecao, QStringLiteral("0.0")));
     TextoB[6]->setText(FormatarNumero(p.InerciaSecao, QStringLiteral("0.00")));
@@ -382,6 +400,7 @@ QString Tramo::LegendaDaCaixa(const QString& caixa) const {
         for (auto [caixaD, rotulo] : rotulos)
             if (i == caixaD) return texto(Rotulo[static_cast<std::size_t>(rotulo)]);
     }
+    if (nome == QLatin1String("FolgaMax")) return texto(RotVigaDir[4]);
     if (nome == QLatin1String("TextoCompr")) return texto(ComprimentoViga);
     if (nome == QLatin1String("TextoQde")) return texto(RotuloQde);
     if (nome == QLatin1String("TextoNome")) return texto(RotuloNome);
@@ -421,6 +440,7 @@ bool Tramo::EstaCorreto() {
     e.AreaSecao = doc_.Propriedades().AreaSecao;
     e.AlturaSecao = doc_.Propriedades().AlturaSecao;
     e.LarguraSecao = doc_.Propriedades().LarguraSecao;
+    e.FolgaMm = doc_.editor().Folga;
     for (std::size_t r = 1; r < tabelaBitolas_.size(); ++r) e.Bitolas.push_back(tabelaBitolas_[r].Bitola);
     const auto f = ValidarViga(e);
     if (!f) return true;

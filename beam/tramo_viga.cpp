@@ -358,8 +358,7 @@ void Tramo::DistanciaEditada(int tipo) {
     if (lendoDados_) return;
     auto n = LerNumero(TextoCd[tipo]->text());
     if (!n) return;
-    // A distance beyond the span is held at the beam's end, as a drag is; the box shows
-    // the stored value once the user leaves it.
+    // The distance is kept as typed; one beyond the span is refused when the box is left.
     const double d = doc_.DefinirDistancia(tipo, *n);
     const int i = tipo - carga::PontualEsq;
     if (!CargaPontual[i]->isHidden() && cena_.EscalaVao > 0) {
@@ -369,8 +368,19 @@ void Tramo::DistanciaEditada(int tipo) {
 }
 
 void Tramo::DistanciaConcluida(int tipo) {
-    auto n = LerNumero(TextoCd[tipo]->text());
-    if (n && *n != doc_.Distancia(tipo)) MostrarDistancia(tipo, doc_.Distancia(tipo));
+    if (lendoDados_ || !doc_.CargaAtiva(tipo)) return;
+    AvisarCargaForaDoVao();
+}
+
+// A point load the span does not reach is refused in the list's words (the load and the span
+// named), its distance left as typed for the user to correct; never moved onto the support.
+void Tramo::AvisarCargaForaDoVao() {
+    if (avisandoVao_ || !(doc_.viga().Comprimento > 0)) return;
+    const auto f = CargaForaDoVao(doc_.viga().Cargas, doc_.viga().Comprimento);
+    if (!f) return;
+    avisandoVao_ = true;
+    Relatar(*f);
+    avisandoVao_ = false;
 }
 
 void Tramo::ComprimentoEditado() {
@@ -380,22 +390,18 @@ void Tramo::ComprimentoEditado() {
 }
 
 void Tramo::ComprimentoConcluido() {
-    // Once the span is entered, a point load that a shorter span left beyond the beam is
-    // held at its end, as a typed or dragged distance is. (Not while typing: on the way to
-    // 450 the span is 4 and 45 for a moment.)
-    for (int tipo : {carga::PontualEsq, carga::PontualDir}) {
-        if (!doc_.CargaAtiva(tipo) || doc_.Distancia(tipo) <= doc_.viga().Comprimento) continue;
-        MostrarDistancia(tipo, doc_.DefinirDistancia(tipo, doc_.Distancia(tipo)));
-    }
     MudarElementos();
+    // Once the span is entered (not while typing: on the way to 450 it is 4 and 45 for a
+    // moment), a point load the shorter span no longer reaches is named, and stays put.
+    if (!lendoDados_) AvisarCargaForaDoVao();
 }
 
 void Tramo::EngasteEditado(int lado) {
     if (lendoDados_) return;
     auto n = LerNumero(EngasteTexto[lado]->text());
     if (!n) return;
-    const double guardado = doc_.DefinirEngaste(static_cast<Lado>(lado), *n);
-    if (guardado != *n) EngasteTexto[lado]->setText(TextoNumero(guardado));
+    // Kept as typed; a value outside 0..100 % is refused, by its box, before the beam is saved.
+    doc_.DefinirEngaste(static_cast<Lado>(lado), *n);
 }
 
 // --- the point-load arrows -----------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -192,6 +193,53 @@ bool Tramo::VigaValida() {
     return false;
 }
 
+bool Tramo::EntradaAberta() const { return !TextoV[0]->isReadOnly(); }
+
+bool Tramo::ResolverEntradaAberta() {
+    if (!EntradaAberta()) return true;
+    const Resposta r = MostrarMensagem(AplicarQuebras(L("Messages", "300")), L("Messages", "302"),
+                                       Botoes::SimNaoCancelar, Icone::Pergunta);
+    if (r == Resposta::Cancelar) return false;
+    BotaoVigaClick(r == Resposta::Sim ? 3 : 4);
+    // A save the check refused keeps the entry open, with its message shown.
+    return !EntradaAberta();
+}
+
+// A row chosen by the user while an entry is open: the entry is asked about first; Cancelar
+// (or a refused save) keeps the entry and the row it belongs to.
+void Tramo::EscolherLinha(int linha) {
+    if (EntradaAberta()) {
+        const std::int32_t alvo =
+            (linha >= 1 && linha <= static_cast<int>(vigas_.size())) ? vigas_[static_cast<std::size_t>(linha - 1)].CodigoViga : 0;
+        // The click has already moved the grid's current row, but the entry belongs to its own
+        // row: its check and its save read that row (its key, its name), never the one clicked.
+        auto linhaDaEntrada = [this] {
+            const QSignalBlocker bloqueio(TabelaViga);
+            TabelaViga->clearSelection();
+            if (linhaViga_ >= 1 && linhaViga_ <= TabelaViga->rowCount()) {
+                TabelaViga->setCurrentCell(linhaViga_ - 1, 0);
+                TabelaViga->selectRow(linhaViga_ - 1);
+            }
+        };
+        linhaDaEntrada();
+        if (!ResolverEntradaAberta()) {
+            // Once the click is done with the selection, the entry's row is shown chosen again.
+            QTimer::singleShot(0, this, linhaDaEntrada);
+            return;
+        }
+        // A saved entry may have moved the rows: the beam clicked is found again.
+        linha = 0;
+        for (std::size_t k = 0; k < vigas_.size(); ++k)
+            if (vigas_[k].CodigoViga == alvo) linha = static_cast<int>(k) + 1;
+        if (linha == 0) return;
+        if (linha != TabelaViga->currentRow() + 1) {
+            const QSignalBlocker bloqueio(TabelaViga);
+            TabelaViga->setCurrentCell(linha - 1, 0);
+        }
+    }
+    CliqueTabela(linha);
+}
+
 void Tramo::CliqueTabela(int linha) {
     if (linha < 1 || linha > TabelaViga->rowCount()) return;
     linhaViga_ = linha;
@@ -241,6 +289,7 @@ void Tramo::TextoVMudou(int Index) {
 bool Tramo::EditaViga() {
     if (ModuloAtual_() == 3) return true;
     if (ComoBool(EmInsercao_()) || ComoBool(EmAlteracao_())) return false;
+    if (!ResolverEntradaAberta()) return false;
     std::int32_t codigo = 0;
     try {
         db::Database banco = BancoAberto();
@@ -277,6 +326,8 @@ bool Tramo::EntradaDoProjetoValida(std::int32_t codigo) {
     e.Nome = TextoNome->text();
     e.Quantidade = TextoQde->text();
     e.Comprimento = TextoCompr->text();
+    // The loads the page shows are the ones that will be stored with this span.
+    e.Cargas = &doc_.viga().Cargas;
     if (const LinhaVigaObra* l = LinhaDaViga(codigo)) e.NomeDaLinha = l->Nome;
     std::optional<FalhaViga> f;
     if (!ConferirEntrada(e, f)) return false;

@@ -1,6 +1,7 @@
 #include "beam/validacao_viga.h"
 
 #include "engine/catalogo_secoes.h"
+#include "engine/consolo_dimensiona.h"
 #include "engine/regras_nbr6118.h"
 #include "foundation/numeros.h"
 
@@ -135,6 +136,12 @@ std::optional<FalhaViga> ValidarViga(const EntradaValidacao& e) {
 
     // The values the engine would refuse, each named by its box.
     if (auto f = ForaDaFaixaDoCalculo(v)) return f;
+    if (!(std::isfinite(e.FolgaMm) && e.FolgaMm >= 0 && e.FolgaMm <= FolgaMaximaMm)) {
+        FalhaViga f = Falha("620", "768", 2, QStringLiteral("FolgaMax"));
+        f.Faixa = true;
+        f.Maximo = FolgaMaximaMm;
+        return f;
+    }
     // NBR 6118 18.3.3.2: the engine refuses a stirrup under 5 mm; the table may list thinner bars.
     if (!EstriboAceito(b.Estribo)) return Falha("860", "764", 4, QStringLiteral("Combo(0)"));
 
@@ -150,6 +157,12 @@ std::optional<FalhaViga> ValidarViga(const EntradaValidacao& e) {
     auto comE = [](std::int16_t a) { return a == 1 || a == 3 || a == 5 || a == 7 || a == 9; };
     if (comE(e.ArranjoApoio[0]) && v.CEe == 0) return Falha("210", "212", 2, QStringLiteral("TextoConsEsq(3)"));
     if (comE(e.ArranjoApoio[1]) && v.CDe == 0) return Falha("210", "212", 2, QStringLiteral("TextoConsDir(3)"));
+    // NBR 9062 7.3: a sloped corbel's outer face at least half its height at the column; the
+    // design would otherwise take the whole root depth under a load that sits on the thin front.
+    if (comE(e.ArranjoApoio[0]) && !FaceExternaSuficiente(v.CEh, v.CEh + v.CEe))
+        return Falha("4702", "4704", 2, QStringLiteral("TextoConsEsq(2)"));
+    if (comE(e.ArranjoApoio[1]) && !FaceExternaSuficiente(v.CDh, v.CDh + v.CDe))
+        return Falha("4702", "4704", 2, QStringLiteral("TextoConsDir(2)"));
     auto pilar = [](std::int16_t a) { return a >= 6 && a <= 9; };
     if (pilar(e.ArranjoApoio[0]) && CentesimosCm(v.CEc) < CentesimosCm(v.AEb))
         return Falha("230", "232", 2, QStringLiteral("TextoConsEsq(1)"));
@@ -301,7 +314,12 @@ std::optional<FalhaViga> RecusaDoCalculo(const Viga& v, const std::vector<double
     PreparacaoViga prep;
     const VereditoViga veredito = PreparaMateriais(v, tabela, prep);
     if (veredito == VereditoViga::SemAreaFerro1 || veredito == VereditoViga::SemAreaEstribo) return std::nullopt;
-    return ExplicarDimensionamento(v, veredito, prep.Campo);
+    if (auto f = ExplicarDimensionamento(v, veredito, prep.Campo)) return f;
+    // The design itself, in memory: what it refuses for these loads (more steel than the
+    // section holds, more bars than fit) is told now, never only at the results step.
+    const DimensionamentoViga d = DimensionaViga(v, esforcos, tabela);
+    if (d.Veredito == VereditoViga::SemAreaFerro1 || d.Veredito == VereditoViga::SemAreaEstribo) return std::nullopt;
+    return ExplicarDimensionamento(v, d.Veredito, d.Preparacao.Campo);
 }
 
 }  // namespace trelvanto

@@ -52,7 +52,13 @@ struct EntradaValidacao {
     DimensoesSecao SecaoConfirmada;
     double AreaSecao = 0, AlturaSecao = 0, LarguraSecao = 0;  // cm², cm, cm
     std::vector<double> Bitolas;      // the bar table's diameters (mm)
+    double FolgaMm = 0;               // the total gap "Folga total", mm
 };
+
+// The total gap between the beam and its two supports, mm, that the element elevation draws:
+// half of it at each end, between the beam's end and the column or corbel face. A gap wider
+// than 200 mm (10 cm a side) is no precast joint but a typing slip (99999 for 9).
+constexpr double FolgaMaximaMm = 200.0;
 
 // The beam's depth at an end: a for arrangements 2, 3, 6, 7, 10; a + h for the others; 0
 // outside 0..10.
@@ -72,9 +78,10 @@ std::optional<FalhaViga> CargaForaDoVao(const std::vector<Carga>& cargas, double
 // dimensions the section's shape uses, the corbel and beam-end measures, the materials.
 std::optional<FalhaViga> ForaDaFaixaDoCalculo(const Viga& v);
 
-// Whether the engine takes the beam at all: its analysis and the set-up of its design are run
-// (the bar areas taken as nominal, the bar table being checked on its own), and a refusal is
-// told in the user's words, by the box when one is to blame. `bitolas`: the bar table's
+// Whether the engine takes the beam at all: its analysis and its design are run in memory (the
+// bar areas taken as nominal, the bar table being checked on its own), and a refusal is told in
+// the user's words, by the box when one is to blame: what is stored is a beam the design takes
+// for its loads. `bitolas`: the bar table's
 // diameters (mm).
 std::optional<FalhaViga> RecusaDoCalculo(const Viga& v, const std::vector<double>& bitolas);
 

@@ -2,6 +2,7 @@
 // section and plan views of those bars, from which each mark's developed length is taken.
 // Also the break lines that separate the two ends.
 #include "drawings/folha_apoios_interno.h"
+#include "engine/consolo_barras.h"
 #include "engine/regras_nbr6118.h"
 #include "engine/viga_armadura.h"
 #include "foundation/numeros.h"
@@ -129,9 +130,10 @@ GeometriaExtremo CalcularGeometria(const TracadoApoios& s, const ExtremoApoios& 
     g.H = g.cheia ? g.a : g.e + g.a;
     g.larguraVistas = g.esquerdo ? s.b : v.ADb;
     const double nS = x.Contagem.nS;
-    // The suspension stirrups start past the main bar's bend, one cover apart; the ties,
-    // stitching and horizontal bars reach from there one and a half anchorage lengths on.
-    g.X0 = s.phi1 / 10 + s.cob + (s.r1 - s.phi1 / 20) + (nS - 1) * s.cob;
+    // The suspension stirrups start past the main bar's bend, at the least pitch of their
+    // placing; the ties, stitching and horizontal bars reach from there one and a half
+    // anchorage lengths on.
+    g.X0 = s.phi1 / 10 + s.cob + (s.r1 - s.phi1 / 20) + (nS > 0 ? nS - 1 : 0) * PassoMinimoBarrasCm(s.phiS);
     if (!g.cheia) g.X0 += g.c;
     const double base = g.X0 - (s.phi1 / 20 + s.cob);
     g.LT = static_cast<double>(InteiroPar(base + 1.5 * s.lT));
@@ -220,10 +222,12 @@ void DesenharExtremoApoio(TracadoApoios& s, ExtremoApoios& x, const GeometriaExt
         const Pontos tp = desenhado({{cob, Hb - s.dP}, {g.E, Hb - s.dP}});
         porta(g.esquerdo ? tp : invertido(tp));
 
-        // N1: the ties, stacked up from the recess's top.
+        // N1: the ties, stacked up from the recess's top where the design placed them (its d
+        // runs to their centroid), the least clear gap of NBR 6118 18.3.2.2 apart.
         double yT = e;
+        const std::vector<double> camadas = CamadasTirante(n.nT, cob, s.phiT);
         for (int j = 0; j < n.nT; ++j) {
-            yT = e + s.phiT / 20 + cob + (s.phiT / 10 + 1.5) * j;
+            yT = e + camadas[static_cast<std::size_t>(j)];
             marca(Tirante, cob, yT, g.LT, yT);
             marcaHorizontal(Tirante, "N1", 6, yT, cob, g.LT, j > 0);
         }
@@ -255,11 +259,12 @@ void DesenharExtremoApoio(TracadoApoios& s, ExtremoApoios& x, const GeometriaExt
                 marcaHorizontal(Horizontal, "N5", g.LH - 4, y, c + cob - s.phiH / 10, g.LH, j > 0);
             }
         }
-        // N3: the suspension stirrups where the full section begins.
+        // N3: the suspension stirrups where the full section begins, where the design put the
+        // node of its tie (its lever arm ends at their centroid).
         {
-            const double sp = (H - cob) / (4 * (n.nS + 1));
+            const std::vector<double> xs = PosicoesSuspensao(n.nS, PrimeiraSuspensaoCm(c, cob, s.phi1, s.phiS), s.phiS);
             for (int j = 0; j < n.nS; ++j) {
-                const double xi = c + cob + 0.2 * s.phi1 + s.phiS / 20 + j * sp;
+                const double xi = xs[static_cast<std::size_t>(j)];
                 marca(Suspensao, xi, cob - s.phiS / 10, xi, H - cob + s.phiS / 10);
                 marcaVertical(Suspensao, "N3", xi, e - 3, 0.2 + s.phiS / 10, cob - s.phiS / 10,
                               H - cob + s.phiS / 10, j > 0);
@@ -298,9 +303,10 @@ void DesenharExtremoApoio(TracadoApoios& s, ExtremoApoios& x, const GeometriaExt
         }
     }
     {
-        const double sp = (a - cob) / (4 * (n.nS + 1));
+        // At buildable spacings, as at a notched end.
+        const std::vector<double> xs = PosicoesSuspensao(n.nS, PrimeiraSuspensaoCm(0, cob, s.phi1, s.phiS), s.phiS);
         for (int j = 0; j < n.nS; ++j) {
-            const double xi = cob + 0.2 * s.phi1 + s.phiS / 20 + j * sp;
+            const double xi = xs[static_cast<std::size_t>(j)];
             marca(Suspensao, xi, cob - s.phiS / 10, xi, a - cob + s.phiS / 10);
             marcaVertical(Suspensao, "N3", xi, s.h / 2 - 3, 0.2 + s.phiS / 10, cob - s.phiS / 10,
                           a - cob + s.phiS / 10, j > 0);

@@ -52,6 +52,8 @@ QString RazaoProjetoConsolo(VereditoConsolo v) {
         case VereditoConsolo::BitolaAusente: return TextoMensagem(1345);
         case VereditoConsolo::ReacaoNegativa: return TextoMensagem(1346);
         case VereditoConsolo::ValorNaoFinito: return TextoMensagem(1347);
+        case VereditoConsolo::FaceExternaBaixa: return TextoMensagem(4700);
+        case VereditoConsolo::TiranteNaoCabe: return TextoMensagem(4701);
     }
     return {};
 }

@@ -4,6 +4,7 @@
 // bars down to the cover line, every shape with its label, and the dimensioned side view of the
 // construction bar. Every bar is weighed here, with this corbel's own lengths.
 #include "drawings/folha_consolos_interno.h"
+#include "engine/consolo_barras.h"
 #include "drawings/secao_cotada.h"
 #include "foundation/idioma.h"
 #include "foundation/numeros.h"
@@ -28,8 +29,11 @@ void DesenharConsoloInclinado(LadoConsolo& k) {
     const double tg = std::tan(theta);
     // Half a bar's thickness measured along a horizontal bar up to the sloped cover line.
     auto folgaInclinada = [&](double d) { return tg != 0 ? d / (2 * tg) : 0.0; };
-    auto yT = [&](int i) { return -r - dT / 2 - i * (dT + 1.5); };
-    const double F = e + h - 2 * r - dS / 2 - dT / 2 - (k.nT - 1) * (dT + 1.5);
+    // The tie's layers where the design placed them (d to their centroid): one loop each, the
+    // least clear gap of NBR 6118 18.3.2.2 apart.
+    const std::vector<double> camadas = CamadasTirante(k.nT, r, k.fT);
+    auto yT = [&](int i) { return -camadas[static_cast<std::size_t>(i)]; };
+    const double F = e + h - r - dS / 2 + yT(k.nT - 1);
     const double passo = F / (k.nS + 1);
     auto yS = [&](int i) { return yT(k.nT - 1) - i * passo; };
     auto centroX = [&](double xl, double xr) { return k.X((xl + xr) / 2); };

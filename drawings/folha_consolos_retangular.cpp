@@ -3,6 +3,7 @@
 // marks, each kind of bar's shape with its segment lengths, then one label per role written
 // and weighed at the end of the corbel with that corbel's own counts and lengths.
 #include "drawings/folha_consolos_interno.h"
+#include "engine/consolo_barras.h"
 #include "foundation/idioma.h"
 
 #include <algorithm>
@@ -52,8 +53,11 @@ void DesenharConsoloRetangular(LadoConsolo& k) {
     const double c = k.c, h = k.h, r = k.r, w = k.w, p = k.p;
     const double dT = k.dT, dS = k.dS, dV = k.dV, dC = k.dC;
     Papel slot[11];
-    auto yT = [&](int i) { return -r - dT / 2 - i * (dT + 1.5); };
-    const double F = h - 2 * r - dS / 2 - dT / 2 - (k.nT - 1) * (dT + 1.5);
+    // The tie's layers where the design placed them (d to their centroid): one loop each, the
+    // least clear gap of NBR 6118 18.3.2.2 apart.
+    const std::vector<double> camadas = CamadasTirante(k.nT, r, k.fT);
+    auto yT = [&](int i) { return -camadas[static_cast<std::size_t>(i)]; };
+    const double F = h - r - dS / 2 + yT(k.nT - 1);
     const double passo = F / (k.nS + 1);
     auto yS = [&](int i) { return yT(k.nT - 1) - i * passo; };
     const double yC = r - h + dC / 2;

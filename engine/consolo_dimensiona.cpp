@@ -1,5 +1,7 @@
 #include "engine/consolo_dimensiona.h"
 
+#include "engine/consolo_barras.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -78,26 +80,33 @@ ResultadoConsolo DimensionaConsolo(bool esquerda, bool consolo, const Viga& viga
     }
     b *= 10.0, c *= 10.0, h *= 10.0, e *= 10.0;
 
-    double a, d;
+    const double cob = m.Cobrimento;  // cm
+    const double phiT = bitolas.Tirante;  // mm
+    const bool inclinado = consolo && arranjo <= 9 && arranjo % 2 == 1;
+    if (inclinado && !FaceExternaSuficiente(h, h + e)) {
+        r.b = b, r.c = c, r.h = h, r.e = e;
+        r.Veredito = VereditoConsolo::FaceExternaBaixa;
+        return r;
+    }
+    r.Recesso = !consolo && apoio != 1;
+    const bool comTirante = consolo || r.Recesso;  // a full-height end has no tie of its own
+
+    double a = 0.0, d0 = 0.0;  // mm; d0: depth of the face the tie lies against
     if (consolo && arranjo >= 6) {
         // A column-like end carries the beam on two corbels, one each side: designed as one
         // corbel of twice the width under twice the force.
         a = c - b / 2.0;
-        d = h + e - 10.0 * m.Cobrimento;
+        d0 = h + e;
         Fd *= 2.0;
         b *= 2.0;
     } else if (consolo) {
         a = 0.75 * c;
-        d = h + e - 10.0 * m.Cobrimento;
+        d0 = h + e;
     } else {
         a = 0.75 * c;
-        d = h - 10.0 * m.Cobrimento;
+        d0 = h;
     }
-    r.b = b, r.c = c, r.h = h, r.e = e, r.a = a, r.d = d, r.Fd = Fd;
-    if (!(d > 0.0) || !std::isfinite(d)) {
-        r.Veredito = VereditoConsolo::AlturaUtilNula;
-        return r;
-    }
+    r.b = b, r.c = c, r.h = h, r.e = e, r.Fd = Fd;
     if (!Positivo(b)) {
         r.Veredito = VereditoConsolo::LarguraNula;
         return r;
@@ -105,37 +114,97 @@ ResultadoConsolo DimensionaConsolo(bool esquerda, bool consolo, const Viga& viga
 
     const double Vd = m.GamaE * Fd;
     const double Hd = 0.2 * Vd;  // horizontal force on the bearing (NBR 9062 7.3.2.3)
-    const double asMin = 0.04 * m.Fck / m.Fyk * b * d;
-    r.Vd = Vd, r.Hd = Hd, r.AsMinimo = asMin;
-    const double ad = a / d;
-
-    auto aviso = [&](std::int16_t texto, std::int16_t titulo, bool caixa) { r.Avisos.push_back({texto, titulo, caixa}); };
-
-    if (ad > 1.0) {
-        // Long corbel: designed as a cantilever beam.
-        r.Classe = static_cast<std::int16_t>(ClasseConsolo::Longo);
-        r.AsTirante = std::max(Vd * a / (0.815 * d * fyd), asMin);
-        if (r.AsTirante > 0.15 * m.Fck / m.Fyk * b * d) aviso(ChaveAvisoTirante, ChaveTituloTirante, true);
-        if (Fd / (b * d) > 0.131 * m.Fck / ad) aviso(ChaveAvisoBiela, ChaveTituloBiela, true);
-        r.AsCostura = 0.002 * b * d;
-    } else if (ad > 0.5) {
-        // Short corbel: strut and tie.
-        r.Classe = static_cast<std::int16_t>(ClasseConsolo::Curto);
-        r.AsTirante = std::max(Vd * a / (0.9 * d * fyd) + 1.2 * Hd / fyd, asMin);
-        const double tauWd = Vd / (d * b);
-        if (tauWd > 0.25 * fcd) aviso(ChaveAvisoBiela, ChaveTituloBiela, false);
-        r.AsCostura = 0.4 * r.AsTirante;
-    } else {
-        // Very short corbel: shear friction, never less than the strut-and-tie value.
-        r.Classe = static_cast<std::int16_t>(ClasseConsolo::MuitoCurto);
-        const double atrito = 0.8 * Vd / (fyd * r.Mu) + Hd / fyd;
-        const double curto = Vd * a / (0.9 * fyd * d) + 1.2 * Hd / fyd;
-        r.AsTirante = std::max({atrito, curto, asMin});
-        const double tauWd = Vd / (d * b);
-        if (tauWd > 0.2 * fcd || tauWd > 6.0) aviso(ChaveAvisoBiela, ChaveTituloBiela, true);
-        r.AsCostura = 0.5 * r.AsTirante;
-    }
+    r.Vd = Vd, r.Hd = Hd;
     r.AsSuspensao = Vd / fyd;
+
+    if (r.Recesso) {
+        // The hangers lift the nib's reaction into the full section: the tie's node is at their
+        // centroid, not at the re-entrant corner, so the lever arm runs from the reaction (a
+        // quarter of the nib from its tip) to the hangers as they are placed.
+        r.BarrasSuspensao = ContarLacos(r.AsSuspensao, bitolas.AreaSuspensao, 1);
+        const double x0 = PrimeiraSuspensaoCm(c / 10.0, cob, bitolas.Ferro1, bitolas.Suspensao);
+        a = 10.0 * (CentroSuspensao(r.BarrasSuspensao, x0, bitolas.Suspensao) - PosicaoReacaoCm(c / 10.0));
+    }
+    r.a = a;
+
+    // The tie for one lever arm and depth, by the class a/d gives.
+    auto tirante = [&](double dd, std::int16_t& classe) {
+        const double ad = a / dd;
+        const double asMin = 0.04 * m.Fck / m.Fyk * b * dd;
+        double as;
+        if (ad > 1.0) {
+            // Long corbel: a cantilever beam, still carrying the horizontal force.
+            classe = static_cast<std::int16_t>(ClasseConsolo::Longo);
+            as = Vd * a / (0.815 * dd * fyd) + Hd / fyd;
+        } else if (ad > 0.5) {
+            // Short corbel: strut and tie.
+            classe = static_cast<std::int16_t>(ClasseConsolo::Curto);
+            as = Vd * a / (0.9 * dd * fyd) + 1.2 * Hd / fyd;
+        } else {
+            // Very short corbel: shear friction, never less than the strut-and-tie value.
+            classe = static_cast<std::int16_t>(ClasseConsolo::MuitoCurto);
+            const double atrito = 0.8 * Vd / (fyd * r.Mu) + Hd / fyd;
+            const double curto = Vd * a / (0.9 * fyd * dd) + 1.2 * Hd / fyd;
+            as = std::max(atrito, curto);
+        }
+        return std::max(as, asMin);
+    };
+
+    double d = 0.0;
+    std::int16_t classe = 0;
+    if (!comTirante) {
+        d = h - 10.0 * cob;
+        if (!(d > 0.0) || !std::isfinite(d)) {
+            r.d = d;
+            r.AsSuspensao = 0.0;
+            r.Veredito = VereditoConsolo::AlturaUtilNula;
+            return r;
+        }
+        r.AsTirante = tirante(d, classe);
+    } else {
+        // d runs to the centroid of the tie's layers as they are placed; more steel may need
+        // another layer, which lowers the centroid and asks for more steel: start from one
+        // layer and add layers until the count the steel needs is the count placed.
+        std::int16_t n = 1;
+        for (;;) {
+            d = d0 - 10.0 * CentroTirante(n, cob, phiT);
+            // The last layer must still lie inside the cover of the opposite face.
+            const double ultima = cob + phiT / 20.0 + (n - 1) * PassoMinimoBarrasCm(phiT);
+            const bool cabe = n == 1 || 10.0 * (ultima + phiT / 20.0 + cob) <= d0;
+            if (!(d > 0.0) || !std::isfinite(d) || !cabe) {
+                // A refused design carries no areas, not even those of an earlier try.
+                r.d = d;
+                r.AsTirante = r.AsSuspensao = 0.0;
+                r.Veredito = n == 1 ? VereditoConsolo::AlturaUtilNula : VereditoConsolo::TiranteNaoCabe;
+                return r;
+            }
+            r.AsTirante = tirante(d, classe);
+            const std::int16_t precisa = ContarLacos(r.AsTirante, bitolas.AreaTirante, 1);
+            if (precisa <= n) break;
+            n = precisa;
+        }
+        r.CamadasTirante = n;
+    }
+    r.d = d;
+    r.Classe = classe;
+    const double ad = a / d;
+    r.AsMinimo = 0.04 * m.Fck / m.Fyk * b * d;
+
+    auto aviso = [&](std::int16_t texto, std::int16_t titulo) { r.Avisos.push_back({texto, titulo, true}); };
+
+    // NBR 9062 7.3: the tie at most 0.15·fck/fyk of b·d, whatever the class.
+    if (r.AsTirante > 0.15 * m.Fck / m.Fyk * b * d) aviso(ChaveAvisoTirante, ChaveTituloTirante);
+    // The strut, on the design force. A flatter strut carries more for the same Vd, so no class
+    // is checked more loosely than the very short one (0.2·fcd and 6 MPa); a long corbel also
+    // keeps its own limit, 0.131·fck/(a/d).
+    const double tauWd = Vd / (b * d);
+    double limite = std::min(0.2 * fcd, 6.0);
+    if (classe == static_cast<std::int16_t>(ClasseConsolo::Longo)) limite = std::min(limite, 0.131 * m.Fck / ad);
+    if (tauWd > limite) aviso(ChaveAvisoBiela, ChaveTituloBiela);
+
+    if (classe == static_cast<std::int16_t>(ClasseConsolo::Longo)) r.AsCostura = 0.002 * b * d;
+    else if (classe == static_cast<std::int16_t>(ClasseConsolo::Curto)) r.AsCostura = 0.4 * r.AsTirante;
+    else r.AsCostura = 0.5 * r.AsTirante;
     r.AsVertical = 0.25 * r.AsTirante;
     for (double v : {r.AsTirante, r.AsCostura, r.AsSuspensao, r.AsVertical, r.a, r.d, r.Vd})
         if (!std::isfinite(v)) {

@@ -23,12 +23,18 @@ enum class VereditoConsolo : std::int16_t {
                             // (PapelAusente names it)
     ReacaoNegativa = 7,     // the end is lifted, not carried
     ValorNaoFinito = 8,     // a value of the design came out infinite or not a number
+    FaceExternaBaixa = 9,   // a sloped corbel's front is less than half its height at the column
+    TiranteNaoCabe = 10,    // the tie's layers, at the least spacing, do not fit the height
 };
+
+// NBR 9062 7.3: the outer face of a corbel is at least half as high as the corbel at the
+// column face; a lower front leaves the load on a section the design does not see.
+inline bool FaceExternaSuficiente(double alturaFrente, double alturaRaiz) { return alturaFrente >= 0.5 * alturaRaiz; }
 
 enum class ClasseConsolo : std::int16_t { Longo = 0, Curto = 1, MuitoCurto = 2 };
 
 // A warning: the Messages keys of its text and its title, and whether the design shows it
-// in an error message box (the short class only adds it to the warnings text).
+// in an error message box (every warning of the design does).
 struct AvisoConsolo {
     std::int16_t Texto = 0;
     std::int16_t Titulo = 0;
@@ -52,6 +58,12 @@ struct ResultadoConsolo {
     // Working values (after the doubling of a column-like corbel).
     double b = 0.0, c = 0.0, h = 0.0, e = 0.0;  // mm
     double a = 0.0, d = 0.0;                    // mm, lever arm and effective depth
+    // The bars the design was placed with (consolo_barras.h), as the sheets draw them: the
+    // tie's layers (one loop each; 0 at a full-height end, which has no tie) and, at a recessed
+    // end, the hangers whose centroid ends the lever arm (0 elsewhere).
+    bool Recesso = false;                       // a beam end with a nib over a recess
+    std::int16_t CamadasTirante = 0;
+    std::int16_t BarrasSuspensao = 0;
     double Fd = 0.0, Vd = 0.0, Hd = 0.0;        // N
     double Mu = 0.0;                            // friction coefficient
     double AsMinimo = 0.0;                      // mm²
@@ -61,7 +73,9 @@ struct ResultadoConsolo {
 // support, for the reaction of that end (kN). `bitolas` must carry the areas found in the
 // bar table: the sheets count the end's bars with them (a corbel: tie, stitching and
 // vertical bars; a support also its suspension and horizontal bars), so a role without a
-// bar is refused here rather than divided by later.
+// bar is refused here rather than divided by later. The diameters place the bars: d runs to
+// the centroid of the tie's layers and, at a recessed end, a runs from the reaction to the
+// centroid of the hangers (NBR 6118 22.3, the node where the hangers lift the tie's force).
 ResultadoConsolo DimensionaConsolo(bool esquerda, bool consolo, const Viga& viga, double reacaoEsq, double reacaoDir,
                                    const Bitolas& bitolas);
 inline ResultadoConsolo DimensionaConsolo(bool esquerda, bool consolo, const Viga& viga, const EsforcosViga& esforcos,

@@ -7,6 +7,7 @@ PKGS=(
   libsqlite3-dev sqlite3 libcurl4-openssl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   python3-ezdxf python3-pyftpdlib poppler-utils librecad fonts-dejavu-core
+  xvfb xdotool  # LibreCAD opens our DWG files under a virtual display in the tests
   nodejs  # runs the outside DWG readers of tests/cad (npm packages installed by the test)
 )
 missing=()

@@ -141,6 +141,7 @@ protected:
 private:
     void CriarControles();
     void AjustarPasta();
+    void LigarLegendas();
     QWidget* CriarPagina0();
     QWidget* CriarPagina1();
     QWidget* CriarPagina2();
@@ -170,8 +171,10 @@ private:
     void PassoDimensionamento();
     void CaudaDeFalha();
 
+    // A refusal: the box's page and panel shown, the message, then the focus in the box.
     void Relatar(const FalhaEntrada& f);
-    void Focar(const QString& nomeCaixa);
+    // Shows the page and panel of a box (nullptr for a name the form does not have).
+    QWidget* MostrarCaixa(const QString& nomeCaixa);
     // A design stands and an input changed: the report and (unless `desenho` is false, for
     // the header and the date) the drawing with bars are marked out of date.
     void Desatualizar(bool desenho = true);

@@ -104,6 +104,7 @@ void Direto::CriarControles() {
         pasta_->addTab(tabFundo_[i], QString());
     }
     AjustarPasta();
+    LigarLegendas();
 
     desenhoSecao_ = new QLabel(this);
     desenhoSecao_->setObjectName(QStringLiteral("DesenhoSecao"));
@@ -120,6 +121,24 @@ void Direto::CriarControles() {
     movimento_ = new Movimento(conteudo_);
     PosicionaMovimento(this, pasta_, true);
     resize(1198, 764);  // 17970 x 11460 twips
+}
+
+void Direto::LigarLegendas() {
+    // Each input box is tied to the caption beside it: the caption a refusal names is the
+    // one the user reads there (and a screen reader announces it with the box).
+    const std::pair<QLabel*, QWidget*> pares[] = {
+        {rotulo_[0], textoD_[6]},   {rotulo_[1], textoD_[7]},   {rotulo_[2], lista_[0]},
+        {rotulo_[4], lista_[1]},    {rotulo_[3], combo_[0]},    {rotulo_[15], combo_[1]},
+        {rotulo_[5], textoD_[16]},  {rotulo_[6], textoD_[17]},  {rotulo_[7], textoD_[18]},
+        {rotulo_[8], textoD_[19]},  {rotulo_[9], textoD_[20]},  {rotulo_[10], textoE_[0]},
+        {rotulo_[11], textoE_[1]},  {rotulo_[12], textoE_[2]},
+    };
+    for (auto [rotulo, caixa] : pares) rotulo->setBuddy(caixa);
+    for (std::size_t i = 0; i < 5; ++i) {
+        labelB_[i]->setBuddy(textoB_[i]);
+        labelH_[i]->setBuddy(textoH_[i]);
+    }
+    for (std::size_t i = 0; i < 6; ++i) labelPainel_[i]->setBuddy(textoP_[i]);
 }
 
 QWidget* Direto::CriarPagina0() {

@@ -20,6 +20,7 @@
 #include <QDateEdit>
 #include <QDesktopServices>
 #include <QDir>
+#include <QScrollArea>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -123,22 +124,25 @@ void Direto::MostrarValores(const ValoresDireto& v) {
 
 // ---- Messages and focus ------------------------------------------------------------------
 
-void Direto::Focar(const QString& nomeCaixa) {
+QWidget* Direto::MostrarCaixa(const QString& nomeCaixa) {
+    // An empty name would match any child: a refusal without a box leaves the page as it is.
+    if (nomeCaixa.isEmpty()) return nullptr;
     auto* alvo = findChild<QWidget*>(nomeCaixa);
-    if (!alvo) return;
+    if (!alvo) return nullptr;
     for (int i = 0; i < 4; ++i)
         if (tabFundo_[i]->isAncestorOf(alvo)) pasta_->setCurrentIndex(i);
     if (painelRetangular_->isAncestorOf(alvo)) painelRetangular_->show();
     if (painelCircular_->isAncestorOf(alvo)) painelCircular_->show();
-    FocarParaCorrigir(alvo);
+    // At a large font the form scrolls: the box is brought into view as well.
+    rolagem_->ensureWidgetVisible(alvo);
+    return alvo;
 }
 
 void Direto::Relatar(const FalhaEntrada& f) {
-    QString texto = L("Messages", f.Texto);
-    if (f.Quebras) texto = AplicarQuebras(texto);
-    if (!f.Valor.isEmpty()) texto = SubstituirValores(texto, f.Valor, f.ValorX);
-    MostrarMensagem(texto, L("Messages", f.Titulo), Botoes::Ok, Icone::Informacao);
-    Focar(f.Foco);
+    // The box's page comes first, so that the user reads the message beside the box it names.
+    QWidget* alvo = MostrarCaixa(f.Foco);
+    MostrarMensagem(TextoDaFalha(f), L("Messages", f.Titulo), Botoes::Ok, Icone::Informacao);
+    if (alvo) FocarParaCorrigir(alvo);
 }
 
 // ---- Geometry step ----------------------------------------------------------------------
@@ -183,8 +187,8 @@ void Direto::PassoDimensionamento() {
     std::optional<FalhaEntrada> falha;
     switch (passo_.Verificar(estado_, [this] { return fonte_->Ferragem(); }, falha)) {
     case PassoDimensionamentoSecao::Verificacao::GeometriaPendente:
-        MostrarMensagem(L("Messages", "028"), L("Messages", "030"), Botoes::Ok, Icone::Informacao);
         pasta_->setCurrentIndex(1);
+        MostrarMensagem(L("Messages", "028"), L("Messages", "030"), Botoes::Ok, Icone::Informacao);
         comanda_->setFocus();
         return;
     case PassoDimensionamentoSecao::Verificacao::EntradaRecusada:
@@ -196,10 +200,10 @@ void Direto::PassoDimensionamento() {
     const ResultadoSecao& r = estado_.Resultado;
     if (!passo_.Dimensionar(estado_, fonte_->Ferragem())) {
         const QString motivo = AplicarQuebras(L("Messages", ChaveRecusa(r.Recusa)));
+        QWidget* alvo = MostrarCaixa(CaixaDaRecusa(r.Recusa));
         MostrarMensagem(SubstituirValores(AplicarQuebras(L("Messages", "758")), motivo), L("Messages", "760"),
                         Botoes::Ok, Icone::Informacao);
-        const QString caixa = CaixaDaRecusa(r.Recusa);
-        if (!caixa.isEmpty()) Focar(caixa);
+        if (alvo) FocarParaCorrigir(alvo);
         CaudaDeFalha();
         return;
     }

@@ -157,10 +157,13 @@ void CriarRelatorio(Relatorio& f, DadosRelatorio& d) {
             CRLF);
     f.Texto(QStringLiteral("Área de Concreto"));
     Coluna(f, 6);
-    f.Texto(QStringLiteral("Ac = ") + F(d.AreaSecao, "#,###.0 cm2") + CRLF);
+    // The area and the inertia are written as the screens and the sheets write numbers: the
+    // decimal separator alone, no thousands grouping, which in one locale's separators reads
+    // as a second decimal point in the other's ("1,000.0" against "1.000,0").
+    f.Texto(QStringLiteral("Ac = ") + F(d.AreaSecao, "#.0 cm2") + CRLF);
     f.Texto(QStringLiteral("Momento de Inércia"));
     Coluna(f, 6);
-    f.Texto(QStringLiteral("Ix = ") + F(d.InerciaSecao, "#,###.0 cm4") + CRLF);
+    f.Texto(QStringLiteral("Ix = ") + F(d.InerciaSecao, "#.0 cm4") + CRLF);
 
     Regua(f);
     // One blank before the dash: the spacing's own pattern ends in one already.

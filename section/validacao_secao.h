@@ -2,6 +2,13 @@
 // The checks the section form makes before its geometry step and its design step. Each
 // returns the first failure, with the language keys of its message and the box that takes
 // the focus, or nothing when the input passes. No widget is touched here.
+//
+// Every refusal names the box it sends the user to, in the words the form shows beside that
+// box: a text that does not already say which box it means takes the box's caption
+// (LegendaDaCaixa) for "%v" or "%x" (FalhaNomeada in the .cpp puts it in Valor; a second value
+// goes in ValorX). A value outside the range the engine accepts is told as the beam editor
+// tells it: ForaDaFaixa, the caption and then the range. A test walks every refusal in both
+// languages and finds its box's caption in its text.
 #include "engine/secao_projeto.h"
 
 #include <QString>
@@ -14,10 +21,27 @@ struct FalhaEntrada {
     QString Texto;         // key of section Messages
     QString Titulo;        // key of section Messages
     QString Foco;          // object name of the box that takes the focus ("TextoB(1)")
-    bool Quebras = false;  // "/013" in the text becomes a line break
+    bool Quebras = false;  // the text has line breaks ("/013"); every text is shown with them
     QString Valor;         // replaces "%v" when not empty
     QString ValorX;        // replaces "%x" when not empty
+    // A value outside the range the engine accepts: the text (Messages 620) names the box in
+    // Valor, and a second line gives the range (Messages 766 with Minimo and Maximo).
+    bool Faixa = false;
+    double Minimo = 0, Maximo = 0;
 };
+
+// The caption the user reads beside a box of the form, by the box's object name: "b2" for
+// TextoB(1), the fck caption for TextoD(6), the first-layer caption for TextoP(2)... Empty for
+// a name the form does not caption.
+QString LegendaDaCaixa(const QString& foco);
+
+// The message of a failure as it is shown: the text with its line breaks and values, and for
+// a value out of range the line with the range.
+QString TextoDaFalha(const FalhaEntrada& f);
+
+// A value of box `foco` outside [minimo, maximo]: Messages 620 with the box's caption, title
+// 768, and the range.
+FalhaEntrada ForaDaFaixa(const QString& foco, double minimo, double maximo);
 
 // Bounds of what a bar drawing can place: beyond them a layout is refused before designing.
 constexpr int MaximoCamadas = 50;
@@ -36,7 +60,8 @@ constexpr double DimensaoMaximaCm = 10000.0;
 // Before the shape's own tests: each dimension the shape uses (the b and h characters of its
 // 13-character mask) is 0 or lies within the bounds above. 0 is left to the shape's tests,
 // which refuse it only where the shape needs the dimension. The message (Messages 794, title
-// 796) names the box by its caption ("b2").
+// 796) names the box by its caption ("b2"). A dimension the shape needs and the user left at
+// 0 is asked for by its caption too (Messages 4800).
 std::optional<FalhaEntrada> ValidarFaixaDimensoes(const char* mascara, const DimensoesSecao& d);
 
 // After the properties: a section whose outline encloses no area cannot be designed.

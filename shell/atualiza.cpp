@@ -52,7 +52,8 @@ Atualiza::Atualiza(QWidget* pai) : QDialog(pai) {
     auto* rotulo = new QLabel(pintura);
     rotulo->setObjectName(QStringLiteral("Label1"));
     rotulo->setTextFormat(Qt::PlainText);
-    rotulo->setStyleSheet(QStringLiteral("background: transparent; color: white; font-weight: bold;"));
+    // A rule, not bare declarations, so that the caption fitting of a large font keeps it.
+    rotulo->setStyleSheet(QStringLiteral("QLabel { background: transparent; color: white; font-weight: bold; }"));
     rotulo->setGeometry(RetanguloTwips(120, 0, 7000, 495));
     raiz->addWidget(pintura);
     texto_ = new QPlainTextEdit(this);

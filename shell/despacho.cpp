@@ -10,12 +10,20 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QSignalBlocker>
 
 namespace trelvanto {
 
 namespace {
 void Chamar(const std::function<void()>& f) {
     if (f) f();
+}
+bool ComandoDoFluxo(int id) {
+    switch (id) {
+    case cmd::Etapa0: case cmd::Etapa1: case cmd::Etapa2: case cmd::Etapa3: case cmd::Etapa4:
+    case cmd::FolhaArmadura: case cmd::FolhaApoios: case cmd::FolhaConsolos: case cmd::FolhaGeometria: return true;
+    default: return false;
+    }
 }
 int IndiceEtapa(int id) {
     switch (id) {
@@ -49,6 +57,18 @@ void Principal::AoExecutar(int id, const QString& legenda) {
     if (desenho().TrocandoBitola) return;
     TocarSom(8);
     ContextoShell& c = contexto();
+    // A step or a sheet leaves the sheet on show: changed bar diameters are offered first, and
+    // Cancelar leaves everything as it was, the command's own check mark included.
+    if (ComandoDoFluxo(id) && ComoBool(c.fluxo.BitolasAlteradas)) {
+        auto* painel = dynamic_cast<PainelFluxo*>(JanelaCarregada(Janela::Capa));
+        if (painel && !painel->OferecerBitolas()) {
+            if (QAction* a = acao(id); a && a->isCheckable()) {
+                const QSignalBlocker bloqueio(a);
+                a->setChecked(!a->isChecked());
+            }
+            return;
+        }
+    }
     desenho().ModoDesenho = 0;
     using namespace cmd;
     try {
@@ -168,7 +188,7 @@ void Principal::ComandoFecharModulo() {
     // Unloading the works would drop an open header: Save, Discard or Stay first. A beam open
     // for design (module 3) keeps the module open, so it is not asked about here.
     if (c.modulos.ModuloAtual == 0 && !ResolverEdicaoPendente()) return;
-    if (ComoBool(c.fluxo.BitolasAlteradas)) Chamar(m_.GravarBitolasAlteradas);
+    if (ComoBool(c.fluxo.BitolasAlteradas) && m_.GravarBitolasAlteradas && !m_.GravarBitolasAlteradas()) return;
     switch (c.modulos.ModuloAtual) {
     case 0: {
         if (QAction* a = acao(cmd::EditarViga)) a->setVisible(false);

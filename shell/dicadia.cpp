@@ -72,8 +72,16 @@ std::optional<QString> DicasDoDia::Dica(int n) const {
     return t;
 }
 
+QString ArquivoDicas() {
+    const QString pasta = ambiente().PastaApp;
+    QString nome = LerIdioma(QStringLiteral("Language"), QStringLiteral("Dicas")).trimmed();
+    nome.replace(u'\\', u'/');
+    if (!nome.isEmpty() && QFile::exists(pasta + nome)) return pasta + nome;
+    return pasta + QStringLiteral("DicasDoDia.txt");
+}
+
 DicaDia::DicaDia(QWidget* pai)
-    : QDialog(pai), dicas_(ambiente().PastaApp + QStringLiteral("DicasDoDia.txt")) {
+    : QDialog(pai), dicas_(ArquivoDicas()) {
     setObjectName(QStringLiteral("DicaDia"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // The tip's frame keeps its drawn layout; the row of controls under it is laid out, so that
@@ -109,8 +117,10 @@ DicaDia::DicaDia(QWidget* pai)
     numero_->setFont(fn);
     auto* coisa = new QLabel(TextoMensagem(1439), moldura);
     coisa->setObjectName(QStringLiteral("Coisa"));
-    // Its own sheet: a skin's font size for every widget must not shrink the heading.
-    coisa->setStyleSheet(QStringLiteral("font-family: 'Times New Roman'; font-size: 15pt; font-weight: bold;"));
+    // Its own sheet: a skin's font size for every widget must not shrink the heading. A rule
+    // with its selector: the caption fitting adds a rule of its own, and bare declarations
+    // beside a rule are no sheet at all.
+    coisa->setStyleSheet(QStringLiteral("QLabel { font-family: 'Times New Roman'; font-size: 15pt; font-weight: bold; }"));
     coisa->setGeometry(RetanguloTwips(1200, 120, 3855, 495));
     auto* linha = new QFrame(moldura);
     linha->setObjectName(QStringLiteral("Line1"));

@@ -1,7 +1,7 @@
 #pragma once
-// The tip of the day `DicaDia`: numbered tips from DicasDoDia.txt in the program folder,
-// stepped with previous and next (wrapping at both ends), starting each showing with the tip
-// after the one shown last, and the switch that shows the dialog at start-up.
+// The tip of the day `DicaDia`: numbered tips from the tips file of the language in use
+// (ArquivoDicas), stepped with previous and next (wrapping at both ends), starting each showing
+// with the tip after the one shown last, and the switch that shows the dialog at start-up.
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -29,6 +29,11 @@ private:
     QStringList pecas_;  // piece i closed by the (i+1)-th "*" line; piece 0 is the header
     int numero_ = -2;
 };
+
+// The tips file of the language in use: the file its [Language] key Dicas names, relative to
+// the program folder (DicasDoDia.txt in Portuguese, Language\TipsOfTheDay.txt in English);
+// DicasDoDia.txt when the language file names none or names one that is missing.
+QString ArquivoDicas();
 
 class DicaDia : public QDialog {
     Q_OBJECT

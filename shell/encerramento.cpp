@@ -22,7 +22,14 @@ namespace trelvanto {
 
 bool Principal::RegistroEmEdicao() const {
     const EstadoModulos& m = contexto().modulos;
-    return ComoBool(m.EmInsercao) || ComoBool(m.EmAlteracao) || ComoBool(m.EditandoViga) || ModoAtual() == 3;
+    return ComoBool(m.EmInsercao) || ComoBool(m.EmAlteracao) || ComoBool(m.EditandoViga) || ModoAtual() == 3 ||
+           EntradaDaListaAberta();
+}
+
+// The beam list's open entry (New or Edit, not saved), whichever module is in front.
+bool Principal::EntradaDaListaAberta() const {
+    const FormularioTramo* t = Tramo();
+    return t && contexto().modulos.ModuloAtual != 3 && t->EntradaAberta();
 }
 
 bool Principal::ResolverEdicaoPendente() {
@@ -30,16 +37,12 @@ bool Principal::ResolverEdicaoPendente() {
     const Resposta r = MostrarMensagem(AplicarQuebras(LerIdioma(QStringLiteral("Messages"), QStringLiteral("300"))),
                                        LerIdioma(QStringLiteral("Messages"), QStringLiteral("302")),
                                        Botoes::SimNaoCancelar, Icone::Pergunta);
-    if (r == Resposta::Sim) {
-        RotearGravacao(Verdadeiro);
-        // A save that the form refused (its validation said why) keeps the program open.
-        return !RegistroEmEdicao();
-    }
-    if (r == Resposta::Nao) {
-        RotearGravacao(Falso);
-        return true;
-    }
-    return false;
+    if (r == Resposta::Cancelar) return false;
+    const Flag grava = r == Resposta::Sim ? Verdadeiro : Falso;
+    if (EntradaDaListaAberta()) Tramo()->Gravando(grava);
+    if (RegistroEmEdicao()) RotearGravacao(grava);
+    // A save that the form refused (its validation said why) keeps the program open.
+    return grava == Falso || !RegistroEmEdicao();
 }
 
 void Principal::closeEvent(QCloseEvent* evento) {
@@ -48,6 +51,11 @@ void Principal::closeEvent(QCloseEvent* evento) {
         return;
     }
     if (!ResolverEdicaoPendente()) {
+        evento->ignore();
+        return;
+    }
+    // Changed bar diameters are asked about while the program may still stay open.
+    if (ComoBool(contexto().fluxo.BitolasAlteradas) && m_.GravarBitolasAlteradas && !m_.GravarBitolasAlteradas()) {
         evento->ignore();
         return;
     }

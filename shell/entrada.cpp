@@ -61,7 +61,7 @@ Entrada::Entrada() : QSplashScreen(PinturaSplash()) {
     f.setPointSizeF(11.25);
     f.setBold(true);
     verso_->setFont(f);
-    verso_->setStyleSheet(QStringLiteral("background: transparent; color: yellow;"));
+    verso_->setStyleSheet(QStringLiteral("QLabel { background: transparent; color: yellow; }"));
     verso_->setGeometry(TwipsParaPixels(3675), TwipsParaPixels(1545), TwipsParaPixels(2595), TwipsParaPixels(255) + 4);
 }
 

@@ -48,10 +48,13 @@ Ferragem::Ferragem(Banco* banco) : b_(banco ? *banco : trelvanto::banco()) {
     pano_ = new QGroupBox(pagina);
     pano_->setObjectName(QStringLiteral("Pano"));
     pano_->setGeometry(RetanguloTwips(180, 150, 4900, 1950));
-    const char* rotulos[3][2] = {{"Bitola do aço", "mm."}, {"Área da bitola", "cm2."}, {"Peso por metro", "kgf."}};
+    // The captions from the language file (Labels 200, 202, 204); the units are the same in
+    // every language.
+    const char* rotulos[3][2] = {{"200", "mm."}, {"202", "cm2."}, {"204", "kgf."}};
     for (int i = 0; i < 3; ++i) {
         const int y = 300 + i * 520;
-        auto* r = new QLabel(QString::fromUtf8(rotulos[i][0]), pano_);
+        auto* r = new QLabel(L("Labels", rotulos[i][0]), pano_);
+        r->setObjectName(QStringLiteral("Rotulo(%1)").arg(i));
         r->setGeometry(RetanguloTwips(180, y, 1800, 360));
         auto* u = new QLabel(QString::fromUtf8(rotulos[i][1]), pano_);
         u->setGeometry(RetanguloTwips(3750, y, 900, 360));
@@ -125,7 +128,7 @@ void Ferragem::OrdenarFerros() {
             m.RegistroAtual = static_cast<std::int32_t>(rs.AbsolutePosition() + 1);
         }
     } catch (const db::Error& e) {
-        Relatar(QStringLiteral("Erro ao ordenar registros"), e);
+        Relatar(TextoMensagem(4840), e);
     }
     m.EmInsercao = Falso;
     m.EmAlteracao = Falso;
@@ -168,7 +171,7 @@ void Ferragem::AoClicarMovimento(int i) {
         }
         m.RegistroAtual = static_cast<std::int32_t>(rs.AbsolutePosition() + 1);
     } catch (const db::Error& e) {
-        Relatar(QStringLiteral("Erro no Movimento_Click"), e);
+        Relatar(TextoMensagem(4842), e);
     }
     MostrarRegistro();
 }
@@ -195,7 +198,7 @@ void Ferragem::Alterando() {
     codigoAtual_ = rs["CodigoFerro"].AsLong();
     bitolaAnterior_ = rs["Bitola"].AsDouble();
     Modo(3);
-    MensagemStatus(QStringLiteral("Alterando registro"));
+    MensagemStatus(TextoMensagem(4848));
     MostrarMovimento(this, false);
     pano_->setEnabled(true);
     m.EmInsercao = Falso;
@@ -210,25 +213,23 @@ void Ferragem::LimpaTudo() {
 }
 
 bool Ferragem::PodeGravar() {
-    // The refusals in the order of the tests, with the box that gets the focus (-1 the diameter).
+    // The refusals in the order of the tests: the text and title keys of Messages, and the
+    // box that gets the focus (-1 the diameter).
     struct Aviso {
         RecusaFerro recusa;
-        const char* texto;
-        const char* titulo;
+        int texto;
+        int titulo;
         int caixa;
     };
     static const Aviso avisos[] = {
-        {RecusaFerro::FaltaBitola, "Falta a bitola do aço", "Falta bitola", -1},
-        {RecusaFerro::BitolaInvalida, "A bitola do aço deve ser um número maior que zero", "Falta bitola", -1},
-        {RecusaFerro::FaltaArea, "Falta área da seção", "Falta área", 0},
-        {RecusaFerro::AreaInvalida, "A área da seção deve ser maior que zero", "Falta área", 0},
-        {RecusaFerro::FaltaPeso, "Falta peso por metro linear", "Falta peso", 1},
-        {RecusaFerro::PesoInvalido, "O peso por metro linear deve ser maior que zero", "Falta peso", 1},
+        {RecusaFerro::FaltaBitola, 4820, 4822, -1}, {RecusaFerro::BitolaInvalida, 4824, 4822, -1},
+        {RecusaFerro::FaltaArea, 4826, 4828, 0},    {RecusaFerro::AreaInvalida, 4830, 4828, 0},
+        {RecusaFerro::FaltaPeso, 4832, 4834, 1},    {RecusaFerro::PesoInvalido, 4836, 4834, 1},
     };
     const RecusaFerro r = ValidarFerro(combo_->currentText(), texto_[0]->text(), texto_[1]->text()).Recusa;
     for (const Aviso& a : avisos) {
         if (a.recusa != r) continue;
-        MostrarMensagem(QString::fromUtf8(a.texto), QString::fromUtf8(a.titulo), Botoes::Ok, Icone::Informacao);
+        MostrarMensagem(TextoMensagem(a.texto), TextoMensagem(a.titulo), Botoes::Ok, Icone::Informacao);
         FocarParaCorrigir(a.caixa < 0 ? static_cast<QWidget*>(combo_) : texto_[a.caixa]);
         return false;
     }
@@ -243,7 +244,7 @@ void Ferragem::Gravando(Flag grava) {
         db::Recordset& rs = b_.TabFerragem;
         const auto duplicada = [&] {
             const Resposta r = MostrarMensagem(TextoMensagem(1441).replace(QStringLiteral("/013"), QStringLiteral("\r")),
-                                               QStringLiteral("Bitola Existente"), Botoes::SimNao, Icone::Informacao);
+                                               TextoMensagem(4838), Botoes::SimNao, Icone::Informacao);
             if (r == Resposta::Sim) {
                 combo_->setFocus();
             } else {
@@ -278,7 +279,7 @@ void Ferragem::Gravando(Flag grava) {
                 escrita.AddNew();
             } else {
                 escrita.FindFirst("CodigoFerro = ?", {codigoAtual_});
-                if (escrita.NoMatch()) throw db::Error(3021, "O registro alterado não existe mais.");
+                if (escrita.NoMatch()) throw db::Error(3021, TextoMensagem(4854).toStdString());
                 escrita.Edit();
             }
             escrita["Bitola"] = v.Bitola;
@@ -290,7 +291,7 @@ void Ferragem::Gravando(Flag grava) {
             recarregarLista_ = true;
         } catch (const db::Error& e) {
             // Nothing was written: the insert or alteration stays open to be mended or cancelled.
-            Relatar(QStringLiteral("Erro ao gravar a bitola"), e);
+            Relatar(TextoMensagem(4844), e);
             return;
         }
     }
@@ -333,7 +334,7 @@ void Ferragem::Excluindo() {
         codigoAtual_ = rs["CodigoFerro"].AsLong();
         recarregarLista_ = true;
     } catch (const db::Error& e) {
-        Relatar(QStringLiteral("Erro ao excluir a bitola"), e);
+        Relatar(TextoMensagem(4846), e);
     }
     OrdenarFerros();
 }

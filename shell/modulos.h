@@ -48,6 +48,9 @@ public:
     // counter from contexto().modulos.RegistroAtual; the search dialog calls it after it has
     // placed the list on a hit. The two design forms have one; the bar table does not.
     virtual void MostrarNumero() {}
+    // An entry of the form's own list is open, typed but not saved (the beam list's New or
+    // Edit): leaving asks about it as about an open header. Gravando saves or drops it.
+    virtual bool EntradaAberta() const { return false; }
 };
 
 // The beam editor `Tramo`.
@@ -70,6 +73,9 @@ public:
 class PainelFluxo : public JanelaModulo {
 public:
     virtual void UnificaBotoes(std::int16_t etapa, std::int16_t origem) = 0;  // origem 1 button, 2 bar
+    // Offers bar diameters changed on a sheet before a step leaves it; false when the user
+    // chose to stay (Cancelar, Escape). True when nothing is pending.
+    virtual bool OferecerBitolas() { return true; }
     virtual void VerificaRotina(int id) = 0;  // 170-185 or 600 (close the step window only)
     virtual void PressionarPrimeiroPasso() = 0;  // a press of Botao(0): back to the editor
     virtual void AtualizarSeparador() = 0;        // refresh of the splitter `Sep`
@@ -138,7 +144,9 @@ struct Modulos {
     std::function<void()> Atualiza;  // sets contexto().atualizacao.AtualizarAoSair
 
     // Services.
-    std::function<void()> GravarBitolasAlteradas;
+    // The question on bar diameters changed in a drawing; false when the user chose to stay
+    // (Cancelar, or Escape): the way out is not taken.
+    std::function<bool()> GravarBitolasAlteradas;
     std::function<void()> DesenhaApoios;
     std::function<void()> DesenhaConsolos;
     std::function<void()> DesenharConsolos;

@@ -113,6 +113,7 @@ private:
 
     // shutdown
     bool RegistroEmEdicao() const;
+    bool EntradaDaListaAberta() const;
     bool ResolverEdicaoPendente();
     void Encerrar();
 

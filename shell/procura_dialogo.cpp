@@ -10,6 +10,7 @@
 #include "shell/twips.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -39,11 +40,17 @@ Procurar::Procurar(Banco& banco, std::function<void()> mostrarNumero, QWidget* p
     pesta_ = new QGroupBox(this);
     pesta_->setObjectName(QStringLiteral("Pesta"));
     pesta_->setGeometry(Twips(330, 180, 4500, 945));
-    static const int lugares[4][2] = {{315, 255}, {315, 585}, {2475, 255}, {2475, 585}};
+    // Two rows of two fields, laid out in the group's contents: the top row then stands below
+    // the group's title and frame whatever the style draws them with (a fixed place put it on
+    // the frame's line).
+    auto* campos = new QGridLayout(pesta_);
+    campos->setContentsMargins(TwipsParaPixels(210), 0, TwipsParaPixels(105), 0);
+    campos->setHorizontalSpacing(TwipsParaPixels(255));
+    campos->setVerticalSpacing(0);
     for (int i = 0; i < 4; ++i) {
         auto* c = new QCheckBox(pesta_);
         c->setObjectName(QStringLiteral("ChecaCampo(%1)").arg(i));
-        c->setGeometry(Twips(lugares[i][0], lugares[i][1], 1905, 270));
+        campos->addWidget(c, i % 2, i / 2);
         checaCampo_[static_cast<std::size_t>(i)] = c;
     }
 

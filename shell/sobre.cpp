@@ -44,7 +44,7 @@ protected:
         // The subtitle sits between the name and the version label (`Verso`, 2745 twips down):
         // lower down it would print under the version.
         p.drawText(QRect(0, height() * 5 / 18, width(), height() / 10), Qt::AlignCenter,
-                   QStringLiteral("Concreto armado - NBR 6118 e NBR 9062"));
+                   TextoMensagem(4852));
     }
 };
 
@@ -55,7 +55,10 @@ QLabel* Rotulo(QWidget* pai, const QString& texto, QRect twips, double pontos, b
     f.setBold(negrito);
     l->setFont(f);
     l->setAttribute(Qt::WA_TranslucentBackground);
-    l->setStyleSheet(QStringLiteral("background: transparent; color: white;"));
+    // A rule with its selector, never bare declarations: the caption fitting of a large font
+    // adds a rule of its own to the sheet, and bare declarations beside a rule are no sheet
+    // at all (the skin's dark text on the dark panel).
+    l->setStyleSheet(QStringLiteral("QLabel { background: transparent; color: white; }"));
     l->setGeometry(TwipsParaPixels(twips.x()), TwipsParaPixels(twips.y()), TwipsParaPixels(twips.width()),
                    TwipsParaPixels(twips.height()));
     return l;
@@ -66,7 +69,7 @@ QLabel* Elo(QWidget* pai, const QString& texto, QRect twips) {
     QFont f = l->font();
     f.setUnderline(true);
     l->setFont(f);
-    l->setStyleSheet(QStringLiteral("background: transparent; color: #7fb8ff;"));
+    l->setStyleSheet(QStringLiteral("QLabel { background: transparent; color: #7fb8ff; }"));
     l->setCursor(Qt::PointingHandCursor);
     return l;
 }
@@ -89,7 +92,7 @@ Sobre::Sobre(QWidget* parent, std::function<void()> abrirSite, std::function<voi
                                11.25, true);
     verso_->setObjectName(QStringLiteral("Verso"));
     verso_->setAlignment(Qt::AlignCenter);
-    verso_->setStyleSheet(QStringLiteral("background: transparent; color: yellow;"));
+    verso_->setStyleSheet(QStringLiteral("QLabel { background: transparent; color: yellow; }"));
 
     rotulos_[0] = trelvanto::Rotulo(selo_, QStringLiteral("Web site:"), QRect(2400, 4500, 1200, 255), 8.25);
     webSite_ = Elo(selo_, SiteFabricante(), QRect(3700, 4500, 4000, 255));
@@ -103,7 +106,7 @@ Sobre::Sobre(QWidget* parent, std::function<void()> abrirSite, std::function<voi
     saida_ = new QLabel(QStringLiteral("✕"), selo_);
     saida_->setObjectName(QStringLiteral("Saida"));
     saida_->setAlignment(Qt::AlignCenter);
-    saida_->setStyleSheet(QStringLiteral("background: rgba(0,0,0,60); color: white; font-weight: bold;"));
+    saida_->setStyleSheet(QStringLiteral("QLabel { background: rgba(0,0,0,60); color: white; font-weight: bold; }"));
     saida_->setCursor(Qt::PointingHandCursor);
     saida_->setGeometry(selo_->width() - TwipsParaPixels(420), TwipsParaPixels(60), TwipsParaPixels(360),
                         TwipsParaPixels(360));

@@ -8,6 +8,8 @@
 #include "foundation/mensagens.h"
 #include "platform/cad/dwg.h"
 
+#include <cerrno>
+
 namespace trelvanto {
 
 namespace {
@@ -32,7 +34,7 @@ const std::vector<FormatoExportacao>& FormatosExportacao() {
             {QStringLiteral("AutoCAD 14 (*.dwg)"), QStringLiteral("dwg"), F::Dwg, 6, DwgEscrito(6)},
             {QStringLiteral("AutoCAD 2000 (*.dxf)"), QStringLiteral("dxf"), F::Dxf, 7, true},
             {QStringLiteral("AutoCAD 14 (*.dxf)"), QStringLiteral("dxf"), F::Dxf, 6, true},
-            {QStringLiteral("Desenho (*.vec)"), QStringLiteral("vec"), F::Nativo, 0, true},
+            {TextoMensagem(4850) + QStringLiteral(" (*.vec)"), QStringLiteral("vec"), F::Nativo, 0, true},
         };
     }();
     return f;
@@ -74,6 +76,23 @@ QString NomeComExtensao(const QString& nome, int indiceFiltro) {
     return nome + u'.' + ext;
 }
 
+// A refusal of the system in the language in use, its own (English) text after it: the user
+// reads why, and the text to look up is still there.
+QString MotivoDoSistema(int numero, const QString& textoSistema) {
+    int chave = 0;
+    switch (numero) {
+    case 0: return textoSistema;  // not the system's: the engine's own reason
+    case ENOSPC: case EDQUOT: chave = 4201; break;
+    case EROFS: chave = 4202; break;
+    case EACCES: case EPERM: chave = 4203; break;
+    case ENOENT: case ENOTDIR: chave = 4204; break;
+    case ENAMETOOLONG: chave = 4205; break;
+    case EISDIR: chave = 4206; break;
+    default: chave = 4207; break;
+    }
+    return TextoMensagem(chave) + QStringLiteral(" (") + textoSistema + QStringLiteral(")");
+}
+
 bool GravarExportacao(CadHandle dwg, CadHandle janela, int indiceFiltro, const QString& arquivo, QString* erro) {
     const auto& fs = FormatosExportacao();
     auto falha = [&](const QString& motivo) {
@@ -91,7 +110,8 @@ bool GravarExportacao(CadHandle dwg, CadHandle janela, int indiceFiltro, const Q
     }
     // The name carries the format's extension, so the engine writes what the filter names.
     const QString nome = NomeComExtensao(arquivo, indiceFiltro);
-    if (CadFileSaveAs(dwg, janela, nome.toStdString()) != 1) return falha(QString::fromStdString(CadGetSaveError()));
+    if (CadFileSaveAs(dwg, janela, nome.toStdString()) != 1)
+        return falha(MotivoDoSistema(CadGetSaveSystemError(), QString::fromStdString(CadGetSaveError())));
     return true;
 }
 

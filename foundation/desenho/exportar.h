@@ -35,8 +35,11 @@ int FiltroExportacaoInicial();
 QString PastaExportacaoInicial();
 // The name with the format's extension appended when it lacks it ("planta" -> "planta.dwg").
 QString NomeComExtensao(const QString& nome, int indiceFiltro);
+// A write the system refused (its errno `numero`), said in the language in use with the
+// system's own text after it in brackets; `textoSistema` alone when `numero` is 0.
+QString MotivoDoSistema(int numero, const QString& textoSistema);
 // Sets the engine's format for the filter and writes the file (whole or not at all). False
-// with the reason in *erro when nothing was written.
+// with the reason in *erro when nothing was written (a system's refusal as MotivoDoSistema).
 bool GravarExportacao(CadHandle dwg, CadHandle janela, int indiceFiltro, const QString& arquivo, QString* erro);
 
 // Asks for the file: the folder, the filter string and the 1-based filter index to open on;

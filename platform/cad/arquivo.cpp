@@ -49,15 +49,17 @@ void RemoverAbandonados(const fs::path& pasta) {
 
 }  // namespace
 
-bool GravarArquivo(const std::string& arquivo, const std::string& bytes, std::string* erro) {
-    auto falha = [&](const std::string& motivo) {
+bool GravarArquivo(const std::string& arquivo, const std::string& bytes, std::string* erro, int* sistema) {
+    if (sistema) *sistema = 0;
+    auto falha = [&](const std::string& motivo, int numero = 0) {
         if (erro) *erro = motivo;
+        if (sistema) *sistema = numero;
         return false;
     };
     if (arquivo.empty()) return falha("nome de arquivo vazio");
     const fs::path destino(arquivo);
     std::error_code ec;
-    if (fs::is_directory(destino, ec)) return falha("o nome é de uma pasta");
+    if (fs::is_directory(destino, ec)) return falha(std::strerror(EISDIR), EISDIR);
     const fs::path pasta = destino.has_parent_path() ? destino.parent_path() : fs::path(".");
     RemoverAbandonados(pasta);
 
@@ -70,21 +72,25 @@ bool GravarArquivo(const std::string& arquivo, const std::string& bytes, std::st
         temporario = pasta / nome;
         // "x": never take over a name that exists (another save's temporary).
         f = std::fopen(temporario.string().c_str(), "wbx");
-        if (!f && errno != EEXIST) return falha(std::strerror(errno));
+        if (!f && errno != EEXIST) {
+            const int numero = errno;
+            return falha(std::strerror(numero), numero);
+        }
     }
-    if (!f) return falha(std::strerror(EEXIST));
+    if (!f) return falha(std::strerror(EEXIST), EEXIST);
     const bool escrito = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     const int erroEscrita = errno;
     const bool fechado = std::fclose(f) == 0;
     if (!escrito || !fechado) {
+        const int numero = escrito ? errno : erroEscrita;
         fs::remove(temporario, ec);
-        return falha(std::strerror(escrito ? errno : erroEscrita));
+        return falha(std::strerror(numero), numero);
     }
     fs::rename(temporario, destino, ec);
     if (ec) {
         std::error_code e2;
         fs::remove(temporario, e2);
-        return falha(ec.message());
+        return falha(ec.message(), ec.value());
     }
     return true;
 }

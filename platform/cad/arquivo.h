@@ -9,7 +9,10 @@
 
 namespace cad {
 
-// Returns false with the reason in *erro (when given) if the file could not be written.
-bool GravarArquivo(const std::string& arquivo, const std::string& bytes, std::string* erro = nullptr);
+// Returns false with the reason in *erro (when given) if the file could not be written, and the
+// system's error number in *sistema (0 when the system did not refuse), so that a caller with a
+// language can say the reason in it.
+bool GravarArquivo(const std::string& arquivo, const std::string& bytes, std::string* erro = nullptr,
+                   int* sistema = nullptr);
 
 }  // namespace cad

@@ -102,6 +102,7 @@ void CadSetFileFilter(int filtro) {
 int CadFileSaveAs(CadHandle doc, CadHandle, const std::string& arquivo) {
     Documento* d = Doc(doc);
     M().erroSalvar.clear();
+    M().erroSistemaSalvar = 0;
     if (!d) {
         M().erroSalvar = "o desenho não existe";
         return 0;
@@ -123,9 +124,9 @@ int CadFileSaveAs(CadHandle doc, CadHandle, const std::string& arquivo) {
     else if (ext == "dwg") f = FormatoSalvar::Dwg;
     switch (f) {
     case FormatoSalvar::Dxf:
-        return SalvarDxf(*d, arquivo, M().versaoDxf <= 6 ? VersaoDxf::R14 : VersaoDxf::R2000, &M().erroSalvar) ? 1 : 0;
+        return SalvarDxf(*d, arquivo, M().versaoDxf <= 6 ? VersaoDxf::R14 : VersaoDxf::R2000, &M().erroSalvar, &M().erroSistemaSalvar) ? 1 : 0;
     case FormatoSalvar::Nativo:
-        return SalvarNativo(*d, arquivo, &M().erroSalvar) ? 1 : 0;
+        return SalvarNativo(*d, arquivo, &M().erroSalvar, &M().erroSistemaSalvar) ? 1 : 0;
     case FormatoSalvar::Dwg: {
         const auto versao = VersaoDwgDoMotor(M().versaoDwg);
         const auto bytes = versao && DwgDisponivel(*versao) ? EscreverDwg(*d, *versao) : std::nullopt;
@@ -133,13 +134,14 @@ int CadFileSaveAs(CadHandle doc, CadHandle, const std::string& arquivo) {
             M().erroSalvar = std::string("DWG ") + (versao ? AssinaturaDwg(*versao) : "?") + " não é gravado por esta versão";
             return 0;
         }
-        return GravarArquivo(arquivo, *bytes, &M().erroSalvar) ? 1 : 0;
+        return GravarArquivo(arquivo, *bytes, &M().erroSalvar, &M().erroSistemaSalvar) ? 1 : 0;
     }
     }
     return 0;
 }
 
 std::string CadGetSaveError() { return M().erroSalvar; }
+int CadGetSaveSystemError() { return M().erroSistemaSalvar; }
 
 int CadFileOpen(CadHandle doc, const std::string& arquivo) {
     Documento* d = Doc(doc);

@@ -38,6 +38,9 @@ void CadSetFileFilter(int filtro);  // 0 = the engine's own format (.vec)
 // at all. Returns 1 when the file was written; otherwise CadGetSaveError() says why.
 int CadFileSaveAs(CadHandle doc, CadHandle janela, const std::string& arquivo);
 std::string CadGetSaveError();
+// The system's error number (errno) behind the last failed save, 0 when the system did not
+// refuse it (no drawing, a format not written).
+int CadGetSaveSystemError();
 // Replaces the drawing by a native (.vec) file. Returns 1 when read.
 int CadFileOpen(CadHandle doc, const std::string& arquivo);
 

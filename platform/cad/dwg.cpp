@@ -344,10 +344,11 @@ namespace cad {
 
 using dwg::Escritor;
 
-// R14, 2000 and 2004 are written and read back whole by both outside readers. 2007 is written
-// too and both readers read it back, but two values of its container's check data are not known
-// (see dwg_2007.cpp): CAD programs may take such a file as damaged, so it is not offered.
-bool DwgDisponivel(VersaoDwg v) { return v == VersaoDwg::R14 || v == VersaoDwg::R2000 || v == VersaoDwg::R2004; }
+// Every release written is read back whole by both outside readers, and 2007's container carries
+// every check value files of CAD programs carry.
+bool DwgDisponivel(VersaoDwg v) {
+    return v == VersaoDwg::R14 || v == VersaoDwg::R2000 || v == VersaoDwg::R2004 || v == VersaoDwg::R2007;
+}
 
 const char* AssinaturaDwg(VersaoDwg v) {
     switch (v) {

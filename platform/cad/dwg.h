@@ -20,8 +20,7 @@ namespace cad {
 enum class VersaoDwg { R14, R2000, R2004, R2007 };
 
 // Whether the release is offered (written and read cleanly by the outside readers, every
-// checksum known): R14, 2000, 2004. 2007 is written (EscreverDwg) but not offered: two values
-// of its check data are not known.
+// checksum known): all four.
 bool DwgDisponivel(VersaoDwg v);
 // The release's signature ("AC1014", ...).
 const char* AssinaturaDwg(VersaoDwg v);

@@ -1,6 +1,7 @@
 #include "platform/cad/dwg_interno.h"
 
 #include <bit>
+#include <initializer_list>
 
 namespace cad::dwg {
 
@@ -12,8 +13,8 @@ namespace cad::dwg {
 // Pages and the layout record are compressed with the 2007 coding (see Comprimir2007). What is
 // left of a block, a page or the layout block is padding taken from the file's random stream
 // (Fluxo2007), which also gives the key, the check data and the encoded seeds. Every CRC,
-// checksum, hash, seed and padding rule here was recomputed on files a CAD program saved; the two
-// 64-bit values that open the check data (see Montar2007) could not be, and are left zero.
+// checksum, hash, seed, check value and padding rule here was recomputed on files a CAD program
+// saved.
 
 namespace {
 
@@ -354,18 +355,42 @@ std::uint64_t CrcNormal(std::uint64_t crc, const std::string& d) {
     return ~crc;
 }
 
-std::uint64_t CrcPagina(const std::string& d) {
+std::uint64_t CrcEspelhado(std::uint64_t crc, const std::string& d) {
     const auto& t = Tabelas().espelhado;
-    std::uint64_t crc = Semente1(0, d.size());
     NaOrdemDoFormato(d, [&](std::uint8_t c) { crc = t[(crc ^ c) & 0xFF] ^ crc >> 8; });
     return crc;
 }
+
+std::uint64_t CrcPagina(const std::string& d) { return CrcEspelhado(Semente1(0, d.size()), d); }
 
 std::uint64_t CrcChave(std::uint64_t chave) {
     std::string sequencia;
     Rll(sequencia, chave);
     Rll(sequencia, std::rotl(chave, static_cast<int>(chave & 0x1F)));
     return CrcNormal(Semente1(0, sequencia.size()), sequencia);
+}
+
+// Each value is a CRC over eight words made by turning r1, r2 (and, for the second, the first
+// value) left by the low five bits of one another, the words little-endian and taken in the
+// format's order like every other CRC input. The first is the normal CRC from NOT r2 (with its
+// final inversion), the second the mirrored one from NOT r1 (without); neither register is
+// stirred with the length.
+VerificacaoInicial CalcularVerificacao(std::uint64_t r1, std::uint64_t r2) {
+    auto girar = [](std::uint64_t v, std::uint64_t c) { return std::rotl(v, static_cast<int>(c & 0x1F)); };
+    auto palavras = [](std::initializer_list<std::uint64_t> ws) {
+        std::string s;
+        for (std::uint64_t w : ws) Rll(s, w);
+        return s;
+    };
+    VerificacaoInicial v{};
+    const std::uint64_t a0 = girar(r1, r2), a1 = girar(a0, a0), a2 = girar(r2, a1), a3 = girar(a2, a2),
+                        a4 = girar(r1, a3), a5 = girar(a4, a4), a6 = girar(a5, a5), a7 = girar(a6, a6);
+    v.c0 = CrcNormal(~r2, palavras({a0, a1, a2, a3, a4, a5, a6, a7}));
+    const std::uint64_t c0 = v.c0;
+    const std::uint64_t b0 = girar(r1, r2), b1 = girar(c0, b0), b2 = girar(r2, b1), b3 = girar(c0, b2),
+                        b4 = girar(r1, b3), b5 = girar(c0, b4), b6 = girar(r2, b5), b7 = girar(b6, b6);
+    v.c1 = CrcEspelhado(~r1, palavras({b0, b1, b2, b3, b4, b5, b6, b7}));
+    return v;
 }
 
 // Over the plain bytes: the seed (0) stirred with the length.
@@ -664,10 +689,11 @@ std::string Escritor::Montar2007(const std::string& variaveis, const std::string
     Encher(blocos, 3 * 239, enchimento);
     std::string bloco = CodificarRs(blocos, Rs239());
     Encher(bloco, 0x3D8, enchimento);
-    // The check data that closes the block: two 64-bit values CAD files carry that no rule
-    // recomputed from their bytes gives (left zero), then three values of the stream.
-    Rll(bloco, 0);
-    Rll(bloco, 0);
+    // The check data that closes the block: two values computed from the next two, which are
+    // drawn from the stream, then an encoded seed.
+    const VerificacaoInicial inicial = CalcularVerificacao(verificacao1, verificacao2);
+    Rll(bloco, inicial.c0);
+    Rll(bloco, inicial.c1);
     Rll(bloco, verificacao1);
     Rll(bloco, verificacao2);
     Rll(bloco, verificacao3);

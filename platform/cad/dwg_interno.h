@@ -323,11 +323,20 @@ std::uint64_t Semente2(std::uint64_t semente, std::uint64_t n);
 // The "normal" CRC (ECMA-182's polynomial, highest bit first), inverted at the end, from a seed
 // already stirred; over the bytes in the format's order.
 std::uint64_t CrcNormal(std::uint64_t crc, const std::string& d);
-// The "mirrored" CRC of a page or a map (lowest bit first), from seed 0 stirred by Semente1.
+// The "mirrored" CRC (lowest bit first) from the register `crc` as it is, with no final
+// inversion; over the bytes in the format's order.
+std::uint64_t CrcEspelhado(std::uint64_t crc, const std::string& d);
+// The "mirrored" CRC of a page or a map, from seed 0 stirred by Semente1.
 std::uint64_t CrcPagina(const std::string& d);
 // The CRC of the check sequence that opens the layout block: the key and the key turned left by
 // its low five bits.
 std::uint64_t CrcChave(std::uint64_t chave);
+// The two 64-bit values that open the check data after the layout block's codewords, from the
+// two random values that follow them there (r1, r2).
+struct VerificacaoInicial {
+    std::uint64_t c0, c1;
+};
+VerificacaoInicial CalcularVerificacao(std::uint64_t r1, std::uint64_t r2);
 // A data page's checksum, over its plain bytes.
 std::uint32_t SomaPagina2007(const std::string& d);
 // The hash a section map gives a section's name.

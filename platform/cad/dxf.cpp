@@ -89,7 +89,7 @@ std::string EscreverDxf(const Documento& doc, VersaoDxf versao) {
     return w.escrever();
 }
 
-bool SalvarDxf(const Documento& doc, const std::string& arquivo, VersaoDxf versao, std::string* erro) {
+bool SalvarDxf(const Documento& doc, const std::string& arquivo, VersaoDxf versao, std::string* erro, int* sistema) {
     const std::string s = EscreverDxf(doc, versao);
     // The format's lines end in CR LF.
     std::string crlf;
@@ -98,7 +98,7 @@ bool SalvarDxf(const Documento& doc, const std::string& arquivo, VersaoDxf versa
         if (c == '\n') crlf.push_back('\r');
         crlf.push_back(c);
     }
-    return GravarArquivo(arquivo, crlf, erro);
+    return GravarArquivo(arquivo, crlf, erro, sistema);
 }
 
 }  // namespace cad

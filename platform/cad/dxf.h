@@ -17,7 +17,8 @@ inline constexpr const char* AplicacaoDxf = "TRELVANTO";
 
 std::string EscreverDxf(const Documento& doc, VersaoDxf versao);
 // Written whole or not at all (see arquivo.h); the reason of a failure goes to *erro.
-bool SalvarDxf(const Documento& doc, const std::string& arquivo, VersaoDxf versao, std::string* erro = nullptr);
+bool SalvarDxf(const Documento& doc, const std::string& arquivo, VersaoDxf versao, std::string* erro = nullptr,
+               int* sistema = nullptr);
 
 // Whether a laid-out text is written as MTEXT: several lines, or one line longer than a
 // single-line group may be (255 bytes once escaped and in the code page).

@@ -88,6 +88,7 @@ public:
     bool mostrarCruz = true;
     int versaoDwg = 9, versaoDxf = 7, filtroArquivo = 0;
     std::string erroSalvar;  // why the last CadFileSaveAs wrote nothing
+    int erroSistemaSalvar = 0;  // the system's error number behind it, 0 when none
     FormatoSalvar formato = FormatoSalvar::Dxf;
     double papelLargura = 210, papelAltura = 297;  // mm, portrait
 

@@ -273,8 +273,8 @@ std::string EscreverNativo(const Documento& doc) {
     return j.dump(1, '\t', false, Json::error_handler_t::replace) + "\n";
 }
 
-bool SalvarNativo(const Documento& doc, const std::string& arquivo, std::string* erro) {
-    return GravarArquivo(arquivo, EscreverNativo(doc), erro);
+bool SalvarNativo(const Documento& doc, const std::string& arquivo, std::string* erro, int* sistema) {
+    return GravarArquivo(arquivo, EscreverNativo(doc), erro, sistema);
 }
 
 bool LerNativo(const std::string& conteudo, Documento& doc, std::string* erro) {

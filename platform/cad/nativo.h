@@ -13,7 +13,7 @@ inline constexpr const char* FormatoNativo = "trelvanto-vec";
 inline constexpr int VersaoNativo = 1;
 
 std::string EscreverNativo(const Documento& doc);
-bool SalvarNativo(const Documento& doc, const std::string& arquivo, std::string* erro = nullptr);
+bool SalvarNativo(const Documento& doc, const std::string& arquivo, std::string* erro = nullptr, int* sistema = nullptr);
 // Replaces the drawing's content by the file's (through the engine, which hands out the new
 // handles). On any error the drawing is left as it was and false is returned.
 bool LerNativo(const std::string& conteudo, Documento& doc, std::string* erro = nullptr);

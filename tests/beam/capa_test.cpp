@@ -46,6 +46,7 @@ Modulos ModulosDoPainel() {
     s.GravarBitolasAlteradas = [] {
         ++perguntasBitolas;
         contexto().fluxo.BitolasAlteradas = Falso;
+        return true;
     };
     Modulos m = ModulosDaViga(std::move(s));
     // The results table and the sheet's print as the program wires them.

@@ -1,6 +1,7 @@
 #include "beam/arranjos.h"
 #include "beam/cena_viga.h"
 #include "beam/documento_viga.h"
+#include "beam/validacao_viga.h"
 
 #include <gtest/gtest.h>
 
@@ -95,17 +96,23 @@ TEST(DocumentoViga, BotoesDeExclusaoTiramASegundaAntesDaPrimeira) {
     EXPECT_FALSE(d.CargaAtiva(carga::PontualDir));
 }
 
-TEST(DocumentoViga, DistanciaEEngasteFicamNosSeusIntervalos) {
+// A typed distance or fixity is kept as typed, out of range or not: the check before saving
+// refuses it by its box; moving a load onto the support or turning 250 % into 100 % would
+// change the design without a word.
+TEST(DocumentoViga, DistanciaEEngasteFicamComoDigitados) {
     DocumentoViga d;
     d.DefinirComprimento(450);
     d.InserirCarga(carga::GrupoPontual, 10, 900);  // typed beyond the span
-    EXPECT_EQ(d.Distancia(carga::PontualEsq), 450.0);
-    EXPECT_EQ(d.viga().Cargas[1].Distancia, 450.0);
-    EXPECT_EQ(d.DefinirDistancia(carga::PontualEsq, 900), 450.0);
-    EXPECT_EQ(d.DefinirDistancia(carga::PontualEsq, -5), 0.0);
+    EXPECT_EQ(d.Distancia(carga::PontualEsq), 900.0);
+    EXPECT_EQ(d.viga().Cargas[1].Distancia, 900.0);
+    EXPECT_TRUE(CargaForaDoVao(d.viga().Cargas, 450).has_value());
     EXPECT_EQ(d.DefinirDistancia(carga::PontualEsq, 120.5), 120.5);
-    EXPECT_EQ(d.DefinirEngaste(Lado::Esq, 150), 100.0);
-    EXPECT_EQ(d.DefinirEngaste(Lado::Esq, -1), 0.0);
+    d.DefinirComprimento(100);  // a shorter span leaves the load where it was typed
+    EXPECT_EQ(d.Distancia(carga::PontualEsq), 120.5);
+    EXPECT_EQ(d.DefinirEngaste(Lado::Esq, 250), 250.0);
+    EXPECT_EQ(d.viga().EngasteEsq, 250.0);
+    EXPECT_TRUE(ForaDaFaixaDoCalculo(d.viga()).has_value());
+    EXPECT_EQ(ForaDaFaixaDoCalculo(d.viga())->Foco, QStringLiteral("EngasteTexto(0)"));
     EXPECT_EQ(d.DefinirEngaste(Lado::Dir, 35), 35.0);
     EXPECT_EQ(d.viga().EngasteDir, 35.0);
 }

@@ -28,7 +28,10 @@ namespace {
 Modulos ModulosDasFolhas() {
     ServicosCapa s;
     s.DesenharElemento = [] { DesenharElemento(); };
-    s.GravarBitolasAlteradas = [] { contexto().fluxo.BitolasAlteradas = Falso; };
+    s.GravarBitolasAlteradas = [] {
+        contexto().fluxo.BitolasAlteradas = Falso;
+        return true;
+    };
     Modulos m = ModulosDaViga(std::move(s));
     m.SaidaTabela = [] { return CriarSaidaTabela({}); };
     m.DesenharConsolos = [] { DesenharConsolos(); };

@@ -335,6 +335,225 @@ private slots:
         QCOMPARE(t_->documento().viga().Comprimento, 620.0);
         QVERIFY(t_->grab().save(pasta + QStringLiteral("/tramo_obras_reaberta.png")));
     }
+    // Design mode keeps every typed value as typed, or refuses it naming its box: the span is
+    // held against the loads the page shows (not the stored ones); a distance past the span, a
+    // fixity over 100 % and a gap over 200 mm are refused and stay in their boxes, and nothing
+    // of them is stored or moved.
+    void valoresDigitadosFicamOuSaoRecusados() {
+        NovaObra({QStringLiteral("Alfa"), QStringLiteral("P1"), QStringLiteral("Ana"), QStringLiteral("Rua 1")});
+        const std::int32_t alfa = t_->CodObra();
+        NovaVigaLista(QStringLiteral("V1"), QStringLiteral("1"), QStringLiteral("600"));
+        const std::int32_t v1 = Codigo(alfa, "V1");
+        // A 20 kN point load 500 cm from the left end, beside the template's slab load.
+        b_.BancoDados.Execute("UPDATE Viga SET NumeroCargas = 2, CargaPontual0 = 20, DistanciaEsq = 500, "
+                              "IndexPontual0 = 2 WHERE CodigoViga = ?", {v1});
+        ClicarLinha(1);
+        QVERIFY(t_->EditaViga());
+        t_->Pasta->setCurrentIndex(1);
+        auto digitar = [&](QLineEdit* caixa, const QString& texto) {
+            caixa->setFocus();
+            caixa->selectAll();
+            QTest::keyClicks(caixa, texto);
+        };
+        auto sair = [&](QLineEdit* caixa) { QTest::keyClick(caixa, Qt::Key_Tab); };
+        auto gravada = [&] {
+            RegistroViga r;
+            LerViga(b_.BancoDados, v1, r);
+            return r;
+        };
+        const QString vao300 = SubstituirValores(AplicarQuebras(M("610")), "500", "300");
+
+        // The span shortened to 300 cm: the load at 500 is named when the span box is left,
+        // and stays at 500.
+        digitar(t_->TextoCompr, QStringLiteral("300"));
+        mensagens_.mostradas.clear();
+        sair(t_->TextoCompr);
+        QCOMPARE(mensagens_.mostradas.size(), 1u);
+        QCOMPARE(mensagens_.mostradas.back().texto, vao300);
+        QCOMPARE(mensagens_.mostradas.back().titulo, M("612"));
+        QCOMPARE(t_->TextoCd[3]->text(), QStringLiteral("500,0"));
+        QCOMPARE(t_->documento().Distancia(carga::PontualEsq), 500.0);
+        // The page's load moved to 200 cm (within 300): saved, though the stored load at 500
+        // would not fit the new span.
+        digitar(t_->TextoCd[3], QStringLiteral("200"));
+        mensagens_.mostradas.clear();
+        QVERIFY(t_->GravandoViga(Verdadeiro));
+        QCOMPARE(gravada().Viga.Comprimento, 300.0);
+        QCOMPARE(gravada().Cargas.DistanciaEsq, 200.0);
+
+        // 900 cm typed into the distance box: named with the span when the box is left, kept
+        // in the box, refused by Save; the stored 200 stays.
+        QVERIFY(t_->EditaViga());
+        t_->Pasta->setCurrentIndex(1);
+        digitar(t_->TextoCd[3], QStringLiteral("900"));
+        mensagens_.mostradas.clear();
+        sair(t_->TextoCd[3]);
+        const QString alem = SubstituirValores(AplicarQuebras(M("610")), "900", "300");
+        QCOMPARE(mensagens_.mostradas.size(), 1u);
+        QCOMPARE(mensagens_.mostradas.back().texto, alem);
+        QCOMPARE(t_->TextoCd[3]->text(), QStringLiteral("900"));
+        mensagens_.mostradas.clear();
+        QVERIFY(!t_->GravandoViga(Verdadeiro));
+        QCOMPARE(mensagens_.mostradas.back().texto, alem);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t_->TextoCd[3]));
+        QCOMPARE(gravada().Cargas.DistanciaEsq, 200.0);
+        digitar(t_->TextoCd[3], QStringLiteral("300"));  // at the support itself: within the span
+
+        // A fixity of 250 % (a slip for 25) stays 250 in its box and is refused by its name
+        // with the range 0 to 100; the stored fixity stays.
+        const double engasteAntes = gravada().Viga.EngasteEsq;
+        digitar(t_->EngasteTexto[0], QStringLiteral("250"));
+        sair(t_->EngasteTexto[0]);
+        QCOMPARE(t_->EngasteTexto[0]->text(), QStringLiteral("250"));
+        QCOMPARE(t_->documento().viga().EngasteEsq, 250.0);
+        mensagens_.mostradas.clear();
+        QVERIFY(!t_->GravandoViga(Verdadeiro));
+        QCOMPARE(mensagens_.mostradas.size(), 1u);
+        QCOMPARE(mensagens_.mostradas.back().texto,
+                 SubstituirValores(M("620"), t_->EngEsq->text().trimmed()) + QStringLiteral("\r\n") +
+                     SubstituirValores(M("766"), TextoNumero(0), TextoNumero(100)));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t_->EngasteTexto[0]));
+        QCOMPARE(gravada().Viga.EngasteEsq, engasteAntes);
+        digitar(t_->EngasteTexto[0], QStringLiteral("25"));
+
+        // "Folga total" of 99999 mm: refused by its caption with the range the elevation draws
+        // (0 to 200 mm, 10 cm a side); neither the beam nor the template takes it.
+        const double folgaPadrao = LerPadraoViga(b_.BancoDados).Folga;
+        t_->Pasta->setCurrentIndex(2);
+        digitar(t_->FolgaMax, QStringLiteral("99999"));
+        mensagens_.mostradas.clear();
+        QVERIFY(!t_->GravandoViga(Verdadeiro));
+        QCOMPARE(mensagens_.mostradas.back().texto,
+                 SubstituirValores(M("620"), t_->RotVigaDir[4]->text().trimmed()) + QStringLiteral("\r\n") +
+                     SubstituirValores(M("766"), TextoNumero(0), TextoNumero(200)));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t_->FolgaMax));
+        QCOMPARE(LerPadraoViga(b_.BancoDados).Folga, folgaPadrao);
+        digitar(t_->FolgaMax, QStringLiteral("20"));
+        QVERIFY(t_->GravandoViga(Verdadeiro));
+        QCOMPARE(gravada().Viga.EngasteEsq, 25.0);
+        QCOMPARE(gravada().Folga, 20.0);
+        QCOMPARE(gravada().Cargas.DistanciaEsq, 300.0);
+
+        // A wall load of 500,000 kN/m lies within the range the analysis takes (|q| < 10^6), but
+        // on the 300 cm span it gives M = qL²/8 = 500000 x 3² / 8 = 562,500 kN·m, far beyond
+        // what the template's 15 x 40 section can hold: Save says so now, not at the results.
+        QVERIFY(t_->EditaViga());
+        t_->Pasta->setCurrentIndex(1);
+        const double parede = gravada().Cargas.CargaParede;
+        digitar(t_->TextoC[2], QStringLiteral("500000"));
+        mensagens_.mostradas.clear();
+        QVERIFY(!t_->GravandoViga(Verdadeiro));
+        QCOMPARE(mensagens_.mostradas.size(), 1u);
+        QCOMPARE(mensagens_.mostradas.back().texto, AplicarQuebras(M("643")));
+        QCOMPARE(mensagens_.mostradas.back().titulo, M("645"));
+        QCOMPARE(gravada().Cargas.CargaParede, parede);
+        QVERIFY(t_->GravandoViga(Falso));
+    }
+
+    // An open entry of the list ("Inserir viga", "Alterar viga") is asked about ("Registro em
+    // edição", Sim / Não / Cancelar) before ">" to the next work and before a click on another
+    // row: Cancelar stays with the entry as typed, Sim stores it, Não drops it.
+    void entradaAbertaPerguntadaAntesDeSair() {
+        NovaObra({QStringLiteral("Alfa"), QStringLiteral("P1"), QStringLiteral("Ana"), QStringLiteral("Rua 1")});
+        const std::int32_t alfa = t_->CodObra();
+        NovaVigaLista(QStringLiteral("V1"), QStringLiteral("1"), QStringLiteral("450"));
+        NovaVigaLista(QStringLiteral("V3"), QStringLiteral("3"), QStringLiteral("450"));
+        NovaObra({QStringLiteral("Beta"), QStringLiteral("P2"), QStringLiteral("Ana"), QStringLiteral("Rua 2")});
+        const std::int32_t beta = t_->CodObra();
+        t_->Movimento[0]->click();
+        QCOMPARE(t_->CodObra(), alfa);
+        auto quantidade = [&](const char* nome) {
+            RegistroViga r;
+            LerViga(b_.BancoDados, Codigo(alfa, nome), r);
+            return r.Quantidade;
+        };
+        auto perguntou = [&] {
+            return !mensagens_.mostradas.empty() && mensagens_.mostradas.back().titulo == M("302") &&
+                   mensagens_.mostradas.back().botoes == Botoes::SimNaoCancelar;
+        };
+
+        // "Alterar viga" V3 3 -> 9, then a click on V1 answered Não: V3 keeps 3, V1 is shown.
+        ClicarLinha(2);
+        t_->BotaoViga[1]->click();
+        t_->TextoV[1]->setText(QStringLiteral("9"));
+        mensagens_.mostradas.clear();
+        mensagens_.respostas = {Resposta::Nao};
+        ClicarLinha(1);
+        QVERIFY(perguntou());
+        QCOMPARE(quantidade("V3"), std::int16_t(3));
+        QVERIFY(!t_->EntradaAberta());
+        QCOMPARE(t_->TextoV[0]->text(), QStringLiteral("V1"));
+        // "Alterar viga" V1 1 -> 7, then a click on V3 answered Sim: stored, V3 shown.
+        t_->BotaoViga[1]->click();
+        t_->TextoV[1]->setText(QStringLiteral("7"));
+        mensagens_.mostradas.clear();
+        mensagens_.respostas = {Resposta::Sim};
+        ClicarLinha(2);
+        QVERIFY(perguntou());
+        QCOMPARE(quantidade("V1"), std::int16_t(7));
+        QCOMPARE(t_->TextoV[0]->text(), QStringLiteral("V3"));
+        QCOMPARE(t_->CodigoViga(), Codigo(alfa, "V3"));
+
+        // "Inserir viga" V8 / 2 / 500: a click on a row and ">" answered Cancelar keep it open,
+        // as typed, in this work; ">" answered Sim stores it and moves on.
+        t_->BotaoViga[0]->click();
+        t_->TextoV[0]->setText(QStringLiteral("V8"));
+        t_->TextoV[1]->setText(QStringLiteral("2"));
+        t_->TextoV[2]->setText(QStringLiteral("500"));
+        mensagens_.mostradas.clear();
+        mensagens_.respostas = {Resposta::Cancelar};
+        ClicarLinha(1);
+        QCoreApplication::processEvents();
+        QVERIFY(perguntou());
+        QVERIFY(t_->EntradaAberta());
+        QCOMPARE(t_->TextoV[0]->text(), QStringLiteral("V8"));
+        QCOMPARE(t_->TabelaViga->currentRow(), 1);  // the row the entry was opened on
+        mensagens_.respostas = {Resposta::Cancelar};
+        t_->Movimento[2]->click();
+        QCOMPARE(t_->CodObra(), alfa);
+        QVERIFY(t_->EntradaAberta());
+        QCOMPARE(Codigo(alfa, "V8"), 0);
+        mensagens_.respostas = {Resposta::Sim};
+        t_->Movimento[2]->click();
+        QCOMPARE(t_->CodObra(), beta);
+        QCOMPARE(quantidade("V8"), std::int16_t(2));
+    }
+
+    // A design field that cannot be read (text in Fck) and a name that is no text (a blob with
+    // a NUL) or longer than the name box takes (51 characters) make the row damaged: the grid
+    // says so and the beam is never opened with the template's value in its place.
+    void linhasDanificadasPeloConteudo() {
+        NovaObra({QStringLiteral("Alfa"), QStringLiteral("P1"), QStringLiteral("Ana"), QStringLiteral("Rua 1")});
+        const std::int32_t alfa = t_->CodObra();
+        for (const char* n : {"V1", "V2", "V3"}) NovaVigaLista(QString::fromLatin1(n), QStringLiteral("1"), QStringLiteral("450"));
+        const std::int32_t v1 = Codigo(alfa, "V1"), v2 = Codigo(alfa, "V2"), v3 = Codigo(alfa, "V3");
+        b_.BancoDados.Execute("UPDATE Viga SET Fck = 'texto' WHERE CodigoViga = ?", {v1});
+        b_.BancoDados.Execute("UPDATE Viga SET NomeViga = X'FFFE00C3' WHERE CodigoViga = ?", {v2});
+        b_.BancoDados.Execute("UPDATE Viga SET NomeViga = ? WHERE CodigoViga = ?", {std::string(51, 'W'), v3});
+        const std::vector<LinhaVigaObra> linhas = VigasDaObra(b_.BancoDados, alfa);
+        QCOMPARE(linhas.size(), 3u);
+        for (const LinhaVigaObra& l : linhas) {
+            QVERIFY(l.Danificada());
+            if (l.CodigoViga == v1) QCOMPARE(l.CamposIlegiveis, QStringList{QStringLiteral("Fck")});
+            else QVERIFY(!l.NomeLido);
+        }
+        Fechar();
+        Abrir();
+        int linhaV1 = 0;
+        for (int k = 0; k < t_->TabelaViga->rowCount(); ++k) {
+            QCOMPARE(t_->TabelaViga->item(k, 0)->foreground().color(), QColor(192, 0, 0));
+            if (t_->TabelaViga->item(k, 0)->text() == QStringLiteral("V1")) linhaV1 = k + 1;
+            else QCOMPARE(t_->TabelaViga->item(k, 0)->text(), M("603"));
+        }
+        QVERIFY(linhaV1 > 0);
+        ClicarLinha(linhaV1);
+        QCOMPARE(t_->CodigoViga(), 0);  // the pages stay empty: no template fck shown as V1's
+        mensagens_.mostradas.clear();
+        QVERIFY(!t_->EditaViga());
+        QCOMPARE(mensagens_.mostradas.size(), 1u);
+        QCOMPARE(mensagens_.mostradas.back().texto, SubstituirValores(AplicarQuebras(M("4200")), "V1", "Fck"));
+        QCOMPARE(modulo_, std::int16_t(0));
+    }
 };
 
 QTEST_MAIN(ObrasProjetoTeste)

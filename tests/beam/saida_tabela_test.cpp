@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(t.Tabela()->item(1, 1)->text().count("\r\n"), 2);
         QCOMPARE(t.Tabela()->item(1, 2)->text(), QStringLiteral("Tables 006"));  // no break: one line
         QCOMPARE(t.Conteudo().CabecalhoImpressao,
-                 QStringLiteral("/fn\"Arial\"/fz\"10\"/fs1Hora: 02:05:09 PM/nObra: Cliente A - Projeto B  viga: "
+                 QStringLiteral("/fn\"Arial\"/fz\"10\"/fs1Hora: 14:05:09/nObra: Cliente A - Projeto B  viga: "
                                 "V1/rData: 17/12/2026"));
     }
 
@@ -180,7 +180,7 @@ private slots:
         p.start("pdftotext", {"-layout", s.arquivoImpressao, "-"});
         if (!p.waitForFinished(20000) || p.exitCode() != 0) QSKIP("pdftotext not available");
         const QString texto = QString::fromUtf8(p.readAllStandardOutput());
-        QVERIFY2(texto.contains("Hora: 02:05:09 PM"), qPrintable(texto.left(400)));
+        QVERIFY2(texto.contains("Hora: 14:05:09"), qPrintable(texto.left(400)));
         // The layout reader may widen the two blanks before "viga".
         QVERIFY(texto.simplified().contains("Obra: Cliente A - Projeto B viga: V1"));
         QVERIFY(texto.contains("Data: 17/12/2026"));

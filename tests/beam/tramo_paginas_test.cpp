@@ -99,9 +99,13 @@ private slots:
         QVERIFY(t_->documento().SecaoCalculada());
         QCOMPARE(t_->documento().viga().CargaViga, 1.5);
         QCOMPARE(t_->documento().viga().SecaoConfirmada.h1, 40.0);
-        // Typing leaves the section unconfirmed; a missing height is refused with the focus on it.
+        QVERIFY(t_->AvisoSecao->isHidden());
+        // Typing leaves the section unconfirmed and its drawing marked out of date; a missing
+        // height is refused with the focus on it.
         Digitar(t_->TextoH[0], QStringLiteral("0"));
         QVERIFY(!t_->documento().SecaoCalculada());
+        QVERIFY(!t_->AvisoSecao->isHidden());
+        QCOMPARE(t_->AvisoSecao->text(), LerIdioma(QStringLiteral("Messages"), QStringLiteral("970")));
         const auto antes = mensagens_.mostradas.size();
         QTest::mouseClick(t_->Comanda, Qt::LeftButton);
         QCOMPARE(mensagens_.mostradas.size(), antes + 1);
@@ -115,6 +119,7 @@ private slots:
         QCOMPARE(t_->TextoB[5]->text(), QStringLiteral("600,0"));
         t_->ComboImagem->setCurrentIndex(1);
         QVERIFY(t_->TextoB[5]->text().isEmpty());
+        QVERIFY(t_->AvisoSecao->isHidden());  // the drawing is gone, nothing is out of date
         QCOMPARE(t_->documento().viga().CargaViga, 0.0);
         QCOMPARE(t_->TextoB[0]->text(), QStringLiteral("15"));
         // A double click steps through the shapes and turns at the ends.
@@ -277,6 +282,9 @@ private slots:
         QVERIFY(t_->DadosVigaLer(codigo));
         QCOMPARE(d.editor().NomePeca, QStringLiteral("V7"));
         QVERIFY(t_->documento().SecaoCalculada());
+        // The template's 15 x 40 rectangle: centroid at b/2 = 7.5, h/2 = 20 from the first paint.
+        QCOMPARE(t_->TextoB[7]->text(), QStringLiteral("7,50:20,00"));
+        QVERIFY(t_->AvisoSecao->isHidden());
         t_->Lista[1]->item(1)->setSelected(true);
         QTest::mouseClick(t_->Botao[1], Qt::LeftButton);
         Digitar(t_->TextoD[6], QStringLiteral("30"));

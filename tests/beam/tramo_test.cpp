@@ -220,24 +220,33 @@ private slots:
             QCOMPARE(t_->TextoCd[3]->text(), QLatin1String(p));
         }
         QCOMPARE(t_->documento().Distancia(carga::PontualEsq), 337.5);
-        // A typed distance beyond the span is held at the beam's end.
+        // A typed distance beyond the span is kept as typed (its arrow drawn at the beam's end)
+        // and named with the span when the box is left; it is never moved onto the support.
         Digitar(t_->TextoCd[3], QStringLiteral("900"));
-        QCOMPARE(t_->documento().Distancia(carga::PontualEsq), 450.0);
-        QCOMPARE(t_->documento().viga().Cargas[1].Distancia, 450.0);
+        QCOMPARE(t_->documento().Distancia(carga::PontualEsq), 900.0);
+        QCOMPARE(t_->documento().viga().Cargas[1].Distancia, 900.0);
         QCOMPARE(t_->CargaPontual[0]->x(), qRound(7980 / 15.0));
+        mensagens_.mostradas.clear();
         QTest::keyClick(t_->TextoCd[3], Qt::Key_Tab);
-        QCOMPARE(t_->TextoCd[3]->text(), QStringLiteral("450,0"));
-        // A span shortened below a distance: the arrow stays on the beam while the user
-        // types, and the load is held at the new end once the span is entered.
+        QCOMPARE(t_->TextoCd[3]->text(), QStringLiteral("900"));
+        QCOMPARE(mensagens_.mostradas.size(), 1u);
+        QCOMPARE(mensagens_.mostradas.back().texto,
+                 SubstituirValores(AplicarQuebras(LerIdioma(QStringLiteral("Messages"), QStringLiteral("610"))), "900", "450"));
+        Digitar(t_->TextoCd[3], QStringLiteral("337,5"));
+        // A span shortened below both distances: the arrows stay on the beam while the user
+        // types; once the span is entered the first load beyond it is named, and both stay.
         Digitar(t_->TextoCompr, QStringLiteral("20"));
         QCOMPARE(t_->CargaPontual[0]->x(), qRound(7980 / 15.0));
         QCOMPARE(t_->CargaPontual[1]->x(), qRound(2670 / 15.0));
-        QCOMPARE(t_->documento().Distancia(carga::PontualEsq), 450.0);
+        mensagens_.mostradas.clear();
         QTest::keyClick(t_->TextoCompr, Qt::Key_Tab);
-        QCOMPARE(t_->documento().Distancia(carga::PontualEsq), 20.0);
-        QCOMPARE(t_->documento().Distancia(carga::PontualDir), 20.0);
-        QCOMPARE(t_->TextoCd[3]->text(), QStringLiteral("20,0"));
-        QCOMPARE(t_->documento().viga().Cargas[2].Distancia, 20.0);
+        QCOMPARE(mensagens_.mostradas.size(), 1u);
+        QCOMPARE(mensagens_.mostradas.back().texto,
+                 SubstituirValores(AplicarQuebras(LerIdioma(QStringLiteral("Messages"), QStringLiteral("610"))), "337,5", "20"));
+        QCOMPARE(t_->documento().Distancia(carga::PontualEsq), 337.5);
+        QCOMPARE(t_->documento().Distancia(carga::PontualDir), 112.5);
+        QCOMPARE(t_->TextoCd[3]->text(), QStringLiteral("337,5"));
+        QCOMPARE(t_->documento().viga().Cargas[2].Distancia, 112.5);
         // Values with either decimal key; an empty box changes nothing; a paste that is not
         // one number is refused.
         Digitar(t_->TextoC[3], QStringLiteral("12.5"));
@@ -329,9 +338,10 @@ private slots:
         QCOMPARE(t_->documento().viga().LigaConsole, std::int16_t(2));
         t_->Pasta->setCurrentIndex(1);
         reg_.esforcos = reg_.dimensionada = Verdadeiro;
+        // Kept as typed (the check before saving refuses it by its box), never clamped to 100.
         Digitar(t_->EngasteTexto[0], QStringLiteral("150"));
-        QCOMPARE(t_->documento().viga().EngasteEsq, 100.0);
-        QCOMPARE(t_->EngasteTexto[0]->text(), QStringLiteral("100"));
+        QCOMPARE(t_->documento().viga().EngasteEsq, 150.0);
+        QCOMPARE(t_->EngasteTexto[0]->text(), QStringLiteral("150"));
         QCOMPARE(reg_.esforcos, Falso);
         t_->CheckEsq->click();
         QVERIFY(t_->ConSimEsq->isHidden());

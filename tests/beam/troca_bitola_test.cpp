@@ -31,6 +31,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
@@ -54,7 +55,7 @@ Modulos ModulosDoBanco() {
         g.BitolasAlteradas = &contexto().fluxo.BitolasAlteradas;
         g.Editor = dynamic_cast<Tramo*>(hospedeiro()->JanelaCarregada(Janela::Tramo));
         g.Banco = [] { return bancoDoTeste; };
-        GravarBitolasAlteradas(g);
+        return GravarBitolasAlteradas(g) != ResultadoGravacao::Cancelada;
     };
     Modulos m = ModulosDaViga(std::move(capa));
     m.Tramo = [] {
@@ -484,9 +485,9 @@ private slots:
         banco().BancoDados = bancoDoTeste;
         Modulos m = ModulosDoBanco();
         ServicosCapa capa;
-        capa.GravarBitolasAlteradas = [] { GravarBitolasDoPrograma(false); };
+        capa.GravarBitolasAlteradas = [] { return GravarBitolasDoPrograma(false); };
         m.Capa = [capa] { return CriarCapa(capa); };
-        m.GravarBitolasAlteradas = [] { GravarBitolasDoPrograma(true); };
+        m.GravarBitolasAlteradas = [] { return GravarBitolasDoPrograma(true); };
         m.DesenhaConsolos = [] { DesenhaConsolos(); };
         QTemporaryDir exportados;
         int exportacoes = 0;
@@ -514,6 +515,27 @@ private slots:
         QVERIFY(QFile::exists(exportados.filePath(QStringLiteral("folha1.dxf"))));
         QCOMPARE(contexto().fluxo.BitolasAlteradas, Verdadeiro);
 
+        // Cancelar (what Escape answers) first: nothing is written, the change stays pending and
+        // the user stays where he was: the corbels sheet, the module, the program.
+        const std::int16_t etapa = contexto().fluxo.EtapaAtual;
+        const bool armaduraMarcada = p->janela->acao(cmd::FolhaArmadura)->isChecked();
+        amb->mensagens.mostradas.clear();
+        amb->mensagens.respostas = {Resposta::Cancelar};
+        bool fechou = false;
+        switch (saida) {
+        case 0: Disparar(**p, cmd::FolhaArmadura); break;
+        case 1: Disparar(**p, cmd::FecharModulo); break;
+        default: fechou = p->janela->close(); break;
+        }
+        QCOMPARE(int(amb->mensagens.mostradas.size()), 1);
+        QCOMPARE(amb->mensagens.mostradas[0].botoes, Botoes::SimNaoCancelar);
+        QCOMPARE(contexto().fluxo.BitolasAlteradas, Verdadeiro);
+        QVERIFY(!fechou);
+        QVERIFY(p->janela->JanelaCarregada(Janela::Tramo) != nullptr);
+        QCOMPARE(contexto().fluxo.EtapaAtual, etapa);
+        QCOMPARE(p->janela->acao(cmd::FolhaArmadura)->isChecked(), armaduraMarcada);
+        QCOMPARE(Bitolas10(bancoDoTeste, "SELECT * FROM [Viga] WHERE [CodigoViga] = " + std::to_string(codigo)).at("Tirante"), 8.0);
+
         amb->mensagens.mostradas.clear();
         amb->mensagens.respostas = {Resposta::Sim};
         switch (saida) {
@@ -536,6 +558,54 @@ private slots:
                 QVERIFY(msg.titulo != QStringLiteral("Alteração nas bitolas"));
         }
         banco().BancoDados = db::Database();
+    }
+
+    // An open entry of the beam list ("Alterar viga", quantity 1 -> 9) is asked about
+    // ("Registro em edição", Sim / Não / Cancelar) when the module is closed and when the program
+    // ends: Cancelar stays with the entry as typed, Sim stores it, Não drops it, and then the
+    // module closes or the program ends.
+    void entradaDaListaPerguntadaAoSair_data() {
+        QTest::addColumn<int>("saida");
+        QTest::addColumn<bool>("sim");
+        QTest::newRow("fechar modulo, Sim") << 1 << true;
+        QTest::newRow("fechar modulo, Nao") << 1 << false;
+        QTest::newRow("sair do programa, Sim") << 2 << true;
+        QTest::newRow("sair do programa, Nao") << 2 << false;
+    }
+    void entradaDaListaPerguntadaAoSair() {
+        QFETCH(int, saida);
+        QFETCH(bool, sim);
+        Disparar(**p, cmd::ModuloViga);
+        Tramo& t = editor();
+        QCOMPARE(t.TextoV[0]->text(), QStringLiteral("V1"));
+        t.BotaoViga[1]->click();
+        t.TextoV[1]->setText(QStringLiteral("9"));
+        auto sair = [&] {
+            if (saida == 2) return p->janela->close();
+            Disparar(**p, cmd::FecharModulo);
+            return false;
+        };
+        auto quantidade = [&] {
+            RegistroViga r;
+            LerViga(bancoDoTeste, codigo, r);
+            return r.Quantidade;
+        };
+        amb->mensagens.mostradas.clear();
+        amb->mensagens.respostas = {Resposta::Cancelar};
+        QVERIFY(!sair());
+        QCOMPARE(int(amb->mensagens.mostradas.size()), 1);
+        QCOMPARE(amb->mensagens.mostradas[0].titulo, LerIdioma(QStringLiteral("Messages"), QStringLiteral("302")));
+        QCOMPARE(amb->mensagens.mostradas[0].botoes, Botoes::SimNaoCancelar);
+        QVERIFY(p->janela->JanelaCarregada(Janela::Tramo) != nullptr);
+        QVERIFY(t.EntradaAberta());
+        QCOMPARE(t.TextoV[1]->text(), QStringLiteral("9"));
+        QCOMPARE(quantidade(), std::int16_t(1));
+
+        amb->mensagens.respostas = {sim ? Resposta::Sim : Resposta::Nao};
+        const bool fechou = sair();
+        QCOMPARE(quantidade(), std::int16_t(sim ? 9 : 1));
+        if (saida == 2) QVERIFY(fechou);
+        else QVERIFY(p->janela->JanelaCarregada(Janela::Tramo) == nullptr);
     }
 
     void gravarAoSair_data() {
@@ -576,7 +646,7 @@ private slots:
         const auto& q = amb->mensagens.mostradas[0];
         QCOMPARE(q.texto, QStringLiteral("Houve alteração nas bitolas dos ferros\r\nDeseja gravar estas alterações?"));
         QCOMPARE(q.titulo, QStringLiteral("Alteração nas bitolas"));
-        QCOMPARE(q.botoes, Botoes::SimNao);
+        QCOMPARE(q.botoes, Botoes::SimNaoCancelar);
         QCOMPARE(q.icone, Icone::Nenhum);
         QVERIFY(q.padrao && *q.padrao == Resposta::Nao);
         const auto viga = Bitolas10(bancoDoTeste, "SELECT * FROM [Viga] WHERE [CodigoViga] = " + std::to_string(codigo));

@@ -151,6 +151,11 @@ TEST(ValidarViga, CadaVerificacaoComSuasChavesPaginaEFoco) {
         {"7 depth against 50.5", [](Base& b) { b.v.AEh = b.v.ADh = 30; b.e.AlturaSecao = 50.5; }, {"144", "140", 3, ""}},
         {"8 left e zero", [](Base& b) { b.e.ArranjoApoio[0] = 1; }, {"210", "212", 2, "TextoConsEsq(3)"}},
         {"9 right e zero", [](Base& b) { b.e.ArranjoApoio[1] = 5; }, {"210", "212", 2, "TextoConsDir(3)"}},
+        // NBR 9062: the front h at least half the root h + e, i.e. h ≥ e (20 against 20 passes).
+        {"new: left front under half the root", [](Base& b) { b.e.ArranjoApoio[0] = 1, b.v.CEe = 20.01; },
+         {"4702", "4704", 2, "TextoConsEsq(2)"}},
+        {"new: right front under half the root", [](Base& b) { b.e.ArranjoApoio[1] = 9, b.v.CDh = 10, b.v.CDe = 30; },
+         {"4702", "4704", 2, "TextoConsDir(2)"}},
         {"10 left c under b",
          [](Base& b) { b.e.ArranjoApoio[0] = 8, b.e.ArranjoApoio[1] = 8, b.v.CEc = 14.99; },
          {"230", "232", 2, "TextoConsEsq(1)"}},
@@ -240,6 +245,9 @@ TEST(ValidarViga, ComprimentosArredondadosAoCentesimo) {
     d.v.CEe = d.v.CDe = 5;
     d.v.AEh = d.v.ADh = 0, d.v.AEa = d.v.ADa = 40;
     d.v.CEc = d.v.CDc = 15;
+    EXPECT_FALSE(d.Validar().has_value());
+    // A front exactly half the root (h = e = 20) is allowed.
+    d.v.CEe = 20;
     EXPECT_FALSE(d.Validar().has_value());
 }
 

@@ -109,6 +109,54 @@ TEST(Dwg2007, TheChecksumsAreTheDescribedOnes) {
     }
 }
 
+// The two values that open the check data, by the rule as described, over the bit-at-a-time
+// kernels above: words made by turning r1, r2 (and C0) left by the low five bits of one another.
+std::pair<std::uint64_t, std::uint64_t> VerificacaoDescrita(std::uint64_t r1, std::uint64_t r2) {
+    auto rot = [](std::uint64_t v, std::uint64_t c) {
+        const unsigned n = c & 0x1F;
+        return n ? v << n | v >> (64 - n) : v;
+    };
+    auto bytes = [](const std::vector<std::uint64_t>& ws) {
+        std::string s;
+        for (std::uint64_t w : ws)
+            for (int k = 0; k < 8; ++k) s.push_back(static_cast<char>(w >> (8 * k)));
+        return s;
+    };
+    std::vector<std::uint64_t> a(8);
+    a[0] = rot(r1, r2), a[1] = rot(a[0], a[0]), a[2] = rot(r2, a[1]), a[3] = rot(a[2], a[2]);
+    a[4] = rot(r1, a[3]), a[5] = rot(a[4], a[4]), a[6] = rot(a[5], a[5]), a[7] = rot(a[6], a[6]);
+    const std::uint64_t c0 = ~CrcBitNormal(~r2, bytes(a));
+    std::vector<std::uint64_t> b(8);
+    b[0] = rot(r1, r2), b[1] = rot(c0, b[0]), b[2] = rot(r2, b[1]), b[3] = rot(c0, b[2]);
+    b[4] = rot(r1, b[3]), b[5] = rot(c0, b[4]), b[6] = rot(r2, b[5]), b[7] = rot(b[6], b[6]);
+    return {c0, CrcBitEspelhado(~r1, bytes(b))};
+}
+
+TEST(Dwg2007, TheCheckDataOpensWithTwoCrcsOfItsRandomValues) {
+    // (r1, r2) -> (C0, C1) as the three drawings of ../shared/dwg-2007-reference carry them at
+    // 0x458 (Arc, ConstructionLine, example_2007): the writer's function gives the stored values.
+    struct Caso {
+        std::uint64_t r1, r2, c0, c1;
+    };
+    for (const Caso& k : {Caso{0x4C0B31C29E60FD9B, 0xDF29EF0AD1B6203B, 0x9E8AF015B03E3CE3, 0xE7D86EA4C77F519B},
+                          Caso{0xEFD7D22A2ABCDBD8, 0x111154E4848082A1, 0x9D22308ED61A094D, 0x5EE7CADF29CC4E9A},
+                          Caso{0xE58B031FDA4636C8, 0xD49341D42D360991, 0x126CA9C6C0C47A9B, 0x594DA447079D8E81}}) {
+        const dwg::VerificacaoInicial v = dwg::CalcularVerificacao(k.r1, k.r2);
+        EXPECT_EQ(v.c0, k.c0) << std::hex << k.r1;
+        EXPECT_EQ(v.c1, k.c1) << std::hex << k.r1;
+        EXPECT_EQ(VerificacaoDescrita(k.r1, k.r2), std::pair(k.c0, k.c1)) << std::hex << k.r1;
+    }
+    // Other values, among them turns by 0 (low five bits clear) and by 31, against the rule.
+    std::mt19937_64 gerador(2007);
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> pares = {
+        {0, 0}, {~0ull, ~0ull}, {0x20, 0x40}, {0x1F, 0xFFFFFFFFFFFFFFE0ull}, {1, 31}};
+    for (int i = 0; i < 50; ++i) pares.emplace_back(gerador(), gerador());
+    for (const auto& [r1, r2] : pares) {
+        const dwg::VerificacaoInicial v = dwg::CalcularVerificacao(r1, r2);
+        EXPECT_EQ(std::pair(v.c0, v.c1), VerificacaoDescrita(r1, r2)) << std::hex << r1 << " " << r2;
+    }
+}
+
 // ---- A reader of the container ----
 
 // GF(256) with the given polynomial, and the syndromes of a codeword whose byte j (0 to 254) is
@@ -292,8 +340,8 @@ std::string Ler(const std::filesystem::path& p) {
 // What the reader found, for the checks of each test.
 struct Conteudo {
     std::map<std::string, std::string> secoes;
-    std::uint64_t verificacao[2] = {0, 0};  // the two values that open the check data
     int paginasMultibloco = 0;
+    int valoresConferidos = 0;  // the stored check values recomputed (CRCs, sums, hashes, seeds)
 };
 
 // Whether `b` is the stream's padding `r`, taken cyclically from one place: from its start for
@@ -312,6 +360,16 @@ bool EhEnchimento(const std::string& b, const std::string& r) {
 // Reads the container of `s` and recomputes every value it stores with the writer's functions.
 Conteudo Conferir(const std::string& s) {
     Conteudo c;
+    // A stored check value against the one the writer's functions give.
+    auto conferir = [&c](std::uint64_t guardado, std::uint64_t calculado, const std::string& onde) {
+        EXPECT_EQ(guardado, calculado) << onde;
+        ++c.valoresConferidos;
+    };
+    // A stored value checked by what it gives (the random seed, the key).
+    auto conferirQue = [&c](bool certo, const std::string& onde) {
+        EXPECT_TRUE(certo) << onde;
+        ++c.valoresConferidos;
+    };
     if (s.size() < 0x880 || s.substr(0, 6) != "AC1021") {
         ADD_FAILURE() << "not a DWG 2007 file";
         return c;
@@ -322,7 +380,7 @@ Conteudo Conferir(const std::string& s) {
     const std::string e = DecodificarRs(s, 0x80, 3, 239, GfSistema(), valido);
     EXPECT_TRUE(valido);
     const std::uint64_t chave = Rll(e, 8);
-    EXPECT_EQ(Rll(e, 0), dwg::CrcChave(chave));
+    conferir(Rll(e, 0), dwg::CrcChave(chave), "check sequence CRC");
     const auto guardado = static_cast<std::int32_t>(Rll(e, 24) & 0xFFFFFFFF);
     const std::size_t tamanhoGuardado = guardado < 0 ? -static_cast<std::int64_t>(guardado) : guardado;
     if (tamanhoGuardado + 32 > e.size()) {
@@ -330,13 +388,14 @@ Conteudo Conferir(const std::string& s) {
         return c;
     }
     const std::string registro = e.substr(32, tamanhoGuardado);
-    EXPECT_EQ(Rll(e, 16), dwg::CrcNormal(dwg::Semente2(0, registro.size()), registro));
+    conferir(Rll(e, 16), dwg::CrcNormal(dwg::Semente2(0, registro.size()), registro), "stored record CRC");
     const std::string h = guardado > 0 ? Descomprimir(registro, 0x110) : registro;
     if (h.size() != 0x110) {
         ADD_FAILURE() << "layout record of " << h.size() << " bytes";
         return c;
     }
-    EXPECT_EQ(Rll(h, 0x108), dwg::CrcNormal(dwg::Semente2(0, 0x110), h.substr(0, 0x108) + std::string(8, '\0')));
+    conferir(Rll(h, 0x108), dwg::CrcNormal(dwg::Semente2(0, 0x110), h.substr(0, 0x108) + std::string(8, '\0')),
+             "record CRC");
     EXPECT_EQ(Rll(h, 0x08), s.size());
     const std::size_t copiaBloco = 0x480 + Rll(h, 0x48);
     EXPECT_EQ(copiaBloco + 0x400, s.size());
@@ -350,20 +409,23 @@ Conteudo Conferir(const std::string& s) {
     const std::size_t copias = 3 * 239 / Oito(unidade.size());
     for (std::size_t k = 0; k < copias; ++k) EXPECT_EQ(e.substr(k * Oito(unidade.size()), unidade.size()), unidade) << k;
     EXPECT_EQ(e.substr(copias * Oito(unidade.size())), enchimento.substr(0, 3 * 239 - copias * Oito(unidade.size())));
-    EXPECT_EQ(s.substr(0x80 + 3 * 255, 0x3D8 - 3 * 255), enchimento.substr(0, 0x3D8 - 3 * 255));
+    conferirQue(s.substr(0x80 + 3 * 255, 0x3D8 - 3 * 255) == enchimento.substr(0, 0x3D8 - 3 * 255),
+                "random seed: the padding after the layout block's codewords is its stream's");
     const std::string verificacao = s.substr(0x458, 0x28);
-    c.verificacao[0] = Rll(verificacao, 0);
-    c.verificacao[1] = Rll(verificacao, 8);
     std::size_t k = dwg::Fluxo2007::PalavrasEnchimento;
     while (k < 4096 && fluxo.par(k + 12) != chave) ++k;
-    EXPECT_LT(k, 4096u) << "the key is not a pair of the random stream";
-    EXPECT_EQ(Rll(h, 0xE0), dwg::SementeCodificada(fluxo.par(k)));
-    EXPECT_EQ(Rll(h, 0x20), dwg::SementeCodificada(fluxo.par(k + 2)));
-    EXPECT_EQ(Rll(verificacao, 16), fluxo.par(k + 4));
-    EXPECT_EQ(Rll(verificacao, 24), fluxo.par(k + 6));
-    EXPECT_EQ(Rll(verificacao, 32), dwg::SementeCodificada(fluxo.par(k + 8)));
-    EXPECT_EQ(Rll(h, 0xF8), dwg::SementeCodificada(fluxo.par(k + 10)));
-    EXPECT_EQ(Rll(h, 0xF0), 0u);  // the CRC seed the encoded ones stand for
+    conferirQue(k < 4096, "the key is a pair of the random stream");
+    conferir(Rll(h, 0xE0), dwg::SementeCodificada(fluxo.par(k)), "section map seed");
+    conferir(Rll(h, 0x20), dwg::SementeCodificada(fluxo.par(k + 2)), "page map seed");
+    conferir(Rll(verificacao, 16), fluxo.par(k + 4), "check data r1");
+    conferir(Rll(verificacao, 24), fluxo.par(k + 6), "check data r2");
+    conferir(Rll(verificacao, 32), dwg::SementeCodificada(fluxo.par(k + 8)), "check data seed");
+    conferir(Rll(h, 0xF8), dwg::SementeCodificada(fluxo.par(k + 10)), "encoded CRC seed");
+    conferir(Rll(h, 0xF0), 0, "CRC seed");  // the seed the encoded ones stand for
+    // The check data opens with two CRCs over words made of the two values that follow them.
+    const dwg::VerificacaoInicial inicial = dwg::CalcularVerificacao(Rll(verificacao, 16), Rll(verificacao, 24));
+    conferir(Rll(verificacao, 0), inicial.c0, "check data C0");
+    conferir(Rll(verificacao, 8), inicial.c1, "check data C1");
 
     // The page map: (size, number) pairs, the pages one after another from 0x480 to the copy of
     // the layout block.
@@ -390,8 +452,8 @@ Conteudo Conferir(const std::string& s) {
                 << endereco;
         }
         const std::string plano = comprimido < tamanho ? Descomprimir(dados, tamanho) : dados.substr(0, tamanho);
-        EXPECT_EQ(crcComprimido, dwg::CrcPagina(dados)) << endereco;
-        EXPECT_EQ(crcPlano, dwg::CrcPagina(plano)) << endereco;
+        conferir(crcComprimido, dwg::CrcPagina(dados), "CRC of the stored system page at " + std::to_string(endereco));
+        conferir(crcPlano, dwg::CrcPagina(plano), "CRC of the plain system page at " + std::to_string(endereco));
         return plano;
     };
     const std::size_t enderecoMapa = 0x480 + Rll(h, 0x38);
@@ -454,7 +516,7 @@ Conteudo Conferir(const std::string& s) {
                             codificacao = Rll(secoes, p + 48), npag = Rll(secoes, p + 56);
         std::string nome;
         for (std::size_t k = 0; k + 2 < comprimentoNome; k += 2) nome.push_back(secoes[p + 64 + k]);
-        EXPECT_EQ(Rll(secoes, p + 24), nome.empty() ? 0u : dwg::HashNome(nome)) << nome;
+        conferir(Rll(secoes, p + 24), nome.empty() ? 0u : dwg::HashNome(nome), "name hash of " + nome);
         p += 64 + comprimentoNome;
         if (tamanho > s.size() * 64 || p + npag * 56 > secoes.size()) {
             ADD_FAILURE() << nome << ": " << tamanho << " bytes in " << npag << " pages";
@@ -491,8 +553,8 @@ Conteudo Conferir(const std::string& s) {
                 ADD_FAILURE() << nome << ": page " << id << " of " << parte.size() << " bytes";
                 return c;
             }
-            EXPECT_EQ(Rll(secoes, p + 48), dwg::CrcPagina(guardada)) << nome;
-            EXPECT_EQ(Rll(secoes, p + 40), dwg::SomaPagina2007(parte)) << nome;
+            conferir(Rll(secoes, p + 48), dwg::CrcPagina(guardada), nome + " page CRC");
+            conferir(Rll(secoes, p + 40), dwg::SomaPagina2007(parte), nome + " page checksum");
             junto.replace(inicio, bruto, parte);
         }
         if (!nome.empty()) c.secoes[nome] = junto;
@@ -507,22 +569,24 @@ const std::filesystem::path& PastaReferencia() {
 }
 
 TEST(Dwg2007, FilesOfACadProgramCarryOurChecks) {
-    // Three drawings a CAD program saved: every CRC, checksum, hash, seed, padding and copy of
-    // their containers recomputed with the writer's functions.
+    // Three drawings a CAD program saved: every CRC, checksum, hash, seed, check value, padding
+    // and copy of their containers recomputed with the writer's functions.
     if (!std::filesystem::is_directory(PastaReferencia()))
         GTEST_SKIP() << "reference files absent: " << PastaReferencia();
-    int lidos = 0;
+    int valores = 0;
     for (const char* nome : {"Arc.dwg", "ConstructionLine.dwg", "example_2007.dwg"}) {
         SCOPED_TRACE(nome);
         const std::string s = Ler(PastaReferencia() / nome);
         ASSERT_FALSE(s.empty());
         const Conteudo c = Conferir(s);
         EXPECT_TRUE(c.secoes.count("AcDb:Header") && c.secoes.count("AcDb:AcDbObjects"));
-        // The check data opens with two values no rule recomputed from these bytes gives.
-        EXPECT_NE(c.verificacao[0], 0u);
-        ++lidos;
+        valores += c.valoresConferidos;
     }
-    EXPECT_EQ(lidos, 3);
+    // Per file: the check sequence's CRC, the key, the stored record's CRC, the record's own CRC,
+    // the random seed, the two maps' seeds, the CRC seed and its encoding, the check data's five
+    // values, the two CRCs of each map, then each section's name hash and each page's CRC and
+    // checksum: 195 values in the three files.
+    EXPECT_EQ(valores, 195);
 }
 
 TEST(Dwg2007, TheProbesFilesFollowThemToo) {

@@ -3,6 +3,9 @@
 // locators, CRCs, object map) checked byte by byte against the format's rules.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
@@ -16,6 +19,7 @@
 #include "foundation/configuracao.h"
 #include "foundation/desenho/desenho.h"
 #include "foundation/desenho/exportar.h"
+#include "foundation/idioma.h"
 #include "foundation/mensagens.h"
 #include "platform/cad/dwg.h"
 #include "platform/cad/motor.h"
@@ -78,10 +82,10 @@ TEST_F(Exportar, TheFilterListsTheSevenFormatsInOrderAndMarksThoseNotWritten) {
         EXPECT_EQ(partes[2 * i + 1], "*." + f.extensao);
         EXPECT_EQ(partes[2 * i].contains(QStringLiteral("não disponível")), !f.disponivel) << i;
     }
-    // DXF, the native format and DWG 2004, 2000 and R14 are offered; DWG 2007 is not (two values
-    // of its container's check data are not known).
-    for (int i : {1, 2, 3, 4, 5, 6}) EXPECT_TRUE(FormatosExportacao()[i].disponivel) << i;
-    EXPECT_FALSE(FormatosExportacao()[0].disponivel);
+    // Every format is written: DWG 2007 to R14, both DXF releases and the native format, so the
+    // dialog opens on DWG 2007.
+    for (int i = 0; i < 7; ++i) EXPECT_TRUE(FormatosExportacao()[i].disponivel) << i;
+    EXPECT_EQ(FiltroExportacaoInicial(), 1);
 }
 
 // Each filter writes its own format, with the filter's extension added to a bare name; a release
@@ -209,6 +213,10 @@ TEST_F(Exportar, AFailedSaveSaysWhyAndKeepsTheSettings) {
     ASSERT_EQ(mensagens.mostradas.size(), 1u);
     EXPECT_EQ(mensagens.mostradas[0].icone, Icone::Critico);
     EXPECT_TRUE(mensagens.mostradas[0].texto.contains("x.dwg"));
+    // The system's refusal in the language in use, its own text after it in brackets.
+    const int numero = root ? ENOENT : EACCES;
+    const QString motivo = TextoMensagem(root ? 4204 : 4203) + " (" + QString::fromLocal8Bit(std::strerror(numero)) + ")";
+    EXPECT_TRUE(mensagens.mostradas[0].texto.endsWith(motivo)) << mensagens.mostradas[0].texto.toStdString();
     EXPECT_EQ(LerConfiguracao("Usuario", "DWG"), "/antes/desenho.dxf");
     EXPECT_FALSE(ExisteConfiguracao("Usuario", "DWGFormato"));
     QFile::setPermissions(pasta.filePath("somente"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -295,13 +303,13 @@ TEST_F(Exportar, DwgSectionsAreWhereTheLocatorsSayWithTheirCrcs) {
             }
         }
     }
-    // 2007 is written (its container: cad_dwg2007_test) but not offered, and the engine's save
-    // refuses it with its reason: no file stands under a release's name unless it is right.
-    EXPECT_TRUE(cad::EscreverDwg(doc, cad::VersaoDwg::R2007).has_value());
+    // The engine's save writes 2007 under its own signature, the writer's bytes (its container:
+    // cad_dwg2007_test).
     CadSetDwgVersion(9);
-    EXPECT_EQ(CadFileSaveAs(d, 0, pasta.filePath("x.dwg").toStdString()), 0);
-    EXPECT_FALSE(QFileInfo::exists(pasta.filePath("x.dwg")));
-    EXPECT_FALSE(CadGetSaveError().empty());
+    ASSERT_EQ(CadFileSaveAs(d, 0, pasta.filePath("x.dwg").toStdString()), 1);
+    QFile x(pasta.filePath("x.dwg"));
+    ASSERT_TRUE(x.open(QIODevice::ReadOnly));
+    EXPECT_EQ(x.readAll().toStdString(), cad::EscreverDwg(doc, cad::VersaoDwg::R2007).value());
 }
 
 // ---- The 2004 container ----------------------------------------------------------------------

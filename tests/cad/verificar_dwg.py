@@ -8,8 +8,8 @@ both libredwg and libdxfrw (npm packages run with node, installed for the tests 
 tests/cad/leitores_dwg) must read the file and give back the same layers and their colours,
 text and dimension styles, line types, and model-space entities (kind, layer, colour, text;
 for a dimension its text and the texts and piece count of its picture block) as ezdxf reads
-from PREFIX-r14.dxf / PREFIX-r2000.dxf, which ezdxf must audit clean. R14 and 2000 must be
-there. Exits 77 (skipped) only when npm cannot reach its registry to install the readers.
+from PREFIX-r14.dxf / PREFIX-r2000.dxf, which ezdxf must audit clean. Every release is offered,
+so all four must be there. Exits 77 (skipped) only when npm cannot reach its registry to install the readers.
 """
 import fcntl
 import json
@@ -126,8 +126,7 @@ def main():
     for dwg, dxf, assinatura in pares:
         arquivo = os.path.join(pasta, f"{prefixo}-{dwg}")
         if not os.path.exists(arquivo):
-            if assinatura in ("AC1014", "AC1015"):
-                falhas.append(f"{arquivo} não foi escrito")
+            falhas.append(f"{arquivo} não foi escrito")
             continue
         vistos += 1
         with open(arquivo, "rb") as f:

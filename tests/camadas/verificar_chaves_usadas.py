@@ -6,7 +6,7 @@
 Walks the program's sources (app, beam, section, shell, drawings, foundation) for the ways the
 code names a text: a section and a key given to LerIdioma, TextoDoIdioma, TextoEmbutido or a
 file's own L(section, key); a [Messages] key given by number to TextoMensagem, TextoMensagens,
-Mensagem, M or msg, or as a failure's text and title (Falha, FalhaBanco); and the keys the sheets
+Mensagem, M or msg, or as a failure's text and title (Falha, FalhaNomeada, FalhaBanco); and the keys the sheets
 name (Chave... constants, a number given to a sheet's own lookup). A key the code names and a file
 lacks shows an empty text in that language (or Portuguese in the English program), so each one
 is reported with the file and line that names it.
@@ -24,7 +24,7 @@ PAR = re.compile(r'\b(?:LerIdioma|TextoDoIdioma|TextoEmbutido|L)\(\s*' + ARG + r
 # A [Messages] key by number.
 MENSAGEM = re.compile(r'\b(?:TextoMensagem|TextoMensagens|Mensagem|M|msg)\(\s*"?(\d{3,4})"?\s*[,)]')
 # A validation's or a database failure's text and title (Falha("766", "768", ...)).
-FALHA = re.compile(r'\b(?:Falha|falha|FalhaBanco)\(\s*"(\d{3})"\s*,\s*"?(\d{3})?')
+FALHA = re.compile(r'\b(?:Falha|falha|FalhaBanco|FalhaNomeada)\(\s*"(\d{3,4})"\s*,\s*"?(\d{3,4})?')
 # The sheets' named keys (constexpr int ChaveTitulo = 928; chave = 940;) and the numbers in a
 # sheet's own lookup (s.Texto(i == 0 ? 932 : 934)).
 CONSTANTE = re.compile(r'\b[Cc]have\w*\s*=\s*(\d{3,4})\b')

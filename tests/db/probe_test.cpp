@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace trelvanto::testing {
 namespace {
@@ -147,6 +148,57 @@ TEST(DbProbe, WorkListsEveryRowAndNamesTheDamaged) {
     EXPECT_EQ(Rodar("work '" + f + "' 2").texto, "10\tW1\t1\t500\n");
     EXPECT_EQ(Rodar("work '" + f + "' 3").status, 2);
     EXPECT_EQ(Rodar("work '" + f + "' x").status, 2);
+}
+
+// A name that is not text (a blob with a NUL) or longer than the editor's 50 characters, and a
+// design field that cannot be read (text in Fck), make the row damaged; `beam` prints every
+// stored value safely (replacement characters) and never aborts; `verify` tells its questions
+// in the program's built-in Portuguese, never as blank texts.
+TEST(DbProbe, NamesAndFieldsThatCannotBeReadAreDamaged) {
+    TempFolder dir;
+    const std::string f = dir / "Vedad.mdb";
+    ASSERT_EQ(Rodar("create '" + f + "'").status, 0);
+    {
+        db::Database d = db::DBEngine::OpenDatabase(f);
+        d.Execute("INSERT INTO Obra (CodigoCliente) VALUES (1)");
+        d.Execute("INSERT INTO Viga (NomeViga, Quantidade, Comprimento, CodigoObra) VALUES (X'FFFE00C3', 1, 300, 1)");
+        d.Execute("INSERT INTO Viga (NomeViga, Quantidade, Comprimento, CodigoObra) VALUES (?, 1, 300, 1)",
+                  {std::string(51, 'W')});
+        d.Execute("INSERT INTO Viga (NomeViga, Quantidade, Comprimento, CodigoObra, Fck) VALUES ('V3', 1, 300, 1, 'texto')");
+        d.Execute("INSERT INTO Viga (NomeViga, Quantidade, Comprimento, CodigoObra) VALUES (?, 1, 300, 1)",
+                  {std::string(50, 'X')});
+        d.Close();
+    }
+    const Saida obra = Rodar("work '" + f + "' 1");
+    EXPECT_EQ(obra.status, 0);
+    EXPECT_EQ(obra.texto.find('\0'), std::string::npos);
+    for (const std::string& linha : std::vector<std::string>{"1\tdamaged\t1\t300\n", "2\tdamaged\t1\t300\n",
+                                                            "3\tV3\t1\t300\tdamaged:Fck\n",
+                                                            "4\t" + std::string(50, 'X') + "\t1\t300\n"})
+        EXPECT_NE(obra.texto.find(linha), std::string::npos) << linha << obra.texto;
+
+    const Saida viga = Rodar("beam '" + f + "' 1");
+    ASSERT_EQ(viga.status, 0);
+    const auto j = nlohmann::json::parse(viga.texto);
+    EXPECT_NE(j["NomeViga"].get<std::string>().find("\xEF\xBF\xBD"), std::string::npos);  // U+FFFD
+
+    // A file that lacks a table is repaired, and the repair is reported in words.
+    {
+        db::Database d = db::DBEngine::OpenDatabase(f);
+        d.Execute("DROP TABLE Ferragem");
+        d.Close();
+    }
+    const std::string cmd = std::string(DB_PROBE) + " verify '" + f + "' 2>&1 >/dev/null";
+    std::string erros;
+    FILE* p = ::popen(cmd.c_str(), "r");
+    char buf[256];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) erros.append(buf, n);
+    ::pclose(p);
+    ASSERT_FALSE(erros.empty());
+    EXPECT_EQ(erros.find("[]"), std::string::npos) << erros;
+    EXPECT_EQ(erros.find(" /  / "), std::string::npos) << erros;
+    EXPECT_NE(erros.find("Ferragem"), std::string::npos) << erros;
 }
 
 }  // namespace

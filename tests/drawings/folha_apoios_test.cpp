@@ -17,6 +17,7 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -132,11 +133,12 @@ TEST_F(FolhaApoiosTeste, NotchedLeftEndOfTheSeededBeam) {
     EXPECT_TRUE(f.VistasNaEsquerda);
 
     // N1 (user data 5, width 0.8, colour of 8 mm): four ties from y = e + φT/20 + Cob = 22.9,
-    // φT/10 + 1.5 = 2.3 apart, from Cob to LT; then their plan view.
+    // φT/10 + 2.0 = 2.8 apart (20 mm clear, NBR 6118 18.3.2.2), from Cob to LT; then their
+    // plan view.
     const auto n1 = Barras(codigo_barra_apoio::Tirante);
     ASSERT_EQ(n1.size(), 5u);
     for (int j = 0; j < 4; ++j) {
-        const double y = 22.9 + 2.3 * j;
+        const double y = 22.9 + 2.8 * j;
         EsperarPontos(n1[j]->vertices, {{2.5, y}, {72, y}});
         EXPECT_DOUBLE_EQ(n1[j]->largura, 0.8);
         EXPECT_EQ(n1[j]->cor, CorBitola(8));
@@ -147,30 +149,31 @@ TEST_F(FolhaApoiosTeste, NotchedLeftEndOfTheSeededBeam) {
     EXPECT_EQ(n1[4]->tipoPolilinha, 201);
     EXPECT_DOUBLE_EQ(n1[4]->raio, 1.2);
 
-    // N2: yT = 29.8, Δ = (40 − 29.8 − dP)/(nC + 1) = (40 − 29.8 − 2.815)/4 = 1.84625.
+    // N2: yT = 31.3, Δ = (40 − 31.3 − dP)/(nC + 1) = (40 − 31.3 − 2.815)/4 = 1.47125.
     const auto n2 = Barras(codigo_barra_apoio::Costura);
     ASSERT_EQ(n2.size(), 4u);
-    for (int j = 1; j <= 3; ++j) EsperarPontos(n2[j - 1]->vertices, {{2.5, 29.8 + 1.84625 * j}, {62.5, 29.8 + 1.84625 * j}}, 1e-9);
+    for (int j = 1; j <= 3; ++j) EsperarPontos(n2[j - 1]->vertices, {{2.5, 31.3 + 1.47125 * j}, {62.5, 31.3 + 1.47125 * j}}, 1e-9);
 
     // N4: ξ1 = 0.2·φT + Cob + φV/20 = 4.35, Δ = (c − ξ1)/(nV − 1) = 7.825: 4.35, 12.175, 20 (the
     // last where the full section begins), from e + Cob − φV/10 = 22 to H − Cob + φV/10 = 38.
     const auto n4 = Barras(codigo_barra_apoio::Vertical);
     ASSERT_EQ(n4.size(), 4u);
     for (int j = 0; j < 3; ++j) EsperarPontos(n4[j]->vertices, {{4.35 + 7.825 * j, 22}, {4.35 + 7.825 * j, 38}}, 1e-9);
-    // The left end's "N4" stands φS-based left of the bar: x − 0.2 − 0.5, y = 38 − 2.
+    // The left end's "N4" stands φS-based left of the bar: x − 0.2 − 0.5, written at y = 38 − 2,
+    // where the top stitching bar (35.71) now runs: moved down its bar to the first free place.
     const cad::Texto* tn4 = nullptr;
     for (const cad::Texto* t : Todas<cad::Texto>())
         if (t->texto == "N4" && (!tn4 || t->insercao.x < tn4->insercao.x)) tn4 = t;
     ASSERT_NE(tn4, nullptr);
     EXPECT_NEAR(tn4->insercao.x, 4.35 - 0.7, 1e-9);
-    EXPECT_NEAR(tn4->insercao.y, 36, 1e-9);
+    EXPECT_NEAR(tn4->insercao.y, 30, 1e-9);
     EXPECT_NEAR(tn4->angulo, 3.1415926535897 / 2, 1e-12);
 
-    // N3 of the left end: ξ = c + Cob + 0.2·φ1 + φS/20 = 24.75, s = (H − Cob)/(4·(nS + 1)) =
-    // 2.34375, from Cob − φS/10 = 2 to 38. The right end (full height, nS 2) adds two.
+    // N3 of the left end: ξ = c + Cob + 0.2·φ1 + φS/20 = 24.75, s = φS/10 + 2.0 = 2.5 (20 mm
+    // clear), from Cob − φS/10 = 2 to 38. The right end (full height, nS 2) adds two.
     const auto n3 = Barras(codigo_barra_apoio::Suspensao);
     ASSERT_EQ(n3.size(), 6u);
-    for (int j = 0; j < 3; ++j) EsperarPontos(n3[j]->vertices, {{24.75 + 2.34375 * j, 2}, {24.75 + 2.34375 * j, 38}}, 1e-9);
+    for (int j = 0; j < 3; ++j) EsperarPontos(n3[j]->vertices, {{24.75 + 2.5 * j, 2}, {24.75 + 2.5 * j, 38}}, 1e-9);
 
     // N5 of the left end: y0 = 0.2·φ1 + Cob + φH/20 = 4.75, spaced by the vertical count:
     // (H − Cob)/(4·(nV + 1)) = 2.34375, from c + Cob − φH/10 = 22 to LH = 55.
@@ -348,8 +351,9 @@ TEST_F(FolhaApoiosTeste, FullHeightLeftBesideNotchedRight) {
     // Right N2 plan, Y0 = 70, w = 9.37, mirrored: 57.5 + 9.37 + 57.5 − 0.81120 → 123.6.
     const auto n2 = Barras(codigo_barra_apoio::Costura);
     ASSERT_EQ(n2.size(), 3u);
-    // nC = 2 between the last tie (25.2) and the top bar's axis: Δ = (40 − 25.2 − 2.815)/3.
-    EsperarPontos(n2[0]->vertices, {{116.5, 25.2 + 3.995}, {59, 25.2 + 3.995}}, 1e-9);
+    // nC = 2 between the last tie (22.9 + 2.8 = 25.7) and the top bar's axis:
+    // Δ = (40 − 25.7 − 2.815)/3 = 3.828333.
+    EsperarPontos(n2[0]->vertices, {{116.5, 25.7 + 11.485 / 3}, {59, 25.7 + 11.485 / 3}}, 1e-9);
     EsperarPontos(n2[2]->vertices, {{59, 60.63}, {116.5, 60.63}, {116.5, 70}, {59, 70}}, 1e-9);
     // Left N5 plan of a full-height end: y1 = 1.5h + Cob − b/2 = 55, from ξs = Cob − φH/10 = 2
     // to LH = 35: 2·33 + 9.5 − 0.64381 → 74.9; the right end's 69.9, another shape, marked N6.
@@ -501,6 +505,58 @@ TEST_F(FolhaApoiosTeste, DesignedByTheEngineAndExported) {
     CadSetDxfVersion(7);
     ASSERT_EQ(CadFileSaveAs(dwg, 0, pasta + "/folha_apoios.dxf"), 1);
     EXPECT_EQ(Retratar(pasta + "/folha_apoios.png", 5, 8), 1);
+}
+
+// What the sheet draws is what the engine designed: a 20 × 60 beam on recessed ends (nib 20
+// long, 30 high over a 30 cm recess), C25, reaction 120 kN, φ10 main bars, φ5 hangers, φ12.5
+// ties. The engine puts ten hangers at 24.75 + 2.5·j cm (centroid 36.0) and three tie layers at
+// 30 + 3.125 + 3.25·j (centroid 36.375, d = 60 − 36.375 = 23.625 cm); the sheet draws them
+// there, 20 mm clear at least, and a = 36.0 − 20/4 = 31.0 cm is the design's.
+TEST_F(FolhaApoiosTeste, HangersAndTieLayersWhereTheDesignPlacedThem) {
+    e.projeto = nullptr;
+    Viga& v = e.viga;
+    v.ApoioEsq = v.ApoioDir = 0;
+    v.LigaConsole = 1;
+    v.AEb = v.ADb = 20, v.AEc = v.ADc = 20, v.AEh = v.ADh = 30, v.AEa = v.ADa = 30;
+    e.AlturaSecao = 60, e.LarguraSecao = 20;
+    e.bitolas.Ferro1 = 10, e.bitolas.Suspensao = 5, e.bitolas.Tirante = 12.5;
+    LerAreasBitolas(e.ferragem, e.bitolas);
+    e.ReacaoEsq = e.ReacaoDir = 120;
+    const FolhaApoios f = Desenhar();
+    ASSERT_EQ(f.Recusa, RecusaApoios::Nenhuma) << f.Mensagem.toStdString();
+    const ResultadoConsolo& p = f.Esquerdo.Projeto;
+    EXPECT_EQ(f.Esquerdo.Contagem.nS, p.BarrasSuspensao);
+    EXPECT_EQ(f.Esquerdo.Contagem.nT, p.CamadasTirante);
+    EXPECT_EQ(p.BarrasSuspensao, 10);
+    EXPECT_EQ(p.CamadasTirante, 3);
+
+    // The left end's elevation bars: N3 vertical (x from the end face), N1 horizontal.
+    std::vector<double> xs, ys;
+    for (const cad::Polilinha* b : Barras(codigo_barra_apoio::Suspensao))
+        if (b->vertices.size() == 2 && b->vertices[0].x == b->vertices[1].x && b->vertices[0].x < f.xE)
+            xs.push_back(b->vertices[0].x);
+    for (const cad::Polilinha* b : Barras(codigo_barra_apoio::Tirante))
+        if (b->vertices.size() == 2 && b->vertices[0].y == b->vertices[1].y && b->vertices[0].x < f.xE)
+            ys.push_back(b->vertices[0].y);
+    ASSERT_EQ(xs.size(), 10u);
+    ASSERT_EQ(ys.size(), 3u);
+    std::sort(xs.begin(), xs.end());
+    std::sort(ys.begin(), ys.end());
+    double sx = 0, sy = 0;
+    for (std::size_t j = 0; j < xs.size(); ++j) {
+        EXPECT_NEAR(xs[j], 24.75 + 2.5 * j, 1e-9);
+        if (j > 0) EXPECT_GE(xs[j] - xs[j - 1] - 0.5, 2.0 - 1e-9);  // clear gap, cm
+        sx += xs[j];
+    }
+    for (std::size_t j = 0; j < ys.size(); ++j) {
+        EXPECT_NEAR(ys[j], 33.125 + 3.25 * j, 1e-9);
+        if (j > 0) EXPECT_GE(ys[j] - ys[j - 1] - 1.25, 2.0 - 1e-9);
+        sy += ys[j];
+    }
+    EXPECT_NEAR(sx / 10 - 20.0 / 4, p.a / 10, 1e-9);  // 36.0 − 5 = 31.0
+    EXPECT_NEAR(60 - sy / 3, p.d / 10, 1e-9);         // 60 − 36.375 = 23.625
+    EXPECT_NEAR(p.a, 310, 1e-9);
+    EXPECT_NEAR(p.d, 236.25, 1e-9);
 }
 
 }  // namespace

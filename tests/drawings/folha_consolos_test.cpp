@@ -20,6 +20,7 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -116,6 +117,39 @@ protected:
     EstadoDesenho estado;
 };
 
+// The engine designs fixture A's left corbel (c 30, h 40, φ8 ties, reaction 120 kN): a = 225;
+// one layer, d = 371: 260.38 + 92.74 = 353.12 mm², 4 loops; four layers 2.8 apart,
+// d = 400 − 29 − 42 = 329: 168000·225/(0.9·329·434.78) + 1.2·33600/434.78 = 293.62 + 92.74
+// = 386.35 mm², 4 loops.
+// The sheet draws those four layers, whose centroid is the design's d.
+TEST_F(FolhaConsolosTeste, TieLayersWhereTheDesignPlacedThem) {
+    EntradaFolhaConsolos e = FixtureA();
+    e.dimensiona = nullptr;
+    e.ReacaoEsq = e.ReacaoDir = 120;
+    const FolhaConsolos f = Desenhar(e);
+    ASSERT_EQ(f.Recusa, RecusaFolhaConsolos::Nenhuma) << f.Mensagem.toStdString();
+    const ResultadoConsolo& p = f.Esquerdo.Projeto;
+    ASSERT_TRUE(f.Esquerdo.Projetado);
+    EXPECT_EQ(p.CamadasTirante, 4);
+    EXPECT_EQ(f.Esquerdo.nT, p.CamadasTirante);
+    EXPECT_DOUBLE_EQ(p.d, 329);
+    EXPECT_NEAR(p.AsTirante, 386.35, 0.01);
+    std::vector<double> ys;
+    for (const cad::Polilinha* b : Barras(consolos::CodigoTirante))
+        if (b->vertices.size() == 2 && b->vertices[0].y == b->vertices[1].y && b->vertices[0].x > 0 &&
+            b->vertices[0].x < 30)
+            ys.push_back(-b->vertices[0].y);
+    ASSERT_EQ(ys.size(), 4u);
+    std::sort(ys.begin(), ys.end());
+    double soma = 0;
+    for (std::size_t j = 0; j < ys.size(); ++j) {
+        EXPECT_NEAR(ys[j], 2.9 + 2.8 * j, 1e-9);
+        if (j > 0) EXPECT_GE(ys[j] - ys[j - 1] - 0.8, 2.0 - 1e-9);  // 20 mm clear
+        soma += ys[j];
+    }
+    EXPECT_NEAR(40 - soma / 4, p.d / 10, 1e-9);
+}
+
 TEST_F(FolhaConsolosTeste, CountsLeaveNoPartOfTheAreaOut) {
     // Count = whole part of As / 100 / (2 × bar area), plus one for any fraction; N1 and N2 at
     // least 1, N3 at least 3.
@@ -184,8 +218,8 @@ TEST_F(FolhaConsolosTeste, RectangularOnBothFacesAndItsMirror) {
     const auto ties = Barras(consolos::CodigoTirante);
     ASSERT_EQ(ties.size(), 5u + 3u + 2u);
     EsperarPontos(ties[0]->vertices, {{27.5, -2.9}, {-15, -2.9}});
-    // The second tie one diameter plus 1.5 lower: −2.9 − 2.3.
-    EsperarPontos(ties[1]->vertices, {{27.5, -5.2}, {-15, -5.2}});
+    // The second tie one diameter plus the least 20 mm gap lower (NBR 6118 18.3.2.2): −2.9 − 2.8.
+    EsperarPontos(ties[1]->vertices, {{27.5, -5.7}, {-15, -5.7}});
     // Left tie loop: x −15 … 27.1 (c − r − dT/2), y from −52.5 (−h − 10 − r) down by
     // w − 2r − dT = 14.2 to −66.7; open at the column's middle.
     EsperarPontos(ties[5]->vertices, {{-15, -66.7}, {27.1, -66.7}, {27.1, -52.5}, {-15, -52.5}});
@@ -308,9 +342,9 @@ TEST_F(FolhaConsolosTeste, SteelTableOfFixtureBByHand) {
 }
 
 TEST_F(FolhaConsolosTeste, SlopedCorbelMarksAndConstructionBar) {
-    // Fixture C: nT 2 (2.0 → 2), nS 3, nV 3. Levels: ties at −2.9 and −5.2; F = e + h − 2r −
-    // dS/2 − dT/2 − (dT + 1.5) = 31.985, step 7.99625: levels −13.196, −21.1925 (above the
-    // slope, −25), −29.189 and −37.185 (beside it). So 2 straight N2, then their group shape
+    // Fixture C: nT 2 (2.0 → 2), nS 3, nV 3. Levels: ties at −2.9 and −5.7 (0.8 + 2.0 apart,
+    // NBR 6118 18.3.2.2); F = e + h − r − dS/2 − 5.7 = 31.485, step 7.87125: levels −13.571,
+    // −21.4425 (above the slope, −25), −29.314 and −37.185 (beside it). So 2 straight N2, then their group shape
     // "2xN2", the stitching bar N3, the construction bar N4 at the lowest level, and the
     // vertical bars N5, N6, N7.
     const FolhaConsolos f = Desenhar(FixtureC());
@@ -351,13 +385,13 @@ TEST_F(FolhaConsolosTeste, SlopedCorbelMarksAndConstructionBar) {
             espelho = true;
         }
     EXPECT_TRUE(espelho);
-    // The stitching bar N3 at −29.18875 ends where it meets the cover line, plus half its
-    // thickness along the slope and one diameter: x = (−29.18875 + 37.204915)/0.5 = 16.03233,
-    // + 0.63/(2 × 0.5) + 0.63 = 17.29233.
+    // The stitching bar N3 at −29.31375 ends where it meets the cover line, plus half its
+    // thickness along the slope and one diameter: x = (−29.31375 + 37.204915)/0.5 = 15.78233,
+    // + 0.63/(2 × 0.5) + 0.63 = 17.04233.
     bool n3Achada = false;
     for (const cad::Polilinha* p : Barras(consolos::CodigoCostura))
-        if (p->vertices.size() == 2 && std::fabs(p->vertices[0].y + 29.18875) < 1e-9 && p->vertices[0].x < 0) {
-            EXPECT_NEAR(p->vertices[1].x, 17.29233, 1e-5);
+        if (p->vertices.size() == 2 && std::fabs(p->vertices[0].y + 29.31375) < 1e-9 && p->vertices[0].x < 0) {
+            EXPECT_NEAR(p->vertices[1].x, 17.04233, 1e-5);
             n3Achada = true;
         }
     EXPECT_TRUE(n3Achada);

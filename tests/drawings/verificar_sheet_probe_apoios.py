@@ -1,8 +1,8 @@
 """sheet-probe supports on every stored beam case: it draws the supports sheet of each case that
 engine-probe beam designs, and refuses (exit 2, nothing written) each case engine-probe refuses.
-A case whose beam is designed but whose end designs engine-probe reports refused (ConsoloEsq or
-ConsoloDir null) is refused too, with a message: a sheet must never show least-count bars for
-an end that was not designed.
+A case whose beam is designed but whose end designs on their supports engine-probe reports
+refused (VereditoExtremoEsq or VereditoExtremoDir not 0) is refused too, with a message: a sheet
+must never show least-count bars for an end that was not designed.
 
 Usage: verificar_sheet_probe_apoios.py SHEET-PROBE ENGINE-PROBE CASES-DIR OUT-DIR
 Each sheet is read back by ezdxf (an outside reader): DXF 2000 that audits clean, with the
@@ -18,7 +18,7 @@ recusadas = 0
 
 def recusa(nome, folha, caso, resultado, s, falhas):
     global recusadas
-    if resultado.get("ConsoloEsq") is None or resultado.get("ConsoloDir") is None:
+    if resultado.get("VereditoExtremoEsq", 0) != 0 or resultado.get("VereditoExtremoDir", 0) != 0:
         if s.returncode != 2 or s.stdout or b"supports sheet" not in s.stderr:
             falhas.append(f"{nome}: an end design was refused but sheet-probe exited {s.returncode}")
         recusadas += 1

@@ -1,5 +1,6 @@
 // Corbel and support design worked by hand (NBR 9062 7.3): C25, CA-50, γ 1.4/1.4/1.15,
 // cover 2.5 cm, so fcd = 17.857 MPa and fyd = 434.78 MPa.
+#include "engine/consolo_barras.h"
 #include "engine/consolo_dimensiona.h"
 #include "engine/viga_dimensiona.h"
 
@@ -9,22 +10,24 @@ using namespace trelvanto;
 
 namespace {
 
+// φ16 ties (2.0 cm² a bar, 4.0 cm² a two-legged loop, layers 1.6 + 2.0 = 3.6 cm apart).
 Bitolas Areas() {
     Bitolas b;
-    b.Tirante = 8, b.Costura = 6.3, b.Suspensao = 5, b.Vertical = 5, b.Horizontal = 5;
-    b.AreaTirante = 0.5, b.AreaCostura = 0.315, b.AreaSuspensao = 0.2, b.AreaVertical = 0.2, b.AreaHorizontal = 0.2;
+    b.Tirante = 16, b.Costura = 6.3, b.Suspensao = 5, b.Vertical = 5, b.Horizontal = 5;
+    b.AreaTirante = 2.0, b.AreaCostura = 0.315, b.AreaSuspensao = 0.2, b.AreaVertical = 0.2, b.AreaHorizontal = 0.2;
     return b;
 }
 
+// Corbels 40.8 cm high: one layer of ties puts d at 408 − 25 − 8 = 375 mm.
 Viga Base() {
     Viga v;
     v.Materiais = Materiais{};
     v.Materiais.Cobrimento = 2.5;
     v.LigaConsole = 0;
     v.ConsoleEsq = 0;  // left: a plain corbel (b, c, h, no e)
-    v.CEb = 20, v.CEc = 60, v.CEh = 40;
+    v.CEb = 20, v.CEc = 60, v.CEh = 40.8;
     v.ConsoleDir = 0;
-    v.CDb = 20, v.CDc = 50, v.CDh = 40;
+    v.CDb = 20, v.CDc = 50, v.CDh = 40.8;
     return v;
 }
 
@@ -43,29 +46,62 @@ TEST(ConsoloDimensiona, TextoDosAvisos) {
     EXPECT_EQ(MontaTextoAvisos({}, texto), "");
 }
 
+// NBR 6118 18.3.2.2: the least clear gap is 20 mm or one diameter, whichever is more; every
+// placing the design and the sheets share keeps it.
+TEST(ConsoloBarras, EspacamentosConstruiveis) {
+    EXPECT_DOUBLE_EQ(PassoMinimoBarrasCm(5), 2.5);    // 0.5 + 2.0
+    EXPECT_DOUBLE_EQ(PassoMinimoBarrasCm(8), 2.8);    // 0.8 + 2.0
+    EXPECT_DOUBLE_EQ(PassoMinimoBarrasCm(25), 5.0);   // 2.5 + 2.5: the diameter governs
+    for (double phi : {5.0, 8.0, 12.5, 20.0, 25.0, 32.0}) {
+        SCOPED_TRACE(phi);
+        const auto y = CamadasTirante(4, 2.5, phi);
+        ASSERT_EQ(y.size(), 4u);
+        EXPECT_DOUBLE_EQ(y[0], 2.5 + phi / 20);
+        const auto x = PosicoesSuspensao(10, 24.75, phi);
+        ASSERT_EQ(x.size(), 10u);
+        for (std::size_t j = 1; j < 4; ++j) EXPECT_GE(y[j] - y[j - 1] - phi / 10, std::max(2.0, phi / 10) - 1e-12);
+        for (std::size_t j = 1; j < 10; ++j) EXPECT_GE(x[j] - x[j - 1] - phi / 10, std::max(2.0, phi / 10) - 1e-12);
+        // The centroids are the means of the positions.
+        EXPECT_NEAR(CentroTirante(4, 2.5, phi), (y[0] + y[1] + y[2] + y[3]) / 4, 1e-12);
+        double soma = 0;
+        for (double xi : x) soma += xi;
+        EXPECT_NEAR(CentroSuspensao(10, 24.75, phi), soma / 10, 1e-12);
+    }
+    // Loops of two legs: 386.4 mm² of φ5 (0.2 cm²) is 9.66 → 10; a whole count stays.
+    EXPECT_EQ(ContarLacos(386.4, 0.2), 10);
+    EXPECT_EQ(ContarLacos(400, 0.2), 10);
+    EXPECT_EQ(ContarLacos(0, 0.2), 1);
+    EXPECT_EQ(ContarLacos(100, 0), 0);
+}
+
 TEST(ConsoloDimensiona, ConsoloLongo) {
-    // b = 200, c = 600, a = 450, d = 400 − 25 = 375: a/d = 1.2. Fd = 100 kN, Vd = 140 kN.
+    // b = 200, c = 600, a = 450, d = 375: a/d = 1.2. Fd = 70 kN, Vd = 98 kN, Hd = 19.6 kN.
     Viga v = Base();
-    auto r = DimensionaConsolo(true, true, v, 100, 0, Areas());
+    auto r = DimensionaConsolo(true, true, v, 70, 0, Areas());
     ASSERT_EQ(r.Veredito, VereditoConsolo::Dimensionado);
     EXPECT_EQ(r.Classe, 0);
     EXPECT_DOUBLE_EQ(r.a, 450);
     EXPECT_DOUBLE_EQ(r.d, 375);
-    EXPECT_NEAR(r.AsTirante, 474.11, 0.01);   // Vd·a / (0.815·d·fyd)
+    EXPECT_EQ(r.CamadasTirante, 1);
+    // Vd·a/(0.815·d·fyd) + Hd/fyd = 44.1e6/132880 + 19600/434.78 = 331.88 + 45.08: the long
+    // class carries the horizontal force like the others.
+    EXPECT_NEAR(r.AsTirante, 376.96, 0.01);
     EXPECT_NEAR(r.AsCostura, 150.0, 1e-9);    // 0.002·b·d
-    EXPECT_NEAR(r.AsSuspensao, 322.0, 1e-9);  // Vd / fyd
-    EXPECT_NEAR(r.AsVertical, 118.53, 0.01);  // AsTirante / 4
+    EXPECT_NEAR(r.AsSuspensao, 225.4, 1e-9);  // Vd / fyd
+    EXPECT_NEAR(r.AsVertical, 94.24, 0.01);   // AsTirante / 4
     EXPECT_TRUE(r.Avisos.empty());
 
-    // 250 kN: the tie exceeds 0.15·fck/fyk·b·d = 562.5 mm² and Fd/(b·d) = 3.33 exceeds
-    // 0.131·fck/(a/d) = 2.73: the tie warning first, then the bearing one, both in boxes.
-    r = DimensionaConsolo(true, true, v, 250, 0, Areas());
-    EXPECT_NEAR(r.AsTirante, 1185.28, 0.01);
-    ASSERT_EQ(r.Avisos.size(), 2u);
-    EXPECT_EQ(r.Avisos[0].Texto, 154);
+    // 200 kN: one layer gives 1077.0 mm² (3 loops), three layers d = 408 − 25 − 8 − 36 = 339
+    // and 280000·450/(0.815·339·434.78) + 56000/434.78 = 1048.92 + 128.80 = 1177.72 (3 loops).
+    // Over 0.15·fck/fyk·b·d = 508.5, and Vd/(b·d) = 4.13 MPa over 0.131·fck/(a/d) = 2.47:
+    // the tie warning first, then the strut one, both in boxes.
+    r = DimensionaConsolo(true, true, v, 200, 0, Areas());
+    EXPECT_EQ(r.CamadasTirante, 3);
+    EXPECT_DOUBLE_EQ(r.d, 339);
+    EXPECT_NEAR(r.AsTirante, 1177.72, 0.01);
+    ASSERT_EQ(Textos(r), (std::vector<std::int16_t>{154, 152}));
     EXPECT_EQ(r.Avisos[0].Titulo, 156);
     EXPECT_TRUE(r.Avisos[0].MostrarCaixa);
-    EXPECT_EQ(r.Avisos[1].Texto, 152);
     EXPECT_EQ(r.Avisos[1].Titulo, 150);
     EXPECT_TRUE(r.Avisos[1].MostrarCaixa);
 
@@ -75,54 +111,89 @@ TEST(ConsoloDimensiona, ConsoloLongo) {
     EXPECT_NEAR(r.AsVertical, 37.5, 1e-9);
 }
 
-TEST(ConsoloDimensiona, ConsoloCurto) {
-    // Right end: c = 500, a = 375 = d: a/d exactly 1 is short.
+// The long class's strut is checked on the design force. c = 80 (a = 600), h = 60.8,
+// Fd = 260 kN: four φ16 layers, d = 608 − 10·(2.5 + 0.8 + 1.5·3.6) = 521, a/d = 1.152;
+// 0.131·fck/(a/d) = 2.844 MPa (under 0.2·fcd = 3.57). Fd/(b·d) = 2.495 passes, the design
+// force Vd/(b·d) = 364000/(200·521) = 3.493 does not.
+TEST(ConsoloDimensiona, ConsoloLongoBielaNaForcaDeCalculo) {
     Viga v = Base();
-    auto r = DimensionaConsolo(false, true, v, 0, 100, Areas());
+    v.CEc = 80, v.CEh = 60.8;
+    auto r = DimensionaConsolo(true, true, v, 260, 0, Areas());
+    ASSERT_EQ(r.Veredito, VereditoConsolo::Dimensionado);
+    ASSERT_EQ(r.Classe, 0);
+    EXPECT_EQ(r.CamadasTirante, 4);
+    EXPECT_DOUBLE_EQ(r.d, 521);
+    EXPECT_EQ(Textos(r), (std::vector<std::int16_t>{154, 152}));
+}
+
+TEST(ConsoloDimensiona, ConsoloCurto) {
+    // Right end: c = 500, a = 375 = d: a/d exactly 1 is short. Fd = 80 kN, Vd = 112 kN:
+    // Vd·a/(0.9·d·fyd) + 1.2·Hd/fyd = 286.22 + 61.82 = 348.05 mm², one loop of φ16.
+    Viga v = Base();
+    auto r = DimensionaConsolo(false, true, v, 0, 80, Areas());
     ASSERT_EQ(r.Veredito, VereditoConsolo::Dimensionado);
     EXPECT_EQ(r.Classe, 1);
-    EXPECT_NEAR(r.AsTirante, 435.06, 0.01);   // Vd·a/(0.9·d·fyd) + 1.2·Hd/fyd, Hd = 0.2·Vd
-    EXPECT_NEAR(r.AsCostura, 0.4 * 435.0578, 0.01);
-    EXPECT_NEAR(r.AsVertical, 0.25 * 435.0578, 0.01);
+    EXPECT_NEAR(r.AsTirante, 348.05, 0.01);
+    EXPECT_NEAR(r.AsCostura, 0.4 * 348.0462, 0.01);
+    EXPECT_NEAR(r.AsVertical, 0.25 * 348.0462, 0.01);
     EXPECT_TRUE(r.Avisos.empty());
-    // τwd = 5.6 MPa > 0.25·fcd = 4.46: a warning without a box.
-    r = DimensionaConsolo(false, true, v, 0, 300, Areas());
-    ASSERT_EQ(Textos(r), std::vector<std::int16_t>{152});
-    EXPECT_FALSE(r.Avisos[0].MostrarCaixa);
+    // c = 400 (a = 300), 200 kN: two layers, d = 357, a/d = 0.84; Vd = 280 kN:
+    // 280000·300/(0.9·357·434.78) + 1.2·56000/434.78 = 601.31 + 154.56 = 755.87 mm².
+    // τwd = 280000/(200·357) = 3.92 MPa > 0.2·fcd = 3.57 (it passed the old 0.25·fcd = 4.46):
+    // the short class is held to the very short class's limit and tells it in a box; and
+    // 755.87 > 0.15·fck/fyk·b·d = 535.5 warns in this class too.
+    v.CDc = 40;
+    r = DimensionaConsolo(false, true, v, 0, 200, Areas());
+    EXPECT_EQ(r.Classe, 1);
+    EXPECT_DOUBLE_EQ(r.d, 357);
+    EXPECT_NEAR(r.AsTirante, 755.87, 0.01);
+    ASSERT_EQ(Textos(r), (std::vector<std::int16_t>{154, 152}));
+    EXPECT_TRUE(r.Avisos[1].MostrarCaixa);
 }
 
 TEST(ConsoloDimensiona, ConsoloMuitoCurto) {
-    // c = 250, a = 187.5, d = 375: a/d exactly 0.5 is very short. The strut-and-tie value
-    // 256.17 exceeds the friction value 0.8·Vd/(fyd·1.4) + Hd/fyd = 248.40.
+    // c = 250, a = 187.5, d = 375: a/d exactly 0.5 is very short. Fd = 80 kN: the
+    // strut-and-tie value 143.11 + 61.82 = 204.94 exceeds the friction value
+    // 0.8·Vd/(fyd·1.4) + Hd/fyd = 147.20 + 51.52 = 198.72.
     Viga v = Base();
     v.CEc = 25;
-    auto r = DimensionaConsolo(true, true, v, 100, 0, Areas());
+    auto r = DimensionaConsolo(true, true, v, 80, 0, Areas());
     ASSERT_EQ(r.Veredito, VereditoConsolo::Dimensionado);
     EXPECT_EQ(r.Classe, 2);
-    EXPECT_NEAR(r.AsTirante, 256.17, 0.01);
-    EXPECT_NEAR(r.AsCostura, 0.5 * 256.1689, 0.01);
+    EXPECT_NEAR(r.AsTirante, 204.94, 0.01);
+    EXPECT_NEAR(r.AsCostura, 0.5 * 204.9351, 0.01);
     EXPECT_TRUE(r.Avisos.empty());
-    // A smooth joint (μ = 0.6) makes friction govern.
+    // A smooth joint (μ = 0.6) makes friction govern: 343.47 + 51.52 = 394.99.
     v.LigaConsole = 2;
-    r = DimensionaConsolo(true, true, v, 100, 0, Areas());
-    EXPECT_NEAR(r.AsTirante, 493.73, 0.01);
-    // τwd = 3.73 MPa > 0.2·fcd = 3.57: a warning in a box.
+    r = DimensionaConsolo(true, true, v, 80, 0, Areas());
+    EXPECT_NEAR(r.AsTirante, 394.99, 0.01);
+    // 6 MPa binds above C30: C50, h 50.8, φ25 ties (4.91 cm², layers 5.0 apart), Fd = 420 kN:
+    // two layers, d = 508 − 10·(2.5 + 1.25 + 2.5) = 445.5, a/d = 0.42; friction
+    // 0.8·588000/(434.78·1.4) + 117600/434.78 = 772.8 + 270.5 = 1043.28 mm².
+    // Vd/(b·d) = 6.60 MPa: under 0.2·fcd = 7.14, over 6 MPa.
     v.LigaConsole = 0;
-    r = DimensionaConsolo(true, true, v, 200, 0, Areas());
-    ASSERT_EQ(Textos(r), std::vector<std::int16_t>{152});
-    EXPECT_EQ(r.Avisos[0].Titulo, 150);
-    EXPECT_TRUE(r.Avisos[0].MostrarCaixa);
+    v.Materiais.Fck = 50;
+    v.CEh = 50.8;
+    Bitolas b = Areas();
+    b.Tirante = 25, b.AreaTirante = 4.91;
+    r = DimensionaConsolo(true, true, v, 420, 0, b);
+    ASSERT_EQ(r.Veredito, VereditoConsolo::Dimensionado);
+    EXPECT_EQ(r.Classe, 2);
+    EXPECT_DOUBLE_EQ(r.d, 445.5);
+    EXPECT_NEAR(r.AsTirante, 1043.28, 0.01);
+    EXPECT_EQ(Textos(r), std::vector<std::int16_t>{152});
 }
 
 TEST(ConsoloDimensiona, ExemploComFydLimitadoA435) {
     // Vd = 10⁵ N, a = 150, d = 400, fyd = 435, μ 1.4 → 177.3 mm² (strut-and-tie 151.0);
-    // μ 0.6 → 352.5 mm².
+    // μ 0.6 → 352.5 mm². d = 433 − 25 − 8 = 400 with one φ16 layer.
     Viga v = Base();
     v.Materiais.GamaE = 1.0;
     v.Materiais.GamaS = 1.0;
-    v.CEc = 20, v.CEh = 42.5;
+    v.CEc = 20, v.CEh = 43.3;
     auto r = DimensionaConsolo(true, true, v, 100, 0, Areas());
     EXPECT_EQ(r.Classe, 2);
+    EXPECT_NEAR(r.d, 400, 1e-9);
     EXPECT_NEAR(r.AsTirante, 177.34, 0.01);
     v.LigaConsole = 2;
     r = DimensionaConsolo(true, true, v, 100, 0, Areas());
@@ -130,18 +201,115 @@ TEST(ConsoloDimensiona, ExemploComFydLimitadoA435) {
 }
 
 TEST(ConsoloDimensiona, ExtremidadeTipoPilarDobraForcaELargura) {
-    // Arrangement 6: a = c − b/2 = 400 − 100 = 300, d = 375 (short), b and Fd doubled.
+    // Arrangement 6: a = c − b/2 = 400 − 100 = 300, d = 375 (short), b and Fd doubled:
+    // Fd = 2·40 kN, Vd = 112 kN: 112000·300/(0.9·375·434.78) + 1.2·22400/434.78
+    // = 228.98 + 61.82 = 290.80 mm², under As,min = 0.04·fck/fyk·400·375 = 300 (one layer).
     Viga v = Base();
     v.ConsoleEsq = 6;
     v.CEc = 40;
-    auto r = DimensionaConsolo(true, true, v, 100, 0, Areas());
+    auto r = DimensionaConsolo(true, true, v, 40, 0, Areas());
     ASSERT_EQ(r.Veredito, VereditoConsolo::Dimensionado);
     EXPECT_DOUBLE_EQ(r.a, 300);
     EXPECT_DOUBLE_EQ(r.b, 400);
-    EXPECT_DOUBLE_EQ(r.Fd, 2e5);
+    EXPECT_DOUBLE_EQ(r.Fd, 8e4);
     EXPECT_EQ(r.Classe, 1);
-    EXPECT_NEAR(r.AsTirante, 727.00, 0.01);
-    EXPECT_NEAR(r.AsSuspensao, 2.8e5 / (500 / 1.15), 1e-9);
+    EXPECT_NEAR(r.AsTirante, 300.0, 1e-9);
+    EXPECT_NEAR(r.AsSuspensao, 1.12e5 / (500 / 1.15), 1e-9);
+}
+
+// The left corbel of a 20×60 beam, C25, cover 2.5, reaction 120 kN (Vd 168 kN), c = 35.5,
+// h = 40, φ8 ties (0.5 cm²): a = 266.25. One layer, d = 400 − 29 = 371: 400.85 mm² → 5 loops.
+// Five layers 2.8 cm apart put the centroid 2.9 + 2·2.8 = 8.5 cm down, d = 315 (at the old
+// 1.5 cm gaps the layers stood at 2.9/5.2/7.5/9.8 and the design took d to the first):
+// 168000·266.25/(0.9·315·434.78) + 1.2·33600/434.78 = 362.89 + 92.74 = 455.62 mm², 5 loops.
+TEST(ConsoloDimensiona, AlturaUtilAteOCentroDasCamadas) {
+    Viga v = Base();
+    v.LigaConsole = 1;
+    v.CEc = 35.5, v.CEh = 40;
+    Bitolas b = Areas();
+    b.Tirante = 8, b.AreaTirante = 0.5;
+    auto r = DimensionaConsolo(true, true, v, 120, 0, b);
+    ASSERT_EQ(r.Veredito, VereditoConsolo::Dimensionado);
+    EXPECT_EQ(r.CamadasTirante, 5);
+    EXPECT_DOUBLE_EQ(r.d, 315);
+    EXPECT_EQ(r.Classe, 1);
+    EXPECT_NEAR(r.AsTirante, 455.62, 0.01);
+    EXPECT_GE(r.AsTirante, 432.0);  // the figure at the old layers' centroid, already short
+}
+
+// A recessed beam end (figure 0): nib 20 wide, 20 long, 30 high; C25, cover 2.5, rough joint,
+// reaction 120 kN (Vd 168 kN, Hd 33.6 kN); main bar φ10, φ5 hangers (0.2 cm²), φ12.5 ties
+// (1.25 cm²). Hangers: 168000/434.78 = 386.4 mm² → 9.66 → 10, the first at
+// 20 + 2.5 + 2·1.0 + 0.25 = 24.75 cm, 0.5 + 2.0 = 2.5 cm apart: centroid 24.75 + 4.5·2.5
+// = 36.0 cm from the end; the reaction 20/4 = 5 cm from it: a = 310 mm (the re-entrant corner
+// gave 150). Ties: one layer d = 300 − 25 − 6.25 = 268.75, a/d = 1.15, 622.1 mm² → 3 loops;
+// three layers 3.25 cm apart: d = 268.75 − 32.5 = 236.25, a/d = 1.31 (long):
+// 168000·310/(0.815·236.25·434.78) + 33600/434.78 = 622.10 + 77.28 = 699.39 mm² (3 loops).
+TEST(ConsoloDimensiona, RecessoComBracoAteAsSuspensoes) {
+    Viga v = Base();
+    v.LigaConsole = 1;
+    v.ApoioEsq = 0;
+    v.AEb = 20, v.AEc = 20, v.AEh = 30, v.AEa = 30;
+    Bitolas b = Areas();
+    b.Ferro1 = 10;
+    b.Tirante = 12.5, b.AreaTirante = 1.25;
+    auto r = DimensionaConsolo(true, false, v, 120, 0, b);
+    ASSERT_EQ(r.Veredito, VereditoConsolo::Dimensionado);
+    EXPECT_TRUE(r.Recesso);
+    EXPECT_EQ(r.BarrasSuspensao, 10);
+    EXPECT_NEAR(r.a, 310, 1e-9);
+    EXPECT_EQ(r.CamadasTirante, 3);
+    EXPECT_NEAR(r.d, 236.25, 1e-9);
+    EXPECT_EQ(r.Classe, 0);
+    EXPECT_NEAR(r.AsTirante, 699.39, 0.01);
+    EXPECT_GE(r.AsTirante, 490.0);
+    // Over 0.15·fck/fyk·b·d = 354.4 mm², and 168000/(200·236.25) = 3.56 MPa over
+    // 0.131·25/1.312 = 2.50: both told.
+    EXPECT_EQ(Textos(r), (std::vector<std::int16_t>{154, 152}));
+
+    // φ8 ties: every layer added asks for more steel than it brings (5, 7, 9 … loops 2.8 cm
+    // apart in a 30 cm nib) until no depth is left: refused, never drawn short.
+    b.Tirante = 8, b.AreaTirante = 0.5;
+    r = DimensionaConsolo(true, false, v, 120, 0, b);
+    EXPECT_EQ(r.Veredito, VereditoConsolo::TiranteNaoCabe);
+    EXPECT_EQ(r.AsTirante, 0.0);
+}
+
+// A 20 cm corbel, c = 20 (a = 150), φ8 ties, Fd = 94 kN (Vd 131.6): one layer 367.7 mm² (4
+// loops), four 492.4 (5), five 545.0 (6), six (d = 200 − 29 − 70 = 101) 612.1 mm² → 7 loops;
+// a seventh layer would lie at 2.9 + 6·2.8 = 19.7 cm, past the bottom cover of the 20 cm
+// corbel (19.7 + 0.4 + 2.5 > 20): refused, never drawn outside the concrete. At 90 kN six
+// layers carry it (586.1 mm², the last at 16.9 cm).
+TEST(ConsoloDimensiona, CamadasQueNaoCabemNaAltura) {
+    Viga v = Base();
+    v.CEc = 20, v.CEh = 20;
+    Bitolas b = Areas();
+    b.Tirante = 8, b.AreaTirante = 0.5;
+    auto r = DimensionaConsolo(true, true, v, 94, 0, b);
+    EXPECT_EQ(r.Veredito, VereditoConsolo::TiranteNaoCabe);
+    EXPECT_EQ(r.AsTirante, 0.0);
+    r = DimensionaConsolo(true, true, v, 90, 0, b);
+    ASSERT_EQ(r.Veredito, VereditoConsolo::Dimensionado);
+    EXPECT_EQ(r.CamadasTirante, 6);
+    EXPECT_DOUBLE_EQ(r.d, 101);
+    EXPECT_NEAR(r.AsTirante, 586.05, 0.01);
+}
+
+// NBR 9062: a sloped corbel's front at least half its root. c 30, front 10, e 40 (root 50)
+// is refused; front 25, e 25 (exactly half) is designed with d to the root.
+TEST(ConsoloDimensiona, FaceExternaDoConsoloInclinado) {
+    Viga v = Base();
+    v.ConsoleEsq = 1;
+    v.CEc = 30, v.CEh = 10, v.CEe = 40;
+    auto r = DimensionaConsolo(true, true, v, 120, 0, Areas());
+    EXPECT_EQ(r.Veredito, VereditoConsolo::FaceExternaBaixa);
+    EXPECT_EQ(r.AsTirante, 0.0);
+    EXPECT_FALSE(FaceExternaSuficiente(10, 50));
+    EXPECT_TRUE(FaceExternaSuficiente(25, 50));
+    v.CEh = 25, v.CEe = 25;
+    r = DimensionaConsolo(true, true, v, 60, 0, Areas());
+    ASSERT_EQ(r.Veredito, VereditoConsolo::Dimensionado);
+    EXPECT_DOUBLE_EQ(r.d, 500 - 25 - 8);
 }
 
 TEST(ConsoloDimensiona, GeometriaDaExtremidadeDaViga) {
@@ -165,10 +333,21 @@ TEST(ConsoloDimensiona, GeometriaDaExtremidadeDaViga) {
         ASSERT_EQ(r.Veredito, VereditoConsolo::Dimensionado);
         EXPECT_DOUBLE_EQ(r.c, k.c);
         EXPECT_DOUBLE_EQ(r.e, k.e);
-        if (!k.consolo) {
-            EXPECT_DOUBLE_EQ(r.b, 150);
+        if (!k.consolo) EXPECT_DOUBLE_EQ(r.b, 150);
+        if (!k.consolo && k.apoio == 1) {
+            // A full-height end has no nib and no tie of its own: d to the cover.
+            EXPECT_FALSE(r.Recesso);
             EXPECT_DOUBLE_EQ(r.d, 300 - 25);
             EXPECT_DOUBLE_EQ(r.a, 0.75 * k.c);
+        }
+        if (!k.consolo && k.apoio != 1) {
+            // Vd 70 kN: φ5 hangers, 70000/434.78 = 161.0 mm² → 4.03 → 5, from 20 + 2.5 + 0.25
+            // = 22.75 cm (no main bar in the fixture), 2.5 apart: centroid 27.75, a = 277.5 − 50.
+            // One φ16 layer: d = 300 − 25 − 8 (191.1 mm², one loop).
+            EXPECT_TRUE(r.Recesso);
+            EXPECT_EQ(r.BarrasSuspensao, 5);
+            EXPECT_NEAR(r.a, 227.5, 1e-9);
+            EXPECT_DOUBLE_EQ(r.d, 300 - 25 - 8);
         }
     }
 }

@@ -79,9 +79,11 @@ TEST(EntradaFisica, SecaoForaDaFaixaERecusadaComMotivo) {
 namespace {
 
 // Keys whose null is part of engine-probe's contract: the rows of arrangement 0 only, the
-// limits of a piece that is neither beam nor column, a refused serviceability or corbel block.
-const std::set<std::string> kNulosPermitidos = {"AreaAco1", "AreaAco2", "AreaMinima", "TaxaMinima",
-                                                 "EspacamentoEstribos", "Servico", "ConsoloEsq", "ConsoloDir"};
+// limits of a piece that is neither beam nor column, a refused serviceability, corbel or
+// beam-end block, an end without a recess.
+const std::set<std::string> kNulosPermitidos = {"AreaAco1",   "AreaAco2",   "AreaMinima", "TaxaMinima",
+                                                 "EspacamentoEstribos", "Servico", "ConsoloEsq", "ConsoloDir",
+                                                 "ExtremoEsq", "ExtremoDir"};
 
 void ConfereNumeros(const json& j, const std::string& chave, std::string& erro) {
     if (!erro.empty()) return;

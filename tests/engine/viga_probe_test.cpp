@@ -100,10 +100,15 @@ TEST(VigaProbe, EngastesParciaisEApoio) {
 //   σs = 26.518 kN/cm², w1 = 0.140, w2 = 0.223 → 0.14 mm; EI from r = (32.062/100)³ and
 //   III(n = 8.82) = 100 291 cm⁴: 2.4717e8 kN·cm², δ = 5qL⁴/384EI = 0.674 cm,
 //   (1 + 1.27828)·δ = 1.536 ≤ 400/250 = 1.60 cm.
-//   Left corbel: b = 100, a = 450, d = 350 (a/d 1.29, long): 1.4e5·450/(0.815·350·434.78) =
-//   507.98 mm² > 0.15·0.05·100·350 = 262.5 (154), Fd/(bd) = 2.857 > 0.131·25/1.286 = 2.547
-//   (152); stitching 0.002·b·d = 70. Right: b = 200, a = 375, d = 400 (short):
-//   Vd·a/(0.9·d·fyd) + 1.2·Hd/fyd = 412.70 mm².
+//   Corbels: Vd = 140 kN, Hd = 28 kN, φ10 ties (0.8 cm², loops of 1.6), layers 3.0 cm apart,
+//   the first 5.5 cm below the top. Left: b = 100, a = 450; one layer d = 345 (579.7 mm², 4
+//   loops), four d = 300 (657.0, 5), five d = 400 − 55 − 60 = 285, a/d 1.58 (long):
+//   1.4e5·450/(0.815·285·434.78) + 28000/434.78 = 623.83 + 64.40 = 688.23 mm² (5 loops)
+//   > 0.15·0.05·100·285 = 213.75 (154); Vd/(b·d) = 4.91 > 0.131·25/1.579 = 2.07 (152);
+//   stitching 0.002·b·d = 57. Right: b = 200, a = 375; one layer d = 395 (short, 416.9 mm²,
+//   3 loops), three d = 450 − 55 − 30 = 365, a/d 1.027 (long):
+//   1.4e5·375/(0.815·365·434.78) + 64.40 = 405.92 + 64.40 = 470.32 mm² (3 loops); stitching
+//   0.002·200·365 = 146.
 TEST(VigaProbe, VigaInteira) {
     auto s = Roda("viga_20x50.json");
     ASSERT_EQ(s.status, 0);
@@ -150,30 +155,39 @@ TEST(VigaProbe, VigaInteira) {
 
     const json ce = r["ConsoloEsq"];
     EXPECT_EQ(ce["ClasseConsolo"].get<int>(), 0);
-    EXPECT_NEAR(ce["AsTirante"].get<double>(), 507.98, 0.01);
-    EXPECT_NEAR(ce["AsCostura"].get<double>(), 70.0, 1e-9);
+    EXPECT_NEAR(ce["AsTirante"].get<double>(), 688.23, 0.01);
+    EXPECT_NEAR(ce["d"].get<double>(), 285.0, 1e-9);
+    EXPECT_EQ(ce["CamadasTirante"].get<int>(), 5);
+    EXPECT_NEAR(ce["AsCostura"].get<double>(), 57.0, 1e-9);
     EXPECT_NEAR(ce["AsSuspensao"].get<double>(), 322.0, 1e-9);
-    EXPECT_NEAR(ce["AsVertical"].get<double>(), 126.99, 0.01);
+    EXPECT_NEAR(ce["AsVertical"].get<double>(), 172.06, 0.01);
     EXPECT_EQ(ce["Avisos"], json({154, 152}));
     const json cd = r["ConsoloDir"];
-    EXPECT_EQ(cd["ClasseConsolo"].get<int>(), 1);
-    EXPECT_NEAR(cd["AsTirante"].get<double>(), 412.70, 0.01);
-    EXPECT_NEAR(cd["AsCostura"].get<double>(), 0.4 * 412.6967, 0.01);
+    EXPECT_EQ(cd["ClasseConsolo"].get<int>(), 0);
+    EXPECT_NEAR(cd["AsTirante"].get<double>(), 470.32, 0.01);
+    EXPECT_NEAR(cd["AsCostura"].get<double>(), 146.0, 1e-9);
     EXPECT_EQ(cd["Avisos"], json::array());
 }
 
-// Left: c = 200, a = 150, d = 375 (very short), rough joint μ = 1.0:
-// 0.8·Vd/(fyd·μ) + Hd/fyd = 257.6 + 64.4 = 322.0 mm² (strut-and-tie 220.4).
-// Right, column-like (arrangement 6): a = 400 − 100 = 300, d = 375 (short), b and Fd doubled:
-// 2.8e5·300/(0.9·375·434.78) + 1.2·5.6e4/434.78 = 727.0 mm².
+// φ8 ties (0.5 cm², loops of 1.0), layers 2.8 cm apart, the first 2.9 below the top.
+// Left: c = 200, a = 150, rough joint μ = 1.0: 0.8·Vd/(fyd·μ) + Hd/fyd = 257.6 + 64.4 =
+// 322.0 mm² → 4 loops; four layers, d = 400 − 29 − 42 = 329, a/d 0.456 (very short), the
+// friction value still governs (strut-and-tie 240.4): 322.0.
+// Right, column-like (arrangement 6): a = 400 − 100 = 300, b and Fd doubled (Vd 280 kN):
+// one layer d = 371 gives 733.2 mm² (short) → 8 loops, and each layer asks for more: 8, 10,
+// 11, 12, 13 layers; at 13, d = 400 − 29 − 6·28 = 203, a/d 1.478 (long):
+// 2.8e5·300/(0.815·203·434.78) + 5.6e4/434.78 = 1167.76 + 128.80 = 1296.56 mm² (13 loops),
+// far over 0.15·fck/fyk·b·d = 609: both warnings.
 TEST(VigaProbe, ConsoloMuitoCurtoETipoPilar) {
     auto s = Roda("consolo_muito_curto.json");
     ASSERT_EQ(s.status, 0);
     EXPECT_EQ(s.resultado["ConsoloEsq"]["ClasseConsolo"].get<int>(), 2);
     EXPECT_NEAR(s.resultado["ConsoloEsq"]["AsTirante"].get<double>(), 322.0, 1e-6);
     EXPECT_NEAR(s.resultado["ConsoloEsq"]["AsCostura"].get<double>(), 161.0, 1e-6);
-    EXPECT_EQ(s.resultado["ConsoloDir"]["ClasseConsolo"].get<int>(), 1);
-    EXPECT_NEAR(s.resultado["ConsoloDir"]["AsTirante"].get<double>(), 727.00, 0.01);
+    EXPECT_NEAR(s.resultado["ConsoloEsq"]["d"].get<double>(), 329.0, 1e-9);
+    EXPECT_EQ(s.resultado["ConsoloDir"]["ClasseConsolo"].get<int>(), 0);
+    EXPECT_NEAR(s.resultado["ConsoloDir"]["AsTirante"].get<double>(), 1296.56, 0.01);
+    EXPECT_EQ(s.resultado["ConsoloDir"]["Avisos"], json({154, 152}));
     EXPECT_NEAR(s.resultado["ConsoloDir"]["AsSuspensao"].get<double>(), 644.0, 1e-6);
 }
 
@@ -187,4 +201,61 @@ TEST(VigaProbe, RecusasENulos) {
     EXPECT_EQ(s.resultado["MomentoMaximo"].get<double>(), 0.0);
     for (const char* caso : {"pontual_fora_do_vao.json", "chave_desconhecida.json", "json_quebrado.json"})
         EXPECT_EQ(Roda(caso).status, 2) << caso;
+}
+
+// A recessed left end (nib 20 × 20 × 30 under a 20 × 60 beam, C25, reaction 120 kN, Vd 168,
+// Hd 33.6): ten φ5 hangers (386.4 mm² over 0.4 cm² a stirrup → 9.66) from 20 + 2.5 + 2·1.0 +
+// 0.25 = 24.75 cm, 2.5 cm apart, centroid 36.0 cm; the reaction at 20/4 = 5 cm: a = 310 mm.
+// φ12.5 ties in three layers 3.25 cm apart: d = 300 − 25 − 6.25 − 32.5 = 236.25 (a/d 1.31,
+// long): 168000·310/(0.815·236.25·434.78) + 33600/434.78 = 622.10 + 77.28 = 699.39 mm²
+// (the corner's lever arm, 150 mm, gave 326.9). The right end is full height: no recess, null.
+TEST(VigaProbe, ExtremosComRecesso) {
+    auto s = Roda("recesso_suspensoes.json");
+    ASSERT_EQ(s.status, 0);
+    const json x = s.resultado["ExtremoEsq"];
+    ASSERT_TRUE(x.is_object());
+    EXPECT_EQ(x["ClasseConsolo"].get<int>(), 0);
+    EXPECT_NEAR(x["a"].get<double>(), 310.0, 1e-9);
+    EXPECT_NEAR(x["d"].get<double>(), 236.25, 1e-9);
+    EXPECT_EQ(x["BarrasSuspensao"].get<int>(), 10);
+    EXPECT_NEAR(x["AsTirante"].get<double>(), 699.39, 0.01);
+    EXPECT_GE(x["AsTirante"].get<double>(), 490.0);
+    EXPECT_NEAR(x["AsSuspensao"].get<double>(), 386.4, 1e-9);
+    EXPECT_NEAR(x["AsCostura"].get<double>(), 94.5, 1e-9);  // 0.002·200·236.25
+    EXPECT_NEAR(x["AsVertical"].get<double>(), 174.85, 0.01);
+    EXPECT_EQ(x["Avisos"], json({154, 152}));
+    EXPECT_TRUE(s.resultado["ExtremoDir"].is_null());
+}
+
+// A long corbel keeps Hd/fyd: b 30, c 49.9 (a = 374.25), h 40, cover 3, φ12.5 ties, Vd 140 kN.
+// One layer d = 400 − 30 − 6.25 = 363.75 (470.9 mm², 2 loops); two, d = 347.5, a/d 1.077:
+// 140000·374.25/(0.815·347.5·434.78) + 28000/434.78 = 425.51 + 64.40 = 489.91 mm² ≥ 464.
+TEST(VigaProbe, ConsoloLongoComForcaHorizontal) {
+    auto s = Roda("consolo_longo_horizontal.json");
+    ASSERT_EQ(s.status, 0);
+    for (const char* lado : {"ConsoloEsq", "ConsoloDir"}) {
+        const json c = s.resultado[lado];
+        EXPECT_EQ(c["ClasseConsolo"].get<int>(), 0) << lado;
+        EXPECT_NEAR(c["d"].get<double>(), 347.5, 1e-9) << lado;
+        EXPECT_NEAR(c["AsTirante"].get<double>(), 489.91, 0.01) << lado;
+        EXPECT_GE(c["AsTirante"].get<double>(), 464.0) << lado;
+    }
+}
+
+// C50, 20 × 40 corbel, c 37.5 (a = 281.25), Vd = 1.4·428.4 = 599.76 kN, φ20 ties (3.15 cm²,
+// layers 4.0 apart): one layer d = 365 (1512.1 mm², 3 loops), three d = 400 − 35 − 40 = 325,
+// a/d 0.865 (short): 599760·281.25/(0.9·325·434.78) + 1.2·119952/434.78 = 1326.39 + 331.07 =
+// 1657.46 mm² > 0.15·50/500·200·325 = 975 (154); Vd/(b·d) = 9.23 MPa > min(0.2·35.71, 6) = 6
+// (152, where the short class used to pass silently under 0.25·fcd = 8.93).
+// The right corbel is sloped with a front of 10 under a root of 50: refused, null.
+TEST(VigaProbe, ConsoloCurtoBielaETaxaEFrenteBaixa) {
+    auto s = Roda("consolo_curto_biela.json");
+    ASSERT_EQ(s.status, 0);
+    const json c = s.resultado["ConsoloEsq"];
+    EXPECT_EQ(c["ClasseConsolo"].get<int>(), 1);
+    EXPECT_NEAR(c["d"].get<double>(), 325.0, 1e-9);
+    EXPECT_NEAR(c["AsTirante"].get<double>(), 1657.46, 0.01);
+    EXPECT_EQ(c["Avisos"], json({154, 152}));
+    EXPECT_TRUE(s.resultado["ConsoloDir"].is_null());
+    EXPECT_TRUE(s.resultado["ExtremoEsq"].is_null());
 }

@@ -95,6 +95,24 @@ TEST(Recursos, HelpPagesExistForContentsIndexAndEveryContextId) {
     }
 }
 
+TEST(Recursos, HelpIndexInAlphabeticalOrder) {
+    // The index says its subjects are in alphabetical order: as a reader sorts them, without
+    // regard to case or accents ("Cargas" before "Casas", "Erros" before "Esforços").
+    const QString html = QString::fromUtf8(ler(fonte("Help/indice.html")));
+    static const QRegularExpression item("<li><a [^>]*>([^<]+)</a></li>");
+    auto chave = [](const QString& t) {
+        QString r;
+        for (QChar c : t.normalized(QString::NormalizationForm_D))
+            if (c.category() != QChar::Mark_NonSpacing) r += c.toCaseFolded();
+        return r;
+    };
+    QStringList assuntos;
+    for (auto m = item.globalMatch(html); m.hasNext();) assuntos << m.next().captured(1);
+    ASSERT_GE(assuntos.size(), 20);
+    for (int i = 1; i < assuntos.size(); ++i)
+        EXPECT_LT(chave(assuntos[i - 1]), chave(assuntos[i])) << assuntos[i - 1].toStdString() << " | " << assuntos[i].toStdString();
+}
+
 TEST(Recursos, SevenShortWaveFiles) {
     DefinirPasta(qEnvironmentVariable("TRELVANTO_SOURCE_DIR") + "/resources");
     for (int n : {1, 2, 3, 4, 5, 6, 8}) {

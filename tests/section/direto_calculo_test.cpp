@@ -98,8 +98,8 @@ void DiretoCalculoTest::relatorioDoRetanguloConferido() {
         QStringLiteral("Força Cortante Vk = 0 kN"),
         QStringLiteral("Força Normal Nk = 0 kN"),
         QStringLiteral("Seção retangular utilizada em uma viga"),
-        QStringLiteral("Área de Concreto Ac = 1.000,0 cm2"),
-        QStringLiteral("Momento de Inércia Ix = 208.333,3 cm4"),
+        QStringLiteral("Área de Concreto Ac = 1000,0 cm2"),
+        QStringLiteral("Momento de Inércia Ix = 208333,3 cm4"),
         QStringLiteral("Estribo a cada 19,5 cm - Diâmetro 5 mm."),
         QStringLiteral("Taxa mínima 0,15% - Taxa de Armadura 0,82%"),
         QStringLiteral("Área mínima 1,5 cm2 - Área de Cálculo 8,2 cm2"),
@@ -263,7 +263,8 @@ void DiretoCalculoTest::bitolaForaDaTabela() {
     Calcular();
     QCOMPARE(amb->mensagens.mostradas.size(), size_t(1));
     QCOMPARE(UltimoTitulo(), Msg("764"));
-    QCOMPARE(amb->mensagens.mostradas[0].texto, SubstituirValores(AplicarQuebras(Msg("762")), QStringLiteral("7")));
+    QCOMPARE(amb->mensagens.mostradas[0].texto, SubstituirValores(AplicarQuebras(Msg("4810")), QStringLiteral("7"),
+                                                                     LegendaDaCaixa(QStringLiteral("Combo(0)"))));
     QCOMPARE(Foco(), QStringLiteral("Combo(0)"));
     QVERIFY(!form->Estado().RelatorioPronto);
     // A diameter of the table designs.

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <functional>
 
 using namespace trelvanto;
 
@@ -31,6 +32,8 @@ private slots:
     void painelDeCamadasNaoMoveOsGrupos();
     void caixaVaziaContaZero();
     void dimensaoForaDaFaixa();
+    void recusaNomeiaACaixaEMostraSuaPagina_data();
+    void recusaNomeiaACaixaEMostraSuaPagina();
     void pilarMudaDoArranjoZero();
     void bitolas();
     void referencias();
@@ -130,18 +133,18 @@ void DiretoFormaTest::validacaoDaGeometria_data() {
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QString>("titulo");
     QTest::addColumn<QString>("foco");
-    QTest::newRow("retangulo vazio") << 0 << QList<double>{0} << QList<double>{0} << "000" << "002" << "TextoB(0)";
+    QTest::newRow("retangulo vazio") << 0 << QList<double>{0} << QList<double>{0} << "4800" << "002" << "TextoB(0)";
     QTest::newRow("caixao paredes") << 1 << QList<double>{20, 10} << QList<double>{50, 10, 10} << "012" << "002" << "TextoB(1)";
     QTest::newRow("caixao lajes") << 1 << QList<double>{20, 5} << QList<double>{50, 20, 30} << "014" << "002" << "TextoH(1)";
     QTest::newRow("H sem pernas") << 2 << QList<double>{10, 10} << QList<double>{0, 20, 0} << "060" << "002" << "TextoH(0)";
-    QTest::newRow("I sem alma") << 3 << QList<double>{10, 0} << QList<double>{10, 20} << "000" << "002" << "TextoB(1)";
+    QTest::newRow("I sem alma") << 3 << QList<double>{10, 0} << QList<double>{10, 20} << "4800" << "002" << "TextoB(1)";
     QTest::newRow("trapezio sem larguras") << 8 << QList<double>{0, 0} << QList<double>{40} << "011" << "002" << "TextoB(0)";
     QTest::newRow("calha sem altura") << 9 << QList<double>{20, 10, 20} << QList<double>{30, 0, 0} << "010" << "002" << "TextoH(2)";
     QTest::newRow("calha paredes cruzadas") << 9 << QList<double>{40, 30, 10} << QList<double>{10, 10, 10} << "004" << "002" << "TextoH(0)";
     QTest::newRow("calha invertida") << 10 << QList<double>{30, 10, 20} << QList<double>{30, 10} << "008" << "002" << "TextoH(1)";
-    QTest::newRow("calha invertida sem pernas") << 10 << QList<double>{0, 20, 30} << QList<double>{30, 10} << "000" << "002" << "TextoB(0)";
+    QTest::newRow("calha invertida sem pernas") << 10 << QList<double>{0, 20, 30} << QList<double>{30, 10} << "4800" << "002" << "TextoB(0)";
     QTest::newRow("anel furo maior") << 11 << QList<double>{40, 40} << QList<double>{} << "724" << "726" << "TextoB(1)";
-    QTest::newRow("circulo sem diametro") << 11 << QList<double>{0} << QList<double>{} << "000" << "002" << "TextoB(0)";
+    QTest::newRow("circulo sem diametro") << 11 << QList<double>{0} << QList<double>{} << "4800" << "002" << "TextoB(0)";
 }
 
 void DiretoFormaTest::validacaoDaGeometria() {
@@ -157,7 +160,7 @@ void DiretoFormaTest::validacaoDaGeometria() {
     Geometria();
     QCOMPARE(amb->mensagens.mostradas.size(), size_t(1));
     QCOMPARE(amb->mensagens.mostradas[0].titulo, Msg(titulo.toLatin1()));
-    QCOMPARE(amb->mensagens.mostradas[0].texto, AplicarQuebras(Msg(texto.toLatin1())));
+    QCOMPARE(amb->mensagens.mostradas[0].texto, SubstituirValores(AplicarQuebras(Msg(texto.toLatin1())), LegendaDaCaixa(foco)));
     QCOMPARE(amb->mensagens.mostradas[0].icone, Icone::Informacao);
     QCOMPARE(Foco(), foco);
     QVERIFY(!form->Estado().SecaoCalculada);
@@ -283,6 +286,104 @@ void DiretoFormaTest::dimensaoForaDaFaixa() {
     Secao(0, {20}, {10000});
     Geometria();
     QVERIFY2(form->Estado().SecaoCalculada, qPrintable(UltimoTitulo()));
+}
+
+void DiretoFormaTest::recusaNomeiaACaixaEMostraSuaPagina_data() {
+    QTest::addColumn<int>("tipo");    // the shape, confirmed by the geometry step unless refused there
+    QTest::addColumn<int>("arranjo");
+    QTest::addColumn<QString>("caixa");
+    QTest::addColumn<QString>("valor");
+    QTest::addColumn<bool>("geometria");  // refused by the geometry step, else by the design step
+    // Each ranged box of the form with a value it refuses (pt_BR: decimal comma).
+    QTest::newRow("b1 vazio") << 0 << 1 << "TextoB(0)" << "" << true;
+    QTest::newRow("b1 100 km") << 0 << 1 << "TextoB(0)" << "10000000" << true;
+    QTest::newRow("h1 meio cm") << 0 << 1 << "TextoH(0)" << "0,5" << true;
+    QTest::newRow("b2 do caixao") << 1 << 1 << "TextoB(1)" << "20000" << true;
+    QTest::newRow("h3 do caixao") << 1 << 1 << "TextoH(2)" << "0,2" << true;
+    QTest::newRow("fck 5") << 0 << 1 << "TextoD(6)" << "5" << false;
+    QTest::newRow("fck 60") << 0 << 1 << "TextoD(6)" << "60" << false;
+    QTest::newRow("fck 0") << 0 << 1 << "TextoD(6)" << "0" << false;
+    QTest::newRow("fyk 6000") << 0 << 1 << "TextoD(7)" << "6000" << false;
+    QTest::newRow("gama E 0,5") << 0 << 1 << "TextoD(16)" << "0,5" << false;
+    QTest::newRow("gama C 5") << 0 << 1 << "TextoD(17)" << "5" << false;
+    QTest::newRow("gama S 0") << 0 << 1 << "TextoD(18)" << "0" << false;
+    QTest::newRow("Es 1000") << 0 << 1 << "TextoD(19)" << "1000" << false;
+    QTest::newRow("cobrimento 30") << 0 << 1 << "TextoD(20)" << "30" << false;
+    QTest::newRow("momento") << 0 << 1 << "TextoE(0)" << "99999999999" << false;
+    QTest::newRow("cortante") << 0 << 1 << "TextoE(1)" << "-2000000" << false;
+    QTest::newRow("normal") << 0 << 1 << "TextoE(2)" << "2000000" << false;
+    QTest::newRow("barras do circulo") << 11 << 2 << "TextoP(0)" << "1" << false;
+    QTest::newRow("barras do circulo 501") << 11 << 2 << "TextoP(0)" << "501" << false;
+    QTest::newRow("camadas 0") << 0 << 2 << "TextoP(1)" << "0" << false;
+    QTest::newRow("camadas 51") << 0 << 2 << "TextoP(1)" << "51" << false;
+    QTest::newRow("primeira 0") << 0 << 2 << "TextoP(2)" << "0" << false;
+    QTest::newRow("primeira 501") << 0 << 2 << "TextoP(2)" << "501" << false;
+    QTest::newRow("ultima vazia") << 0 << 2 << "TextoP(3)" << "" << false;
+    QTest::newRow("ultima impar no H") << 2 << 2 << "TextoP(3)" << "3" << false;
+    QTest::newRow("demais 501") << 0 << 2 << "TextoP(4)" << "501" << false;
+}
+
+void DiretoFormaTest::recusaNomeiaACaixaEMostraSuaPagina() {
+    // A refused value is told beside its box: the message names the box by the caption the
+    // user reads next to it, the box's page is the one shown while the message is up, and
+    // the box has the focus after it.
+    QFETCH(int, tipo);
+    QFETCH(int, arranjo);
+    QFETCH(QString, caixa);
+    QFETCH(QString, valor);
+    QFETCH(bool, geometria);
+    struct Mensagens : MensagensDeTeste {
+        std::function<void()> aoMostrar;
+        Resposta mostrar(const QString& t, const QString& ti, Botoes b, Icone i) override {
+            aoMostrar();
+            return MensagensDeTeste::mostrar(t, ti, b, i);
+        }
+    } mensagens;
+    auto* alvo = W<QWidget>(caixa);
+    auto* pasta = W<QTabWidget>("Pasta");
+    int paginaDaCaixa = -1;
+    for (int i = 0; i < pasta->count(); ++i)
+        if (pasta->widget(i)->isAncestorOf(alvo)) paginaDaCaixa = i;
+    QVERIFY(paginaDaCaixa >= 0);
+    int paginaMostrada = -1;
+    bool caixaVisivel = false;
+    mensagens.aoMostrar = [&] {
+        paginaMostrada = pasta->currentIndex();
+        caixaVisivel = alvo->isVisible();
+    };
+
+    const std::vector<double> bs[] = {{20}, {40, 10}, {20, 30}, {}, {}, {}, {}, {}, {}, {}, {}, {40}};
+    const std::vector<double> hs[] = {{50}, {60, 10, 10}, {20, 20, 20}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+    Secao(tipo, bs[tipo], hs[tipo]);
+    if (!geometria) {
+        Geometria();
+        QVERIFY2(form->Estado().SecaoCalculada, qPrintable(UltimoTitulo()));
+        Arranjo(arranjo);
+        W("TextoE(0)")->setText(QStringLiteral("50"));
+        if (arranjo == 2 && tipo != 11)
+            for (auto [p, n] : {std::pair{1, "2"}, {2, "4"}, {3, "4"}, {4, "2"}}) W(QStringLiteral("TextoP(%1)").arg(p))->setText(n);
+        if (tipo == 11) W("TextoP(0)")->setText(QStringLiteral("8"));
+    }
+    W(caixa)->setText(valor);
+    // Another page is in front when the step runs.
+    pasta->setCurrentIndex(paginaDaCaixa == 0 ? 2 : 0);
+    DefinirMensagens(&mensagens);
+    if (geometria) form->ExecutarPassoGeometria();
+    else form->ExecutarPassoDimensionamento();
+    DefinirMensagens(&amb->mensagens);
+
+    QCOMPARE(mensagens.mostradas.size(), size_t(1));
+    const QString texto = mensagens.mostradas[0].texto;
+    const QLabel* legenda = nullptr;
+    for (const QLabel* l : form->findChildren<QLabel*>())
+        if (l->buddy() == alvo) legenda = l;
+    QVERIFY2(legenda, qPrintable(caixa));
+    const QString nome = legenda->text().replace(u'\n', u' ').simplified();
+    QVERIFY2(texto.contains(nome, Qt::CaseInsensitive), qPrintable(nome + QStringLiteral(" | ") + texto));
+    QCOMPARE(paginaMostrada, paginaDaCaixa);
+    QVERIFY(caixaVisivel);
+    QCOMPARE(Foco(), caixa);
+    QVERIFY(!form->Estado().RelatorioPronto);
 }
 
 void DiretoFormaTest::pilarMudaDoArranjoZero() {

@@ -233,7 +233,7 @@ void DiretoRelatorioTest::pdfGravadoELido() {
     }
     const ResultadoSecao& r = form->Estado().Resultado;
     for (const QString& e : {QStringLiteral("Nome do Cliente: Construtora Alfa"), QStringLiteral("Nome da Peça: V-101"),
-                             QStringLiteral("Ac = 1.000,0 cm2"), QStringLiteral("Mk = 100 kN.m"),
+                             QStringLiteral("Ac = 1000,0 cm2"), QStringLiteral("Mk = 100 kN.m"),
                              QStringLiteral("As1 = ") + FormatarNumero(r.Flexao.AreaAco1, QStringLiteral("0.00")) + " cm2",
                              QStringLiteral("Estribo a cada ") + FormatarNumero(r.Limites.EspacamentoEstribos, QStringLiteral("0.0"))})
         QVERIFY2(lido.contains(e), qPrintable(e + "\n--\n" + lido));

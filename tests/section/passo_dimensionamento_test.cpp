@@ -79,7 +79,7 @@ TEST(PassoDimensionamento, VerificacoesNaOrdemELeituraDaTabela) {
         Tabela t;
         EXPECT_EQ(passo.Verificar(e, t.Fonte(), falha), PassoDimensionamentoSecao::Verificacao::EntradaRecusada);
         ASSERT_TRUE(falha);
-        EXPECT_EQ(falha->Texto, "716");
+        EXPECT_EQ(falha->Texto, "4814");
         EXPECT_EQ(falha->Foco, "TextoD(20)");
         EXPECT_EQ(t.leituras, 0);
     }
@@ -89,7 +89,7 @@ TEST(PassoDimensionamento, VerificacoesNaOrdemELeituraDaTabela) {
         Tabela t;
         EXPECT_EQ(passo.Verificar(e, t.Fonte(), falha), PassoDimensionamentoSecao::Verificacao::EntradaRecusada);
         ASSERT_TRUE(falha);
-        EXPECT_EQ(falha->Texto, "762");
+        EXPECT_EQ(falha->Texto, "4810");
         EXPECT_EQ(falha->Foco, "Lista(1)");
         EXPECT_EQ(t.leituras, 1);
     }
@@ -240,7 +240,7 @@ TEST(PassoDimensionamento, CaixaDeCamadasVaziaRecusaODimensionamento) {
     EXPECT_EQ(t.leituras, 0);
     e.v.Arranjo = 1;
     EXPECT_EQ(passo.Verificar(e, t.Fonte(), falha), PassoDimensionamentoSecao::Verificacao::EntradaRecusada);
-    EXPECT_EQ(falha->Texto, "700");  // past the boxes, on to the materials
+    EXPECT_EQ(falha->Texto, "4812");  // past the boxes, on to the materials
 }
 
 TEST(PassoDimensionamento, CirculoSempreComBarrasAoRedor) {
@@ -261,7 +261,7 @@ TEST(PassoDimensionamento, CirculoSempreComBarrasAoRedor) {
     Tabela t;
     EXPECT_EQ(passo.Verificar(e, t.Fonte(), falha), PassoDimensionamentoSecao::Verificacao::EntradaRecusada);
     ASSERT_TRUE(falha);
-    EXPECT_EQ((falha->Texto + "/" + falha->Titulo + " " + falha->Foco).toStdString(), "040/042 TextoP(0)");
+    EXPECT_EQ((falha->Texto + "/" + falha->Titulo + " " + falha->Foco).toStdString(), "4802/042 TextoP(0)");
     e.ContagemVazia[0] = true;
     e.v.TotBarrasC = 12;
     EXPECT_EQ(passo.Verificar(e, t.Fonte(), falha), PassoDimensionamentoSecao::Verificacao::EntradaRecusada);

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -69,6 +70,8 @@ class RelatorioTest : public QObject {
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil)); }
     void linhasFixasComOsNumeros();
+    void numerosNoFormatoDoPrograma_data();
+    void numerosNoFormatoDoPrograma();
     void arranjoZeroMostraAsDuasFileiras();
     void minimaGovernaEElevaAArea();
     void minimaGovernaNasFileirasDoArranjoZero();
@@ -103,8 +106,8 @@ void RelatorioTest::linhasFixasComOsNumeros() {
         "Força Cortante Vk = 50 kN",
         "Força Normal Nk = -10 kN",
         "Seção retangular utilizada em uma viga",
-        "Área de Concreto Ac = 1.000,0 cm2",
-        "Momento de Inércia Ix = 208.333,3 cm4",
+        "Área de Concreto Ac = 1000,0 cm2",
+        "Momento de Inércia Ix = 208333,3 cm4",
         "Estribo a cada 12,5 cm - Diâmetro 6,3 mm.",
         "Taxa mínima 0,15% - Taxa de Armadura 0,91%",
         "Área mínima 1,5 cm2 - Área de Cálculo 9,1 cm2",
@@ -118,6 +121,49 @@ void RelatorioTest::linhasFixasComOsNumeros() {
     QVERIFY(!t.contains(QStringLiteral("área mínima de aço")));
     QVERIFY(!t.contains(QStringLiteral("outra seção")));
     QCOMPARE(d.AreaAcoTotal, 9.1234);
+}
+
+void RelatorioTest::numerosNoFormatoDoPrograma_data() {
+    QTest::addColumn<QLocale>("local");
+    QTest::addColumn<QString>("ac");
+    QTest::addColumn<QString>("ix");
+    // A wall 100 x 1000: Ac = 100·1000 = 100000 cm², Ix = 100·1000³/12 = 8333333333.3 cm⁴.
+    QTest::newRow("portugues") << QLocale(QLocale::Portuguese, QLocale::Brazil) << "Ac = 100000,0 cm2"
+                               << "Ix = 8333333333,3 cm4";
+    QTest::newRow("ingles") << QLocale(QLocale::English, QLocale::UnitedStates) << "Ac = 100000.0 cm2"
+                            << "Ix = 8333333333.3 cm4";
+}
+
+void RelatorioTest::numerosNoFormatoDoPrograma() {
+    // Every number of the report in the separators the screens use: the locale's decimal
+    // separator at most once, never a thousands separator (which in the other locale's
+    // convention reads as a decimal point), whatever the size of the section.
+    QFETCH(QLocale, local);
+    QFETCH(QString, ac);
+    QFETCH(QString, ix);
+    QLocale::setDefault(local);
+    DadosRelatorio d = Exemplo();
+    d.AreaSecao = 100.0 * 1000;
+    d.InerciaSecao = 100.0 * 1000 * 1000 * 1000 / 12;
+    d.AreaMinima = 150;  // 0.15 % of Ac
+    d.AreaAcoTotal = 1234.5678;
+    d.EspacamentoEstribos = 12.5;
+    d.Normal = -12345.5;
+    const QString t = Montar(d);
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    const QStringList linhas = t.split(u'\n');
+    QVERIFY2(linhas.contains(QStringLiteral("Área de Concreto ") + ac), qPrintable(t));
+    QVERIFY2(linhas.contains(QStringLiteral("Momento de Inércia ") + ix), qPrintable(t));
+    QVERIFY2(linhas.contains(QStringLiteral("Força Normal Nk = -12345") + local.decimalPoint() + QStringLiteral("5 kN")),
+             qPrintable(t));
+    const QChar decimal = local.decimalPoint().at(0);
+    const QRegularExpression numero(QStringLiteral("\\d[\\d.,]*\\d|\\d"));
+    for (auto m = numero.globalMatch(t); m.hasNext();) {
+        const QString n = m.next().captured();
+        const qsizetype separadores = n.count(u'.') + n.count(u',');
+        QVERIFY2(separadores <= 1, qPrintable(n + QStringLiteral(" in\n") + t));
+        QVERIFY2(separadores == 0 || n.contains(decimal), qPrintable(n + QStringLiteral(" in\n") + t));
+    }
 }
 
 void RelatorioTest::arranjoZeroMostraAsDuasFileiras() {
@@ -320,7 +366,7 @@ void RelatorioTest::pdfLidoDeVolta() {
     QVERIFY(texto.waitForFinished(20000));
     const QString lido = QString::fromUtf8(texto.readAllStandardOutput());
     for (const char* e : {"Relatório de Cálculo - Trelvanto - 17/12/2026", "Nome do Cliente: Construtora Alfa",
-                          "Ac = 1.000,0 cm2", "Ix = 208.333,3 cm4", "Astotal = 9,12 cm2 - Nº Barras = 4",
+                          "Ac = 1000,0 cm2", "Ix = 208333,3 cm4", "Astotal = 9,12 cm2 - Nº Barras = 4",
                           "Diâmetro da barra = 1,70 cm", "Zona = C - Linha neutra = 14,74 cm.",
                           "Impresso em: 18/12/2026 10:11:12",
                           // "fi" stays two letters in the file, not a ligature glyph.

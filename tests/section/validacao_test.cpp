@@ -2,7 +2,13 @@
 // order (a matching row ends the search), the layouts the drawings could not place, the
 // bounds, and what the design divides by.
 #include "section/validacao_secao.h"
+#include "foundation/numeros.h"
 
+#include "foundation/ambiente.h"
+#include "engine/barras.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -38,31 +44,31 @@ std::string Resultado(const ContagemBarras& c) {
 TEST(ValidarArranjo, LinhasDaTabela) {
     const struct { const char* caso; ContagemBarras c; const char* esperado; } casos[] = {
         {"retangulo bom", C(0, Ret, 3, 4, 2, 2), "ok"},
-        {"circulo sem barras", C(11, {40}, 0, 0, 0, 0, 0), "040/042 TextoP(0)"},
-        {"circulo de uma", C(11, {40}, 0, 0, 0, 0, 1), "040/042 TextoP(0)"},
+        {"circulo sem barras", C(11, {40}, 0, 0, 0, 0, 0), "4802/042 TextoP(0)"},
+        {"circulo de uma", C(11, {40}, 0, 0, 0, 0, 1), "4802/042 TextoP(0)"},
         {"circulo de duas", C(11, {40}, 0, 0, 0, 0, 2), "ok"},
-        {"sem camadas", C(0, Ret, 0, 4, 4, 0), "044/046 TextoP(1)"},
-        {"primeira vazia", C(0, Ret, 2, 0, 4, 0), "048/050 TextoP(2)"},
-        {"caixao outras impar mesmo com 2 camadas", C(1, {40, 10, 0, 0, 0, 60, 10, 10}, 2, 4, 4, 3), "052/054 TextoP(4)"},
-        {"H sem h1, ultima impar", C(2, {20, 30, 0, 0, 0, 0, 20, 20}, 2, 4, 3, 0), "052/064 TextoP(3)"},
-        {"H sem h3, primeira impar", C(2, {20, 30, 0, 0, 0, 20, 20, 0}, 2, 3, 4, 0), "052/064 TextoP(2)"},
+        {"sem camadas", C(0, Ret, 0, 4, 4, 0), "4818/046 TextoP(1)"},
+        {"primeira vazia", C(0, Ret, 2, 0, 4, 0), "4818/050 TextoP(2)"},
+        {"caixao outras impar mesmo com 2 camadas", C(1, {40, 10, 0, 0, 0, 60, 10, 10}, 2, 4, 4, 3), "4806/054 TextoP(4)"},
+        {"H sem h1, ultima impar", C(2, {20, 30, 0, 0, 0, 0, 20, 20}, 2, 4, 3, 0), "4806/064 TextoP(3)"},
+        {"H sem h3, primeira impar", C(2, {20, 30, 0, 0, 0, 20, 20, 0}, 2, 3, 4, 0), "4806/064 TextoP(2)"},
         {"H sem h3, ultima impar passa", C(2, {20, 30, 0, 0, 0, 20, 20, 0}, 2, 4, 3, 0), "ok"},
-        {"H completo, primeira impar", C(2, Hs, 2, 3, 4, 0), "052/064 TextoP(2)"},
-        {"H meio impar", C(2, Hs, 3, 4, 4, 3), "052/064 TextoP(4)"},
-        {"calha ultima impar", C(9, Calha, 2, 2, 3, 0), "052/736 TextoP(3)"},
-        {"calha meio impar", C(9, Calha, 3, 2, 2, 1), "053/736 TextoP(4)"},
+        {"H completo, primeira impar", C(2, Hs, 2, 3, 4, 0), "4806/064 TextoP(2)"},
+        {"H meio impar", C(2, Hs, 3, 4, 4, 3), "4806/064 TextoP(4)"},
+        {"calha ultima impar", C(9, Calha, 2, 2, 3, 0), "4806/736 TextoP(3)"},
+        {"calha meio impar", C(9, Calha, 3, 2, 2, 1), "4806/736 TextoP(4)"},
         {"calha sem h2", C(9, {20, 10, 20, 0, 0, 30, 0, 10}, 2, 2, 2, 0), "738/736 TextoH(1)"},
         {"calha sem h2 de uma camada", C(9, {20, 10, 20, 0, 0, 30, 0, 10}, 1, 2, 0, 0), "ok"},
         {"calha meio acima da parede", C(9, Calha, 6, 2, 2, 2), "740/736 TextoP(1)"},
         {"calha meio abaixo da parede", C(9, Calha, 3, 2, 2, 2), "ok"},
-        {"calha invertida primeira impar", C(10, {10, 20, 30, 0, 0, 30, 10}, 2, 3, 2, 0), "052/066 TextoP(2)"},
-        {"calha invertida outras impar", C(10, {10, 20, 30, 0, 0, 30, 10}, 2, 2, 2, 1), "053/066 TextoP(4)"},
+        {"calha invertida primeira impar", C(10, {10, 20, 30, 0, 0, 30, 10}, 2, 3, 2, 0), "4806/066 TextoP(2)"},
+        {"calha invertida outras impar", C(10, {10, 20, 30, 0, 0, 30, 10}, 2, 2, 2, 1), "4806/066 TextoP(4)"},
         {"cinquenta camadas", C(0, Ret, 50, 2, 2, 2), "ok"},
-        {"cinquenta e uma", C(0, Ret, 51, 2, 2, 2), "742/744 TextoP(1)"},
+        {"cinquenta e uma", C(0, Ret, 51, 2, 2, 2), "4808/744 TextoP(1)"},
         {"quinhentas barras", C(0, Ret, 50, 2, 18, 10), "ok"},
-        {"quinhentas e duas", C(0, Ret, 50, 2, 20, 10), "746/744 TextoP(5)"},
-        {"camada de 501", C(0, Ret, 2, 501, 0, 0), "746/744 TextoP(2)"},
-        {"negativa", C(0, Ret, 2, 4, -2, 0), "048/050 TextoP(3)"},
+        {"quinhentas e duas", C(0, Ret, 50, 2, 20, 10), "4808/744 TextoP(5)"},
+        {"camada de 501", C(0, Ret, 2, 501, 0, 0), "4808/744 TextoP(2)"},
+        {"negativa", C(0, Ret, 2, 4, -2, 0), "4804/050 TextoP(3)"},
     };
     for (const auto& k : casos) EXPECT_EQ(Resultado(k.c), k.esperado) << k.caso;
 }
@@ -103,7 +109,7 @@ TEST(ValidarMateriais, OQueOCalculoDivide) {
 }
 
 // The ranges the engine accepts, checked before the design with the box to correct; the
-// message names the range (Messages/766 with its bounds in %v and %x).
+// message names the box by its caption (Messages/620) and the range (Messages/766).
 TEST(ValidarFaixas, MesmasFaixasDoMotor) {
     const struct { const char* caso; void (*mudar)(Materiais&); const char* foco; const char* de; const char* ate; } casos[] = {
         {"gama S 32767", [](Materiais& x) { x.GamaS = 32767; }, "TextoD(18)", "1", "3"},
@@ -118,18 +124,22 @@ TEST(ValidarFaixas, MesmasFaixasDoMotor) {
         k.mudar(x);
         const auto f = ValidarMateriais(x, 50, 0, 5);
         ASSERT_TRUE(f) << k.caso;
-        EXPECT_EQ(f->Texto.toStdString(), "766") << k.caso;
+        EXPECT_EQ(f->Texto.toStdString(), "620") << k.caso;
         EXPECT_EQ(f->Titulo.toStdString(), "768") << k.caso;
         EXPECT_EQ(f->Foco.toStdString(), k.foco) << k.caso;
-        EXPECT_EQ(f->Valor.toStdString(), k.de) << k.caso;
-        EXPECT_EQ(f->ValorX.toStdString(), k.ate) << k.caso;
+        EXPECT_EQ(f->Valor, LegendaDaCaixa(f->Foco)) << k.caso;
+        EXPECT_FALSE(f->Valor.isEmpty()) << k.caso;
+        EXPECT_TRUE(f->Faixa) << k.caso;
+        EXPECT_EQ(TextoNumero(f->Minimo).toStdString(), k.de) << k.caso;
+        EXPECT_EQ(TextoNumero(f->Maximo).toStdString(), k.ate) << k.caso;
     }
     DimensoesSecao d = Ret;
     d.h1 = 1e103;
     auto f = ValidarSecao(0, d);
     ASSERT_TRUE(f);
     EXPECT_EQ(f->Foco.toStdString(), "TextoH(0)");
-    EXPECT_EQ(f->Texto.toStdString(), "766");
+    EXPECT_EQ(f->Texto.toStdString(), "620");
+    EXPECT_EQ(f->Valor.toStdString(), "h1");
     d = Ret;
     d.b3 = 0.5;  // a box the rectangle hides: never read, so never refused (the user cannot reach it)
     d.h4 = 1e103;
@@ -162,7 +172,7 @@ TEST(ValidarBitolas, SoAsDaTabela) {
     for (const auto& k : casos) {
         const auto f = ValidarBitolas(t, k.f1, k.f2, k.e, k.p);
         ASSERT_TRUE(f) << k.caso;
-        EXPECT_EQ(f->Texto.toStdString(), "762") << k.caso;
+        EXPECT_EQ(f->Texto.toStdString(), "4810") << k.caso;
         EXPECT_EQ(f->Titulo.toStdString(), "764") << k.caso;
         EXPECT_EQ(f->Foco.toStdString(), k.foco) << k.caso;
         EXPECT_EQ(f->Valor.toStdString(), k.valor) << k.caso;
@@ -244,7 +254,7 @@ TEST(ValidarCaixasContagem, CaixaVaziaNaoConta) {
     vazias = {true, false, false, false, false, false};
     const auto f = ValidarCaixasContagem(2, 11, vazias);
     ASSERT_TRUE(f);
-    EXPECT_EQ((f->Texto + "/" + f->Titulo + " " + f->Foco).toStdString(), "040/042 TextoP(0)");
+    EXPECT_EQ((f->Texto + "/" + f->Titulo + " " + f->Foco).toStdString(), "4802/042 TextoP(0)");
     vazias.fill(true);
     EXPECT_FALSE(ValidarCaixasContagem(0, 0, vazias));
     EXPECT_FALSE(ValidarCaixasContagem(1, 0, vazias));
@@ -255,7 +265,7 @@ TEST(ValidarCaixasContagem, CaixaVaziaNaoConta) {
 // pair of heights or widths) share the title of the missing-dimension message.
 TEST(ValidarSecao, MensagensEmParesDeTextoETitulo) {
     const struct { const char* caso; std::int16_t tipo; DimensoesSecao d; const char* esperado; } casos[] = {
-        {"retangulo sem b1", 0, {0, 0, 0, 0, 0, 50}, "000/002 TextoB(0)"},
+        {"retangulo sem b1", 0, {0, 0, 0, 0, 0, 50}, "4800/002 TextoB(0)"},
         {"caixao paredes largas", 1, {20, 10, 0, 0, 0, 50, 10, 10}, "012/002 TextoB(1)"},
         {"caixao lajes espessas", 1, {20, 5, 0, 0, 0, 50, 20, 30}, "014/002 TextoH(1)"},
         {"H sem pernas", 2, {10, 10, 0, 0, 0, 0, 20, 0}, "060/002 TextoH(0)"},
@@ -276,4 +286,75 @@ TEST(ValidarSecao, MensagensEmParesDeTextoETitulo) {
         titulos.insert(f->Titulo.toStdString());
     }
     for (const auto& t : titulos) EXPECT_EQ(textos.count(t), 0u) << "title key " << t << " is also a message text";
+}
+
+// One of each refusal the checks make, in the language in use.
+std::vector<FalhaEntrada> TodasAsRecusas() {
+    std::vector<FalhaEntrada> falhas;
+    auto juntar = [&falhas](std::optional<FalhaEntrada> f) {
+        EXPECT_TRUE(f);
+        if (f) falhas.push_back(*f);
+    };
+    const std::pair<std::int16_t, DimensoesSecao> secoes[] = {
+        {0, {0, 0, 0, 0, 0, 50}},          {1, {20, 10, 0, 0, 0, 50, 10, 10}}, {1, {20, 5, 0, 0, 0, 50, 20, 30}},
+        {2, {10, 10, 0, 0, 0, 0, 20, 0}},  {8, {0, 0, 0, 0, 0, 40}},           {9, {20, 10, 20, 0, 0, 30, 0, 0}},
+        {9, {40, 30, 10, 0, 0, 10, 10, 10}}, {10, {30, 10, 20, 0, 0, 30, 10}}, {10, {0, 20, 30, 0, 0, 30, 10}},
+        {11, {40, 40}},                    {0, {20, 0, 0, 0, 0, 1e103}}};
+    for (const auto& [tipo, d] : secoes) juntar(ValidarSecao(tipo, d));
+    juntar(ValidarFaixaDimensoes("1100011100111", DimensoesSecao{40, 1e5, 0, 0, 0, 60, 10, 10}));
+    juntar(ValidarCaixasContagem(2, 0, {false, false, false, true, false, false}));
+    juntar(ValidarCaixasContagem(2, 11, {true, false, false, false, false, false}));
+    for (const ContagemBarras& c : {C(11, {40}, 0, 0, 0, 0, 1), C(11, {40}, 0, 0, 0, 0, 501), C(0, Ret, 0, 4, 4, 0),
+                                    C(0, Ret, 2, 0, 4, 0), C(2, Hs, 3, 4, 4, 3), C(9, Calha, 3, 2, 2, 1),
+                                    C(9, {20, 10, 20, 0, 0, 30, 0, 10}, 2, 2, 2, 0), C(9, Calha, 6, 2, 2, 2),
+                                    C(0, Ret, 51, 2, 2, 2), C(0, Ret, 2, 501, 0, 0), C(0, Ret, 50, 2, 20, 10),
+                                    C(0, Ret, 2, 4, -2, 0)})
+        juntar(ValidarArranjo(c));
+    const TabelaFerragem t = FerragemPadrao();
+    juntar(ValidarBitolas(t, 11, 0, 5, 6.3));
+    juntar(ValidarBitolas(t, 10, 0, 7, 6.3));
+    juntar(ValidarBitolas(t, 10, 0, 5, 9));
+    void (*mudancas[])(Materiais&) = {
+        [](Materiais& x) { x.Fck = 0; },        [](Materiais& x) { x.Fyk = -1; },   [](Materiais& x) { x.GamaE = 0; },
+        [](Materiais& x) { x.GamaC = 0; },      [](Materiais& x) { x.GamaS = 0; },  [](Materiais& x) { x.ModuloEs = 0; },
+        [](Materiais& x) { x.Cobrimento = 0; }, [](Materiais& x) { x.Fck = 60; },   [](Materiais& x) { x.Fyk = 6000; },
+        [](Materiais& x) { x.GamaC = 5; },      [](Materiais& x) { x.ModuloEs = 1e308; },
+    };
+    for (auto mudar : mudancas) {
+        Materiais m;
+        mudar(m);
+        juntar(ValidarMateriais(m, 50, 0, 5));
+    }
+    juntar(ValidarMateriais(Materiais{}, 50, 0, 0));
+    juntar(ValidarEsforcos(1e7, 0, 0));
+    juntar(ValidarEsforcos(0, -1e7, 0));
+    juntar(ValidarEsforcos(0, 0, 1e7));
+    return falhas;
+}
+
+// Every refusal of the checks names the box it focuses, by the caption the form shows beside
+// it, in Portuguese and in English. (The area that is not positive and the column below its
+// least size are refusals of the section as a whole, sent to b1 as its first box.)
+TEST(Recusas, CadaUmaNomeiaSuaCaixa) {
+    const QString fontes = qEnvironmentVariable("TRELVANTO_SOURCE_DIR") + "/resources/";
+    std::vector<QString> portugues;
+    for (const char* arquivo : {"Default.lng", "Language/English.lng"}) {
+        QTemporaryDir pasta;
+        ASSERT_TRUE(QFile::copy(fontes + arquivo, pasta.filePath("Default.lng")));
+        DefinirPasta(pasta.path());
+        const std::vector<FalhaEntrada> falhas = TodasAsRecusas();
+        EXPECT_EQ(falhas.size(), 44u);
+        for (std::size_t i = 0; i < falhas.size(); ++i) {
+            const FalhaEntrada& f = falhas[i];
+            const QString legenda = LegendaDaCaixa(f.Foco);
+            const QString texto = TextoDaFalha(f);
+            SCOPED_TRACE((f.Texto + " " + f.Foco + " | " + texto).toStdString());
+            ASSERT_FALSE(legenda.isEmpty());
+            EXPECT_TRUE(texto.contains(legenda, Qt::CaseInsensitive)) << legenda.toStdString();
+            EXPECT_FALSE(texto.contains(u'%') || texto.contains(QStringLiteral("/013")));
+            if (portugues.size() < falhas.size()) portugues.push_back(texto);
+            else EXPECT_NE(texto, portugues[i]);
+        }
+    }
+    DefinirPasta(QString());
 }

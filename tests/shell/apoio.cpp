@@ -191,6 +191,7 @@ Modulos ModulosDeTeste() {
     m.GravarBitolasAlteradas = [] {
         Anotar(QStringLiteral("GravarBitolasAlteradas"));
         contexto().fluxo.BitolasAlteradas = Falso;
+        return true;
     };
     m.DesenhaApoios = anotar("DesenhaApoios");
     m.DesenhaConsolos = anotar("DesenhaConsolos");

@@ -42,6 +42,7 @@ private slots:
     void textoSimples();
     void arquivoAusente();
     void dicasDoPrograma();
+    void dicasNoIdiomaEmUso();
     void entradaMostraADica();
 };
 
@@ -156,6 +157,34 @@ void TesteDicaDia::dicasDoPrograma() {
     QDir().mkpath(QStringLiteral(TRELVANTO_ARTEFATOS));
     d.grab().save(QStringLiteral(TRELVANTO_ARTEFATOS "/dicadia.png"));
 #endif
+}
+
+void TesteDicaDia::dicasNoIdiomaEmUso() {
+    // The tips come from the file the language in use names: English with English chosen, the
+    // Portuguese file when that language's file is missing; tip 4 tells what a diameter in use
+    // keeps (its value) and what may still change (its area and weight).
+    const QString fontes = qEnvironmentVariable("TRELVANTO_SOURCE_DIR") + QStringLiteral("/resources/");
+    QFile ingles(fontes + QStringLiteral("Language/English.lng"));
+    QVERIFY(ingles.open(QIODevice::ReadOnly));
+    AmbienteDeTeste amb(ingles.readAll());
+    QDir().mkpath(amb.pasta() + QStringLiteral("Language"));
+    QFile::copy(fontes + QStringLiteral("DicasDoDia.txt"), amb.pasta() + QStringLiteral("DicasDoDia.txt"));
+    const DicasDoDia portugues(amb.pasta() + QStringLiteral("DicasDoDia.txt"));
+    QVERIFY(portugues.Dica(4)->contains(QStringLiteral("a área e o peso por metro podem ser corrigidos")));
+    {
+        DicaDia d;  // the English file is not there yet
+        QCOMPARE(d.Total(), portugues.Numero());
+        d.Leitura(4);
+        QCOMPARE(d.Caixa()->text(), portugues.Dica(4)->trimmed());
+    }
+    QFile::copy(fontes + QStringLiteral("Language/TipsOfTheDay.txt"), amb.pasta() + QStringLiteral("Language/TipsOfTheDay.txt"));
+    DicaDia d;
+    QCOMPARE(d.Total(), portugues.Numero());  // one English tip for each Portuguese one
+    d.Leitura(4);
+    QVERIFY2(d.Caixa()->text().contains(QStringLiteral("its area and weight per metre can be corrected")),
+             qPrintable(d.Caixa()->text()));
+    d.Leitura(2);
+    QVERIFY(d.Caixa()->text().startsWith(QStringLiteral("In the number boxes")));
 }
 
 void TesteDicaDia::entradaMostraADica() {

@@ -16,7 +16,9 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,11 +36,12 @@ struct StatusDeTeste : BarraStatus {
 
 class Tabela {
 public:
-    explicit Tabela(const QLocale& local) {
+    // `idioma`: the language file put in use, as the options dialog copies it over Default.lng.
+    explicit Tabela(const QLocale& local, const char* idioma = "Default.lng") {
         QLocale::setDefault(local);
         const QString pasta = dir.path() + QStringLiteral("/app/");
         QDir().mkpath(pasta + QStringLiteral("Dados"));
-        QFile::copy(qEnvironmentVariable("TRELVANTO_SOURCE_DIR") + QStringLiteral("/resources/Default.lng"),
+        QFile::copy(qEnvironmentVariable("TRELVANTO_SOURCE_DIR") + QStringLiteral("/resources/") + QLatin1String(idioma),
                     pasta + QStringLiteral("Default.lng"));
         DefinirPasta(pasta);
         ambiente().SomLigado = Falso;
@@ -112,6 +115,7 @@ private slots:
     void caixasRecusadas_data();
     void caixasRecusadas();
     void filtroDeTeclas();
+    void emIngles();
 };
 
 void TesteFerragem::listaENavegacao() {
@@ -373,3 +377,41 @@ void TesteFerragem::filtroDeTeclas() {
 
 QTEST_MAIN(TesteFerragem)
 #include "ferragem_test.moc"
+
+void TesteFerragem::emIngles() {
+    // With English in use the editor's captions, refusals, question and status read English.
+    Tabela t(QLocale(QLocale::English, QLocale::UnitedStates), "Language/English.lng");
+    QCOMPARE(t.f->findChild<QTabWidget*>(QStringLiteral("PainelAco"))->tabText(0), QStringLiteral("Bar Table"));
+    const char* legendas[] = {"Bar diameter", "Bar area", "Weight per metre"};
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(t.f->findChild<QLabel*>(QStringLiteral("Rotulo(%1)").arg(i))->text(), QString::fromLatin1(legendas[i]));
+    const struct {
+        const char *bitola, *area, *peso, *texto, *titulo;
+    } recusas[] = {
+        {"", "1", "1", "The bar diameter is missing", "Missing diameter"},
+        {"0", "1", "1", "The bar diameter must be a number above zero", "Missing diameter"},
+        {"7", "", "1", "The cross-section area is missing", "Missing area"},
+        {"7", "0", "1", "The cross-section area must be above zero", "Missing area"},
+        {"7", "1", "", "The weight per metre is missing", "Missing weight"},
+        {"7", "1", "-1", "The weight per metre must be above zero", "Missing weight"},
+    };
+    t.f->Inserindo();
+    for (const auto& r : recusas) {
+        t.caixas.mostradas.clear();
+        t.preencher(r.bitola, r.area, r.peso);
+        t.f->Gravando(Verdadeiro);
+        QCOMPARE(t.caixas.mostradas.size(), size_t(1));
+        QCOMPARE(t.caixas.mostradas[0].texto, QString::fromLatin1(r.texto));
+        QCOMPARE(t.caixas.mostradas[0].titulo, QString::fromLatin1(r.titulo));
+    }
+    t.caixas.mostradas.clear();
+    t.preencher("12.5", "1.3", "1");
+    t.caixas.respostas = {Resposta::Nao};
+    t.f->Gravando(Verdadeiro);
+    QCOMPARE(t.caixas.mostradas.size(), size_t(1));
+    QCOMPARE(t.caixas.mostradas[0].titulo, QStringLiteral("Existing diameter"));
+    QCOMPARE(t.caixas.mostradas[0].texto, QStringLiteral("This diameter already exists.\rChange the value of this diameter?"));
+    t.f->Alterando();
+    QCOMPARE(t.status.paineis[0], QStringLiteral("Editing the record"));
+    t.f->Gravando(Falso);
+}

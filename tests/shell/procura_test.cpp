@@ -8,10 +8,14 @@
 #include "foundation/mensagens.h"
 #include "platform/db/database.h"
 #include "shell/estado.h"
+#include "shell/estilos.h"
+#include "shell/mascara.h"
 #include "shell/procura_dialogo.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -172,6 +176,7 @@ private slots:
     void buscaRecusadaSemTextoOuSemCampo();
     void semHitAvisaEEscondeNavegacao();
     void falhaDoBancoDeixaOsHitsAnteriores();
+    void camposDentroDoGrupo();
 };
 
 void TesteProcura::textosDoDialogoPorModulo() {
@@ -417,6 +422,36 @@ void TesteProcura::falhaDoBancoDeixaOsHitsAnteriores() {
     QCOMPARE(bb.caixas.mostradas.size(), size_t(1));  // the error box, not "no hit"
     QVERIFY(bb.caixas.mostradas[0].texto != AplicarQuebras(LerIdioma("Messages", "164")));
     QVERIFY(QFile::exists(Caminho(Pasta::Dados, QStringLiteral("Erros.txt"))));
+}
+
+void TesteProcura::camposDentroDoGrupo() {
+    // The four field boxes stand inside their group's contents, below its title and frame
+    // line, with the platform's look and with each skin of the kit at its normal font size
+    // (frames included).
+    BancoDeBusca bb;
+    Dialogo dlg(bb, 1);
+    auto* grupo = dlg.d->findChild<QGroupBox*>(QStringLiteral("Pesta"));
+    QVERIFY(grupo);
+    const QString estilos = qEnvironmentVariable("TRELVANTO_SOURCE_DIR") + QStringLiteral("/resources/Estilos/");
+    const QStringList mascaras = {QString(), QStringLiteral("Aco"), QStringLiteral("Concreto"), QStringLiteral("Prancheta")};
+    for (const QString& m : mascaras) {
+        Mascara mascara;
+        mascara.DefinirOpcoes(AplicarMetricas | AplicarMolduras | AplicarCores);
+        QVERIFY(mascara.Carregar(m.isEmpty() ? QString() : estilos + m, m.isEmpty() ? QString() : QStringLiteral("Esquema1-Fonte1")));
+        mascara.Aplicar(dlg.d.get());
+        QApplication::processEvents();
+        const QRect dentro = grupo->contentsRect();
+        for (int i = 0; i < 4; ++i) {
+            const QRect caixa = dlg.d->ChecaCampo(i)->geometry();
+            QVERIFY2(dentro.contains(caixa), qPrintable(QStringLiteral("%1 box %2: (%3,%4 %5x%6) outside (%7,%8 %9x%10)")
+                                                            .arg(m).arg(i).arg(caixa.x()).arg(caixa.y()).arg(caixa.width())
+                                                            .arg(caixa.height()).arg(dentro.x()).arg(dentro.y())
+                                                            .arg(dentro.width()).arg(dentro.height())));
+        }
+        // The two of a row side by side, never over each other.
+        QVERIFY(!dlg.d->ChecaCampo(0)->geometry().intersects(dlg.d->ChecaCampo(2)->geometry()));
+        QVERIFY(!dlg.d->ChecaCampo(0)->geometry().intersects(dlg.d->ChecaCampo(1)->geometry()));
+    }
 }
 
 QTEST_MAIN(TesteProcura)

@@ -1,6 +1,8 @@
 // The about box: its version label, the links, the close image and the drag by its captions.
 #include "apoio.h"
 
+#include "shell/estilos.h"
+#include "shell/mascara.h"
 #include "shell/sobre.h"
 #include "shell/twips.h"
 
@@ -36,6 +38,7 @@ private slots:
     void arrastaPelosRotulos();
     void elosESaida();
     void versaoNaoCobreOSubtitulo();
+    void contatosLegiveisEmCadaMascara();
 };
 
 void TesteSobre::versaoETamanho() {
@@ -116,6 +119,34 @@ void TesteSobre::versaoNaoCobreOSubtitulo() {
             if (c.red() > 200 && c.green() > 200 && c.blue() > 200) ++brancos;
         }
     QCOMPARE(brancos, 0);
+}
+
+void TesteSobre::contatosLegiveisEmCadaMascara() {
+    // The contact lines stay light on the dark panel whatever skin and font size the main
+    // window wears: drawn, each line's text is far brighter than the panel behind it.
+    AmbienteDeTeste amb;
+    const QString estilos = qEnvironmentVariable("TRELVANTO_SOURCE_DIR") + QStringLiteral("/resources/Estilos/");
+    for (const char* m : {"Aco", "Concreto", "Prancheta"})
+        for (const char* ini : {"Esquema1-Fonte1", "Esquema1-Fonte2", "Esquema2-Fonte2", "Esquema1-Fonte3"}) {
+            QWidget principal;
+            trelvanto::Mascara mascara;
+            mascara.DefinirOpcoes(trelvanto::AplicarMetricas | trelvanto::AplicarMolduras | trelvanto::AplicarCores);
+            if (!mascara.Carregar(estilos + QLatin1String(m), QLatin1String(ini))) continue;  // a skin with fewer entries
+            mascara.Aplicar(&principal);
+            Sobre s(&principal);
+            s.show();
+            QApplication::processEvents();
+            for (QLabel* l : {s.Rotulo(2), s.Rotulo(3), s.Rotulo(4), s.WebSite(), s.Mala()}) {
+                const QImage img = l->grab().toImage();
+                // The brightest pixel is the text; the panel behind it is at most 110 grey.
+                int claro = 0;
+                for (int y = 0; y < img.height(); ++y)
+                    for (int x = 0; x < img.width(); ++x) claro = std::max(claro, qGray(img.pixel(x, y)));
+                QVERIFY2(claro > 150, qPrintable(QStringLiteral("%1 %2 %3: %4").arg(QLatin1String(m), QLatin1String(ini), l->text()).arg(claro)));
+                QVERIFY2(l->sizeHint().height() <= l->height() + 1 && l->sizeHint().width() <= l->width() + 1,
+                         qPrintable(QStringLiteral("%1 %2 %3 cut").arg(QLatin1String(m), QLatin1String(ini), l->text())));
+            }
+        }
 }
 
 QTEST_MAIN(TesteSobre)

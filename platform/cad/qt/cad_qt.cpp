@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QSaveFile>
 #include <QPrinter>
 #include <algorithm>
 
@@ -126,5 +127,13 @@ int CadRasterize(CadHandle doc, const std::string& arquivo, double esquerda, dou
     QString nome = QString::fromStdString(arquivo).replace(u'\\', u'/');
     QDir().mkpath(QFileInfo(nome).absolutePath());
     const char* formato = nome.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) ? "PNG" : "BMP";
-    return img.save(nome, formato) ? 1 : 0;
+    // Written under a temporary name and renamed over the target only when whole, as every
+    // other writer of the program does: a kill or a full disk never leaves a truncated picture.
+    QSaveFile arquivoFinal(nome);
+    if (!arquivoFinal.open(QIODevice::WriteOnly)) return 0;
+    if (!img.save(&arquivoFinal, formato)) {
+        arquivoFinal.cancelWriting();
+        return 0;
+    }
+    return arquivoFinal.commit() ? 1 : 0;
 }

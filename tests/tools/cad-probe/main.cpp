@@ -8,9 +8,8 @@
 //                               the DWG releases that are written (DIR/secao-2000.dwg, ...)
 //   cad-probe roundtrip FILE    reads a native drawing and writes it again in place; exits 0
 //                               when the bytes came out the same, 1 when they differ
-//   demo and secao take --dwg-2007 after DIR: the DWG 2007 file is written too while that
-//   release is not offered (through the writer itself, which the export does not reach), so
-//   that the outside readers check it
+//   demo and secao still take --dwg-2007 after DIR, from when 2007 was not offered and was
+//   written only when asked; every release is offered now, so it changes nothing
 // Exit status 2 on wrong use or a file that cannot be read or written.
 #include <QApplication>
 #include <QDir>
@@ -40,7 +39,7 @@ void DefinirPastaPrograma() {
 // Writes `d` as PREFIX-r14.dxf, PREFIX-r2000.dxf, PREFIX.vec and each DWG release that is
 // written (PREFIX-r14.dwg, PREFIX-2000.dwg, ...), through the same call as the export.
 // Returns the number of files that failed; their names go to `escritos`.
-int GravarFormatos(CadHandle d, const QString& base, const QString& prefixo, QStringList& escritos, bool dwg2007) {
+int GravarFormatos(CadHandle d, const QString& base, const QString& prefixo, QStringList& escritos) {
     int falhas = 0;
     auto gravar = [&](const QString& nome) {
         const bool ok = CadFileSaveAs(d, 0, (base + nome).toStdString()) == 1;
@@ -54,22 +53,10 @@ int GravarFormatos(CadHandle d, const QString& base, const QString& prefixo, QSt
     gravar(prefixo + "-r2000.dxf");
     CadSetFileFilter(0);
     gravar(prefixo + ".vec");
-    // A DWG release not offered is left out (2007 written all the same when asked).
+    // A DWG release not offered is left out.
     for (const auto& [versao, sufixo] : {std::pair{6, "-r14.dwg"}, std::pair{7, "-2000.dwg"},
                                          std::pair{8, "-2004.dwg"}, std::pair{9, "-2007.dwg"}}) {
         const auto v = cad::VersaoDwgDoMotor(versao);
-        if (v == cad::VersaoDwg::R2007 && dwg2007 && !cad::DwgDisponivel(*v)) {
-            const cad::Documento* doc = cad::Motor::instancia().documento(d);
-            const auto bytes = doc ? cad::EscreverDwg(*doc, *v) : std::nullopt;
-            QFile f(base + prefixo + sufixo);
-            const bool ok = bytes && f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                            f.write(bytes->data(), static_cast<qint64>(bytes->size())) ==
-                                static_cast<qint64>(bytes->size());
-            if (!ok) std::fprintf(stderr, "cad-probe: %s não foi escrito\n", qPrintable(prefixo + sufixo));
-            falhas += !ok;
-            escritos << prefixo + sufixo;
-            continue;
-        }
         if (!v || !cad::DwgDisponivel(*v)) {
             QFile::remove(base + prefixo + sufixo);  // no stale file of an earlier run stands for it
             continue;
@@ -80,7 +67,7 @@ int GravarFormatos(CadHandle d, const QString& base, const QString& prefixo, QSt
     return falhas;
 }
 
-int Demo(const QString& pasta, bool dwg2007) {
+int Demo(const QString& pasta) {
     if (!QDir().mkpath(pasta)) return 2;
     DefinirPastaPrograma();
     CadSetDefaultFont(trelvanto::ArquivoFonteCad().toStdString());
@@ -88,7 +75,7 @@ int Demo(const QString& pasta, bool dwg2007) {
     cadprobe::DesenharDemo(trelvanto::desenho(), d);
     const QString base = QDir(pasta).absolutePath() + "/";
     QStringList escritos;
-    int falhas = GravarFormatos(d, base, QStringLiteral("demo"), escritos, dwg2007);
+    int falhas = GravarFormatos(d, base, QStringLiteral("demo"), escritos);
     // 1600 pixels across the extents with a margin of 2% on every side.
     const double l = CadGetExtentLeft(d), r = CadGetExtentRight(d), b = CadGetExtentBottom(d), t = CadGetExtentTop(d);
     const double m = 0.02 * std::max(r - l, t - b);
@@ -100,7 +87,7 @@ int Demo(const QString& pasta, bool dwg2007) {
 
 // The dimensioned and hatched section drawing of a 20 x 50 rectangle, as the section form
 // draws it, in every format.
-int Secao(const QString& pasta, bool dwg2007) {
+int Secao(const QString& pasta) {
     if (!QDir().mkpath(pasta)) return 2;
     DefinirPastaPrograma();
     CadSetDefaultFont(trelvanto::ArquivoFonteCad().toStdString());
@@ -116,7 +103,7 @@ int Secao(const QString& pasta, bool dwg2007) {
     trelvanto::DesenharSecaoCotada(e, d, 0, 0, dim, 3, 10, s);
     const QString base = QDir(pasta).absolutePath() + "/";
     QStringList escritos;
-    const int falhas = GravarFormatos(d, base, QStringLiteral("secao"), escritos, dwg2007);
+    const int falhas = GravarFormatos(d, base, QStringLiteral("secao"), escritos);
     for (const QString& n : escritos) std::printf("%s\n", (base + n).toUtf8().constData());
     return falhas ? 2 : 0;
 }
@@ -151,8 +138,8 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     const bool dwg2007 = args.size() == 4 && args[3] == QLatin1String("--dwg-2007");
     if (args.size() != 3 && !(dwg2007 && args[1] != QLatin1String("roundtrip"))) return Uso();
-    if (args[1] == QLatin1String("demo")) return Demo(args[2], dwg2007);
-    if (args[1] == QLatin1String("secao")) return Secao(args[2], dwg2007);
+    if (args[1] == QLatin1String("demo")) return Demo(args[2]);
+    if (args[1] == QLatin1String("secao")) return Secao(args[2]);
     if (args[1] == QLatin1String("roundtrip")) return Roundtrip(args[2]);
     return Uso();
 }

@@ -10,12 +10,16 @@
 //                          template, as the beam list's Save does, and prints its CodigoViga.
 //   db-probe beam FILE CODE
 //                          prints the stored beam as the JSON case engine-probe beam reads, with
-//                          NomeViga and Quantidade added.
+//                          NomeViga and Quantidade added (a text that is not UTF-8 with
+//                          replacement characters).
 //   db-probe work FILE CODE
 //                          prints the beams of the work whose CodigoObra is CODE as the beam list
 //                          reads them, one line each in name order: CodigoViga, name, quantity and
 //                          span separated by tabs, a value that cannot be read (or lies outside what
-//                          the list stores) given as the word "damaged".
+//                          the list stores) given as the word "damaged"; a row whose design
+//                          fields hold values that cannot be read gets a fifth column
+//                          "damaged:FIELD,FIELD".
+// Messages come in the program's built-in Portuguese (the tool has no language file).
 // A missing work or beam, or a bad argument, exits 2 with a message; a failed write exits 1.
 //
 // The message boxes the code shows are written to standard error as "[title] text".
@@ -25,6 +29,7 @@
 #include "foundation/banco/banco.h"
 #include "foundation/mensagens.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QString>
 
@@ -159,7 +164,9 @@ int Viga(const QString& arquivo, const char* textoCodigo) {
     o["ApoioDir"] = v.ApoioDir;
     o["LigaConsole"] = v.LigaConsole;
     trelvanto::CamposExtremos(v, [&](const char* nome, double x) { o[nome] = x; });
-    std::cout << o.dump(2) << "\n";
+    // A stored text that is not UTF-8 (a damaged name) is printed with replacement characters,
+    // never thrown as an exception.
+    std::cout << o.dump(2, ' ', false, json::error_handler_t::replace) << "\n";
     return 0;
 }
 
@@ -186,7 +193,10 @@ int Obra(const QString& arquivo, const char* textoCodigo) {
         std::snprintf(vao, sizeof vao, "%.15g", v.Comprimento);
         std::cout << v.CodigoViga << '\t' << (v.NomeLido ? v.Nome.toStdString() : danificado) << '\t'
                   << (v.QuantidadeLida ? std::to_string(v.Quantidade) : danificado) << '\t'
-                  << (v.ComprimentoLido ? std::string(vao) : danificado) << '\n';
+                  << (v.ComprimentoLido ? std::string(vao) : danificado);
+        // Design fields that cannot be read make the row damaged too: named after the span.
+        if (!v.CamposIlegiveis.isEmpty()) std::cout << '\t' << danificado << ':' << v.CamposIlegiveis.join(u',').toStdString();
+        std::cout << '\n';
     }
     return 0;
 }
@@ -198,6 +208,10 @@ int main(int argc, char** argv) {
     CaixasNoTerminal caixas;
     trelvanto::DefinirMensagens(&caixas);
     trelvanto::ambiente().SomLigado = trelvanto::Falso;
+    // The tool ships no language file: naming one that is not there makes every text come
+    // from the Portuguese file built into the program, so its messages read as the program's.
+    trelvanto::ambiente().ArquivoIdioma =
+        QFileInfo(QString::fromLocal8Bit(argv[0])).absoluteDir().filePath(QStringLiteral("sem-idioma/Default.lng"));
     const QString arquivo = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
     if (std::strcmp(argv[1], "new-beam") == 0) return argc == 7 ? NovaViga(arquivo, argv) : Uso();
     if (std::strcmp(argv[1], "beam") == 0) return argc == 4 ? Viga(arquivo, argv[3]) : Uso();

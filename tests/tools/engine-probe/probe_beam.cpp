@@ -1,10 +1,11 @@
 // engine-probe beam < case.json
 //
 // Runs one beam-corbel set through the analysis, the station design, the bar layout, the
-// serviceability check and the design of both ends as corbels, in memory, and prints every
+// serviceability check, the design of both ends as corbels (ConsoloEsq/ConsoloDir) and of
+// each recessed beam end on its support (ExtremoEsq/ExtremoDir), in memory, and prints every
 // result as JSON. A malformed case, or one whose analysis or design is refused, prints a
-// message on standard error and exits with status 2; a serviceability check or a corbel
-// design that is refused prints null for its block.
+// message on standard error and exits with status 2; a serviceability check, a corbel or an
+// end design that is refused, and an end without a recess, print null for their block.
 #include "engine/consolo_dimensiona.h"
 #include "engine/servico_verifica.h"
 #include "engine/viga_dimensiona.h"
@@ -56,8 +57,23 @@ json JsonConsolo(const ResultadoConsolo& c) {
     if (c.Veredito != VereditoConsolo::Dimensionado) return nullptr;
     json avisos = json::array();
     for (const AvisoConsolo& a : c.Avisos) avisos.push_back(a.Texto);
-    return {{"ClasseConsolo", c.Classe}, {"AsTirante", c.AsTirante},     {"AsCostura", c.AsCostura},
-            {"AsVertical", c.AsVertical}, {"AsSuspensao", c.AsSuspensao}, {"Avisos", avisos}};
+    return {{"ClasseConsolo", c.Classe},
+            {"AsTirante", c.AsTirante},
+            {"AsCostura", c.AsCostura},
+            {"AsVertical", c.AsVertical},
+            {"AsSuspensao", c.AsSuspensao},
+            {"Avisos", avisos},
+            {"a", c.a},
+            {"d", c.d},
+            {"CamadasTirante", c.CamadasTirante},
+            {"BarrasSuspensao", c.BarrasSuspensao}};
+}
+
+// An end designed on its support: null where the end has no recess (a full-height end) or
+// its design was refused.
+json JsonExtremo(const Viga& viga, bool esquerda, const EsforcosViga& esforcos, const Bitolas& bitolas) {
+    if ((esquerda ? viga.ApoioEsq : viga.ApoioDir) == 1) return nullptr;
+    return JsonConsolo(DimensionaConsolo(esquerda, false, viga, esforcos.ReacaoEsq, esforcos.ReacaoDir, bitolas));
 }
 
 }  // namespace
@@ -65,7 +81,11 @@ json JsonConsolo(const ResultadoConsolo& c) {
 int ComandoViga() {
     Viga viga;
     TabelaFerragem tabela;
-    if (const int erro = LerCaso("engine-probe beam", [&](const json& caso) { viga = LerViga(caso, tabela); }))
+    json lido;
+    if (const int erro = LerCaso("engine-probe beam", [&](const json& caso) {
+            viga = LerViga(caso, tabela);
+            lido = caso;
+        }))
         return erro;
 
     const EsforcosViga esforcos = CalculoEsforcos(viga);
@@ -123,6 +143,20 @@ int ComandoViga() {
         DimensionaConsolo(true, true, viga, esforcos.ReacaoEsq, esforcos.ReacaoDir, projeto.Preparacao.Bitolas));
     o["ConsoloDir"] = JsonConsolo(
         DimensionaConsolo(false, true, viga, esforcos.ReacaoEsq, esforcos.ReacaoDir, projeto.Preparacao.Bitolas));
+
+    // The ends on their supports as the sheets hold them: an end the case leaves unmeasured is
+    // as high as the designed section.
+    Viga extremos = viga;
+    AjustarAlturasExtremos(lido, extremos, projeto.Preparacao.Propriedades.AlturaCalculo);
+    o["ExtremoEsq"] = JsonExtremo(extremos, true, esforcos, projeto.Preparacao.Bitolas);
+    o["ExtremoDir"] = JsonExtremo(extremos, false, esforcos, projeto.Preparacao.Bitolas);
+    // The verdict of each end's design on its support, full-height ends too (0 designed): the
+    // supports sheet draws only when both are designed.
+    for (const bool esquerda : {true, false})
+        o[esquerda ? "VereditoExtremoEsq" : "VereditoExtremoDir"] =
+            static_cast<int>(DimensionaConsolo(esquerda, false, extremos, esforcos.ReacaoEsq, esforcos.ReacaoDir,
+                                               projeto.Preparacao.Bitolas)
+                                 .Veredito);
 
     std::cout << o.dump(2) << "\n";
     return 0;
