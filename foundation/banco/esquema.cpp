@@ -136,6 +136,51 @@ void CriarTabelas(db::Database& banco) {
     for (const TabelaDoBanco& t : TabelasDoBanco()) banco.Execute(ComandoCriarTabela(t));
 }
 
+const std::vector<IndiceDoBanco>& IndicesDoBanco() {
+    static const std::vector<IndiceDoBanco> indices = {
+        {"IndiceVigaObra", "Viga", {"CodigoObra"}},
+        {"IndiceObraLista", "Obra", {"CodigoCliente", "CodigoProjeto", "CodigoAutor", "CodigoCampo", "DataCalculo"}},
+        {"IndiceDiretoLista", "Direto", {"CodigoCliente", "CodigoProjeto", "CodigoAutor", "CodigoCampo", "DataCalculo"}},
+    };
+    return indices;
+}
+
+std::string ComandoCriarIndice(const IndiceDoBanco& indice) {
+    std::string sql = std::string("CREATE INDEX [") + indice.nome + "] ON [" + indice.tabela + "] (";
+    for (std::size_t i = 0; i < indice.campos.size(); ++i) sql += std::string(i ? ", [" : "[") + indice.campos[i] + "]";
+    return sql + ")";
+}
+
+namespace {
+// A statement's text with its blanks collapsed and its letters in upper case.
+std::string Normalizado(const std::string& sql) {
+    std::string t;
+    for (char c : sql) {
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            if (!t.empty() && t.back() != ' ') t += ' ';
+        } else {
+            t += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+    }
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    return t;
+}
+}  // namespace
+
+bool EhIndiceDoPrograma(const std::string& nome, const std::string& sql) {
+    for (const IndiceDoBanco& i : IndicesDoBanco())
+        if (MesmoNome(nome, i.nome)) return Normalizado(sql) == Normalizado(ComandoCriarIndice(i));
+    return false;
+}
+
+void CriarIndices(db::Database& banco) {
+    for (const IndiceDoBanco& i : IndicesDoBanco()) {
+        std::string sql = ComandoCriarIndice(i);
+        sql.insert(std::string("CREATE INDEX ").size(), "IF NOT EXISTS ");
+        banco.Execute(sql);
+    }
+}
+
 void GravarLinhaPadraoViga(db::Database& banco) {
     // Linha and CodigoObra stay empty: no beam row or work has been shown yet.
     db::Recordset rs = banco.OpenRecordset("PadraoViga");
@@ -265,10 +310,10 @@ std::vector<std::string> ProblemasDoBanco(db::Database& banco, bool paginas) {
     if (paginas)
         if (std::string p = ProblemaDasPaginas(banco); !p.empty()) problemas.push_back(std::move(p));
     // The kind of every object first: a view under a table's name must never be read (a
-    // recursive one never ends), and the program makes no view, trigger or index of its own.
+    // recursive one never ends), and the program makes no view or trigger, and no index but its own.
     const std::vector<ObjetoDoArquivo> objetos = ObjetosDoArquivo(banco);
     for (const ObjetoDoArquivo& o : objetos)
-        if (o.tipo == "view" || o.tipo == "trigger" || (o.tipo == "index" && !o.sql.empty()))
+        if (o.tipo == "view" || o.tipo == "trigger" || (o.tipo == "index" && !o.sql.empty() && !EhIndiceDoPrograma(o.nome, o.sql)))
             problemas.push_back(Problema(4478, o.tipo + " " + o.nome));
     std::vector<const TabelaDoBanco*> legiveis;
     for (const TabelaDoBanco& t : TabelasDoBanco()) {
@@ -325,6 +370,14 @@ void CompletarReparo(db::Database& banco, const db::RepairReport& relatorio, Res
         else GravarLinhaPadraoDireto(banco);
         if (copiada(t.nome)) resultado.padroesRefeitos.push_back(t.nome);
     }
+    CriarIndices(banco);
+}
+
+std::vector<db::RepairReport::Object> ObjetosDescartados(const db::RepairReport& relatorio) {
+    std::vector<db::RepairReport::Object> v;
+    for (const db::RepairReport::Object& o : relatorio.dropped)
+        if (!(o.type == "index" && EhIndiceDoPrograma(o.name, o.sql))) v.push_back(o);
+    return v;
 }
 
 }  // namespace trelvanto

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -378,6 +379,79 @@ TEST_F(Lista, ManyLookupNamesSortAsSqliteDoes) {
     const std::string lista = "SELECT * FROM D LEFT JOIN N ON N.CodigoN = D.CodigoC ORDER BY N.A, N.B DESC, N.E, N.F, N.G;";
     const std::string porSql = "SELECT * FROM D LEFT JOIN N ON N.CodigoN = D.CodigoC WHERE 1 = 1 ORDER BY N.A, N.B DESC, N.E, N.F, N.G, D.CodigoD;";
     EXPECT_EQ(Codes(db.OpenRecordset(lista, dbOpenSnapshot)), Codes(db.OpenRecordset(porSql, dbOpenSnapshot)));
+}
+
+// A list whose table has an index of its codes and date is read a page at a time: its count, the
+// place of a design found by its code and the rows on either side, walked both ways and from
+// both ends, are those of SQLite's own sorter, with names that differ only in accents on
+// several codes, codes with no name row, Null codes, names and dates, and equal dates.
+TEST_F(Lista, ListsReadThroughAnIndexKeepTheStatementsOrder) {
+    db.Execute("CREATE INDEX ix ON D (CodigoC, CodigoP, Data)");
+    {
+        Transaction t(db);
+        const char* nomes[] = {"Ávila", "avila", "Bento", "ÇARPA", "carpa", "Zé", "ana", "Ana"};
+        for (const char* n : nomes) db.Execute("INSERT INTO C (Nome) VALUES (?)", {n});
+        db.Execute("INSERT INTO C (Nome) VALUES (NULL)");  // 9
+        for (const char* n : nomes) db.Execute("INSERT INTO P (Nome) VALUES (?)", {n});
+        for (int i = 0; i < 2500; ++i) {
+            // Clients 0 and 12 have no row, 9 has no name; every 13th code is Null.
+            db.Execute("INSERT INTO D (CodigoC, CodigoP, Data, Valor) VALUES (NULLIF(?, -1), NULLIF(?, -1), NULLIF(?, ''), ?)",
+                       {i % 13 == 0 ? -1 : (i * 7) % 13, i % 17 == 0 ? -1 : (i * 5) % 10,
+                        i % 11 == 0 ? std::string() : "2024-0" + std::to_string(1 + i % 4) + "-01", i});
+        }
+        t.Commit();
+    }
+    const std::string lista =
+        "SELECT * FROM ((D LEFT JOIN C ON C.CodigoC = D.CodigoC) LEFT JOIN P ON P.CodigoP = D.CodigoP) "
+        "ORDER BY C.Nome, P.Nome, D.Data;";
+    const std::string porSql =
+        "SELECT * FROM ((D LEFT JOIN C ON C.CodigoC = D.CodigoC) LEFT JOIN P ON P.CodigoP = D.CodigoP) WHERE 1 = 1 "
+        "ORDER BY C.Nome, P.Nome, D.Data, D.CodigoD;";
+    const std::vector<std::int64_t> ordem = Codes(db.OpenRecordset(porSql, dbOpenSnapshot));
+    ASSERT_EQ(ordem.size(), 2500u);
+    const auto lugar = [&](std::int64_t codigo) {
+        return static_cast<long>(std::find(ordem.begin(), ordem.end(), codigo) - ordem.begin());
+    };
+    for (const std::int64_t codigo : {1, 13, 1250, 2077, 2500}) {
+        SCOPED_TRACE(codigo);
+        Recordset l = db.OpenRecordset(lista, dbOpenSnapshot);
+        EXPECT_EQ(l.RecordCount(), 2500);
+        l.FindFirst("CodigoD = ?", {codigo});
+        ASSERT_FALSE(l.NoMatch());
+        const long p = lugar(codigo);
+        EXPECT_EQ(l.AbsolutePosition(), p);
+        Recordset volta = l.Clone();
+        for (long k = p + 1; k < std::min<long>(p + 150, 2500); ++k) {
+            l.MoveNext();
+            ASSERT_EQ(l["CodigoD"].AsLong(), ordem[static_cast<std::size_t>(k)]) << k;
+            ASSERT_EQ(l.AbsolutePosition(), k);
+        }
+        for (long k = p - 1; k >= std::max<long>(p - 150, 0); --k) {
+            volta.MovePrevious();
+            ASSERT_EQ(volta["CodigoD"].AsLong(), ordem[static_cast<std::size_t>(k)]) << k;
+        }
+    }
+    Recordset l = db.OpenRecordset(lista, dbOpenSnapshot);
+    l.MoveLast();
+    for (long k = 2499; k > 2300; --k, l.MovePrevious()) ASSERT_EQ(l["CodigoD"].AsLong(), ordem[static_cast<std::size_t>(k)]);
+    l.FindFirst("CodigoD = ?", {99999});
+    EXPECT_TRUE(l.NoMatch());
+    // A jump to the middle and a find by a name read every key: the same order.
+    l.SetAbsolutePosition(1700);
+    EXPECT_EQ(l["CodigoD"].AsLong(), ordem[1700]);
+    EXPECT_EQ(Codes(db.OpenRecordset(lista, dbOpenSnapshot)), ordem);
+    Recordset n = db.OpenRecordset(lista, dbOpenSnapshot);
+    n.FindFirst("C.Nome = ?", {"CARPA"});
+    EXPECT_EQ(n.AbsolutePosition(), lugar(n["CodigoD"].AsLong()));
+    // A write while a list is read by pages: the list keeps the rows it opened with.
+    Recordset w = db.OpenRecordset(lista, dbOpenSnapshot);
+    w.FindFirst("CodigoD = ?", {1250});
+    db.Execute("INSERT INTO D (CodigoC, CodigoP, Data) VALUES (NULL, NULL, NULL)");
+    db.Execute("DELETE FROM D WHERE CodigoD = ?", {ordem[static_cast<std::size_t>(lugar(1250) + 1)]});
+    EXPECT_EQ(w.RecordCount(), 2500);
+    EXPECT_EQ(w.AbsolutePosition(), lugar(1250));
+    w.MoveNext();
+    EXPECT_EQ(w["CodigoD"].AsLong(), ordem[static_cast<std::size_t>(lugar(1250) + 1)]);
 }
 
 // A snapshot is a copy taken when it is opened, even when its rows are read later: changes,
