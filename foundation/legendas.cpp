@@ -212,6 +212,12 @@ void Ajustar(QWidget* w) {
     if (!Legenda(w) || Ignorado(w)) return;
     // A hidden control of a layout has no size of its own yet: it is fitted when shown.
     if (!w->isVisible() && NumLayout(w)) return;
+    // Nor has a spin box (a date box) that its layout has not placed yet, shown smaller than it
+    // can be: a font shrunk for that passing size would stay once the box is placed (the edit
+    // box keeps it), so the box is fitted when its layout gives it its size.
+    if (auto* s = qobject_cast<QAbstractSpinBox*>(w->parentWidget()); s && qobject_cast<QLineEdit*>(w) && NumLayout(s) &&
+        s->height() < s->minimumSizeHint().height())
+        return;
     AjustarAoMudar(w);
     Desfazer(w);
     w->ensurePolished();

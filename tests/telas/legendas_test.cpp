@@ -25,7 +25,10 @@
 #include <QTabBar>
 #include <QDir>
 #include <QFile>
+#include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -312,6 +315,12 @@ private slots:
             QCoreApplication::processEvents();
             for (const QString& e : teste::LegendasCortadas(t.janela.get()))
                 erros << QStringLiteral("page %1: %2").arg(k).arg(e);
+            // Without a skin every box has room for the program's font: none is shrunk (a date
+            // box first shown before its layout placed it kept a font shrunk for that passing size).
+            if (caminho.isEmpty())
+                for (const QLineEdit* e : t.janela->findChildren<QLineEdit*>())
+                    if (e->isVisible() && QFontInfo(e->font()).pixelSize() < QFontInfo(QApplication::font()).pixelSize())
+                        erros << QStringLiteral("page %1: %2 shrunk to %3 px").arg(k).arg(e->objectName().isEmpty() ? e->parentWidget()->objectName() : e->objectName()).arg(QFontInfo(e->font()).pixelSize());
             // A form that grows with its font shows every box without scrolling its pages.
             for (const QScrollArea* r : t.janela->findChildren<QScrollArea*>(QStringLiteral("Rolagem")))
                 if (r->horizontalScrollBar()->isVisible() || r->verticalScrollBar()->isVisible())
