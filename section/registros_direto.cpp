@@ -231,9 +231,11 @@ void RegistrosDireto::Gravando(Flag grava) {
         const ValoresDireto& v = form_.ValoresAtuais();
         const std::array<QString, 4> nomes = {v.NomeCliente, v.NomeProjeto, v.NomeAutor, v.NomePeca};
         if (auto f = ValidarCabecalho(nomes, v.DataObra)) {
+            QWidget* caixa = f->Campo < 4 ? static_cast<QWidget*>(ComboA(f->Campo)) : static_cast<QWidget*>(form_.DataCalculo());
+            // The header's page first, so that the message is read beside the boxes it names.
+            form_.MostrarPaginaDe(caixa);
             MostrarMensagem(f->Texto, f->Titulo, Botoes::Ok, Icone::Informacao);
-            Focar(f->Campo < 4 ? static_cast<QWidget*>(ComboA(f->Campo))
-                               : static_cast<QWidget*>(form_.DataCalculo()));
+            Focar(caixa);
             return;
         }
         const bool insercao = ComoBool(m.EmInsercao);
