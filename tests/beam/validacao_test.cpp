@@ -173,7 +173,9 @@ TEST(ValidarViga, CadaVerificacaoComSuasChavesPaginaEFoco) {
         c.muda(b);
         const auto f = b.Validar();
         Confere(f, c.esperado, c.caso);
-        if (f) EXPECT_EQ(f->Aviso, std::string(c.esperado.texto) == "236") << c.caso;
+        if (f) {
+            EXPECT_EQ(f->Aviso, std::string(c.esperado.texto) == "236") << c.caso;
+        }
     }
 }
 

@@ -566,12 +566,16 @@ TEST_F(FolhaApoiosTeste, HangersAndTieLayersWhereTheDesignPlacedThem) {
     double sx = 0, sy = 0;
     for (std::size_t j = 0; j < xs.size(); ++j) {
         EXPECT_NEAR(xs[j], 24.75 + 2.5 * j, 1e-9);
-        if (j > 0) EXPECT_GE(xs[j] - xs[j - 1] - 0.5, 2.0 - 1e-9);  // clear gap, cm
+        if (j > 0) {
+            EXPECT_GE(xs[j] - xs[j - 1] - 0.5, 2.0 - 1e-9);  // clear gap, cm
+        }
         sx += xs[j];
     }
     for (std::size_t j = 0; j < ys.size(); ++j) {
         EXPECT_NEAR(ys[j], 33.125 + 3.25 * j, 1e-9);
-        if (j > 0) EXPECT_GE(ys[j] - ys[j - 1] - 1.25, 2.0 - 1e-9);
+        if (j > 0) {
+            EXPECT_GE(ys[j] - ys[j - 1] - 1.25, 2.0 - 1e-9);
+        }
         sy += ys[j];
     }
     EXPECT_NEAR(sx / 10 - 20.0 / 4, p.a / 10, 1e-9);  // 36.0 − 5 = 31.0

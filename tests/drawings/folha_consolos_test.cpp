@@ -144,7 +144,9 @@ TEST_F(FolhaConsolosTeste, TieLayersWhereTheDesignPlacedThem) {
     double soma = 0;
     for (std::size_t j = 0; j < ys.size(); ++j) {
         EXPECT_NEAR(ys[j], 2.9 + 2.8 * j, 1e-9);
-        if (j > 0) EXPECT_GE(ys[j] - ys[j - 1] - 0.8, 2.0 - 1e-9);  // 20 mm clear
+        if (j > 0) {
+            EXPECT_GE(ys[j] - ys[j - 1] - 0.8, 2.0 - 1e-9);  // 20 mm clear
+        }
         soma += ys[j];
     }
     EXPECT_NEAR(40 - soma / 4, p.d / 10, 1e-9);

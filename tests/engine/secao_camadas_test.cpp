@@ -453,7 +453,7 @@ TEST(DimensionaCamadas, CirculoD50EmCompressaoCentrada) {
     // 136.61 kgf/cm² (NBR 6118 17.2.2 e), the bars at 2 ‰ take 4200 kgf/cm².
     //   Nk 3500: As = (490 000 − 268 229)/4200 = 52.803 cm²;
     //   Nk 2500: As = (350 000 − 268 229)/4200 = 19.469 cm².
-    for (const auto [nk, esperado] : {std::pair{3500.0, 52.803}, {2500.0, 19.469}}) {
+    for (const auto& [nk, esperado] : {std::pair{3500.0, 52.803}, {2500.0, 19.469}}) {
         EntradaSecao e = Retangulo(0, nk, 0, 0, 0, 0);
         e.TipoSecaoCalculo = 11;
         e.SecaoConfirmada = DimensoesSecao{};
