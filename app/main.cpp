@@ -1,12 +1,10 @@
-// Trelvanto's entry point: the application object, Qt's own texts in Portuguese, and the
-// start-up sequence of the shell.
+// Trelvanto's entry point: the application object and the start-up sequence of the shell
+// (which also puts Qt's own texts in the language of the language file).
 #include "foundation/idioma.h"
 #include "platform/db/error.h"
 #include "shell/entrada.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 int main(int argc, char** argv) {
     // The program's folder is always the executable's own: the variable through which the
@@ -18,12 +16,6 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("Trelvanto"));
     QApplication::setApplicationName(QStringLiteral("Trelvanto"));
     QApplication::setApplicationVersion(QStringLiteral(TRELVANTO_VERSION));
-
-    // Qt's dialogs and standard buttons speak Portuguese like the rest of the program.
-    QTranslator qt;
-    if (qt.load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"), QStringLiteral("_"),
-                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qt);
 
     // The database layer describes the errors a user may meet in the program's language.
     trelvanto::db::DefinirTextosErro([](int numero) { return trelvanto::TextoMensagem(numero).toStdString(); });

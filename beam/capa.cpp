@@ -74,14 +74,14 @@ Capa::Capa(ServicosCapa servicos, QWidget* pai) : QWidget(pai), servicos_(std::m
     Bandeija->setObjectName(QStringLiteral("Bandeija"));
     Bandeija->setFixedWidth(TwipsParaPixels(2280));
     Bandeija->setAutoFillBackground(true);
-    static const char* const dicas[5] = {"Cadastro de obras e vigas", "Medidas do conj. vigas-console",
-                                         "Diagramas dos esforços solicitantes", "Tabela com resultados obtidos",
-                                         "Detalhamento do conj. viga-console"};
-    static const char* const nomes[5] = {"Obras e vigas", "Medidas", "Esforços", "Resultados", "Detalhamento"};
+    const QString dicas[5] = {TextoMensagem(4409), TextoMensagem(4410), TextoMensagem(4411), TextoMensagem(4412),
+                              TextoMensagem(4413)};
+    const QString nomes[5] = {TextoMensagem(4404), TextoMensagem(4405), TextoMensagem(4406), TextoMensagem(4407),
+                              TextoMensagem(4408)};
     for (int i = 0; i < 5; ++i) {
-        auto* b = new QPushButton(QString::fromUtf8(nomes[i]), Bandeija);
+        auto* b = new QPushButton(nomes[i], Bandeija);
         b->setObjectName(QStringLiteral("Botao(%1)").arg(i));
-        b->setToolTip(QString::fromUtf8(dicas[i]));
+        b->setToolTip(dicas[i]);
         b->setCheckable(true);
         b->setGeometry(TwipsParaPixels(240), TwipsParaPixels(360 + 1620 * i), TwipsParaPixels(1695),
                        TwipsParaPixels(1545));

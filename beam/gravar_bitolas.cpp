@@ -52,7 +52,7 @@ void GravarBitolasDasLinhas(db::Database& banco, std::int32_t codigoViga, const 
         throw db::Error(db::err::NoCurrentRecord, "falta a linha de PadraoViga");
     valores.emplace_back(codigoViga);
     if (banco.Execute("UPDATE [Viga] SET " + sets + " WHERE [CodigoViga] = ?", valores) != 1)
-        throw db::Error(db::err::NoCurrentRecord, "a viga não está mais no banco de dados");
+        throw db::Error(db::err::NoCurrentRecord, TextoMensagem(4471).toStdString());
     t.Commit();
 }
 

@@ -2,6 +2,7 @@
 
 #include "beam/registro_viga.h"
 #include "foundation/banco/banco.h"
+#include "foundation/idioma.h"
 #include "foundation/banco/nomes.h"
 #include "foundation/banco/qvalor.h"
 #include "platform/db/error.h"
@@ -83,7 +84,7 @@ ResultadoObra GravarObra(Banco& b, const GravacaoObra& g) {
         db::Recordset rs = banco.OpenRecordset("SELECT * FROM [Obra] WHERE [CodigoObra] = ?", db::dbOpenSnapshot,
                                                {g.CodigoObra});
         if (rs.Bof() && rs.Eof())
-            throw db::Error(db::err::NoCurrentRecord, "A obra não existe mais no banco de dados.");
+            throw db::Error(db::err::NoCurrentRecord, TextoMensagem(4470).toStdString());
         for (int i = 0; i < 4; ++i) antigos[static_cast<std::size_t>(i)] = rs[kCamposCodigo[i]].AsLong();
         rs.Close();
     }
@@ -130,7 +131,7 @@ ResultadoObra GravarObra(Banco& b, const GravacaoObra& g) {
         if (banco.Execute("UPDATE [Obra] SET [CodigoCliente] = ?, [CodigoProjeto] = ?, [CodigoAutor] = ?, "
                           "[CodigoCampo] = ?, [DataCalculo] = ? WHERE [CodigoObra] = ?",
                           p) != 1)
-            throw db::Error(db::err::NoCurrentRecord, "A obra não existe mais no banco de dados.");
+            throw db::Error(db::err::NoCurrentRecord, TextoMensagem(4470).toStdString());
         res.CodigoObra = g.CodigoObra;
         for (int i = 0; i < 4; ++i)
             if (trocou[static_cast<std::size_t>(i)]) ExcluirSeSemUso(b, antigos[static_cast<std::size_t>(i)], i);
@@ -153,7 +154,7 @@ bool ExcluirObra(Banco& b, std::int32_t codigoObra) {
     }
     banco.Execute("DELETE FROM [Viga] WHERE [CodigoObra] = ?", {codigoObra});
     if (banco.Execute("DELETE FROM [Obra] WHERE [CodigoObra] = ?", {codigoObra}) != 1)
-        throw db::Error(db::err::NoCurrentRecord, "A obra não existe mais no banco de dados.");
+        throw db::Error(db::err::NoCurrentRecord, TextoMensagem(4470).toStdString());
     for (int i = 0; i < 4; ++i) ExcluirSeSemUso(b, codigos[static_cast<std::size_t>(i)], i);
     t.Commit();
     return true;
@@ -322,7 +323,7 @@ void AlterarEntradaViga(db::Database& banco, std::int32_t codigoViga, const QStr
     db::Transaction t(banco);
     if (banco.Execute("UPDATE [Viga] SET [NomeViga] = ?, [Quantidade] = ?, [Comprimento] = ? WHERE [CodigoViga] = ?",
                       {nome, quantidade, comprimento, codigoViga}) != 1)
-        throw db::Error(db::err::NoCurrentRecord, "A viga não existe mais no banco de dados.");
+        throw db::Error(db::err::NoCurrentRecord, TextoMensagem(4471).toStdString());
     t.Commit();
 }
 

@@ -1,6 +1,7 @@
 #include "beam/registro_viga.h"
 
 #include "beam/validacao_viga.h"
+#include "foundation/idioma.h"
 
 #include <algorithm>
 #include <cctype>
@@ -237,7 +238,7 @@ void GravarViga(db::Database& banco, std::int32_t codigoViga, const RegistroViga
     a.valores.emplace_back(codigoViga);
     db::Transaction t(banco);
     if (banco.Execute("UPDATE [Viga] SET " + a.sql + " WHERE [CodigoViga] = ?", a.valores) != 1)
-        throw db::Error(db::err::NoCurrentRecord, "a viga não está mais no banco de dados");
+        throw db::Error(db::err::NoCurrentRecord, TextoMensagem(4471).toStdString());
     t.Commit();
 }
 
@@ -262,7 +263,7 @@ std::int32_t NovaViga(db::Database& banco, std::int32_t codigoObra, const std::s
                       std::int16_t quantidade, double comprimento, std::vector<Carga>* descartadas) {
     db::Transaction t(banco);
     if (Contar(banco, "SELECT COUNT(*) FROM [Obra] WHERE [CodigoObra] = ?", {codigoObra}) == 0)
-        throw db::Error(db::err::NoCurrentRecord, "não há obra com este código");
+        throw db::Error(db::err::NoCurrentRecord, TextoMensagem(4472).toStdString());
     std::vector<Carga> fora;
     RegistroViga r = RegistroDoPadrao(LerPadraoViga(banco), nome, quantidade, comprimento, &fora);
     r.CodigoObra = codigoObra;

@@ -109,10 +109,11 @@ void SaidaTabela::TabelarArmadura() {
     tabela_->setSpan(0, 0, 1, ColunasSaidaTabela);
     tabela_->setRowHeight(0, static_cast<int>(std::lround(AlturaTituloTwips / twipsPorPixel)));
     tabela_->setRowHeight(1, static_cast<int>(std::lround(AlturaCabecalhoTwips / twipsPorPixel)));
-    auto cabeca = [](const QString& t) {
+    tabela_->ensurePolished();  // the skin's font is the table's
+    auto cabeca = [this](const QString& t) {
         auto* i = new QTableWidgetItem(t);
         i->setTextAlignment(Qt::AlignCenter);
-        QFont f = i->font();
+        QFont f = tabela_->font();
         f.setBold(true);
         i->setFont(f);
         return i;
@@ -144,6 +145,42 @@ void SaidaTabela::AjustarColunas() {
     const int largura = static_cast<int>(
         std::lround(LarguraColunaTwips(static_cast<int>(std::lround(width() * twipsPorPixel))) / twipsPorPixel));
     for (int k = 0; k < ColunasSaidaTabela; ++k) tabela_->setColumnWidth(k, std::max(1, largura));
+    AjustarCabecalhos();
+}
+
+void SaidaTabela::AjustarCabecalhos() {
+    // Every heading is shown whole, in any language and font size: a word wider than its column
+    // takes a smaller font in that cell alone, and the rows of the title and the headings grow
+    // to their tallest text (never below the heights they were designed with).
+    constexpr int folga = 8;  // the cell's margins and grid line, pixels
+    QFont base = tabela_->font();
+    base.setBold(true);
+    const auto altura = [&](QTableWidgetItem* i, int largura) {
+        i->setFont(base);
+        QString t = i->text();
+        t.remove(u'\r');
+        int px = QFontInfo(i->font()).pixelSize();
+        for (;;) {
+            const QFontMetrics fm(i->font());
+            int palavra = 0;
+            for (const QString& linha : t.split(u'\n'))
+                for (const QString& p : linha.split(u' ', Qt::SkipEmptyParts)) palavra = std::max(palavra, fm.horizontalAdvance(p));
+            if (palavra <= largura - folga || px <= 6) break;
+            QFont f = i->font();
+            f.setPixelSize(--px);
+            i->setFont(f);
+        }
+        return QFontMetrics(i->font())
+                   .boundingRect(QRect(0, 0, std::max(1, largura - folga), 100000), Qt::AlignCenter | Qt::TextWordWrap, t)
+                   .height() + folga;
+    };
+    int larguraTotal = 0;
+    for (int k = 0; k < ColunasSaidaTabela; ++k) larguraTotal += tabela_->columnWidth(k);
+    if (QTableWidgetItem* t = tabela_->item(0, 0)) tabela_->setRowHeight(0, std::max(tabela_->rowHeight(0), altura(t, larguraTotal)));
+    int maior = tabela_->rowHeight(1);
+    for (int k = 0; k < ColunasSaidaTabela; ++k)
+        if (QTableWidgetItem* i = tabela_->item(1, k)) maior = std::max(maior, altura(i, tabela_->columnWidth(k)));
+    tabela_->setRowHeight(1, maior);
 }
 
 void SaidaTabela::resizeEvent(QResizeEvent* e) {

@@ -82,6 +82,9 @@ public:
     // The twelve columns shared out over the window's present width (the filling does it; a
     // host that sizes the window after its load does it again).
     void AjustarColunas();
+    // The title and heading rows as tall as their texts in the table's font (AjustarColunas
+    // runs it).
+    void AjustarCabecalhos();
     QTableWidget* Tabela() const { return tabela_; }
     const TabelaResultados& Conteudo() const { return conteudo_; }
     // Paints the header and the grid on the printer's pages; false when the printer would not

@@ -236,7 +236,7 @@ void Tramo::MostrarNumero() {
     } else {
         contador = QStringLiteral("%1/%2").arg(RegistroAtual_()).arg(total);
     }
-    TextoStatus(QStringLiteral("Registro ") + contador);
+    TextoStatus(TextoRegistro(contador));
     HabilitarMovimento();
     MostrarRegistro();
 }
@@ -483,7 +483,7 @@ void Tramo::Inserindo() {
     }
     vigas_.clear();
     MensagemStatus(TextoMensagem(1432));
-    TextoStatus(QStringLiteral("Registro %1/%1").arg(TotalRegistros_() + 1));
+    TextoStatus(TextoRegistro(QStringLiteral("%1/%1").arg(TotalRegistros_() + 1)));
     Modo(QStringLiteral("Inserir"));
     PosicionaMovimento(this, Pasta, false);
     EmInsercao_() = Verdadeiro;

@@ -124,10 +124,10 @@ void Tramo::MontarPaginaSecao(QWidget* pagina) {
         Colocar(LabelH[i], 1750, 350 + 550 * i, 400, 255);
         Colocar(TextoH[i], 2150, 320 + 550 * i, 1000, 315);
     }
-    const char* legendas[4] = {"Área da seção", "Momento de inércia", "Centróide (x:y)", "Peso por metro linear"};
+    const QString legendas[4] = {TextoMensagem(4414), TextoMensagem(4415), TextoMensagem(4416), TextoMensagem(4417)};
     const char* unidades[4] = {"cm2", "cm4", "cm", "kN/m"};
     for (int i = 0; i < 4; ++i) {
-        auto* c = NovoRotulo(GrupoI[6], QStringLiteral("LabelC(%1)").arg(i), QString::fromUtf8(legendas[i]));
+        auto* c = NovoRotulo(GrupoI[6], QStringLiteral("LabelC(%1)").arg(i), legendas[i]);
         Colocar(c, 200, 350 + 600 * i, 2600, 255);
         TextoB[5 + i] = new QLineEdit(GrupoI[6]);
         TextoB[5 + i]->setObjectName(QStringLiteral("TextoB(%1)").arg(5 + i));
@@ -136,7 +136,7 @@ void Tramo::MontarPaginaSecao(QWidget* pagina) {
         auto* d = NovoRotulo(GrupoI[6], QStringLiteral("LabelD(%1)").arg(i), QLatin1String(unidades[i]));
         Colocar(d, 4800, 350 + 600 * i, 800, 255);
     }
-    Comanda = new QPushButton(QStringLiteral("Validar"), GrupoI[6]);
+    Comanda = new QPushButton(TextoMensagem(4418), GrupoI[6]);
     Comanda->setObjectName(QStringLiteral("Comanda"));
     Colocar(Comanda, 200, 2900, 1600, 400);
     Visual = new QWidget(Grupo[5]);

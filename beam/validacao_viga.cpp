@@ -288,7 +288,23 @@ std::optional<FalhaViga> ExplicarDimensionamento(const Viga& v, VereditoViga ver
     case VereditoViga::AcoAcimaDoConcreto: return Falha("643", "645", 3);
     case VereditoViga::BitolaRecusada: {
         const Bitolas& b = v.Bitolas;
-        if (campo == "Estribo") return Falha("860", "645", 4, QStringLiteral("Combo(0)"));
+        if (campo == "Estribo") {
+            // Too thin (under 5 mm), or too thick for its web (NBR 6118 18.3.3.2): then both
+            // figures are named.
+            PropriedadesGeometricas p;
+            Secao s;
+            s.TipoSecaoCalculo = v.TipoSecao;
+            s.SecaoConfirmada = v.SecaoConfirmada;
+            PropriedadesSecao(s, p);
+            const double alma = p.LarguraAlma != 0.0 ? p.LarguraAlma : p.LarguraCalculo;
+            if (EstriboAceito(b.Estribo) && !EstriboCabeNaAlma(b.Estribo, alma)) {
+                FalhaViga f = Falha("4106", "645", 4, QStringLiteral("Combo(0)"));
+                f.Valor = TextoNumero(b.Estribo);
+                f.Valor2 = TextoNumero(alma);
+                return f;
+            }
+            return Falha("860", "645", 4, QStringLiteral("Combo(0)"));
+        }
         if (campo == "Porta") return bitola("658", 4, "Combo(1)", b.Porta);
         if (campo == "Ferro2") return bitola("659", 4, "Lista(1)", b.Ferro2);
         // A corbel or beam-end bar of a negative diameter: only a damaged row holds one.

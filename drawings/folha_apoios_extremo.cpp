@@ -148,7 +148,9 @@ GeometriaExtremo CalcularGeometria(const TracadoApoios& s, const ExtremoApoios& 
     g.X0 = s.phi1 / 10 + s.cob + (s.r1 - s.phi1 / 20) + (nS > 0 ? nS - 1 : 0) * PassoMinimoBarrasCm(s.phiS);
     if (!g.cheia) g.X0 += g.c;
     const double base = g.X0 - (s.phi1 / 20 + s.cob);
-    g.LT = static_cast<double>(InteiroPar(base + 1.5 * s.lT));
+    // The tie is drawn to a whole centimetre, rounded up: a tie cut short of its anchorage
+    // is weaker than the design (the tolerance keeps 73.0000000001 at 73).
+    g.LT = std::ceil(base + 1.5 * s.lT - 1e-9);
     g.LC = base + 1.5 * s.lC;
     g.LH = base + 1.5 * s.lH;
     // The end's drawing reaches past its longest bar (stitching bars with a longer anchorage

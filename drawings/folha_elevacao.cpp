@@ -166,7 +166,7 @@ FolhaElevacao DesenharFolhaElevacao(EstadoDesenho& estado, CadHandle dwg, CadHan
     const double L = v.Comprimento, H = e.AlturaSecao;
     PrepararDesenho(estado, dwg, v.Materiais.Cobrimento, v.Bitolas.Ferro1);
     SelecionarCamada(1, dwg);
-    Tracado t{estado, dwg, f};
+    Tracado t{estado, dwg, f, {}};
 
     f.VerticesContorno = VerticesContorno(v);
     CadClearVertices();

@@ -68,7 +68,10 @@ VerificacaoForma VerificaForma(std::int16_t tipo, const DimensoesSecao& d) {
 namespace {
 
 // Stack of layers: the narrowest width, the whole height, and for every width w the stack
-// holds, the height of each band (run of depths) where the section is wider than w.
+// holds, the height of each band (run of depths) where the section is wider than w — when that
+// band stands out of the narrower body by at least its own height, as a flange or a slab does.
+// A band that widens the section by less than its height (a ledge of a few millimetres, a
+// slight step) is a bump of the solid body, not a thin part of its own.
 double EspessuraPorCamadas(const std::vector<CamadaConcreto>& camadas) {
     std::vector<double> larguras;
     double altura = 0.0;
@@ -82,12 +85,13 @@ double EspessuraPorCamadas(const std::vector<CamadaConcreto>& camadas) {
     double menor = std::min(altura, *std::min_element(larguras.begin(), larguras.end()));
     const double folga = 1e-9 * altura;
     for (double limite : larguras) {
-        double banda = 0.0;
+        double banda = 0.0, maisLarga = 0.0;
         bool aberta = false;
         auto fecha = [&] {
-            if (aberta && banda > folga) menor = std::min(menor, banda);
+            if (aberta && banda > folga && maisLarga - limite >= banda) menor = std::min(menor, banda);
             aberta = false;
             banda = 0.0;
+            maisLarga = 0.0;
         };
         for (const CamadaConcreto& c : camadas) {
             const double t = c.Espessura;
@@ -101,6 +105,7 @@ double EspessuraPorCamadas(const std::vector<CamadaConcreto>& camadas) {
             if (z1 - z0 > 0.0) {
                 if (aberta && z0 > folga) fecha();
                 banda += z1 - z0;
+                maisLarga = std::max({maisLarga, a, b});
                 aberta = true;
                 if (z1 < t - folga) fecha();
             } else {

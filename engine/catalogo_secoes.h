@@ -159,8 +159,9 @@ inline bool FormaCircularSecao(std::int16_t tipo) {
 // least dimension of every part the shape is made of (leg, web, flange, wall), whatever its
 // overall size. A stack of layers (shapes 0 and 3 to 8) is measured by its narrowest width and
 // by the height of every band wider than each width it holds (a flange over a web, a base
-// under a trapezoid), so that a layer that merely continues its neighbour is no part of its
-// own; a width that tapers to a point is not a thickness. The box counts its walls and slabs,
+// under a trapezoid) that stands out of it by at least that height, so that a layer that merely
+// continues its neighbour, or steps out of it by a ledge, is no part of its own; a width that
+// tapers to a point is not a thickness. The box counts its walls and slabs,
 // the legs and their bridge, the troughs their legs and floor or slab, the ring its wall and
 // the circle its diameter. 0 outside 0..11.
 double MenorEspessuraSecao(std::int16_t tipo, const DimensoesSecao& d);

@@ -20,7 +20,8 @@ double LarguraInterna(const DimensoesSecao& d) {
 }
 void Deriva(DimensoesSecao& d) { d.b4 = LarguraInterna(d); }
 LargurasForma Larguras(const DimensoesSecao& d) {
-    return {d.h1 + d.h2 + d.h3, d.b1, 2.0 * d.b2, std::max(2.0 * d.b2 + d.b3, d.b1)};
+    // The shear width: the two walls, or the floor where it is narrower (17.4.1.1.1).
+    return {d.h1 + d.h2 + d.h3, d.b1, MenorLargura({2.0 * d.b2, d.b1}), std::max(2.0 * d.b2 + d.b3, d.b1)};
 }
 AreaForma Area(const DimensoesSecao& d, const LargurasForma& w) {
     const Parte fundo = Trapezio(d.b1, 2.0 * d.b2 + d.b4, d.h1, 0);
@@ -105,7 +106,8 @@ double LarguraEntalhe(const DimensoesSecao& d) {
 }
 void Deriva(DimensoesSecao& d) { d.b4 = LarguraEntalhe(d); }
 LargurasForma Larguras(const DimensoesSecao& d) {
-    return {d.h1 + d.h2, 2.0 * d.b1 + d.b2, 2.0 * d.b1, std::max(2.0 * d.b1 + d.b2, d.b3)};
+    // The shear width: the two legs, or the slab's top where it is narrower (17.4.1.1.1).
+    return {d.h1 + d.h2, 2.0 * d.b1 + d.b2, MenorLargura({2.0 * d.b1, d.b3}), std::max(2.0 * d.b1 + d.b2, d.b3)};
 }
 AreaForma Area(const DimensoesSecao& d, const LargurasForma& w) {
     AreaForma a = Combina({Perna(2.0 * d.b1, d.h1, 0), Trapezio(2.0 * d.b1 + d.b4, d.b3, d.h2, d.h1)});

@@ -103,7 +103,9 @@ FormaSecao Forma() {
 // ---- 6: symmetric about mid-height: b1 × h1, a taper over h2 to the web b2 × h3, and back ------
 namespace simetrica {
 LargurasForma Larguras(const DimensoesSecao& d) {
-    return {2.0 * d.h1 + 2.0 * d.h2 + d.h3, d.b1, d.b2, std::max(d.b1, d.b2)};
+    // The shear width is the least over the height: the flanges' b1 where they are narrower
+    // than the web (NBR 6118 17.4.1.1.1).
+    return {2.0 * d.h1 + 2.0 * d.h2 + d.h3, d.b1, MenorLargura({d.b1, d.b2}), std::max(d.b1, d.b2)};
 }
 AreaForma Area(const DimensoesSecao& d, const LargurasForma& w) {
     const double H = w.Altura;
@@ -164,7 +166,8 @@ FormaSecao Forma() {
 // ---- 7: b1 × h1, taper h2, web b2 × h3, taper h4, b3 × h5 ------------------------------------
 namespace cinco_niveis {
 LargurasForma Larguras(const DimensoesSecao& d) {
-    return {d.h1 + d.h2 + d.h3 + d.h4 + d.h5, d.b1, d.b2, std::max({d.b1, d.b2, d.b3})};
+    // The least width over the height, a narrower bottom or top flange included (17.4.1.1.1).
+    return {d.h1 + d.h2 + d.h3 + d.h4 + d.h5, d.b1, MenorLargura({d.b1, d.b2, d.b3}), std::max({d.b1, d.b2, d.b3})};
 }
 AreaForma Area(const DimensoesSecao& d, const LargurasForma& w) {
     AreaForma a = Combina({Retangulo(d.b1, d.h1, 0), Trapezio(d.b1, d.b2, d.h2, d.h1),

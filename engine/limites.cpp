@@ -20,12 +20,13 @@ double AreaMinimaLongitudinal(double normalCalculo, double fyd, double areaSecao
 }
 
 // Stirrups for the shear, as a beam's (NBR 6118 17.4, model I): the strut check, the spacing
-// rules of 18.3.3.2 as an upper bound, and two-legged stirrups for τd = 1.11·(τwd − τc0), with
+// rules of 18.3.3.2 as an upper bound, and two-legged stirrups for τd = (τwd − τc0)/0.9, with
 // no concrete share when the whole section is in tension (17.4.2.2 b). The minimum stirrup
-// ratio applies to a beam always and to a column only once Vd exceeds Vc (17.4.1.1.2).
+// ratio applies to a beam always, and to a column unless `pilarIsento` (17.4.1.1.2 c) and its
+// Vd stays within Vc.
 void Estribos(const EsforcosCalculo& e, const ResistenciasCalculo& rc, const PropriedadesGeometricas& g,
-              double cobrimento, const Bitolas& bitolas, bool pilar, bool tracaoTotal, double& espacamento,
-              LimitesArmaduraResultado& out) {
+              double cobrimento, const Bitolas& bitolas, bool pilar, bool pilarIsento, bool tracaoTotal,
+              double& espacamento, LimitesArmaduraResultado& out) {
     const double bw = g.LarguraAlma;
     const double d = g.AlturaCalculo - cobrimento;
     // The direction of the shear does not change the stirrups it needs.
@@ -42,8 +43,9 @@ void Estribos(const EsforcosCalculo& e, const ResistenciasCalculo& rc, const Pro
         espacamento = 0.0;
     }
 
-    const double tauD = 1.11 * (tauWd - tauC);
-    const bool precisa = !pilar || tauD > 0.0;
+    // Vsw = Vsd − Vc with Vsw = Asw/s·0.9·d·fywd: the 0.9 of the lever arm divides.
+    const double tauD = (tauWd - tauC) / 0.9;
+    const bool precisa = !pilar || !pilarIsento || tauD > 0.0;
     if (!precisa) return;
     if (!(bitolas.AreaEstribo > 0.0)) {
         // Without a stirrup bar area no spacing can be derived from a steel area per metre.
@@ -68,8 +70,25 @@ void LimitesViga(const EsforcosCalculo& e, const ResistenciasCalculo& rc,
     out.AreaMinima = std::max(0.15 * e.NormalCalculo / rc.Fyd, flexao);
     out.TaxaMinima = out.AreaMinima / g.AreaSecao;
     double espacamento = std::numeric_limits<double>::infinity();
-    Estribos(e, rc, g, cobrimento, bitolas, false, tracaoTotal, espacamento, out);
+    Estribos(e, rc, g, cobrimento, bitolas, false, false, tracaoTotal, espacamento, out);
     out.EspacamentoEstribos = espacamento;
+}
+
+// NBR 6118 17.4.1.1.2 c: a column may go without the minimum stirrup ratio only when, at the
+// ULS in stage I, no fibre is in tension beyond fctk (fctk,inf = 0.21·fck^(2/3)) and VSd ≤
+// VRd1 (19.4.1). VRd1 is taken at its least, τRd·k·(1.2 + 40·ρ1)·bw·d with ρ1 = 0, k = 1 and
+// no axial stress: 0.25·fctd·1.2·bw·d, the steel that reaches the support being unknown here.
+bool PilarIsentoEstriboMinimo(const EsforcosCalculo& e, const ResistenciasCalculo& rc,
+                              const PropriedadesGeometricas& g, double cobrimento) {
+    if (!(g.AreaSecao > 0.0) || !(g.InerciaSecao > 0.0)) return false;
+    // A sagging moment puts the bottom face (CentroY below the centroid) in tension.
+    const double yt = e.MomentoCalculo >= 0.0 ? g.CentroY : g.AlturaCalculo - g.CentroY;
+    const double tensaoMinima = e.NormalCalculo / g.AreaSecao - std::fabs(e.MomentoCalculo) * yt / g.InerciaSecao;
+    const double fctkInf = 10.0 * 0.21 * std::pow(rc.FckKgf / 10.0, 2.0 / 3.0);  // kgf/cm²
+    if (-tensaoMinima > fctkInf) return false;
+    const double fctd = rc.TauC0 / 0.6;
+    const double vrd1 = 0.25 * fctd * 1.2 * g.LarguraAlma * (g.AlturaCalculo - cobrimento);
+    return std::fabs(e.CortanteCalculo) <= vrd1;
 }
 
 void LimitesPilar(const EsforcosCalculo& e, const ResistenciasCalculo& rc,
@@ -83,7 +102,8 @@ void LimitesPilar(const EsforcosCalculo& e, const ResistenciasCalculo& rc,
     if (bitolas.Ferro1 != 0.0 && 12.0 * bitolas.Ferro1 / 10.0 < s) s = 12.0 * bitolas.Ferro1 / 10.0;
     if (bitolas.Ferro2 != 0.0 && 12.0 * bitolas.Ferro2 / 10.0 < s) s = 12.0 * bitolas.Ferro2 / 10.0;
     // The shear is checked as a beam's; the ties' rules stay an upper bound.
-    Estribos(e, rc, g, cobrimento, bitolas, true, tracaoTotal, s, out);
+    const bool isento = !tracaoTotal && PilarIsentoEstriboMinimo(e, rc, g, cobrimento);
+    Estribos(e, rc, g, cobrimento, bitolas, true, isento, tracaoTotal, s, out);
     out.EspacamentoEstribos = s;
 }
 

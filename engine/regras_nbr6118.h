@@ -4,6 +4,7 @@
 // the keyboard, not a structure: the engine refuses it rather than print a number from it.
 //
 // Standard library only.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -50,6 +51,16 @@ inline bool EstriboAceito(double phi) { return phi >= BitolaMinimaEstribo; }
 inline bool BarraPilarAceita(double phi) { return phi >= BitolaMinimaPilar; }
 inline bool EstriboPilarAceito(double phiEstribo, double phiLongitudinal) {
     return phiEstribo >= BitolaMinimaEstribo && phiEstribo >= FracaoEstriboPilar * phiLongitudinal;
+}
+// And at most: a beam's stirrup a tenth of its web width (18.3.3.2), a column's longitudinal
+// bar an eighth of its least dimension (18.4.2.1). φ in mm, widths in cm.
+constexpr double FracaoEstriboAlma = 1.0 / 10.0;
+constexpr double FracaoBarraPilar = 1.0 / 8.0;
+inline bool EstriboCabeNaAlma(double phiEstribo, double larguraAlma) {
+    return phiEstribo / 10.0 <= FracaoEstriboAlma * larguraAlma + 1e-9;
+}
+inline bool BarraPilarCabe(double phi, double menorDimensao) {
+    return phi / 10.0 <= FracaoBarraPilar * menorDimensao + 1e-9;
 }
 
 // The cover (cm) is a positive distance.
@@ -172,6 +183,17 @@ inline bool BoaAderencia(double alturaSecao, double alturaBarra) {
 }
 constexpr double FatorMaAderencia = 0.7;
 
+// Design bond strength of a bar (9.3.2.1), MPa: fbd = η1·η2·η3·fctd with fctd = fctk,inf/γc
+// = 0.21·fck^(2/3)/γc (8.2.5, 12.3.2); η2 1.0 in good bond, 0.7 in poor; η3 1.0 up to φ 32 mm,
+// (132 − φ)/100 above.
+inline double Eta3(double phiMm) { return phiMm > 32.0 ? (132.0 - phiMm) / 100.0 : 1.0; }
+inline double FctdMPa(double fck, double gamaC) { return 0.21 * std::pow(fck, 2.0 / 3.0) / gamaC; }
+inline double ResistenciaAderenciaMPa(double fck, double gamaC, double fyk, double phiMm, bool boaAderencia) {
+    return Eta1(fyk) * (boaAderencia ? 1.0 : FatorMaAderencia) * Eta3(phiMm) * FctdMPa(fck, gamaC);
+}
+// The basic anchorage length is at least 25 diameters (9.4.2.4).
+constexpr double AncoragemMinimaDiametros = 25.0;
+
 // A bar count never leaves part of the required area out: every fraction of a bar above the
 // 1e-9 tolerance of `NumeroBarras` is one more bar.
 constexpr double LimiarFracaoBarra = 0.0;
@@ -201,6 +223,15 @@ inline bool PilarAceito(double menorEspessura, double area) {
 // axis, decreases from the neutral axis toward the most compressed fibre (17.2.2 e): 0.9 of
 // 0.85·fcd, that is 0.765·fcd. The circle and the ring always are such a zone.
 constexpr double FatorBlocoEstreito = 0.9;
+
+// Secant modulus of the concrete (8.2.8), MPa: Ecs = αi·Eci, Eci = αE·5600·√fck with αE = 1.0
+// (granite and gneiss aggregate) and αi = 0.8 + 0.2·fck/80 ≤ 1.0. Other aggregates (basalt
+// 1.2, limestone 0.9, sandstone 0.7) are left to the engineer.
+constexpr double AlfaEAgregado = 1.0;
+inline double ModuloSecanteMPa(double fck) {
+    const double alfaI = std::min(1.0, 0.8 + 0.2 * fck / 80.0);
+    return alfaI * AlfaEAgregado * 5600.0 * std::sqrt(fck);
+}
 
 // Ductility of a beam in bending (14.6.4.3): the neutral axis at most 0.45·d for concretes up
 // to C50 (all the engine accepts); beyond it the section takes compression steel.

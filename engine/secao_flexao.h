@@ -154,6 +154,9 @@ enum class RecusaSecao : std::int16_t {
     EstriboFino,            // a beam's stirrup under 5 mm (NBR 6118 18.3.3.2)
     BarraPilarFina,         // a column's longitudinal bar under 10 mm (18.4.2.1)
     EstriboPilarFino,       // a column's tie under 5 mm or a quarter of its bar (18.4.3)
+    EstriboGrosso,          // a beam's stirrup thicker than a tenth of its web (18.3.3.2)
+    BarraPilarGrossa,       // a column's bar thicker than an eighth of its least dimension (18.4.2.1)
+    DuctilidadeCamadas,     // a beam in layers whose neutral axis passes 0.45·d (14.6.4.3)
 };
 
 // The reason as plain English text, for test tools and logs; never shown to the user.
@@ -210,7 +213,8 @@ double AreaMinimaFlexaoViga(std::int16_t tipoSecao, const Materiais& m, const Pr
 
 // Minimum longitudinal steel and stirrup (beam, TipoPeca 0) or tie (column, 1) spacing; any
 // other TipoPeca computes nothing. A column's shear is checked as a beam's within the ties'
-// spacing. `cobrimento` is the distance from the tension bars' axis to the face, so that d =
+// spacing, and its minimum ties apply unless stage I is free of tension beyond fctk and VSd ≤
+// VRd1 (NBR 6118 17.4.1.1.2 c). `cobrimento` is the distance from the tension bars' axis to the face, so that d =
 // AlturaCalculo − cobrimento. `tracaoTotal`: the whole section is in tension, so the concrete
 // takes no shear. A beam's flexural minimum is `areaMinimaFlexao` (AreaMinimaFlexaoViga) when
 // given, table 17.3 by fck otherwise. Replaces a zero LarguraAlma by LarguraCalculo. Sets,

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -88,7 +89,7 @@ bool ValidaPerfil(const EntradaSecao& e, const PerfilSecao& perfil, ResultadoSec
     return true;
 }
 
-bool ValidaBitolas(const EntradaSecao& e, const TabelaFerragem& tabela, ResultadoSecao& r) {
+bool ValidaBitolas(const EntradaSecao& e, const TabelaFerragem& tabela, double menorEspessura, ResultadoSecao& r) {
     Bitolas& b = r.Bitolas;
     b = trelvanto::Bitolas{};
     b.Ferro1 = e.Ferro1;
@@ -111,6 +112,18 @@ bool ValidaBitolas(const EntradaSecao& e, const TabelaFerragem& tabela, Resultad
         if (e.Estribo != 0.0 && !EstriboPilarAceito(e.Estribo, std::max(e.Ferro1, e.Ferro2)))
             return Recusa(r, RecusaSecao::EstriboPilarFino);
     }
+    // And the largest: a beam's stirrup within a tenth of its web (the shear width), a column's
+    // bar within an eighth of its least thickness.
+    if (e.TipoPeca == 0 && !EstriboCabeNaAlma(e.Estribo, r.Propriedades.LarguraAlma))
+        return Recusa(r, RecusaSecao::EstriboGrosso,
+                      "a beam's stirrup must not exceed bw/10 = " + Numero(r.Propriedades.LarguraAlma) +
+                          " mm (NBR 6118 18.3.3.2)");
+    if (e.TipoPeca == 1)
+        for (double phi : {e.Ferro1, e.Ferro2})
+            if (phi != 0.0 && !BarraPilarCabe(phi, menorEspessura))
+                return Recusa(r, RecusaSecao::BarraPilarGrossa,
+                              "a column's bars must not exceed b/8 = " + Numero(10.0 * menorEspessura / 8.0) +
+                                  " mm (NBR 6118 18.4.2.1)");
     return true;
 }
 
@@ -208,6 +221,22 @@ bool ProjetaFlexao(const EntradaSecao& e, double momento, double cortante, doubl
     return true;
 }
 
+// x/d of a layered design: x the neutral axis' depth, d the depth of the centroid of the bars
+// in tension (below the neutral axis), both from the compressed face. No bar in tension (the
+// whole section compressed) is past any limit; the whole section in tension within it.
+double RelacaoXdCamadas(const ResultadoSecao& r) {
+    const double xi = r.Flexao.PosicaoLinhaNeutra;
+    if (xi <= 0.0) return 0.0;
+    const DistribuicaoBarras& b = r.Barras;
+    double n = 0.0, momento = 0.0;
+    for (std::size_t i = 1; i < b.ProfundidadeCamada.size() && i < b.BarrasCamada.size(); ++i) {
+        const double p = r.Invertida ? 1.0 - b.ProfundidadeCamada[i] : b.ProfundidadeCamada[i];
+        if (p > xi) n += b.BarrasCamada[i], momento += b.BarrasCamada[i] * p;
+    }
+    if (!(n > 0.0)) return std::numeric_limits<double>::infinity();
+    return xi / (momento / n);
+}
+
 }  // namespace
 
 void DimensionaSecao(const EntradaSecao& e, const TabelaFerragem& tabela, ResultadoSecao& r) {
@@ -223,9 +252,9 @@ void DimensionaSecao(const EntradaSecao& e, const TabelaFerragem& tabela, Result
     // the first-order minimum moment (NBR 6118 13.2.3, 11.3.3.4.3). The thickness is the least
     // of every part the shape is made of, not its overall size.
     double momento = e.Momento, cortante = e.Cortante, normal = e.Normal;
+    const double menor = MenorEspessuraSecao(e.TipoSecaoCalculo, e.SecaoConfirmada);
     if (e.TipoPeca == 1) {
         const auto& g = r.Propriedades;
-        const double menor = MenorEspessuraSecao(e.TipoSecaoCalculo, e.SecaoConfirmada);
         if (!PilarAceito(menor, g.AreaSecao)) {
             Recusa(r, RecusaSecao::PilarPequeno);
             return;
@@ -246,7 +275,7 @@ void DimensionaSecao(const EntradaSecao& e, const TabelaFerragem& tabela, Result
     r.Invertida = momento < 0.0;
     r.Perfil = MontaPerfil(e.TipoSecaoCalculo, e.SecaoConfirmada, r.Invertida);
     if (!ValidaPerfil(e, r.Perfil, r)) return;
-    if (!ValidaBitolas(e, tabela, r)) return;
+    if (!ValidaBitolas(e, tabela, menor, r)) return;
 
     // Designed at 0.85·fcd; a zone that narrows toward the compressed face is designed again
     // at 0.9 of it (NBR 6118 17.2.2 e), the circle's stress being so from the start.
@@ -256,6 +285,21 @@ void DimensionaSecao(const EntradaSecao& e, const TabelaFerragem& tabela, Result
         return;
     const ResistenciasCalculo& rc = r.Resistencias;
     r.Situacao = r.Flexao.SemSolucao ? SituacaoSecao::SemSolucao : SituacaoSecao::Dimensionada;
+    // Bars of one diameter in layers cannot take compression steel of their own: a beam so laid
+    // out whose neutral axis, within the section (region C), passes 0.45·d is refused (NBR 6118
+    // 14.6.4.3), where the two-row path would have designed compression steel. A section wholly
+    // compressed (region A) is held to it no more than the two-row path holds it.
+    // The circle and the ring, whose bars stand round the section, are left out.
+    if (e.TipoPeca == 0 && e.TipoSecaoCalculo != FormaCircular && e.Arranjo != 0 && !r.Flexao.SemSolucao &&
+        r.Flexao.Zona == 'C') {
+        const double xd = RelacaoXdCamadas(r);
+        if (xd > XiDuctilidadeViga + 1e-9) {
+            Recusa(r, RecusaSecao::DuctilidadeCamadas,
+                   "a beam's neutral axis must stay within 0.45·d (NBR 6118 14.6.4.3): the layers give x/d = " +
+                       Numero(std::round(xd * 1000.0) / 1000.0));
+            return;
+        }
+    }
 
     // With the neutral axis at or above the compressed face the whole section is in tension.
     const bool tracaoTotal = !r.Flexao.SemSolucao && r.Flexao.PosicaoLinhaNeutra <= 0.0 &&
@@ -332,6 +376,11 @@ const char* TextoRecusa(RecusaSecao recusa) {
     case RecusaSecao::BarraPilarFina: return "a column's longitudinal bars must be at least 10 mm";
     case RecusaSecao::EstriboPilarFino:
         return "a column's ties must be at least 5 mm and a quarter of its longitudinal bar";
+    case RecusaSecao::EstriboGrosso: return "a beam's stirrup must not exceed a tenth of its web width";
+    case RecusaSecao::BarraPilarGrossa:
+        return "a column's longitudinal bars must not exceed an eighth of its least dimension";
+    case RecusaSecao::DuctilidadeCamadas:
+        return "a beam in layers must keep its neutral axis within 0.45·d (NBR 6118 14.6.4.3)";
     }
     return "unknown refusal";
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace trelvanto {
 
@@ -25,13 +26,58 @@ EstadioII SecaoFissurada(double n, double bw, double h, double c, double as, dou
 
 double DuasCasas(double x) { return Arredonda(x, 2); }
 
-// Deflection at x of a simply supported span L under a load P at a (b = L − a); at x = a it
-// is P·a²·b²/(3·EI·L). cm, kN, kN·cm².
-double FlechaPontual(double P, double a, double x, double L, double EI) {
-    if (P == 0.0) return 0.0;
-    const double b = L - a;
-    if (x <= a) return P * b * x * (L * L - b * b - x * x) / (6.0 * EI * L);
-    return P * a * (L - x) * (2.0 * L * x - x * x - a * a) / (6.0 * EI * L);
+// The elastic curve of the span under the analysis' moments (kN·m at the stations, positions
+// in m), with one stiffness EI (kN·cm²) and zero deflection at both supports: w'' = −M/EI,
+// w(0) = w(L) = 0. Between two records the moment is the straight line between them plus the
+// parabola of the uniform load q (kN/cm), exact for the loads the analysis takes; each interval
+// is cut in `passos` and the curvature integrated twice by the trapezoid rule. Returns the
+// largest deflection downward (cm) and where it stands (cm).
+struct FlechaMaxima {
+    double Valor = 0.0;
+    double Posicao = 0.0;
+};
+
+FlechaMaxima CurvaElastica(const std::vector<EsforcoSecao>& estacoes, double q, double EI) {
+    constexpr int passos = 40;
+    std::vector<double> x, kappa;
+    x.reserve(estacoes.size() * passos + 1);
+    kappa.reserve(estacoes.size() * passos + 1);
+    for (std::size_t i = 0; i < estacoes.size(); ++i) {
+        const double xi = estacoes[i].Posicao * 100.0, mi = estacoes[i].Momento * 100.0;  // cm, kN·cm
+        if (i + 1 == estacoes.size()) {
+            x.push_back(xi), kappa.push_back(mi / EI);
+            break;
+        }
+        // The two records at a point load stand at one position: the interval starts at the second.
+        if (!(estacoes[i + 1].Posicao * 100.0 > xi)) continue;
+        const double xj = estacoes[i + 1].Posicao * 100.0, mj = estacoes[i + 1].Momento * 100.0;
+        for (int k = 0; k < passos; ++k) {
+            const double t = static_cast<double>(k) / passos;
+            const double s = xi + t * (xj - xi);
+            const double m = mi + t * (mj - mi) + q / 2.0 * (s - xi) * (xj - s);
+            x.push_back(s);
+            kappa.push_back(m / EI);
+        }
+    }
+    FlechaMaxima f;
+    if (x.size() < 2) return f;
+    // φ = ∫κ, ψ = ∫φ from the left support; w = θ0·x − ψ with θ0 = ψ(L)/L.
+    std::vector<double> psi(x.size(), 0.0);
+    double phi = 0.0;
+    for (std::size_t i = 1; i < x.size(); ++i) {
+        const double h = x[i] - x[i - 1];
+        const double phiAnterior = phi;
+        phi += h * (kappa[i] + kappa[i - 1]) / 2.0;
+        psi[i] = psi[i - 1] + h * (phi + phiAnterior) / 2.0;
+    }
+    const double x0 = x.front(), vao = x.back() - x0;
+    if (!(vao > 0.0)) return f;
+    const double theta0 = psi.back() / vao;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        const double w = theta0 * (x[i] - x0) - psi[i];
+        if (w > f.Valor) f.Valor = w, f.Posicao = x[i];
+    }
+    return f;
 }
 
 }  // namespace
@@ -191,9 +237,11 @@ ResultadoServico VerificaServico(const Viga& viga, const EsforcosViga& esforcos,
     r.FissuraExcedida = positiva.excedida || negativa.excedida;
     r.ChaveFissuras = r.FissuraExcedida ? ChaveFissuraExcedida : ChaveFissuraAtendida;
 
-    // Immediate deflection with the equivalent stiffness (NBR 6118 17.3.2.1.1); the gross
-    // stiffness is never exceeded, also below the cracking moment.
-    const double Ecs = 4760.0 * std::sqrt(m.Fck);  // MPa
+    // Immediate deflection with the equivalent stiffness (NBR 6118 17.3.2.1.1) of the section
+    // of the largest sagging moment, for the whole span; the gross stiffness is never exceeded,
+    // also below the cracking moment. The deflection is the largest of the elastic curve, which
+    // need not stand under the largest moment (a point load near a support).
+    const double Ecs = ModuloSecanteMPa(m.Fck);  // MPa
     const double n = m.ModuloEs / Ecs;
     const EstadioII e = SecaoFissurada(n, bw, h, c, as, asl);
     const double rr = std::min(1.0, std::pow(r.MomentoFissuracao / Ma, 3.0));
@@ -202,11 +250,9 @@ ResultadoServico VerificaServico(const Viga& viga, const EsforcosViga& esforcos,
         r.Veredito = VereditoServico::RigidezNaoPositiva;
         return r;
     }
-    const double EI = r.RigidezEquivalente;
-    double delta = q * x * (L * L * L - 2.0 * L * x * x + x * x * x) / (24.0 * EI);
-    // Every point load deflects the checked section, wherever it stands on the span.
-    delta += FlechaPontual(esforcos.ForcaPontual0, esforcos.PosicaoPontual0 * 100.0, x, L, EI);
-    delta += FlechaPontual(esforcos.ForcaPontual1, esforcos.PosicaoPontual1 * 100.0, x, L, EI);
+    const FlechaMaxima curva = CurvaElastica(esforcos.Esforcos, q, r.RigidezEquivalente);
+    const double delta = curva.Valor;
+    r.PosicaoFlecha = curva.Posicao;
     r.FlechaImediata = DuasCasas(delta);
 
     // Long-term deflection (NBR 6118 17.3.2.1.2): the total is (1 + αf) times the immediate.

@@ -1,7 +1,9 @@
 #pragma once
 // Serviceability of the designed beam: crack width (NBR 6118 17.3.3) at the sections of the
-// largest sagging and the largest hogging moment, and deflection at the largest sagging moment
-// with the equivalent stiffness of Branson and the creep time function (NBR 6118 17.3.2.1).
+// largest sagging and the largest hogging moment, and the largest deflection of the elastic
+// curve (the stations' moments integrated twice, zero at both supports) with the equivalent
+// stiffness of Branson at the largest sagging moment and the creep time function (NBR 6118
+// 17.3.2.1).
 #include <cstdint>
 #include <filesystem>
 #include <vector>
@@ -41,7 +43,8 @@ struct ResultadoServico {
     bool Fissurada = false;         // the sagging moment exceeds the cracking moment Mr,inf
     bool FissuraExcedida = false;   // both crack estimates exceed 0.3 mm at either section
     std::int16_t ChaveFissuras = ChaveFissuraAtendida;  // Messages key of the crack verdict
-    double FlechaImediata = 0.0;    // cm, two decimals
+    double FlechaImediata = 0.0;    // cm, two decimals, the largest of the elastic curve
+    double PosicaoFlecha = 0.0;     // cm from the left support, where it stands
     double FlechaTotal = 0.0;       // cm, two decimals: (1 + αf) times the immediate one
     double FlechaLimite = 0.0;      // cm, two decimals: span / 250
     bool FlechaExcedida = false;

@@ -10,15 +10,6 @@ namespace trelvanto {
 
 namespace {
 
-// Nearest whole number, a half going to the even neighbour, whatever the FPU mode.
-double ArredondaPar(double x) {
-    const double baixo = std::floor(x);
-    const double resto = x - baixo;
-    if (resto > 0.5) return baixo + 1.0;
-    if (resto < 0.5) return baixo;
-    return std::fmod(baixo, 2.0) == 0.0 ? baixo : baixo + 1.0;
-}
-
 // Station positions are metres carried through a division by 100; a run that reaches a
 // support is recognised within this slack (cm).
 constexpr double kFolgaApoio = 1e-6;
@@ -78,17 +69,16 @@ std::vector<Trecho> TrechosPorCamada(std::vector<std::int32_t> n, const std::vec
 }  // namespace
 
 std::int16_t ComprimentoAncoragem(double phi, const Materiais& m, bool boaAderencia) {
-    if (!(m.Fck > 0.0) || !(m.GamaC > 0.0) || !(m.GamaS > 0.0)) return 0;
-    const double fckKgf = 10.0 * m.Fck, fykKgf = 10.0 * m.Fyk;
-    // 0.42·fcd^(2/3) is the program's long-standing bond strength of a ribbed bar (η1 2.25);
-    // a smooth or indented bar bonds η1/2.25 of it (NBR 6118 9.3.2.1).
-    double fbd = 0.42 * std::pow(fckKgf / m.GamaC / 10.0, 2.0 / 3.0) * 10.0;  // kgf/cm²
-    fbd *= Eta1(m.Fyk) / Eta1Nervurada;
-    if (!boaAderencia) fbd *= FatorMaAderencia;
-    double l = (phi / 10.0) / 4.0 * (fykKgf / m.GamaS) / fbd;                       // cm
+    if (!(m.Fck > 0.0) || !(m.GamaC > 0.0) || !(m.GamaS > 0.0) || !(phi > 0.0)) return 0;
+    const double fbd = ResistenciaAderenciaMPa(m.Fck, m.GamaC, m.Fyk, phi, boaAderencia);
+    const double fyd = m.Fyk / m.GamaS;                 // MPa
+    const double phiCm = phi / 10.0;
+    double l = phiCm / 4.0 * fyd / fbd;                 // cm
+    l = std::max(l, AncoragemMinimaDiametros * phiCm);  // 9.4.2.4: at least 25φ
     l = std::max(l, 10.0);
-    l = std::max(l, 10.0 * phi / 10.0);
-    return static_cast<std::int16_t>(ArredondaPar(l));
+    // A length is never shortened by its rounding: 47.09 cm is detailed 48. The slack keeps
+    // a length that is whole but for the last bits of a division (50.000000001) at 50.
+    return static_cast<std::int16_t>(std::ceil(l - 1e-9));
 }
 
 double DeslocamentoDiagrama(double altura, double eixoInferior) { return altura - eixoInferior; }

@@ -9,10 +9,11 @@
 
 namespace trelvanto {
 
-// Basic anchorage length (NBR 6118 9.4.2.4) in whole cm, halves to the even number:
-// ℓb = φ/4 · fyd / fbd with fbd = η1/2.25 · 0.42·fcd^(2/3) (MPa; η1 of the steel, 9.3.2.1),
-// times 0.7 for a bar in poor bond (9.3.1), at least 10 cm and ten diameters. φ in mm. Returns 0 when the materials cannot give
-// a bond strength (fck, γc or γs not positive), which a design run has already refused.
+// Basic anchorage length (NBR 6118 9.4.2.4) in whole cm, rounded up: ℓb = φ/4 · fyd / fbd
+// with fbd = η1·η2·η3·fctd (9.3.2.1, ResistenciaAderenciaMPa: η2 0.7 for a bar in poor bond,
+// 9.3.1), at least 25φ and 10 cm. φ in mm. Returns 0 when the materials cannot give a bond
+// strength (fck, γc or γs not positive), which a design run has already refused. The beam's
+// extra bars, the supports and corbels sheets and their steel tables all take this length.
 std::int16_t ComprimentoAncoragem(double phi, const Materiais& m, bool boaAderencia = true);
 
 enum class VereditoArmadura : std::int16_t {

@@ -143,6 +143,8 @@ VereditoViga PreparaMateriais(const Viga& viga, const TabelaFerragem& tabela, Pr
         return recusa(VereditoViga::SecaoInvalida, "Cobrimento");
     if (p.LarguraAlma == 0.0) p.LarguraAlma = p.LarguraCalculo;
     if (!Positivo(p.LarguraAlma)) return recusa(VereditoViga::SecaoInvalida, "SecaoConfirmada");
+    // NBR 6118 18.3.3.2: the stirrup at most a tenth of the web (the least width of the section).
+    if (!EstriboCabeNaAlma(viga.Bitolas.Estribo, p.LarguraAlma)) return recusa(VereditoViga::BitolaRecusada, "Estribo");
 
     // Only the diameters come from the beam. The lookup keeps the previous area of a corbel
     // or support role whose diameter has no row, so the areas start at 0: a missing role

@@ -29,8 +29,9 @@ enum class VereditoViga : std::int16_t {
     ValorNaoFinito = 9,      // a value of the design came out infinite or not a number
     AcoAcimaDoConcreto = 10, // a station needs more steel than its concrete area: the loads are
                              // beyond any design of this section
-    BitolaRecusada = 11,     // a stirrup under 5 mm, a hanger bar or second main bar not in the
-                             // bar table (or negative), a corbel or support bar negative
+    BitolaRecusada = 11,     // a stirrup under 5 mm or thicker than a tenth of the web, a hanger
+                             // bar or second main bar not in the bar table (or negative), a
+                             // corbel or support bar negative
 };
 
 // What the set-up derives for a run. The run designs a sagging station on the section as

@@ -228,4 +228,6 @@ void TextoStatus(const QString& texto) {
     if (g_barra) g_barra->escrever(1, texto);
 }
 
+QString TextoRegistro(const QString& contador) { return SubstituirValores(TextoMensagem(4402), contador); }
+
 }  // namespace trelvanto

@@ -51,5 +51,7 @@ public:
 void DefinirBarraStatus(BarraStatus* barra);  // nullptr detaches
 void MensagemStatus(const QString& texto);     // empty -> Messages/146
 void TextoStatus(const QString& texto);
+// The record counter of status pane 1: "Registro 3/12" in the language in use (Messages 4402).
+QString TextoRegistro(const QString& contador);
 
 }  // namespace trelvanto

@@ -1,17 +1,22 @@
 #include "foundation/legendas.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 
@@ -46,6 +51,7 @@ struct Medida {
     bool cabe() const { return precisa.width() <= tem.width() && precisa.height() <= tem.height(); }
 };
 
+
 std::optional<Medida> MedirRotulo(const QLabel* r) {
     if (r->text().isEmpty() || r->textFormat() == Qt::RichText || !r->pixmap().isNull()) return {};
     const int m = r->margin();
@@ -76,6 +82,8 @@ std::optional<Medida> MedirBotao(const QAbstractButton* b) {
     return Medida{precisa, b->style()->subElementRect(parte, &o, b).intersected(b->rect()).size()};
 }
 
+bool NumLayout(const QWidget* w);
+
 std::optional<Medida> MedirGrupo(const QGroupBox* g) {
     if (g->title().isEmpty()) return {};
     QStyleOptionGroupBox o;
@@ -85,7 +93,44 @@ std::optional<Medida> MedirGrupo(const QGroupBox* g) {
     o.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
     o.textAlignment = g->alignment();
     const QRect titulo = g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
-    return Medida{Bloco(g->fontMetrics(), Linhas(g->title(), true)), titulo.intersected(g->rect()).size()};
+    QSize tem = titulo.intersected(g->rect()).size();
+    // The title stands above the controls placed inside the group, never over them.
+    for (const QObject* o2 : g->children())
+        if (auto* f = qobject_cast<const QWidget*>(o2); f && !f->isWindow() && !f->isHidden() && !NumLayout(f))
+            tem.setHeight(std::min(tem.height(), f->geometry().top() - titulo.top()));
+    return Medida{Bloco(g->fontMetrics(), Linhas(g->title(), true)), tem};
+}
+
+// A value box shows its text whole: as tall as the font in any box, and as wide as the value
+// in a box of numbers or one that is only read (a box of free text scrolls as it is typed,
+// which is how such a box is read).
+std::optional<Medida> MedirCaixa(const QLineEdit* e) {
+    if (e->echoMode() != QLineEdit::Normal) return {};
+    QStyleOptionFrame o;
+    o.initFrom(e);
+    o.rect = e->rect();
+    o.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e) : 0;
+    o.midLineWidth = 0;
+    o.state |= QStyle::State_Sunken;
+    // QLineEdit keeps 2 pixels each side and 1 above and below the text inside its contents.
+    const QRect r = e->style()->subElementRect(QStyle::SE_LineEditContents, &o, e).marginsRemoved(e->textMargins()).adjusted(2, 1, -2, -1);
+    const QFontMetrics fm = e->fontMetrics();
+    const bool largura = e->validator() || e->isReadOnly();
+    const QString t = e->text().isEmpty() ? e->placeholderText() : e->text();
+    return Medida{QSize(largura ? fm.horizontalAdvance(t) + 1 : 0, fm.height()), r.size()};
+}
+
+std::optional<Medida> MedirCombo(const QComboBox* c) {
+    if (c->isEditable()) return {};  // its own edit box is measured
+    QStyleOptionComboBox o;
+    o.initFrom(c);
+    o.editable = false;
+    o.frame = c->hasFrame();
+    o.currentText = c->currentText();
+    o.subControls = QStyle::SC_All;
+    const QRect r = c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c);
+    const QFontMetrics fm = c->fontMetrics();
+    return Medida{QSize(fm.horizontalAdvance(c->currentText()), fm.height()), r.size()};
 }
 
 // A tab bar shows every tab whole when their texts fit side by side in the width it is given;
@@ -102,6 +147,8 @@ std::optional<Medida> Medir(const QWidget* w) {
     if (auto* r = qobject_cast<const QLabel*>(w)) return MedirRotulo(r);
     if (auto* b = qobject_cast<const QAbstractButton*>(w)) return MedirBotao(b);
     if (auto* g = qobject_cast<const QGroupBox*>(w)) return MedirGrupo(g);
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return MedirCaixa(e);
+    if (auto* c = qobject_cast<const QComboBox*>(w)) return MedirCombo(c);
     return {};
 }
 
@@ -128,17 +175,26 @@ bool Ignorado(const QWidget* w) {
     return false;
 }
 
+// The widget whose sheet carries the fitting: the control itself, or for the edit box of a
+// spin box (a date box) the spin box, which hands its font and padding down to its edit box.
+QWidget* Alvo(QWidget* w) {
+    if (auto* s = qobject_cast<QAbstractSpinBox*>(w->parentWidget()); s && qobject_cast<QLineEdit*>(w)) return s;
+    return w;
+}
+
 void Desfazer(QWidget* w) {
     if (!w->property(kAjustada).toBool()) return;
     w->setProperty(kAjustada, false);
-    w->setStyleSheet(w->property(kFolhaOriginal).toString());
+    Alvo(w)->setStyleSheet(w->property(kFolhaOriginal).toString());
 }
 
 void Aplicar(QWidget* w, const QString& regras, const QString& regrasAba = {}) {
-    QString folha = w->property(kFolhaOriginal).toString() + QStringLiteral("\n*[legendaAjustada=\"true\"] { ") + regras +
-                    QStringLiteral(" }");
+    QWidget* alvo = Alvo(w);
+    const QString seletor = alvo == w ? QStringLiteral("*[legendaAjustada=\"true\"]") : QStringLiteral("*");
+    QString folha = w->property(kFolhaOriginal).toString() + u'\n' + seletor + QStringLiteral(" { ") + regras + QStringLiteral(" }");
     if (!regrasAba.isEmpty()) folha += QStringLiteral("\nQTabBar[legendaAjustada=\"true\"]::tab { ") + regrasAba + QStringLiteral(" }");
-    w->setStyleSheet(folha);
+    alvo->setStyleSheet(folha);
+    alvo->ensurePolished();
     w->ensurePolished();
     // A tab bar lays its tabs out again for the new font.
     if (auto* t = qobject_cast<QTabBar*>(w)) t->adjustSize();
@@ -146,19 +202,29 @@ void Aplicar(QWidget* w, const QString& regras, const QString& regrasAba = {}) {
 
 bool Legenda(const QWidget* w) {
     return qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QGroupBox*>(w) ||
-           qobject_cast<const QTabBar*>(w);
+           qobject_cast<const QTabBar*>(w) || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w);
 }
+
+// A box's value changes after it is shown (a record read, a number typed): it is fitted again.
+void AjustarAoMudar(QWidget* w);
 
 void Ajustar(QWidget* w) {
     if (!Legenda(w) || Ignorado(w)) return;
     // A hidden control of a layout has no size of its own yet: it is fitted when shown.
     if (!w->isVisible() && NumLayout(w)) return;
+    // Nor has a spin box (a date box) that its layout has not placed yet, shown smaller than it
+    // can be: a font shrunk for that passing size would stay once the box is placed (the edit
+    // box keeps it), so the box is fitted when its layout gives it its size.
+    if (auto* s = qobject_cast<QAbstractSpinBox*>(w->parentWidget()); s && qobject_cast<QLineEdit*>(w) && NumLayout(s) &&
+        s->height() < s->minimumSizeHint().height())
+        return;
+    AjustarAoMudar(w);
     Desfazer(w);
     w->ensurePolished();
     std::optional<Medida> m = Medir(w);
     if (!m || m->cabe() || m->tem.width() <= 0 || m->tem.height() <= 0) return;
 
-    w->setProperty(kFolhaOriginal, w->styleSheet());
+    w->setProperty(kFolhaOriginal, Alvo(w)->styleSheet());
     w->setProperty(kAjustada, true);
     QString regras, regrasAba;
     // The skin's padding goes first: it is what eats a small button's text, and what spreads
@@ -166,6 +232,7 @@ void Ajustar(QWidget* w) {
     const bool folha = w->style()->inherits("QStyleSheetStyle");
     if (folha && qobject_cast<QPushButton*>(w)) regras = QStringLiteral("padding: 1px;");
     if (folha && qobject_cast<QTabBar*>(w)) regrasAba = QStringLiteral("padding-left: 6px; padding-right: 6px;");
+    if (folha && (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w))) regras = QStringLiteral("padding: 0px 1px;");
     if (!regras.isEmpty() || !regrasAba.isEmpty()) {
         Aplicar(w, regras, regrasAba);
         m = Medir(w);
@@ -190,11 +257,36 @@ void Ajustar(QWidget* w) {
     tenta(cabe);
 }
 
+void AjustarAoMudar(QWidget* w) {
+    constexpr const char* kLigada = "legendaLigada";
+    if (w->property(kLigada).toBool()) return;
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        w->setProperty(kLigada, true);
+        QObject::connect(e, &QLineEdit::textChanged, e, [e] {
+            if (e->isVisible()) Ajustar(e);
+        });
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        w->setProperty(kLigada, true);
+        QObject::connect(c, &QComboBox::currentTextChanged, c, [c] {
+            if (c->isVisible()) Ajustar(c);
+        });
+    }
+}
+
 class AoMostrar : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::Show && o->isWidgetType()) Ajustar(static_cast<QWidget*>(o));
+        // A spin box (a date box) places its edit box itself, after the box is shown; the
+        // fitting itself resizes that edit box again, which is not a new size to fit.
+        static bool ajustando = false;
+        if (!ajustando && e->type() == QEvent::Resize && o->isWidgetType() && qobject_cast<QAbstractSpinBox*>(o->parent()) &&
+            static_cast<QWidget*>(o)->isVisible()) {
+            ajustando = true;
+            Ajustar(static_cast<QWidget*>(o));
+            ajustando = false;
+        }
         return false;
     }
 };

@@ -1,5 +1,6 @@
 #include "foundation/movimento.h"
 
+#include "foundation/idioma.h"
 #include "foundation/numeros.h"
 
 #include <QPushButton>
@@ -57,13 +58,16 @@ int NovaPosicao(int botao, int posicao, int total) {
 Movimento::Movimento(QWidget* formulario) : QObject(formulario) {
     static const QStyle::StandardPixmap icones[4] = {QStyle::SP_MediaSkipBackward, QStyle::SP_MediaSeekBackward,
                                                      QStyle::SP_MediaSeekForward, QStyle::SP_MediaSkipForward};
-    static const char* const dicas[4] = {"Primeiro registro", "Registro anterior", "Próximo registro",
-                                         "Último registro"};
+    // The tips come from [Buttons] of the language file in use.
+    const QString dicas[4] = {TextoDoIdioma(QStringLiteral("Buttons"), QStringLiteral("018")),
+                              TextoDoIdioma(QStringLiteral("Buttons"), QStringLiteral("020")),
+                              TextoDoIdioma(QStringLiteral("Buttons"), QStringLiteral("022")),
+                              TextoDoIdioma(QStringLiteral("Buttons"), QStringLiteral("024"))};
     for (int i = 0; i < 4; ++i) {
         auto* b = new QPushButton(formulario);
         b->setObjectName(NomeMovimento(i));
         b->setIcon(formulario->style()->standardIcon(icones[i]));
-        b->setToolTip(QString::fromUtf8(dicas[i]));
+        b->setToolTip(dicas[i]);
         b->setFocusPolicy(Qt::NoFocus);
         connect(b, &QPushButton::clicked, this, [this, i] { emit Clicado(i); });
         botoes_[static_cast<std::size_t>(i)] = b;

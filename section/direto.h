@@ -95,6 +95,8 @@ public:
     QTabWidget* Pasta() const { return pasta_; }
     QComboBox* ComboCabecalho(int i) const { return i >= 0 && i < 4 ? comboA_[static_cast<std::size_t>(i)] : nullptr; }
     QDateEdit* DataCalculo() const { return dataCal_; }
+    // Shows the page of one of the form's boxes, before a refusal that names it is read.
+    void MostrarPaginaDe(const QWidget* caixa) { if (caixa) MostrarCaixa(caixa->objectName()); }
     // The form's groups 0-8 (8: the report's).
     QGroupBox* Grupo(int i) const { return i >= 0 && i < 9 ? grupo_[static_cast<std::size_t>(i)] : nullptr; }
     Movimento* Navegacao() const { return movimento_; }

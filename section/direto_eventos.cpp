@@ -134,6 +134,13 @@ void Direto::AjustarPasta() {
     // The tab control keeps its design size (11175 x 8415 twips) unless its pages need more
     // in the fonts of this machine.
     pasta_->resize(pasta_->sizeHint().expandedTo(QSize(745, 561)));
+    // A larger font makes the pages larger than the window's design size: the window grows
+    // with them (the main window fits its sub-window to it, and scrolls it only where the
+    // screen is smaller), so no box is hidden behind the form's own scroll bars.
+    if (movimento_) {
+        const QSize precisa(pasta_->width(), pasta_->height() + movimento_->Botao(0)->height());
+        if (precisa.width() > width() || precisa.height() > height()) resize(size().expandedTo(precisa));
+    }
 }
 
 void Direto::showEvent(QShowEvent*) {

@@ -33,6 +33,9 @@ QString ChaveRecusa(RecusaSecao recusa) {
     case RecusaSecao::EstriboFino: return QStringLiteral("860");
     case RecusaSecao::BarraPilarFina: return QStringLiteral("862");
     case RecusaSecao::EstriboPilarFino: return QStringLiteral("864");
+    case RecusaSecao::EstriboGrosso: return QStringLiteral("4100");
+    case RecusaSecao::BarraPilarGrossa: return QStringLiteral("4102");
+    case RecusaSecao::DuctilidadeCamadas: return QStringLiteral("4104");
     }
     // A refusal without a text of its own still gets a readable one.
     return QStringLiteral("816");
@@ -43,8 +46,10 @@ QString CaixaDaRecusa(RecusaSecao recusa) {
     case RecusaSecao::CobrimentoNaoPositivo:
     case RecusaSecao::CobrimentoExcessivo: return QStringLiteral("TextoD(20)");
     case RecusaSecao::EstriboFino:
+    case RecusaSecao::EstriboGrosso:
     case RecusaSecao::EstriboPilarFino: return QStringLiteral("Combo(0)");
-    case RecusaSecao::BarraPilarFina: return QStringLiteral("Lista(1)");
+    case RecusaSecao::BarraPilarFina:
+    case RecusaSecao::BarraPilarGrossa: return QStringLiteral("Lista(1)");
     case RecusaSecao::FckForaDaFaixa: return QStringLiteral("TextoD(6)");
     case RecusaSecao::FykForaDaFaixa: return QStringLiteral("TextoD(7)");
     case RecusaSecao::ModuloEsForaDaFaixa: return QStringLiteral("TextoD(19)");

@@ -48,7 +48,7 @@ std::int16_t TotalPelaRegra(std::int16_t camadas, std::int16_t primeira, std::in
 db::Recordset& Padrao(Banco& b) {
     db::Recordset& r = b.TabPadraoDireto;
     if (!r.IsOpen()) r = b.BancoDados.OpenRecordset(SqlTabPadraoDireto, db::dbOpenDynaset);
-    if (r.RecordCount() < 1) throw db::Error(db::err::NoCurrentRecord, "A linha de valores padrão das seções não existe.");
+    if (r.RecordCount() < 1) throw db::Error(db::err::NoCurrentRecord, TextoMensagem(4473).toStdString());
     if (r.Bof() || r.Eof()) r.MoveFirst();
     return r;
 }
@@ -154,7 +154,7 @@ ResultadoGravacao GravarDireto(Banco& b, const Gravacao& g) {
     db::Transaction t(b.BancoDados);
     std::array<std::int64_t, 4> codigos{};
     if (!g.Insercao && !PosicionarDireto(b, g.CodigoSecao))
-        throw db::Error(db::err::NoCurrentRecord, "O registro desta seção não existe mais no banco de dados.");
+        throw db::Error(db::err::NoCurrentRecord, TextoMensagem(4474).toStdString());
     for (std::size_t i = 0; i < 4; ++i) {
         const QString nome = g.Nomes[i].trimmed();
         const QString tabela = QString::fromLatin1(TabelasCabecalho[i]);
@@ -182,7 +182,7 @@ ResultadoGravacao GravarDireto(Banco& b, const Gravacao& g) {
         r.AddNew();
     } else {
         if (!PosicionarDireto(b, g.CodigoSecao))
-            throw db::Error(db::err::NoCurrentRecord, "O registro desta seção não existe mais no banco de dados.");
+            throw db::Error(db::err::NoCurrentRecord, TextoMensagem(4474).toStdString());
         r.Edit();
     }
     for (std::size_t i = 0; i < 4; ++i) r[kCamposCodigo[i]] = codigos[i];

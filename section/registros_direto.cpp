@@ -179,7 +179,7 @@ void RegistrosDireto::Inserindo() {
     EstadoModulos& m = Registros();
     ModoBarras(3);
     MensagemStatus(TextoMensagem(1432));
-    TextoStatus(QStringLiteral("Registro %1/%1").arg(m.TotalRegistros + 1));
+    TextoStatus(TextoRegistro(QStringLiteral("%1/%1").arg(m.TotalRegistros + 1)));
     Modo(QStringLiteral("Inserir"));
     if (QWidget* pasta = form_.Pasta()) PosicionaMovimento(&form_, pasta, false);
     m.EmInsercao = Verdadeiro;
@@ -218,7 +218,7 @@ void RegistrosDireto::Alterando() {
     }
     ModoBarras(3);
     for (int i = 0; i < 4; ++i) nomeAnterior_[static_cast<std::size_t>(i)] = ComboA(i)->currentText();
-    MensagemStatus(QStringLiteral("Alterando registro"));
+    MensagemStatus(TextoMensagem(4848));
     MostrarMovimento(&form_, false);
     Modo(QStringLiteral("Alterar"));
     m.EmInsercao = Falso;
@@ -231,9 +231,11 @@ void RegistrosDireto::Gravando(Flag grava) {
         const ValoresDireto& v = form_.ValoresAtuais();
         const std::array<QString, 4> nomes = {v.NomeCliente, v.NomeProjeto, v.NomeAutor, v.NomePeca};
         if (auto f = ValidarCabecalho(nomes, v.DataObra)) {
+            QWidget* caixa = f->Campo < 4 ? static_cast<QWidget*>(ComboA(f->Campo)) : static_cast<QWidget*>(form_.DataCalculo());
+            // The header's page first, so that the message is read beside the boxes it names.
+            form_.MostrarPaginaDe(caixa);
             MostrarMensagem(f->Texto, f->Titulo, Botoes::Ok, Icone::Informacao);
-            Focar(f->Campo < 4 ? static_cast<QWidget*>(ComboA(f->Campo))
-                               : static_cast<QWidget*>(form_.DataCalculo()));
+            Focar(caixa);
             return;
         }
         const bool insercao = ComoBool(m.EmInsercao);
@@ -427,7 +429,7 @@ void RegistrosDireto::MostrarNumero() {
             contador = QStringLiteral("%1/%1").arg(m.TotalRegistros);
         else
             contador = QStringLiteral("%1/%2").arg(m.RegistroAtual).arg(m.TotalRegistros);
-        TextoStatus(QStringLiteral("Registro ") + contador);
+        TextoStatus(TextoRegistro(contador));
     } catch (const db::Error&) {
     }
     HabilitarMovimento();

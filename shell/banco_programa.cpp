@@ -31,7 +31,8 @@ public:
     bool PaginasIntegras() override { return !paginas_.valid() || paginas_.get(); }
     bool VerificarTudo() override {
         bool inutilizavel = false;
-        AbrirBancoDados([&inutilizavel](int) { inutilizavel = true; });
+        // Called when the pages were found damaged: the repair need not read them all again.
+        AbrirBancoDadosDanificado([&inutilizavel](int) { inutilizavel = true; });
         return !inutilizavel;
     }
     bool Abrir(QString* erro) override {

@@ -22,8 +22,8 @@ public:
     virtual bool Verificar() = 0;
     // The program's file checks its structure at once and every page on the side, while the
     // start-up goes on (a large file takes a while): PaginasIntegras waits for that check and
-    // is false when it found a damaged page. The file is then checked again in full, with its
-    // one repair (VerificarTudo), after the caller has closed it.
+    // is false when it found a damaged page. The file then gets its one repair (VerificarTudo,
+    // without reading every page again), after the caller has closed it.
     virtual bool PaginasIntegras() { return true; }
     virtual bool VerificarTudo() { return Verificar(); }
     // BancoDados := the file opened shared, for reading and writing. False with `erro`.

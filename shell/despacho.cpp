@@ -143,7 +143,7 @@ void Principal::AoExecutar(int id, const QString& legenda) {
             if (FormularioTramo* t = Tramo()) t->ExcluirElemento(c.modulos.CargaSelecionada);
             break;
         default:
-            MostrarMensagem(legenda + QStringLiteral(" clicado"), QStringLiteral("botão clicado"), Botoes::Ok,
+            MostrarMensagem(SubstituirValores(TextoMensagem(4475), legenda), TextoMensagem(4476), Botoes::Ok,
                             Icone::Nenhum);
             break;
         }

@@ -3,6 +3,7 @@
 #include "foundation/ambiente.h"
 #include "foundation/idioma.h"
 #include "foundation/mensagens.h"
+#include "foundation/traducao_qt.h"
 #include "shell/banco_programa.h"
 #include "shell/cad_programa.h"
 #include "foundation/configuracao.h"
@@ -123,6 +124,9 @@ int Programa::Iniciar() {
 
     DefinirPasta();
     ambiente().ArquivoIdioma = ambiente().PastaApp + QStringLiteral("Default.lng");
+    // Qt's standard buttons and its file and print dialogs speak the language of the file in
+    // use, like the rest of the program.
+    InstalarTraducaoQt();
     c.entrada.TituloDireto = LerIdioma(QStringLiteral("Forms"), QStringLiteral("180"));
     c.entrada.TituloTramo = LerIdioma(QStringLiteral("Forms"), QStringLiteral("182"));
 

@@ -1,5 +1,7 @@
 #include "shell/estilos.h"
 
+#include "foundation/idioma.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -63,19 +65,30 @@ std::vector<std::pair<QString, const Secao*>> Numeradas(const Ini& ini, const ch
     return r;
 }
 
+// The name a person reads: the text of [Messages] `chave` in the language in use when the
+// section names one, else the name the skin itself gives.
+QString NomeExibido(const Secao* s) {
+    const QString chave = Valor(s, "chave");
+    if (!chave.isEmpty()) {
+        const QString t = LerIdioma(QStringLiteral("Messages"), chave);
+        if (!t.isEmpty()) return t;
+    }
+    return Valor(s, "nome");
+}
+
 std::optional<MascaraDisponivel> LerMascara(const QString& pasta) {
     const Ini ini = LerIni(QDir(pasta).filePath(ArquivoMascara));
     const Secao* geral = Procurar(ini, QStringLiteral("Mascara"));
     if (!geral) return std::nullopt;
     MascaraDisponivel m;
     m.Caminho = QDir(pasta).absolutePath();
-    m.Nome = Valor(geral, "nome");
+    m.Nome = NomeExibido(geral);
     if (m.Nome.isEmpty()) m.Nome = QDir(pasta).dirName();
     const auto esquemas = Numeradas(ini, "Esquema");
     const auto fontes = Numeradas(ini, "Fonte");
     for (const auto& [e, se] : esquemas)
         for (const auto& [f, sf] : fontes)
-            m.Entradas.push_back({Valor(se, "nome"), Valor(sf, "nome"), e + u'-' + f});
+            m.Entradas.push_back({NomeExibido(se), NomeExibido(sf), e + u'-' + f});
     if (m.Entradas.empty()) return std::nullopt;
     return m;
 }
@@ -108,7 +121,7 @@ std::vector<MascaraDisponivel> ListarMascaras(const QString& pasta, bool subpast
 std::vector<MascaraDisponivel> MascarasDoSistema() {
     std::vector<MascaraDisponivel> r;
     for (const QString& k : QStyleFactory::keys())
-        r.push_back({k, PrefixoEstiloSistema + k, {{QStringLiteral("Padrão"), QStringLiteral("Normal"), QStringLiteral("Padrao")}}});
+        r.push_back({k, PrefixoEstiloSistema + k, {{TextoMensagem(4444), TextoMensagem(4441), QStringLiteral("Padrao")}}});
     return r;
 }
 
@@ -130,7 +143,7 @@ std::optional<QString> MontarFolha(const QString& pasta, const QString& ini, int
     std::vector<std::pair<QString, QString>> valores;
     for (const Secao* s : {esquema, fonte})
         for (const auto& [k, v] : *s)
-            if (k != QLatin1String("nome")) valores.emplace_back(k, v);
+            if (k != QLatin1String("nome") && k != QLatin1String("chave")) valores.emplace_back(k, v);
     std::sort(valores.begin(), valores.end(), [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
     for (const auto& [k, v] : valores) folha.replace(u'@' + k, v, Qt::CaseInsensitive);
     return folha;

@@ -13,6 +13,8 @@
 //     [Fonte1]
 //     Nome=Normal
 //     tamanho=9pt
+// A "Chave=NNNN" line beside a name points at the [Messages] key that gives the name in the
+// language in use (the name is kept as it stands when the language file lacks it).
 // Every scheme with every font size is one entry of the skin; its ini name is "Esquema1-Fonte1".
 // In the parts, "@fundo", "@tamanho"... stand for the values of the entry's scheme and size.
 //

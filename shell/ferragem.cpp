@@ -148,7 +148,7 @@ void Ferragem::MostrarRegistro() {
     texto_[1]->setText(Texto(rs["Peso"].AsDouble()));
     codigoAtual_ = rs["CodigoFerro"].AsLong();
     movimento_->Habilitar(m.RegistroAtual, m.TotalRegistros);
-    TextoStatus(QStringLiteral("Registro %1/%2").arg(m.RegistroAtual).arg(m.TotalRegistros));
+    TextoStatus(TextoRegistro(QStringLiteral("%1/%2").arg(m.RegistroAtual).arg(m.TotalRegistros)));
 }
 
 void Ferragem::AoClicarMovimento(int i) {
@@ -182,7 +182,7 @@ void Ferragem::Inserindo() {
     codigoAtual_ = (m.TotalRegistros > 0 && rs.IsOpen() && !rs.Eof() && !rs.Bof()) ? rs["CodigoFerro"].AsLong() : 0;
     Modo(3);
     MensagemStatus(TextoMensagem(1432));
-    TextoStatus(QStringLiteral("Registro %1/%1").arg(m.TotalRegistros + 1));
+    TextoStatus(TextoRegistro(QStringLiteral("%1/%1").arg(m.TotalRegistros + 1)));
     m.EmInsercao = Verdadeiro;
     m.EmAlteracao = Falso;
     MostrarMovimento(this, false);
@@ -326,7 +326,7 @@ void Ferragem::Excluindo() {
             codigoAtual_ = 0;
             LimpaTudo();
             movimento_->Habilitar(1, 0);
-            TextoStatus(QStringLiteral("Registro 0/0"));
+            TextoStatus(TextoRegistro(QStringLiteral("0/0")));
             return;
         }
         rs.MoveNext();

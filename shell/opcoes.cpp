@@ -8,6 +8,7 @@
 #include "shell/mascara.h"
 #include "shell/principal.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -196,7 +197,47 @@ Opcoes::Opcoes(Mascara* mascara, QWidget* pai) : QDialog(pai) {
     indice_ = indiceLido_ = LerInteiro16(QStringLiteral("Indice"), 2);
     cor_ = corLida_ = LerConfiguracao(Secao, QStringLiteral("Cor"));
     fonte_ = fonteLida_ = LerConfiguracao(Secao, QStringLiteral("Fonte"));
+    LocalizarMascaraEmUso();
+    abrindo_ = true;
     SetarMascara();
+    abrindo_ = false;
+}
+
+void Opcoes::LocalizarMascaraEmUso() {
+    // The skin the windows show is the one the stored path names (the main window loaded it
+    // at start-up); the list, scheme and size follow it, so that the dialog opens on what the
+    // user sees whatever the stored index and names say (they may be in another language).
+    if (!caminhoMascara_.isEmpty()) {
+        const bool doSistema = caminhoMascara_.startsWith(PrefixoEstiloSistema);
+        const auto lista = doSistema ? MascarasDoSistema()
+                                     : ListarMascaras(ambiente().PastaApp + NomePasta(Pasta::Estilos), false);
+        for (std::size_t i = 0; i < lista.size(); ++i) {
+            const bool mesma = doSistema ? lista[i].Caminho.compare(caminhoMascara_, Qt::CaseInsensitive) == 0
+                                         : QDir::cleanPath(lista[i].Caminho) == QDir::cleanPath(caminhoMascara_);
+            if (!mesma) continue;
+            for (const EntradaMascara& e : lista[i].Entradas)
+                if (e.Ini.compare(iniMascara_, Qt::CaseInsensitive) == 0) {
+                    local_ = !doSistema;
+                    indice_ = static_cast<std::int16_t>(i);
+                    cor_ = e.Esquema;
+                    fonte_ = e.Fonte;
+                    return;
+                }
+        }
+    }
+    // No skin in force (none stored, or one no longer there): the windows show the system's
+    // own style, and the dialog opens on it.
+    semMascara_ = true;
+    local_ = false;
+    indice_ = -1;
+    const auto estilos = MascarasDoSistema();
+    const QString emUso = qApp ? QApplication::style()->name() : QString();
+    for (std::size_t i = 0; i < estilos.size(); ++i)
+        if (estilos[i].Nome.compare(emUso, Qt::CaseInsensitive) == 0) {
+            indice_ = static_cast<std::int16_t>(i);
+            cor_ = estilos[i].Entradas.front().Esquema;
+            fonte_ = estilos[i].Entradas.front().Fonte;
+        }
 }
 
 void Opcoes::Traduzindo() {
@@ -229,15 +270,16 @@ void Opcoes::SetarMascara() {
     checar_[1]->setChecked(LerFlagConfiguracao(Usuario, QStringLiteral("Atualizacao"), false));
     checar_[2]->setChecked(LerFlagConfiguracao(Usuario, QStringLiteral("SomNoPrograma"), true));
     (local_ ? locais_ : sistema_)->setChecked(true);
+    const std::int16_t indice = indice_;
     PreencherSkins(local_);
-    lista_->setCurrentRow(indice_);
+    lista_->setCurrentRow(indice);
     ApplySkin();
     if (flags_ >= 8 && flags_ <= 15) {
         aplicar_[0]->setChecked(flags_ & AplicarMetricas);
         aplicar_[1]->setChecked(flags_ & AplicarMolduras);
         aplicar_[2]->setChecked(flags_ & AplicarCores);
     }
-    fontes_->setEnabled(aplicar_[0]->isChecked());
+    fontes_->setEnabled(aplicar_[0]->isChecked() && local_);
     // The stored scheme and size are selected and that entry loaded, so the skin the dialog
     // would store is the one it shows.
     if (esquemas_->findText(cor) >= 0) esquemas_->setCurrentText(cor);
@@ -252,6 +294,11 @@ void Opcoes::PreencherSkins(bool locais) {
     skins_ = locais ? ListarMascaras(ambiente().PastaApp + NomePasta(Pasta::Estilos), false) : MascarasDoSistema();
     for (const MascaraDisponivel& m : skins_) lista_->addItem(m.Nome);
     lista_->setCurrentRow(-1);
+    indice_ = -1;
+    // A widget style of the system has no colour schemes or font sizes to choose from.
+    esquemas_->setEnabled(locais);
+    fontes_->setEnabled(locais && aplicar_[0]->isChecked());
+    for (const char* nome : {"lblColorScheme", "lblFontSize"}) findChild<QLabel*>(QLatin1String(nome))->setEnabled(locais);
     preenchendo_ = false;
 }
 
@@ -287,6 +334,13 @@ void Opcoes::ApplySkin() {
             caminho = m.Caminho;
             ini = e.Ini;  // the last matching entry wins
         }
+    // Opening on the system's style when no skin is in force shows what is there: nothing is
+    // loaded, and OK without a change keeps the program without a skin.
+    if (abrindo_ && semMascara_) {
+        caminhoCarregado_.clear();
+        iniCarregado_.clear();
+        return;
+    }
     mascara_->Carregar(caminho, ini);
     caminhoCarregado_ = caminho;
     iniCarregado_ = ini;
@@ -297,7 +351,7 @@ void Opcoes::AoClicarAplicar(int bit, bool marcado) {
     opcoes = marcado ? (opcoes | bit) : (opcoes & ~bit);
     mascara_->DefinirOpcoes(opcoes);
     flags_ = static_cast<std::int16_t>(mascara_->Opcoes());
-    if (bit == AplicarMetricas) fontes_->setEnabled(marcado);
+    if (bit == AplicarMetricas) fontes_->setEnabled(marcado && locais_->isChecked());
 }
 
 void Opcoes::Confirmar() {

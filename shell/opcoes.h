@@ -67,6 +67,8 @@ protected:
 
 private:
     void PreencherSkins(bool locais);
+    // Points the working list, index, scheme and size at the skin in force.
+    void LocalizarMascaraEmUso();
     void AoSelecionarSkin(int indice);
     void AoClicarAplicar(int bit, bool marcado);
 
@@ -84,6 +86,8 @@ private:
     QComboBox* fontes_ = nullptr;
     std::vector<MascaraDisponivel> skins_;
     bool preenchendo_ = false;
+    bool abrindo_ = false;     // while the dialog shows the settings it opened with
+    bool semMascara_ = false;  // no skin was in force when it opened
 
     // The skin loaded by this dialog (empty until one is loaded here).
     QString caminhoCarregado_, iniCarregado_;

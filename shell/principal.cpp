@@ -301,6 +301,9 @@ void Principal::ConstruirStatus() {
         l->setMinimumWidth(36);
         s->addPermanentWidget(l);
     }
+    // The hover help of a command is the bar's passing message, drawn where pane 0 stands:
+    // pane 0 gives way while it shows, whatever a skin or a caption fitting did to the pane.
+    connect(s, &QStatusBar::messageChanged, p0, [p0](const QString& m) { p0->setVisible(m.isEmpty()); });
     paineis_[0] = p0;
     paineis_[1] = p1;
     paineis_[2] = p2;

@@ -176,7 +176,7 @@ void Procurar::MostrarNumero() {
         texto = busca_.TextoContador();
     } catch (const db::Error&) {
     }
-    if (!texto.isEmpty()) TextoStatus(QStringLiteral("Registro ") + texto);
+    if (!texto.isEmpty()) TextoStatus(TextoRegistro(texto));
     HabilitarNavegacao(busca_.BotoesHabilitados());
 }
 

@@ -82,6 +82,16 @@ int TestarAbertura(const QString& caminho, bool paginas = true) {
     try {
         db::Database d = db::DBEngine::OpenDatabase(caminho.toStdString());
         const bool completo = ProblemasDoBanco(d, paginas).empty();
+        if (completo) {
+            // A file from before the program kept indexes gets them now. Without them (a
+            // read-only file, a full disk) the program still works, only slower.
+            try {
+                db::Transaction t(d);
+                CriarIndices(d);
+                t.Commit();
+            } catch (const db::Error&) {
+            }
+        }
         d.Close();
         return completo ? 0 : db::err::Damaged;
     } catch (const db::Error& e) {
@@ -108,6 +118,7 @@ bool CriarBancoDados(const QString& caminho) {
             [](db::Database& d) {
                 CriarTabelas(d);
                 GravarLinhasIniciais(d);
+                CriarIndices(d);
             },
             substituir);
     } catch (...) {
@@ -145,9 +156,9 @@ QString TextoDoReparo(const ResultadoReparo& r) {
     if (!perdas) linhas << msg("906");
     if (!r.tabelasRefeitas.empty()) linhas << SubstituirValores(msg("912"), Juntar(r.tabelasRefeitas));
     if (!r.padroesRefeitos.empty()) linhas << SubstituirValores(msg("910"), Juntar(r.padroesRefeitos));
-    if (!r.relatorio.dropped.empty()) {
+    if (const auto descartados = ObjetosDescartados(r.relatorio); !descartados.empty()) {
         std::vector<std::string> objetos;
-        for (const auto& o : r.relatorio.dropped) objetos.push_back(o.name + " (" + o.type + ")");
+        for (const auto& o : descartados) objetos.push_back(o.name + " (" + o.type + ")");
         linhas << SubstituirValores(msg("908"), Juntar(objetos));
     }
     linhas << SubstituirValores(msg("914"), QDir::toNativeSeparators(Texto(r.relatorio.backup)));
@@ -161,10 +172,12 @@ void AvisarReparo(const ResultadoReparo& r) {
                     Icone::Exclamacao);
 }
 
-std::int16_t Verificar(const QString& caminho, std::optional<ResultadoReparo>& resultado, bool paginas) {
+// `danificado`: every page was read already and one was found damaged; the repair comes first.
+std::int16_t Verificar(const QString& caminho, std::optional<ResultadoReparo>& resultado, bool paginas,
+                       bool danificado) {
     bool reparado = false;
     for (;;) {
-        const int r = TestarAbertura(caminho, paginas && !resultado);
+        const int r = danificado && !reparado ? db::err::Damaged : TestarAbertura(caminho, paginas && !resultado);
         if (r == 0) return 0;
         if (r == db::err::FileNotFound) {
             const Resposta primeira = MostrarMensagem(
@@ -194,17 +207,17 @@ std::int16_t Verificar(const QString& caminho, std::optional<ResultadoReparo>& r
     }
 }
 
-std::int16_t VerificarCom(const QString& caminho, bool paginas) {
+std::int16_t VerificarCom(const QString& caminho, bool paginas, bool danificado = false) {
     // A creation or a repair that was killed left its work file beside the database; nothing
     // will ever finish it.
     db::DBEngine::RemoveLeftovers(caminho.toStdString());
     std::optional<ResultadoReparo> reparo;
-    const std::int16_t r = Verificar(caminho, reparo, paginas);
+    const std::int16_t r = Verificar(caminho, reparo, paginas, danificado);
     if (r == 0 && reparo) AvisarReparo(*reparo);
     return r;
 }
 
-void AbrirCom(const std::function<void(int)>& encerrar, bool paginas);
+void AbrirCom(const std::function<void(int)>& encerrar, bool paginas, bool danificado = false);
 
 }  // namespace
 
@@ -229,14 +242,16 @@ void AbrirBancoDados(const std::function<void(int)>& encerrar) { AbrirCom(encerr
 
 void AbrirBancoDadosSemPaginas(const std::function<void(int)>& encerrar) { AbrirCom(encerrar, false); }
 
+void AbrirBancoDadosDanificado(const std::function<void(int)>& encerrar) { AbrirCom(encerrar, true, true); }
+
 namespace {
 
-void AbrirCom(const std::function<void(int)>& encerrar, bool paginas) {
+void AbrirCom(const std::function<void(int)>& encerrar, bool paginas, bool danificado) {
     Ambiente& a = ambiente();
     a.ArquivoBanco = Caminho(Pasta::Dados, QStringLiteral("Vedad.mdb"));
     // A failure here is passed over: the check below uses the full path and reports it.
     QDir::setCurrent(Caminho(Pasta::Dados));
-    const int r = VerificarCom(a.ArquivoBanco, paginas);
+    const int r = VerificarCom(a.ArquivoBanco, paginas, danificado);
     if (r == 0) return;
     if (r == db::err::FileNotFound) {
         MostrarMensagem(Texto(1410), Texto(1411), Botoes::Ok, Icone::Critico);

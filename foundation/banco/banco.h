@@ -87,5 +87,8 @@ QString TextoDoReparo(const ResultadoReparo& reparo);
 void AbrirBancoDados(const std::function<void(int numero)>& encerrar = {});
 // The same with the structure checked only (VerificarEstruturaDoBanco).
 void AbrirBancoDadosSemPaginas(const std::function<void(int numero)>& encerrar);
+// The same for the file whose pages PaginasIntegras found damaged: its one repair comes at once,
+// without reading every page a second time first; the repaired file is then checked as usual.
+void AbrirBancoDadosDanificado(const std::function<void(int numero)>& encerrar);
 
 }  // namespace trelvanto

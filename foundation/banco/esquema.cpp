@@ -1,6 +1,7 @@
 #include "foundation/banco/esquema.h"
 
 #include "engine/campos_registro.h"
+#include "foundation/idioma.h"
 #include "platform/db/error.h"
 
 #include <algorithm>
@@ -135,6 +136,51 @@ void CriarTabelas(db::Database& banco) {
     for (const TabelaDoBanco& t : TabelasDoBanco()) banco.Execute(ComandoCriarTabela(t));
 }
 
+const std::vector<IndiceDoBanco>& IndicesDoBanco() {
+    static const std::vector<IndiceDoBanco> indices = {
+        {"IndiceVigaObra", "Viga", {"CodigoObra"}},
+        {"IndiceObraLista", "Obra", {"CodigoCliente", "CodigoProjeto", "CodigoAutor", "CodigoCampo", "DataCalculo"}},
+        {"IndiceDiretoLista", "Direto", {"CodigoCliente", "CodigoProjeto", "CodigoAutor", "CodigoCampo", "DataCalculo"}},
+    };
+    return indices;
+}
+
+std::string ComandoCriarIndice(const IndiceDoBanco& indice) {
+    std::string sql = std::string("CREATE INDEX [") + indice.nome + "] ON [" + indice.tabela + "] (";
+    for (std::size_t i = 0; i < indice.campos.size(); ++i) sql += std::string(i ? ", [" : "[") + indice.campos[i] + "]";
+    return sql + ")";
+}
+
+namespace {
+// A statement's text with its blanks collapsed and its letters in upper case.
+std::string Normalizado(const std::string& sql) {
+    std::string t;
+    for (char c : sql) {
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            if (!t.empty() && t.back() != ' ') t += ' ';
+        } else {
+            t += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+    }
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    return t;
+}
+}  // namespace
+
+bool EhIndiceDoPrograma(const std::string& nome, const std::string& sql) {
+    for (const IndiceDoBanco& i : IndicesDoBanco())
+        if (MesmoNome(nome, i.nome)) return Normalizado(sql) == Normalizado(ComandoCriarIndice(i));
+    return false;
+}
+
+void CriarIndices(db::Database& banco) {
+    for (const IndiceDoBanco& i : IndicesDoBanco()) {
+        std::string sql = ComandoCriarIndice(i);
+        sql.insert(std::string("CREATE INDEX ").size(), "IF NOT EXISTS ");
+        banco.Execute(sql);
+    }
+}
+
 void GravarLinhaPadraoViga(db::Database& banco) {
     // Linha and CodigoObra stay empty: no beam row or work has been shown yet.
     db::Recordset rs = banco.OpenRecordset("PadraoViga");
@@ -245,11 +291,18 @@ bool TabelaComum(db::Database& banco, const ObjetoDoArquivo& o) {
 
 }  // namespace
 
+namespace {
+// A problem of the file, told in the language in use ([Messages] `chave` with "%v" and "%x").
+std::string Problema(int chave, const std::string& v, const std::string& x = {}) {
+    return SubstituirValores(TextoMensagem(chave), QString::fromStdString(v), QString::fromStdString(x)).toStdString();
+}
+}  // namespace
+
 std::string ProblemaDasPaginas(db::Database& banco) {
     db::Recordset check = banco.OpenRecordset("PRAGMA quick_check", db::dbOpenSnapshot);
     const std::string r = check.Fields(0).AsText();
     check.Close();
-    return r == "ok" ? std::string() : "verificação de integridade: " + r;
+    return r == "ok" ? std::string() : Problema(4477, r);
 }
 
 std::vector<std::string> ProblemasDoBanco(db::Database& banco, bool paginas) {
@@ -257,36 +310,36 @@ std::vector<std::string> ProblemasDoBanco(db::Database& banco, bool paginas) {
     if (paginas)
         if (std::string p = ProblemaDasPaginas(banco); !p.empty()) problemas.push_back(std::move(p));
     // The kind of every object first: a view under a table's name must never be read (a
-    // recursive one never ends), and the program makes no view, trigger or index of its own.
+    // recursive one never ends), and the program makes no view or trigger, and no index but its own.
     const std::vector<ObjetoDoArquivo> objetos = ObjetosDoArquivo(banco);
     for (const ObjetoDoArquivo& o : objetos)
-        if (o.tipo == "view" || o.tipo == "trigger" || (o.tipo == "index" && !o.sql.empty()))
-            problemas.push_back("objeto que o programa não cria: " + o.tipo + " " + o.nome);
+        if (o.tipo == "view" || o.tipo == "trigger" || (o.tipo == "index" && !o.sql.empty() && !EhIndiceDoPrograma(o.nome, o.sql)))
+            problemas.push_back(Problema(4478, o.tipo + " " + o.nome));
     std::vector<const TabelaDoBanco*> legiveis;
     for (const TabelaDoBanco& t : TabelasDoBanco()) {
         const auto o = std::find_if(objetos.begin(), objetos.end(), [&](const ObjetoDoArquivo& x) { return MesmoNome(x.nome, t.nome); });
         if (o == objetos.end()) {
-            problemas.push_back(std::string("falta a tabela ") + t.nome);
+            problemas.push_back(Problema(4479, t.nome));
             continue;
         }
         if (o->tipo != "table" || !TabelaComum(banco, *o)) {
-            problemas.push_back(std::string(t.nome) + " não é uma tabela (" + o->tipo + ")");
+            problemas.push_back(Problema(4480, t.nome, o->tipo));
             continue;
         }
         const std::vector<std::string> existentes = banco.TableFields(t.nome);
         bool completa = true;
         for (const CampoDoBanco& c : t.campos)
             if (std::none_of(existentes.begin(), existentes.end(), [&](const std::string& e) { return MesmoNome(e, c.nome); })) {
-                problemas.push_back(std::string("falta o campo ") + t.nome + "." + c.nome);
+                problemas.push_back(Problema(4481, std::string(t.nome) + "." + c.nome));
                 completa = false;
             }
         if (completa) legiveis.push_back(&t);
     }
     for (const TabelaDoBanco* t : legiveis) {
         if (!EhPadrao(*t)) continue;
-        if (ContarLinhas(banco, t->nome) == 0) problemas.push_back(std::string("falta a linha de ") + t->nome);
+        if (ContarLinhas(banco, t->nome) == 0) problemas.push_back(Problema(4482, t->nome));
         else if (LinhasComValoresNaoNumericos(banco, *t) > 0)
-            problemas.push_back(std::string("a linha de ") + t->nome + " tem valores que não são números");
+            problemas.push_back(Problema(4483, t->nome));
     }
     return problemas;
 }
@@ -300,7 +353,7 @@ void CompletarReparo(db::Database& banco, const db::RepairReport& relatorio, Res
     };
     const auto& tabelas = TabelasDoBanco();
     if (std::none_of(tabelas.begin(), tabelas.end(), [&](const TabelaDoBanco& t) { return copiada(t.nome); }))
-        throw db::Error(db::err::Damaged, "O arquivo não tem nenhuma das tabelas do programa; ele não foi alterado.");
+        throw db::Error(db::err::Damaged, TextoMensagem(4484).toStdString());
     for (const TabelaDoBanco& t : tabelas) {
         if (copiada(t.nome)) continue;
         resultado.tabelasRefeitas.push_back(t.nome);
@@ -317,6 +370,14 @@ void CompletarReparo(db::Database& banco, const db::RepairReport& relatorio, Res
         else GravarLinhaPadraoDireto(banco);
         if (copiada(t.nome)) resultado.padroesRefeitos.push_back(t.nome);
     }
+    CriarIndices(banco);
+}
+
+std::vector<db::RepairReport::Object> ObjetosDescartados(const db::RepairReport& relatorio) {
+    std::vector<db::RepairReport::Object> v;
+    for (const db::RepairReport::Object& o : relatorio.dropped)
+        if (!(o.type == "index" && EhIndiceDoPrograma(o.name, o.sql))) v.push_back(o);
+    return v;
 }
 
 }  // namespace trelvanto

@@ -30,6 +30,26 @@ std::string ComandoCriarTabela(const TabelaDoBanco& tabela);
 
 // Runs the eleven CREATE TABLE statements.
 void CriarTabelas(db::Database& banco);
+
+// The program's own indexes: a work's beams found by their work, and the lists of works and of
+// section designs walked in their order (the four header codes, then the date) a page at a time.
+// They hold codes and ISO dates only, never a name: an index on a name would be kept in the
+// program's text order, which other readers of the file (the sqlite3 tool) do not share, so a
+// row one of them writes would be filed out of place.
+struct IndiceDoBanco {
+    const char* nome;
+    const char* tabela;
+    std::vector<const char*> campos;
+};
+const std::vector<IndiceDoBanco>& IndicesDoBanco();
+// "CREATE INDEX [nome] ON [tabela] ([campo], ...)", as the file keeps its definition.
+std::string ComandoCriarIndice(const IndiceDoBanco& indice);
+// Whether an index the file holds (its name and the definition the file keeps) is one of the
+// program's own, exactly as the program makes it.
+bool EhIndiceDoPrograma(const std::string& nome, const std::string& sql);
+// Makes the program's indexes that the file lacks (a file from before they existed gets them
+// when it is opened); those it holds are left as they are.
+void CriarIndices(db::Database& banco);
 // Writes the seed rows: the twelve bar diameters, the PadraoViga row and the PadraoDireto row,
 // each through a table-type recordset.
 void GravarLinhasIniciais(db::Database& banco);
@@ -38,7 +58,8 @@ void GravarLinhaPadraoDireto(db::Database& banco);
 
 // What keeps a file from serving the program: a failed integrity check; one of the eleven tables
 // missing, or standing there as a view or a virtual table; a missing field; a view, trigger or
-// index that the program never makes; a missing defaults row, or one whose values are not
+// index that the program never makes (an index under one of the program's names but defined
+// otherwise is one of those); a missing index of the program's is no problem (CriarIndices); a missing defaults row, or one whose values are not
 // numbers. One line per problem; empty when the file is sound. `paginas` false leaves out the
 // integrity check of every page (a file the repair has just written whole).
 std::vector<std::string> ProblemasDoBanco(db::Database& banco, bool paginas = true);
@@ -55,10 +76,14 @@ struct ResultadoReparo {
 // The schema part of a repair. `PrepararReparo` makes the eleven tables in the new file from the
 // program's own statements, so the rows go into the program's definitions and nothing of the
 // damaged file's schema text is kept. `CompletarReparo` seeds the bar table when the file held
-// no bar table, and writes a defaults row anew when it is missing or its values are not
-// numbers. It refuses (throws error 3049) a file that holds none of the eleven tables: that is
+// no bar table, writes a defaults row anew when it is missing or its values are not numbers,
+// and makes the program's indexes over the rows copied (built once from all of them, faster
+// than kept up row by row during the copy). It refuses (throws error 3049) a file that holds none of the eleven tables: that is
 // some other database, and it is left alone.
 void PrepararReparo(db::Database& banco);
 void CompletarReparo(db::Database& banco, const db::RepairReport& relatorio, ResultadoReparo& resultado);
+// The objects a repair left behind that the user is told of: the program's own indexes are
+// made again in the new file, so they are not among them.
+std::vector<db::RepairReport::Object> ObjetosDescartados(const db::RepairReport& relatorio);
 
 }  // namespace trelvanto

@@ -128,10 +128,10 @@ CodigoDoNome ObterCodigoDoNome(Banco& b, const QString& tabela, const QString& n
     const Lookup& l = DadosDoTipo(tipo);
     db::Recordset& rs = RecordsetDoTipo(b, tipo);
     rs.FindFirst("Nome = ?", {nome});
-    if (!rs.NoMatch()) return {rs[l.campoCodigo].AsLong(), false};
+    if (!rs.NoMatch()) return {rs[l.campoCodigo].AsLong(), false, {}};
     rs.AddNew();
     rs["Nome"] = nome;
-    return {rs.Update(), true};
+    return {rs.Update(), true, {}};
 }
 
 CodigoDoNome TrocarNome(Banco& b, const QString& tabela, const QString& nome, std::int64_t codigoAntigo,

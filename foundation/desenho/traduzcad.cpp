@@ -1,7 +1,11 @@
-// The CAD engine's own texts in Portuguese: drawing name, command captions, dialog buttons,
-// the print and print-mark dialogs, and its three context menus. Fixed texts, not read from
-// the language file.
+// The CAD engine's own texts: drawing name, command captions, dialog buttons, the print and
+// print-mark dialogs, and its three context menus. The texts a person meets in the drawings
+// (the context menus and the print and preview dialogs' titles) come from the language file
+// in use; the others are the engine's fixed Portuguese texts, which our drawing window never
+// shows.
 #include "foundation/desenho/desenho.h"
+
+#include "foundation/idioma.h"
 
 namespace trelvanto {
 
@@ -85,28 +89,37 @@ constexpr Texto Textos[] = {
 };
 
 struct Item {
-    const char* texto;
+    int chave;  // [Messages] key of the caption; 0 for a separator
     int comando;
 };
 
-constexpr Item Menu2[] = {{"Deselecionar tudo", 911}, {"Propriedades...", 306}, {"-", 0}, {"Copiar", 312},
-                          {"Mover", 313},            {"Rotacionar", 314},      {"Escala", 315}, {"Espelhar", 316},
-                          {"Explodir", 317},         {"Unir", 318},            {"Apagar", 311}, {"Criar bloco", 257}};
-constexpr Item Menu3[] = {{"Repetir ", 913},      {"-", 0},        {"Todo desenho", 102}, {"Ampliar janela", 106},
-                          {"Zoom Anterior", 105}, {"-", 0},        {"Desfazer", 301},     {"Refazer", 302},
-                          {"-", 0},               {"Imprimir", 903}};
-constexpr Item Menu1[] = {{"Imprimir", 902}, {"-", 0}, {"Sair", 904}};
+constexpr Item Menu2[] = {{4450, 911}, {4451, 306}, {0, 0},      {4452, 312}, {4453, 313}, {4454, 314},
+                          {4455, 315}, {4456, 316}, {4457, 317}, {4458, 318}, {4459, 311}, {4460, 257}};
+constexpr Item Menu3[] = {{4461, 913}, {0, 0},      {4462, 102}, {4463, 106}, {4464, 105},
+                          {0, 0},      {4465, 301}, {4466, 302}, {0, 0},      {4467, 903}};
+constexpr Item Menu1[] = {{4467, 902}, {0, 0}, {4468, 904}};
 
 template <std::size_t N>
 void Preencher(int menu, const Item (&itens)[N]) {
     CadMenuClear(menu);
-    for (const Item& i : itens) CadMenuAdd(menu, i.texto, i.comando);
+    for (const Item& i : itens) {
+        if (!i.chave) {
+            CadMenuAdd(menu, "-", 0);
+            continue;
+        }
+        // The engine puts the last command's name after "Repetir ".
+        const QString texto = TextoMensagem(i.chave) + (i.comando == 913 ? QStringLiteral(" ") : QString());
+        CadMenuAdd(menu, texto.toStdString(), i.comando);
+    }
 }
 
 }  // namespace
 
 void TraduzirCad() {
     for (const Texto& t : Textos) CadSetString(t.id, t.texto);
+    // The print and preview dialogs' titles, in the language in use.
+    CadSetString(5301, TextoMensagem(4467).toStdString());
+    CadSetString(5324, TextoMensagem(4469).toStdString());
     Preencher(2, Menu2);
     Preencher(3, Menu3);
     Preencher(1, Menu1);

@@ -107,6 +107,7 @@ struct RepairReport {
     struct Object {
         std::string type;  // "view", "trigger", "index" or "virtual table"
         std::string name;
+        std::string sql;   // its definition in the damaged file
     };
     std::vector<Object> dropped;  // what the damaged file held and the repaired one does not
 };

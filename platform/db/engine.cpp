@@ -229,6 +229,12 @@ RepairReport DBEngine::Repair(std::string_view path, const RepairOptions& option
             // repair stops, it is thrown away. Copies inside it undo themselves (in memory).
             Exec(novo, "PRAGMA journal_mode = MEMORY");
             Exec(novo, "PRAGMA synchronous = OFF");
+            // The new file is written once, then its indexes are built over it: a page cache of
+            // some megabytes keeps SQLite from spilling and reading pages back meanwhile.
+            Exec(novo, "PRAGMA cache_size = -32768");
+            // The program's indexes are built over the rows at the end; their sort may use a few
+            // threads of its own.
+            Exec(novo, "PRAGMA threads = 4");
             {
                 // The damaged file, attached, is what the copies read.
                 Stmt attach = PrepareOrNull(novo, std::string("ATTACH DATABASE ?1 AS ") + QuoteId(kOrigem));
@@ -245,7 +251,13 @@ RepairReport DBEngine::Repair(std::string_view path, const RepairOptions& option
                 options.prepare(dest);
                 t.Commit();
             }
+            // Nothing reads the new file while the rows go in: the hooks that follow every row
+            // written for the row sets would only slow the copy down.
+            sqlite3_update_hook(novo, nullptr, nullptr);
+            sqlite3_preupdate_hook(novo, nullptr, nullptr);
             Salvage(source.connection()->db, novo, static_cast<bool>(options.prepare), report);
+            dest.connection()->WatchWrites();
+            ++dest.connection()->fileEpoch;
             Exec(novo, (std::string("DETACH DATABASE ") + QuoteId(kOrigem)).c_str());
             if (options.complete) {
                 Transaction t(dest);

@@ -73,6 +73,32 @@ Kind KindOf(std::string_view declType, int& width);
 
 struct RecordsetImpl;
 struct RowStore;
+struct Connection;
+
+// One value of an ORDER BY field, ordered as SQLite orders them: Null, then numbers by value,
+// then texts (in the field's order), then blobs.
+struct Chave {
+    int classe = 0;  // 0 null, 1 number, 2 text, 3 blob
+    bool inteiro = false;
+    std::int64_t i = 0;
+    double d = 0;
+    std::string s;
+};
+Chave ChaveDe(sqlite3_stmt* st, int col);
+int Comparar(const Chave& a, const Chave& b, bool nocase);
+// The rank of every row of a lookup by one field's value, in the database's order (equal values
+// share one; Null is 0): row id -> rank.
+std::unordered_map<std::int64_t, std::uint32_t> RanksOfLookup(Connection& c, const std::string& table,
+                                                              const std::string& field, bool nocase);
+
+// A list sorted by its lookups' names walked through an index of its table, a page at a time
+// (rowstore_janela.cpp), instead of reading and sorting every key.
+class PagedOrder;
+struct PagedOrderDeleter {
+    void operator()(PagedOrder* p) const;
+};
+// The paged reading of a star list `s`, when an index of its table serves its order.
+std::unique_ptr<PagedOrder, PagedOrderDeleter> PlanPagedOrder(Connection& c, const RowStore& s);
 
 // The writes made to one table through a connection, and the row sets that read it.
 struct TableWatch {
@@ -211,6 +237,13 @@ struct RowStore : std::enable_shared_from_this<RowStore> {
         std::vector<Term> terms;
     };
     std::optional<StarPlan> star;
+    // A star list that an index of its table walks in order: while `windowed`, the keys are not
+    // read; the count comes from the table, the place of a row from counting what precedes it,
+    // and the rows around the cursor a page at a time. Anything the pages do not answer (a jump
+    // to the middle, a find by another field, a write, another program's change) reads every
+    // key as before, in the same order.
+    std::unique_ptr<PagedOrder, PagedOrderDeleter> paged;
+    bool windowed = false;
 
     // Keyed row sets.
     bool keyed = false;
@@ -247,8 +280,22 @@ struct RowStore : std::enable_shared_from_this<RowStore> {
     void Reload();               // after a rollback: the rows as the file holds them now
 
     std::size_t Size() const;
-    // The row id of the base table (slot 0) and of any table kept in the keys.
-    std::int64_t Slot(std::size_t row, std::size_t slot) const { return (*keys)[row * keyWidth + slot]; }
+    // The row id of the base table (slot 0) and of any table kept in the keys; a windowed set
+    // reads the page that holds the row.
+    std::int64_t Slot(std::size_t row, std::size_t slot) const {
+        if (windowed) return WindowSlot(row);
+        return (*keys)[row * keyWidth + slot];
+    }
+    std::int64_t WindowSlot(std::size_t row) const;
+    std::size_t WindowCount() const;
+    // Whether the row's keys are at hand without reading (always, unless windowed).
+    bool KeyAtHand(std::size_t row) const;
+    // Leaves the pages: every key read, in the same order.
+    void ReadAllKeys();
+    // A windowed set's place of the row `rowid`; nothing when it is not in the set.
+    std::optional<std::size_t> WindowPlaceOf(std::int64_t rowid);
+    bool OpenWindow();             // false: no index serves, every key is read
+    void LeaveWindowForChange();   // the file changed under the pages
     // The row id of one table's row in the row set's row: from the keys, or from the code that
     // the base table's row holds (a lookup joined by its code).
     std::int64_t Key(std::size_t row, std::size_t table);

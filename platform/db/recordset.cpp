@@ -398,7 +398,21 @@ void FindByCriteria(RecordsetImpl& r, Direction dir, std::string_view criteria, 
         return c.Matches(row);
     };
     if (s.keyed) {
-        if (const auto eq = c.AsEquality()) {
+        const auto eq = c.AsEquality();
+        if (s.windowed) {
+            const bool byCode = eq && s.tables[static_cast<std::size_t>(s.columnSource[static_cast<std::size_t>(eq->column)].first)]
+                                              .rowidColumn == eq->column &&
+                                s.columnSource[static_cast<std::size_t>(eq->column)].first == 0;
+            if (byCode) {
+                // A code of the list's table: its place is counted, no key is read.
+                const std::optional<std::int64_t> id = RowidNamed(eq->value);
+                const std::optional<std::size_t> at = id ? s.WindowPlaceOf(*id) : std::nullopt;
+                Find(r, dir, [&](std::size_t i) { return at && i == *at; });
+                return;
+            }
+            s.ReadAllKeys();
+        }
+        if (eq) {
             const auto [t, j] = s.columnSource[static_cast<std::size_t>(eq->column)];
             const SourceTable& st = s.tables[static_cast<std::size_t>(t)];
             const std::size_t w = s.Width();
@@ -451,6 +465,8 @@ void Recordset::FindPrevious(std::string_view criteria, const Params& params) {
 void Recordset::FindFirst(const std::function<bool(const Recordset&)>& test) {
     RecordsetImpl& r = self();
     r.Ready(true);
+    // The test reads every row it passes: the keys are read at once rather than a page at a time.
+    r.store->ReadAllKeys();
     const auto savedPos = r.pos;
     const auto savedIndex = r.index;
     Find(r, Direction::First, [&](std::size_t i) {

@@ -23,6 +23,10 @@ std::string RowStore::CacheKey() const {
 
 void RowStore::Build(bool useCache) {
     Connection& c = *conn;
+    // Every key from now on; a windowed set read them in the same order, so its cursors keep
+    // their places.
+    windowed = false;
+    paged.reset();
     std::string cacheKey = CacheKey();
     bool found = false;
     if (useCache)
@@ -85,7 +89,7 @@ void RowStore::Build(bool useCache) {
 
 
 void RowStore::Ready() {
-    if (keyed && !built) Build(true);
+    if (keyed && !built && !windowed && !OpenWindow()) Build(true);
     Sync();
 }
 
@@ -164,6 +168,11 @@ void RowStore::Sync() {
         fileEpoch = c.fileEpoch;
         return;
     }
+    if (windowed) {
+        // This connection's writes read every key before they are made (BeforeWrite).
+        if (fileEpoch != c.fileEpoch) LeaveWindowForChange();
+        return;
+    }
     if (!built) return;
     if (fileEpoch != c.fileEpoch) {
         // The file changed in ways not followed row by row: the values are read again, and an
@@ -222,6 +231,7 @@ void RowStore::Reload() {
 
 std::size_t RowStore::Size() const {
     if (!keyed) return rows.size();
+    if (windowed) return WindowCount();
     return keys && keyWidth ? keys->size() / keyWidth : 0;
 }
 
@@ -257,6 +267,7 @@ std::optional<std::size_t> RowStore::IndexOfBookmark(std::int64_t bookmark) cons
 }
 
 std::optional<std::size_t> RowStore::IndexOfRowid(std::int64_t rowid) const {
+    if (windowed) return const_cast<RowStore*>(this)->WindowPlaceOf(rowid);
     const std::size_t n = Size();
     if (!keyed) {
         for (std::size_t i = 0; i < n; ++i)
@@ -310,6 +321,8 @@ void RowStore::Fetch(std::size_t table, std::size_t row) {
     for (std::size_t k = 0; k < static_cast<std::size_t>(kBatch) * 2 && ids.size() < static_cast<std::size_t>(kBatch); ++k) {
         const std::ptrdiff_t p = static_cast<std::ptrdiff_t>(row) + direction * static_cast<std::ptrdiff_t>(k);
         if (p < 0 || static_cast<std::size_t>(p) >= n) break;
+        // A windowed set reads ahead only within the page at hand.
+        if (!KeyAtHand(static_cast<std::size_t>(p))) break;
         const std::int64_t id = Key(static_cast<std::size_t>(p), table);
         if (id == kNoRow || t.cache.count(id) || t.frozen.count(id)) continue;
         if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);

@@ -234,6 +234,7 @@ void SetUpKeyed(Connection& c, RowStore& s, const sqltext::SelectParts& parts) {
         }
         s.keyWidth = 0;
         for (SourceTable& t : s.tables) t.slot = t.via < 0 ? static_cast<int>(s.keyWidth++) : -1;
+        s.paged = PlanPagedOrder(c, s);
     }
 }
 

@@ -13,18 +13,6 @@
 
 namespace trelvanto::db {
 
-namespace {
-
-// One value of an ORDER BY field, ordered as SQLite orders them: Null, then numbers by value,
-// then texts (in the field's order), then blobs.
-struct Chave {
-    int classe = 0;  // 0 null, 1 number, 2 text, 3 blob
-    bool inteiro = false;
-    std::int64_t i = 0;
-    double d = 0;
-    std::string s;
-};
-
 Chave ChaveDe(sqlite3_stmt* st, int col) {
     Chave k;
     switch (sqlite3_column_type(st, col)) {
@@ -67,6 +55,8 @@ int Comparar(const Chave& a, const Chave& b, bool nocase) {
     }
     }
 }
+
+namespace {
 
 // The distinct values of one ORDER BY field, each row holding the number of its value; the
 // values are ranked once at the end (a list of thousands of rows holds a few hundred names).
@@ -166,6 +156,54 @@ private:
 };
 
 }  // namespace
+
+std::unordered_map<std::int64_t, std::uint32_t> RanksOfLookup(Connection& c, const std::string& table,
+                                                              const std::string& field, bool nocase) {
+    const std::string q = "SELECT _rowid_, " + QuoteId(field) + " FROM " + QuoteId(table);
+    {
+        // A lookup of names (texts and Nulls, as the program's are): each text taken in its
+        // folded form once and the rows sorted by it, without telling values apart by type.
+        Stmt st = c.Prepare(q);
+        std::vector<std::pair<std::string, std::int64_t>> textos;
+        std::unordered_map<std::int64_t, std::uint32_t> r;
+        bool soTexto = true;
+        int rc;
+        while (soTexto && (rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+            const std::int64_t id = sqlite3_column_int64(st.get(), 0);
+            const int tipo = sqlite3_column_type(st.get(), 1);
+            if (tipo == SQLITE_NULL) {
+                r.emplace(id, 0);
+            } else if (tipo == SQLITE_TEXT) {
+                const std::string_view t(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1)),
+                                         static_cast<std::size_t>(sqlite3_column_bytes(st.get(), 1)));
+                textos.emplace_back(nocase ? Fold(t) : std::string(t), id);
+            } else {
+                soTexto = false;
+            }
+        }
+        if (soTexto) {
+            if (rc != SQLITE_DONE) ThrowSqlite(c.db, rc, q);
+            std::sort(textos.begin(), textos.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+            std::uint32_t rank = 0;
+            for (std::size_t k = 0; k < textos.size(); ++k) {
+                if (k == 0 || textos[k].first != textos[k - 1].first) ++rank;
+                r.emplace(textos[k].second, rank);
+            }
+            return r;
+        }
+    }
+    Stmt st = c.Prepare(q);
+    Distintos valores(nocase);
+    std::vector<std::pair<std::int64_t, std::uint32_t>> ids;
+    int rc;
+    while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) ids.emplace_back(sqlite3_column_int64(st.get(), 0), valores.Id(st.get(), 1));
+    if (rc != SQLITE_DONE) ThrowSqlite(c.db, rc, q);
+    const std::vector<std::uint32_t> rank = valores.Ranks();
+    std::unordered_map<std::int64_t, std::uint32_t> r;
+    r.reserve(ids.size());
+    for (const auto& [id, n] : ids) r.emplace(id, rank[n]);
+    return r;
+}
 
 std::vector<std::int64_t> RowStore::ReadStarKeys() {
     Connection& c = *conn;

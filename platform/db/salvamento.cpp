@@ -221,8 +221,12 @@ private:
     using Id = std::int64_t;
     static constexpr Id kMin = std::numeric_limits<Id>::min();
     static constexpr Id kMax = std::numeric_limits<Id>::max();
-    // Stretches of row ids narrower than this are tried one id at a time.
+    // An unreadable stretch narrower than this (what a damaged page held) is tried one id at a
+    // time.
     static constexpr std::uint64_t kOneByOne = 65536;
+    // Between two unreadable spots, a stretch wider than this is first searched for where a
+    // reading starts again: the rows beyond are copied as a stretch, not one by one.
+    static constexpr std::uint64_t kSearch = 512;
     static constexpr int kLote = 64;
 
     void ByRanges() {
@@ -262,7 +266,7 @@ private:
             // outside that.
             const Id first = *f < 1 && *g >= 1 ? 1 : *f;
             const Id last = top && *top >= first && *top < *g ? *top : *g;
-            if (Width(first, last) < kOneByOne) {
+            if (Width(first, last) < kSearch) {
                 OneByOne(first, last);
                 continue;
             }
@@ -521,12 +525,12 @@ void Salvage(sqlite3* src, sqlite3* dst, bool plainForeignTables, RepairReport& 
     }
     for (const Object& o : objects) {
         if (o.type != "table") {
-            report.dropped.push_back({o.type, o.name});
+            report.dropped.push_back({o.type, o.name, o.sql});
             continue;
         }
         if (IsVirtual(o.sql)) {
             // Reading it would run the module's code; its rows are not the program's.
-            report.dropped.push_back({"virtual table", o.name});
+            report.dropped.push_back({"virtual table", o.name, o.sql});
             continue;
         }
         const std::vector<ColumnDef> srcCols = ColumnsOf(src, o.name);

@@ -7,6 +7,8 @@
 //
 //   app_escritorio_bench --escritorio=10000,50000,100000 --benchmark_repetitions=5
 //
+// --danificadas=N overwrites N pages of each of Viga and Direto for the repair (3 by default).
+//
 // A message box shown by a step, or a repair that loses a row that could be read, fails the
 // benchmark: either would make its figure meaningless.
 #include "escritorio.h"
@@ -38,6 +40,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -47,6 +50,7 @@ namespace {
 using namespace trelvanto;
 
 escritorio::Tamanho g_tamanho{1000, 5000, 10000};
+int g_danificadas = 3;
 constexpr std::uint32_t kSemente = 31;
 
 // The office's file, made once per run, and a copy of it with pages overwritten.
@@ -63,7 +67,7 @@ Arquivos& Escritorio() {
         escritorio::Gerar(r.base, g_tamanho, kSemente);
         r.danificado = (r.dir.path() + QStringLiteral("/danificado.mdb")).toStdString();
         QFile::copy(QString::fromStdString(r.base), QString::fromStdString(r.danificado));
-        escritorio::Danificar(r.danificado, kSemente, 3);
+        escritorio::Danificar(r.danificado, kSemente, g_danificadas);
         r.legiveis = escritorio::LinhasLegiveis(r.danificado);
         return r;
     }();
@@ -318,6 +322,15 @@ int main(int argc, char** argv) {
     // --escritorio=WORKS,BEAMS,SECTIONS before the benchmark library reads the rest.
     int resto = 1;
     for (int i = 1; i < argc; ++i) {
+        constexpr const char* kDanos = "--danificadas=";
+        if (std::strncmp(argv[i], kDanos, std::strlen(kDanos)) == 0) {
+            g_danificadas = std::atoi(argv[i] + std::strlen(kDanos));
+            if (g_danificadas < 1) {
+                std::fprintf(stderr, "--danificadas=PAGINAS\n");
+                return 2;
+            }
+            continue;
+        }
         constexpr const char* kOpcao = "--escritorio=";
         if (std::strncmp(argv[i], kOpcao, std::strlen(kOpcao)) == 0) {
             if (!escritorio::LerTamanho(argv[i] + std::strlen(kOpcao), g_tamanho)) {

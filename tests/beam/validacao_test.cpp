@@ -138,6 +138,8 @@ TEST(ValidarViga, CadaVerificacaoComSuasChavesPaginaEFoco) {
         {"new: second main bar not in the table", [](Base& b) { b.v.Bitolas.Ferro2 = 11; }, {"762", "764", 4, "Lista(1)"}},
         {"new: stirrup of 4 mm, in the table but under NBR's 5", [](Base& b) { b.v.Bitolas.Estribo = 4; },
          {"860", "764", 4, "Combo(0)"}},
+        {"new: stirrup of 16 mm on the 15 cm web, over bw/10 (NBR 6118 18.3.3.2)",
+         [](Base& b) { b.v.Bitolas.Estribo = 16; }, {"4106", "645", 4, "Combo(0)"}},
         {"5 end depths differ", [](Base& b) { b.e.ArranjoApoio[0] = 2; }, {"142", "140", 2, ""}},
         {"6 section not computed", [](Base& b) { b.e.SecaoCalculada = false; }, {"028", "030", 3, "Comanda"}},
         {"new: ring hole as wide as the circle",
@@ -171,7 +173,9 @@ TEST(ValidarViga, CadaVerificacaoComSuasChavesPaginaEFoco) {
         c.muda(b);
         const auto f = b.Validar();
         Confere(f, c.esperado, c.caso);
-        if (f) EXPECT_EQ(f->Aviso, std::string(c.esperado.texto) == "236") << c.caso;
+        if (f) {
+            EXPECT_EQ(f->Aviso, std::string(c.esperado.texto) == "236") << c.caso;
+        }
     }
 }
 
@@ -185,6 +189,13 @@ TEST(ValidarViga, ValoresDaRecusa) {
     ASSERT_TRUE(f);
     EXPECT_EQ(f->Valor, QStringLiteral("319"));
     EXPECT_EQ(f->Valor2, QStringLiteral("200"));
+    // The stirrup too thick for its web names both: 16 mm against the 15 cm web.
+    Base grosso;
+    grosso.v.Bitolas.Estribo = 16;
+    f = grosso.Validar();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Valor, QStringLiteral("16"));
+    EXPECT_EQ(f->Valor2, QStringLiteral("15"));
     Base c;
     c.v.Materiais.Fck = 60;
     f = c.Validar();

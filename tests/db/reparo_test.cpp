@@ -64,6 +64,13 @@ std::vector<std::string> ObjetosDoEsquema(Database& d) {
     return v;
 }
 
+// "index NAME" of each of the program's own indexes, in the order they are made.
+std::vector<std::string> IndicesDoPrograma() {
+    std::vector<std::string> v;
+    for (const IndiceDoBanco& i : IndicesDoBanco()) v.push_back(std::string("index ") + i.nome);
+    return v;
+}
+
 // 5,993 section designs, as the file held them; each one's moment is its code / 2.
 void GravarSecoes(const std::string& arquivo, int n) {
     Database d = DBEngine::OpenDatabase(arquivo);
@@ -266,7 +273,7 @@ TEST_F(BancoTest, PlantedViewsTriggersIndexesAndWrongValuesAreRepaired) {
         EXPECT_EQ(ReadAll(t.Dados(backups[0])), antes);
         Database d = DBEngine::OpenDatabase(t.Arquivo());
         EXPECT_TRUE(ProblemasDoBanco(d).empty());
-        EXPECT_TRUE(ObjetosDoEsquema(d).empty()) << ObjetosDoEsquema(d).front();
+        EXPECT_EQ(ObjetosDoEsquema(d), IndicesDoPrograma());
         EXPECT_EQ(Contar(d, "Cliente"), 2);
         EXPECT_EQ(Contar(d, "Direto"), 1);
         EXPECT_EQ(Contar(d, "Ferragem"), 12);
@@ -438,7 +445,7 @@ TEST_F(BancoTest, TheRepairMessageNamesWhatWasLostRemovedAndKept) {
     ResultadoReparo r;
     r.relatorio.backup = "/pasta/Dados/Vedad.mdb.20240101-120000.bak";
     r.relatorio.tables = {{"Cliente", 4, false}, {"Direto", 5810, true}, {"Viga", 0, true}};
-    r.relatorio.dropped = {{"view", "Ferragem"}, {"trigger", "apaga"}};
+    r.relatorio.dropped = {{"view", "Ferragem", ""}, {"trigger", "apaga", ""}};
     r.tabelasRefeitas = {"Ferragem"};
     r.padroesRefeitos = {"PadraoDireto"};
     const QStringList linhas = TextoDoReparo(r).split("\r\n");
@@ -456,6 +463,64 @@ TEST_F(BancoTest, TheRepairMessageNamesWhatWasLostRemovedAndKept) {
     // The texts come from the language file, with the built-in ones behind it.
     EXPECT_EQ(m("902"), TextoEmbutido("Messages", "902"));
     EXPECT_FALSE(m("902").isEmpty());
+}
+
+}  // namespace
+}  // namespace trelvanto::testing
+
+namespace trelvanto::testing {
+namespace {
+
+// The program's own indexes: a new file holds them and the lists' and the beam list's statements
+// use them; a file from before them gets them at its check, with nothing else touched; an index
+// of another definition under one of their names, or of another name, is foreign: the one repair
+// drops it, names it to the user (the program's own it makes again and does not name) and leaves
+// the program's own.
+TEST_F(BancoTest, TheProgramsIndexesAreMadeKeptAndTheirLookAlikesRepaired) {
+    CriarBanco();
+    {
+        Database d = DBEngine::OpenDatabase(Arquivo());
+        EXPECT_EQ(ObjetosDoEsquema(d), IndicesDoPrograma());
+        const auto plano = [&d](const std::string& sql) {
+            std::string p;
+            Recordset rs = d.OpenRecordset("EXPLAIN QUERY PLAN " + sql, db::dbOpenSnapshot, {1});
+            for (; !rs.Eof(); rs.MoveNext()) p += rs["detail"].AsText() + ";";
+            return p;
+        };
+        const std::string vigas = plano("SELECT CodigoViga FROM Viga WHERE CodigoObra = ? ORDER BY NomeViga");
+        EXPECT_NE(vigas.find("IndiceVigaObra"), std::string::npos) << vigas;
+        const std::string pagina = plano(
+            "SELECT _rowid_ FROM Direto WHERE CodigoCliente IS ? AND CodigoProjeto IS 2 AND CodigoAutor IS 3 AND "
+            "CodigoCampo IS 4 ORDER BY DataCalculo, _rowid_ LIMIT 64");
+        EXPECT_NE(pagina.find("IndiceDiretoLista"), std::string::npos) << pagina;
+        EXPECT_EQ(pagina.find("TEMP B-TREE"), std::string::npos) << pagina;
+        d.Close();
+    }
+
+    // A file from before the indexes.
+    Plantar(Arquivo(), "DROP INDEX IndiceVigaObra; DROP INDEX IndiceObraLista; DROP INDEX IndiceDiretoLista");
+    EXPECT_EQ(VerificarBancoDados(arquivo), 0);
+    EXPECT_TRUE(caixas.mostradas.empty());
+    EXPECT_TRUE(Backups(ArquivosEmDados()).empty());
+    {
+        Database d = DBEngine::OpenDatabase(Arquivo());
+        EXPECT_EQ(ObjetosDoEsquema(d), IndicesDoPrograma());
+        d.Close();
+    }
+
+    // Look-alikes: one of the program's names over other fields, and a name of its own.
+    Plantar(Arquivo(), "DROP INDEX IndiceVigaObra; CREATE INDEX IndiceVigaObra ON Viga (NomeViga); "
+                       "CREATE INDEX lista ON Direto (CodigoCliente, CodigoProjeto)");
+    EXPECT_EQ(VerificarBancoDados(arquivo), 0);
+    ASSERT_EQ(caixas.mostradas.size(), 1u);
+    const QString texto = caixas.mostradas[0].texto;
+    EXPECT_TRUE(texto.contains(QStringLiteral("IndiceVigaObra (index)"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("lista (index)"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("IndiceDiretoLista"))) << texto.toStdString();
+    Database d = DBEngine::OpenDatabase(Arquivo());
+    EXPECT_TRUE(ProblemasDoBanco(d).empty());
+    EXPECT_EQ(ObjetosDoEsquema(d), IndicesDoPrograma());
+    d.Close();
 }
 
 }  // namespace

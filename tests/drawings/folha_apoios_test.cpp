@@ -5,8 +5,9 @@
 // 0.16 kg/m for 8 / 6.3 / 5 mm). The design of each end is a fixture behind the seam, so
 // every count and length below is worked out by hand in the comments.
 //
-// Anchorage lengths: fbd = 0.42·(25/1.4)^(2/3) = 2.8696 MPa, fyd = 434.78 MPa, so
-// ℓb = φ/4 · 151.51 = 37.88·φ(cm): φ8 30.30 → 30, φ6.3 23.86 → 24, φ5 18.94 → 19.
+// Anchorage lengths (NBR 6118 9.4.2.4, rounded up): fbd = 2.25·0.21·25^(2/3)/1.4 = 2.8856 MPa,
+// fyd = 434.78 MPa, so ℓb = φ/4 · 150.67 = 37.668·φ(cm): φ8 30.13 → 31, φ6.3 23.73 → 24,
+// φ5 18.83 → 19 (25φ: 20, 15.75, 12.5).
 // A view of kind 201 with bend radius r loses 2·r·tan(θ/2) − r·θ at each corner turning by
 // θ: at a right angle r·(2 − π/2) = 0.42920·r.
 #include "desenho_teste.h"
@@ -123,13 +124,13 @@ TEST_F(FolhaApoiosTeste, NotchedLeftEndOfTheSeededBeam) {
     EXPECT_EQ(x.Contagem.nV, 3);
     EXPECT_EQ(x.Contagem.nH, 4);
     // X0 = Cob + c + φ1/10 + (r1 − φ1/20) + (nS − 1)·Cob = 2.5 + 20 + 1 + 1 + 5 = 29.5;
-    // from there less d1 = 3: 26.5. LT = 26.5 + 1.5·30 = 71.5 → 72 (halves to even);
-    // LC = 26.5 + 36 = 62.5; LH = 26.5 + 28.5 = 55; E = LT − Cob/2 + b/2 = 78.25.
-    EXPECT_DOUBLE_EQ(x.LT, 72);
+    // from there less d1 = 3: 26.5. LT = 26.5 + 1.5·31 = 73;
+    // LC = 26.5 + 36 = 62.5; LH = 26.5 + 28.5 = 55; E = LT − Cob/2 + b/2 = 79.25.
+    EXPECT_DOUBLE_EQ(x.LT, 73);
     EXPECT_DOUBLE_EQ(x.LC, 62.5);
     EXPECT_DOUBLE_EQ(x.LH, 55);
-    EXPECT_DOUBLE_EQ(x.E, 78.25);
-    EXPECT_DOUBLE_EQ(f.xE, 78.25);
+    EXPECT_DOUBLE_EQ(x.E, 79.25);
+    EXPECT_DOUBLE_EQ(f.xE, 79.25);
     EXPECT_TRUE(f.VistasNaEsquerda);
 
     // N1 (user data 5, width 0.8, colour of 8 mm): four ties from y = e + φT/20 + Cob = 22.9,
@@ -139,13 +140,13 @@ TEST_F(FolhaApoiosTeste, NotchedLeftEndOfTheSeededBeam) {
     ASSERT_EQ(n1.size(), 5u);
     for (int j = 0; j < 4; ++j) {
         const double y = 22.9 + 2.8 * j;
-        EsperarPontos(n1[j]->vertices, {{2.5, y}, {72, y}});
+        EsperarPontos(n1[j]->vertices, {{2.5, y}, {73, y}});
         EXPECT_DOUBLE_EQ(n1[j]->largura, 0.8);
         EXPECT_EQ(n1[j]->cor, CorBitola(8));
         EXPECT_EQ(n1[j]->tipoPolilinha, 0);
     }
     // Plan: Y0 = b + h = 55, w = b − 2·Cob − φT/10 = 9.2.
-    EsperarPontos(n1[4]->vertices, {{72, 55}, {2.5, 55}, {2.5, 45.8}, {72, 45.8}});
+    EsperarPontos(n1[4]->vertices, {{73, 55}, {2.5, 55}, {2.5, 45.8}, {73, 45.8}});
     EXPECT_EQ(n1[4]->tipoPolilinha, 201);
     EXPECT_DOUBLE_EQ(n1[4]->raio, 1.2);
 
@@ -184,20 +185,20 @@ TEST_F(FolhaApoiosTeste, NotchedLeftEndOfTheSeededBeam) {
     for (int j = 0; j < 4; ++j) EsperarPontos(n5[j]->vertices, {{22, 4.75 + 2.34375 * j}, {55, 4.75 + 2.34375 * j}}, 1e-9);
 
     // Labels, each developed length worked out from its view:
-    //  N1 plan: 69.5 + 9.2 + 69.5 = 148.2, two right angles of r 1.2: −2·0.51504 → 147.17 → 147.2
+    //  N1 plan: 70.5 + 9.2 + 70.5 = 150.2, two right angles of r 1.2: −2·0.51504 → 149.17 → 149.2
     //  N2 plan: 60 + 9.37 + 60 = 129.37, r 0.945: −2·0.40560 → 128.56 → 128.6
     //  N4 section (x1 = 7, x2 = 17.5, y1 = 2, y2 = 17.5; hooks √25.25 = 5.0249 turning by
     //  95.71°): 62.0499 − 3·0.32190 − 2·(2·0.75·tan 47.855° − 0.75·1.67047 = 0.40463)
     //  = 60.275 → 60.3, at (x1, y1 − Cob − 2t) = (7, −2.1), to the right of and above it.
-    EXPECT_EQ(x.Comprimento[5], 147.2);
+    EXPECT_EQ(x.Comprimento[5], 149.2);
     EXPECT_EQ(x.Comprimento[9], 128.6);
     EXPECT_EQ(x.Comprimento[8], 60.3);
     const auto rotulos = Rotulos(f);
-    for (const char* s : {"4xN1 8mm 147.2cm", "3xN2 6.3mm 128.6cm", "3xN4 5mm 60.3cm"})
+    for (const char* s : {"4xN1 8mm 149.2cm", "3xN2 6.3mm 128.6cm", "3xN4 5mm 60.3cm"})
         EXPECT_NE(std::find(rotulos.begin(), rotulos.end(), s), rotulos.end()) << s;
-    const cad::Texto* l1 = TextoExato("4xN1 8mm 147.2cm");
+    const cad::Texto* l1 = TextoExato("4xN1 8mm 149.2cm");
     ASSERT_NE(l1, nullptr);
-    EXPECT_NEAR(l1->insercao.x, (2.5 + 72) / 2, 1e-9);
+    EXPECT_NEAR(l1->insercao.x, (2.5 + 73) / 2, 1e-9);
     EXPECT_NEAR(l1->insercao.y, 55 - 4.6, 1e-9);
     const cad::Texto* l4 = TextoExato("3xN4 5mm 60.3cm");
     ASSERT_NE(l4, nullptr);
@@ -209,14 +210,14 @@ TEST_F(FolhaApoiosTeste, NotchedLeftEndOfTheSeededBeam) {
 TEST_F(FolhaApoiosTeste, SteelTableWithAFullHeightRightEnd) {
     // Fixture 1: the left end notched as above, the right end full-height (a = 40).
     // Right end: X0 = φ1/10 + Cob + (r1 − φ1/20) + (nS − 1)·Cob = 1 + 2.5 + 1 + 2.5 = 7, less
-    // d1: 4; LH = 4 + 28.5 = 32.5; E = 32.5 − 1.25 + 7.5 = 38.75; xL = 78.25 + 2.5 = 80.75,
-    // xR = 119.5. It has no N1, N2 or N4.
+    // d1: 4; LH = 4 + 28.5 = 32.5; E = 32.5 − 1.25 + 7.5 = 38.75; xL = 79.25 + 2.5 = 81.75,
+    // xR = 120.5. It has no N1, N2 or N4.
     e.viga.ApoioDir = 1;
     e.viga.ADa = 40;
     const FolhaApoios f = Desenhar();
     ASSERT_EQ(f.Recusa, RecusaApoios::Nenhuma);
-    EXPECT_DOUBLE_EQ(f.xL, 80.75);
-    EXPECT_DOUBLE_EQ(f.xR, 119.5);
+    EXPECT_DOUBLE_EQ(f.xL, 81.75);
+    EXPECT_DOUBLE_EQ(f.xR, 120.5);
     EXPECT_EQ(f.Direito.Quantidade[5] + f.Direito.Quantidade[9] + f.Direito.Quantidade[8], 0);
     // N5 plan, w = 15 − 5 − 0.5 = 9.5, r 0.75 (−0.32190 per corner):
     //   left 2·(55 − 22) + 9.5 − 0.64381 = 74.856 → 74.9; right 2·(32.5 − 2) + 9.5 − 0.64381
@@ -226,26 +227,26 @@ TEST_F(FolhaApoiosTeste, SteelTableWithAFullHeightRightEnd) {
     //   82.03°): 112.5975 − 4·0.32190 − 2·(2·0.75·tan 41.015° − 0.75·1.43170 = 0.23179) =
     //   110.846 → 110.8 at both ends: one label of 3 + 2 bars.
     const auto rotulos = Rotulos(f);
-    const std::vector<std::string> esperados = {"4xN1 8mm 147.2cm", "4xN5 5mm 74.9cm", "3xN6 5mm 69.9cm",
+    const std::vector<std::string> esperados = {"4xN1 8mm 149.2cm", "4xN5 5mm 74.9cm", "3xN6 5mm 69.9cm",
                                                 "5xN3 5mm 110.8cm", "3xN4 5mm 60.3cm", "3xN2 6.3mm 128.6cm"};
     EXPECT_EQ(rotulos, esperados);
     int n5 = 0, n6 = 0;
     for (const std::string& t : Textos()) n5 += t == "N5", n6 += t == "N6";
     EXPECT_EQ(n5, 4);  // the left end's horizontal bars
     EXPECT_EQ(n6, 3);  // the right end's
-    // The N3 label turned a quarter, at the middle of the section view: x1 = LT + Cob = 74.5,
-    // x2 = 85, y1 = 42.5, y2 = 78.
+    // The N3 label turned a quarter, at the middle of the section view: x1 = LT + Cob = 75.5,
+    // x2 = 86, y1 = 42.5, y2 = 78.
     const cad::Texto* l3 = TextoExato("5xN3 5mm 110.8cm");
     ASSERT_NE(l3, nullptr);
-    EXPECT_NEAR(l3->insercao.x, 79.75, 1e-9);
+    EXPECT_NEAR(l3->insercao.x, 80.75, 1e-9);
     EXPECT_NEAR(l3->insercao.y, 60.25, 1e-9);
     EXPECT_NEAR(l3->angulo, 3.1415926535897 / 2, 1e-12);
-    EXPECT_DOUBLE_EQ(f.x3, 85);
+    EXPECT_DOUBLE_EQ(f.x3, 86);
 
     // Steel, cm: φ5 = 4·74.9 + 3·69.9 + 5·110.8 + 3·60.3 = 299.6 + 209.7 + 554 + 180.9 = 1244.2;
-    // φ6.3 = 3·128.6 = 385.8; φ8 = 4·147.2 = 588.8.
-    // Rows: 12.442 m · 0.16 = 1.99072 kg; 3.858 m · 0.25 = 0.9645 kg; 5.888 m · 0.4 = 2.3552 kg;
-    // printed 2.0, 1.0 and 2.4: the total is their sum, 5.4 (the unrounded weights give 5.31).
+    // φ6.3 = 3·128.6 = 385.8; φ8 = 4·149.2 = 596.8.
+    // Rows: 12.442 m · 0.16 = 1.99072 kg; 3.858 m · 0.25 = 0.9645 kg; 5.968 m · 0.4 = 2.3872 kg;
+    // printed 2.0, 1.0 and 2.4: the total is their sum, 5.4 (the unrounded weights give 5.34).
     ASSERT_EQ(f.Consumo.size(), 3u);
     EXPECT_EQ(f.Consumo[0].Bitola, 5);
     EXPECT_NEAR(f.Consumo[0].Comprimento, 12.442, 1e-9);
@@ -254,27 +255,27 @@ TEST_F(FolhaApoiosTeste, SteelTableWithAFullHeightRightEnd) {
     EXPECT_NEAR(f.Consumo[1].Comprimento, 3.858, 1e-9);
     EXPECT_NEAR(f.Consumo[1].Peso, 0.9645, 1e-9);
     EXPECT_EQ(f.Consumo[2].Bitola, 8);
-    EXPECT_NEAR(f.Consumo[2].Peso, 2.3552, 1e-9);
+    EXPECT_NEAR(f.Consumo[2].Peso, 2.3872, 1e-9);
     EXPECT_NEAR(f.PesoTotal, 5.4, 1e-9);
     for (const char* s : {"Consumo Aço apoios", "Bitola", "Compr.(m)", "Peso (kg)", "Peso total de aço", "12.4",
-                          "2.0", "3.9", "1.0", "5.9", "2.4", "5.4", "Construtora Exemplo", "2 x V1"})
+                          "2.0", "3.9", "1.0", "6.0", "2.4", "5.4", "Construtora Exemplo", "2 x V1"})
         EXPECT_NE(TextoExato(s), nullptr) << s;
 
-    // The table's place beside the N3 section (left = x3 + 3 = 88, right = xR = 119.5, top =
+    // The table's place beside the N3 section (left = x3 + 3 = 89, right = xR = 120.5, top =
     // 2h + Cob − 2·(Cob − φS/20) = 78, down to 78 − 3·7 − 6 = 51 with the name box) holds the
-    // right end's own N5 plan (y1 = 1.5h + Cob − b/2 = 55 to 64.5, x from xR − LH = 87 to
-    // xR − 2 = 117.5): the table goes right of everything drawn, left = xR + 5 = 124.5, its
+    // right end's own N5 plan (y1 = 1.5h + Cob − b/2 = 55 to 64.5, x from xR − LH = 88 to
+    // xR − 2 = 118.5): the table goes right of everything drawn, left = xR + 5 = 125.5, its
     // column width kept (10.5): three rows make 6 bands of 3, a frame 31.5 × 18 centred on
-    // (140.25, 69).
+    // (141.25, 69).
     bool moldura = false;
     for (const cad::Retangulo* r : Todas<cad::Retangulo>())
-        if (std::fabs(r->centro.x - 140.25) < 1e-9 && std::fabs(r->centro.y - 69) < 1e-9 &&
+        if (std::fabs(r->centro.x - 141.25) < 1e-9 && std::fabs(r->centro.y - 69) < 1e-9 &&
             std::fabs(r->largura - 31.5) < 1e-9 && std::fabs(r->altura - 18) < 1e-9)
             moldura = true;
     EXPECT_TRUE(moldura);
     const cad::Texto* titulo = TextoExato("Consumo Aço apoios");
     ASSERT_NE(titulo, nullptr);
-    EXPECT_NEAR(titulo->insercao.x, 140.25, 1e-9);
+    EXPECT_NEAR(titulo->insercao.x, 141.25, 1e-9);
     EXPECT_NEAR(titulo->insercao.y, 76.5, 1e-9);
     EXPECT_DOUBLE_EQ(titulo->altura, 0.8);
 }
@@ -282,15 +283,15 @@ TEST_F(FolhaApoiosTeste, SteelTableWithAFullHeightRightEnd) {
 TEST_F(FolhaApoiosTeste, MirroredNotchedEndsGiveOneLengthPerBar) {
     // Fixture 2: both ends notched alike (the defaults: AE* = AD*, b 15), the right end with
     // fewer suspension stirrups (nS 2 against 3). Ends that mirror each other lay their bars out
-    // for the larger bundle, so the right end takes the left end's lengths: LT = 72,
-    // E = 72 − 1.25 + 7.5 = 78.25, xR = 80.75 + 78.25 = 159. One shape, one length: every mark
+    // for the larger bundle, so the right end takes the left end's lengths: LT = 73,
+    // E = 73 − 1.25 + 7.5 = 79.25, xR = 81.75 + 79.25 = 161. One shape, one length: every mark
     // has one label, both ends' bars counted in it, at the left end's views.
     const FolhaApoios f = Desenhar();
     ASSERT_EQ(f.Recusa, RecusaApoios::Nenhuma);
-    EXPECT_DOUBLE_EQ(f.Direito.LT, 72);
-    EXPECT_DOUBLE_EQ(f.xR, 159);
+    EXPECT_DOUBLE_EQ(f.Direito.LT, 73);
+    EXPECT_DOUBLE_EQ(f.xR, 161);
     for (const std::int32_t c : {5, 6, 7, 8, 9}) EXPECT_EQ(f.Direito.Comprimento[c], f.Esquerdo.Comprimento[c]) << c;
-    const std::vector<std::string> esperados = {"6xN1 8mm 147.2cm", "7xN5 5mm 74.9cm", "5xN3 5mm 110.8cm",
+    const std::vector<std::string> esperados = {"6xN1 8mm 149.2cm", "7xN5 5mm 74.9cm", "5xN3 5mm 110.8cm",
                                                 "6xN4 5mm 60.3cm", "5xN2 6.3mm 128.6cm"};
     EXPECT_EQ(Rotulos(f), esperados);
     // One drawn view per mark: N1, N2, N5 plans and the N3 and N4 sections, all the left end's.
@@ -300,22 +301,22 @@ TEST_F(FolhaApoiosTeste, MirroredNotchedEndsGiveOneLengthPerBar) {
         EXPECT_EQ(vistas, 1) << c;
     }
 
-    // Right-end elevation, mirrored at x = xR − ξ: the ties from xR − Cob = 156.5 to xR − LT = 87.
+    // Right-end elevation, mirrored at x = xR − ξ: the ties from xR − Cob = 158.5 to xR − LT = 88.
     const auto n1 = Barras(codigo_barra_apoio::Tirante);
     ASSERT_EQ(n1.size(), 4u + 1u + 2u);
-    EsperarPontos(n1[5]->vertices, {{156.5, 22.9}, {87, 22.9}}, 1e-9);
+    EsperarPontos(n1[5]->vertices, {{158.5, 22.9}, {88, 22.9}}, 1e-9);
 
-    // Steel, cm: φ8 6·147.2 = 883.2; φ6.3 5·128.6 = 643; φ5 7·74.9 + 5·110.8 + 6·60.3 =
+    // Steel, cm: φ8 6·149.2 = 895.2; φ6.3 5·128.6 = 643; φ5 7·74.9 + 5·110.8 + 6·60.3 =
     // 524.3 + 554 + 361.8 = 1440.1. kg: 14.401·0.16 = 2.30416; 6.43·0.25 = 1.6075;
-    // 8.832·0.4 = 3.5328; printed 2.3, 1.6 and 3.5, total 7.4.
+    // 8.952·0.4 = 3.5808; printed 2.3, 1.6 and 3.6, total 7.5.
     ASSERT_EQ(f.Consumo.size(), 3u);
     EXPECT_NEAR(f.Consumo[0].Comprimento, 14.401, 1e-9);
     EXPECT_NEAR(f.Consumo[1].Comprimento, 6.43, 1e-9);
-    EXPECT_NEAR(f.Consumo[2].Comprimento, 8.832, 1e-9);
-    EXPECT_NEAR(f.PesoTotal, 7.4, 1e-9);
-    for (const char* s : {"14.4", "2.3", "6.4", "1.6", "8.8", "3.5", "7.4"}) EXPECT_NE(TextoExato(s), nullptr) << s;
+    EXPECT_NEAR(f.Consumo[2].Comprimento, 8.952, 1e-9);
+    EXPECT_NEAR(f.PesoTotal, 7.5, 1e-9);
+    for (const char* s : {"14.4", "2.3", "6.4", "1.6", "9.0", "3.6", "7.5"}) EXPECT_NE(TextoExato(s), nullptr) << s;
 
-    // Two break lines at xL = 80.75 and xE = 78.25, from 0 to h: g = φ1/10 + Cob = 3.5,
+    // Two break lines at xL = 81.75 and xE = 79.25, from 0 to h: g = φ1/10 + Cob = 3.5,
     // s = (40 − 7)/8 = 4.125.
     int quebras = 0;
     for (const cad::Polilinha* p : Todas<cad::Polilinha>()) {
@@ -330,50 +331,55 @@ TEST_F(FolhaApoiosTeste, MirroredNotchedEndsGiveOneLengthPerBar) {
 
 TEST_F(FolhaApoiosTeste, FullHeightLeftBesideNotchedRight) {
     // The left end full-height (a = 40): X0 = 1 + 2.5 + 1 + 2·2.5 = 9.5, less d1: 6.5;
-    // LT = 51.5 → 52 (halves to even), LH = 35, E = 35 − 1.25 + 7.5 = 41.25 = xE; xL = 43.75.
-    // The right end as in fixture 2 (nS 2): E = 75.25, xR = 119. The N1 and N2 plans and the
+    // LT = 6.5 + 1.5·31 = 53, LH = 35, E = 35 − 1.25 + 7.5 = 41.25 = xE; xL = 43.75.
+    // The right end as in fixture 2 (nS 2): X0 = 1 + 2.5 + 1 + 2.5 + c 20 = 27, less d1: 24;
+    // LT = 24 + 1.5·31 = 70.5, drawn rounded up to 71 (a tie is never cut short of its
+    // anchorage); E = 71 − 1.25 + 7.5 = 77.25, xR = 121. The N1 and N2 plans and the
     // N4 section come from the right end; the N3 section and the N5 plan from the left.
     e.viga.ApoioEsq = 1;
     e.viga.AEa = 40;
     const FolhaApoios f = Desenhar();
     ASSERT_EQ(f.Recusa, RecusaApoios::Nenhuma);
     EXPECT_FALSE(f.VistasNaEsquerda);
-    EXPECT_DOUBLE_EQ(f.Esquerdo.LT, 52);
+    EXPECT_DOUBLE_EQ(f.Esquerdo.LT, 53);
     EXPECT_DOUBLE_EQ(f.xE, 41.25);
-    EXPECT_DOUBLE_EQ(f.xR, 119);
+    EXPECT_DOUBLE_EQ(f.Direito.LT, 71);
+    EXPECT_DOUBLE_EQ(f.xR, 121);
     // Right N2 plan, Y0 = 70, w = 9.37, mirrored: 57.5 + 9.37 + 57.5 − 0.81120 → 123.6.
     const auto n2 = Barras(codigo_barra_apoio::Costura);
     ASSERT_EQ(n2.size(), 3u);
     // nC = 2 between the last tie (22.9 + 2.8 = 25.7) and the top bar's axis:
     // Δ = (40 − 25.7 − 2.815)/3 = 3.828333.
-    EsperarPontos(n2[0]->vertices, {{116.5, 25.7 + 11.485 / 3}, {59, 25.7 + 11.485 / 3}}, 1e-9);
-    EsperarPontos(n2[2]->vertices, {{59, 60.63}, {116.5, 60.63}, {116.5, 70}, {59, 70}}, 1e-9);
+    // From xR − Cob = 118.5 to xR − LC = 121 − (24 + 36) = 61.
+    EsperarPontos(n2[0]->vertices, {{118.5, 25.7 + 11.485 / 3}, {61, 25.7 + 11.485 / 3}}, 1e-9);
+    EsperarPontos(n2[2]->vertices, {{61, 60.63}, {118.5, 60.63}, {118.5, 70}, {61, 70}}, 1e-9);
     // Left N5 plan of a full-height end: y1 = 1.5h + Cob − b/2 = 55, from ξs = Cob − φH/10 = 2
     // to LH = 35: 2·33 + 9.5 − 0.64381 → 74.9; the right end's 69.9, another shape, marked N6.
     // N1, N2 and N4 are the right end's alone and keep their marks; its N4 section is the left
     // end's shape mirrored: 60.3.
-    const std::vector<std::string> esperados = {"2xN1 8mm 141.2cm", "4xN5 5mm 74.9cm", "3xN6 5mm 69.9cm",
+    const std::vector<std::string> esperados = {"2xN1 8mm 145.2cm", "4xN5 5mm 74.9cm", "3xN6 5mm 69.9cm",
                                                 "5xN3 5mm 110.8cm", "3xN4 5mm 60.3cm", "2xN2 6.3mm 123.6cm"};
     EXPECT_EQ(Rotulos(f), esperados);
     const cad::Texto* l2 = TextoExato("2xN2 6.3mm 123.6cm");
     ASSERT_NE(l2, nullptr);
-    EXPECT_NEAR(l2->insercao.x, 119 - (2.5 + 60) / 2, 1e-9);
+    EXPECT_NEAR(l2->insercao.x, 121 - (2.5 + 60) / 2, 1e-9);
     const cad::Texto* l4 = TextoExato("3xN4 5mm 60.3cm");
     ASSERT_NE(l4, nullptr);
-    EXPECT_NEAR(l4->insercao.x, 119 - 17.5, 1e-9);  // x2 = xR − (c − Cob)
+    EXPECT_NEAR(l4->insercao.x, 121 - 17.5, 1e-9);  // x2 = xR − (c − Cob)
     EXPECT_NEAR(l4->insercao.y, -2.1, 1e-9);
 
     // Steel: φ5 299.6 + 209.7 + 554 + 180.9 = 1244.2 cm → 1.99072 kg; φ6.3 247.2 cm → 0.618 kg;
-    // φ8 282.4 cm → 1.1296 kg; printed 2.0, 0.6 and 1.1, total 3.7.
+    // φ8: each N1 leg 1 cm longer with LT 71 (143.2 → 145.2 cm), two bars: 286.4 + 4 = 290.4 cm →
+    // 1.1616 kg; printed 2.0, 0.6 and 1.2, total 3.77 → 3.8.
     ASSERT_EQ(f.Consumo.size(), 3u);
     EXPECT_NEAR(f.Consumo[0].Peso, 1.99072, 1e-9);
     EXPECT_NEAR(f.Consumo[1].Peso, 0.618, 1e-9);
-    EXPECT_NEAR(f.Consumo[2].Peso, 1.1296, 1e-9);
-    EXPECT_NEAR(f.PesoTotal, 3.7, 1e-9);
+    EXPECT_NEAR(f.Consumo[2].Peso, 1.1616, 1e-9);
+    EXPECT_NEAR(f.PesoTotal, 3.8, 1e-9);
     // The table under the left end, from 0 to xE, top at −Cob: c = 13.75, six bands.
-    // The name box's place under the right end (its frame 3c wide left of xR − ADc = 99, from
+    // The name box's place under the right end (its frame 3c wide left of xR − ADc = 101, from
     // −2.5 to −8.5) holds the right end's own N5 plan (69.9 against the left's 74.9; y from −b =
-    // −15 to −5.5, x from xR − LH = 66.5 to 97): the box hangs under the table instead, its top
+    // −15 to −5.5, x from xR − LH = 68.5 to 99): the box hangs under the table instead, its top
     // at −2.5 − 3·7 = −23.5, its texts centred on the table (20.625).
     bool tabela = false, nome = false;
     for (const cad::Retangulo* r : Todas<cad::Retangulo>()) {
@@ -560,12 +566,16 @@ TEST_F(FolhaApoiosTeste, HangersAndTieLayersWhereTheDesignPlacedThem) {
     double sx = 0, sy = 0;
     for (std::size_t j = 0; j < xs.size(); ++j) {
         EXPECT_NEAR(xs[j], 24.75 + 2.5 * j, 1e-9);
-        if (j > 0) EXPECT_GE(xs[j] - xs[j - 1] - 0.5, 2.0 - 1e-9);  // clear gap, cm
+        if (j > 0) {
+            EXPECT_GE(xs[j] - xs[j - 1] - 0.5, 2.0 - 1e-9);  // clear gap, cm
+        }
         sx += xs[j];
     }
     for (std::size_t j = 0; j < ys.size(); ++j) {
         EXPECT_NEAR(ys[j], 33.125 + 3.25 * j, 1e-9);
-        if (j > 0) EXPECT_GE(ys[j] - ys[j - 1] - 1.25, 2.0 - 1e-9);
+        if (j > 0) {
+            EXPECT_GE(ys[j] - ys[j - 1] - 1.25, 2.0 - 1e-9);
+        }
         sy += ys[j];
     }
     EXPECT_NEAR(sx / 10 - 20.0 / 4, p.a / 10, 1e-9);  // 36.0 − 5 = 31.0

@@ -144,7 +144,9 @@ TEST_F(FolhaConsolosTeste, TieLayersWhereTheDesignPlacedThem) {
     double soma = 0;
     for (std::size_t j = 0; j < ys.size(); ++j) {
         EXPECT_NEAR(ys[j], 2.9 + 2.8 * j, 1e-9);
-        if (j > 0) EXPECT_GE(ys[j] - ys[j - 1] - 0.8, 2.0 - 1e-9);  // 20 mm clear
+        if (j > 0) {
+            EXPECT_GE(ys[j] - ys[j - 1] - 0.8, 2.0 - 1e-9);  // 20 mm clear
+        }
         soma += ys[j];
     }
     EXPECT_NEAR(40 - soma / 4, p.d / 10, 1e-9);
@@ -309,15 +311,16 @@ TEST_F(FolhaConsolosTeste, SteelTableOfFixtureAByHand) {
 TEST_F(FolhaConsolosTeste, SteelTableOfFixtureBByHand) {
     // Left: the column alone, no bar; the right column face at w′ + 20 + c′ = 20 + 20 + 30.
     // Right, a single corbel: nT 4 (3.2), nS 2 (1.587), nV 3 (1.5).
-    //   anchorage of 8 mm: 0.8/4 × 434.78 / (0.42 × 17.857^(2/3)) = 30.3 → 30 cm;
-    //   tie leg xa = −p + r + 1.25 + dT/2 = −25.85; one tie 27.5 + 25.85 + 30 − 4(2 − π/2)
-    //   = 81.6332 (radius 5dT = 4); developed 2L + w − 2r = 178.2664 → "4xN1 8mm 178.3cm";
+    //   anchorage of 8 mm: 0.8/4 × 434.78 / (2.25 × 0.21 × 25^(2/3)/1.4) = 30.13 → 31 cm
+    //   (rounded up);
+    //   tie leg xa = −p + r + 1.25 + dT/2 = −25.85; one tie 27.5 + 25.85 + 31 − 4(2 − π/2)
+    //   = 82.6332 (radius 5dT = 4); developed 2L + w − 2r = 180.2664 → "4xN1 8mm 180.3cm";
     //   stitching stirrup (c + p − 2r + dS) × (w − 2r − dS) = 55.63 × 14.37, ρ 0.945: 147.7664;
     //   construction stirrup 56 × 14, ρ 1.5: 146.3973; vertical stirrup 15.5 × 35.5: 110.2474.
     //   5 mm 3 × 110.2474 = 3.3074 m → 0.5292 kg; 6.3 mm 2 × 147.7664 = 2.9553 m → 0.7388 kg;
-    //   8 mm 4 × 178.2664 = 7.1307 m → 2.8523 kg; 10 mm 1.4640 m → 0.9223 kg; printed 0.53, 0.74,
-    //   2.85 and 0.92, total 5.04.
-    EXPECT_EQ(ComprimentoAncoragem(8, FixtureB().viga.Materiais), 30);
+    //   8 mm 4 × 180.2664 = 7.2107 m → 2.8843 kg; 10 mm 1.4640 m → 0.9223 kg; printed 0.53, 0.74,
+    //   2.88 and 0.92, total 5.07.
+    EXPECT_EQ(ComprimentoAncoragem(8, FixtureB().viga.Materiais), 31);
     const FolhaConsolos f = Desenhar(FixtureB());
     ASSERT_EQ(f.Recusa, RecusaFolhaConsolos::Nenhuma);
     EXPECT_DOUBLE_EQ(f.OrigemConsoloDir, 70);
@@ -326,16 +329,16 @@ TEST_F(FolhaConsolosTeste, SteelTableOfFixtureBByHand) {
     EXPECT_EQ(f.Esquerdo.Barras, (std::array<std::int32_t, 11>{}));
     ASSERT_EQ(f.Consumo.size(), 4u);
     const double esperado[4][3] = {{5, 3.307422, 0.529188}, {6.3, 2.955327, 0.738832},
-                                   {8, 7.130655, 2.852262}, {10, 1.463973, 0.922303}};
+                                   {8, 7.210655, 2.884262}, {10, 1.463973, 0.922303}};
     for (int i = 0; i < 4; ++i) {
         EXPECT_DOUBLE_EQ(f.Consumo[i].Bitola, esperado[i][0]);
         EXPECT_NEAR(f.Consumo[i].Comprimento, esperado[i][1], 1e-5) << esperado[i][0];
         EXPECT_NEAR(f.Consumo[i].Peso, esperado[i][2], 1e-5) << esperado[i][0];
     }
-    EXPECT_NEAR(f.PesoTotal, 5.04, 1e-9);
-    EXPECT_EQ(Contar(Rotulo(4, "N1", "8", 178.27)), 1);
+    EXPECT_NEAR(f.PesoTotal, 5.07, 1e-9);
+    EXPECT_EQ(Contar(Rotulo(4, "N1", "8", 180.27)), 1);
     EXPECT_EQ(Contar(Rotulo(2, "N2", "6.3", 147.77)), 1);
-    EXPECT_EQ(Contar("5.04"), 1);
+    EXPECT_EQ(Contar("5.07"), 1);
     // The column alone on the left: x −30 … 0 down to −40, with its break line.
     bool pilar = false;
     for (const cad::Polilinha* p : Todas<cad::Polilinha>())

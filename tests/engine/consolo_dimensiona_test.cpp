@@ -333,7 +333,9 @@ TEST(ConsoloDimensiona, GeometriaDaExtremidadeDaViga) {
         ASSERT_EQ(r.Veredito, VereditoConsolo::Dimensionado);
         EXPECT_DOUBLE_EQ(r.c, k.c);
         EXPECT_DOUBLE_EQ(r.e, k.e);
-        if (!k.consolo) EXPECT_DOUBLE_EQ(r.b, 150);
+        if (!k.consolo) {
+            EXPECT_DOUBLE_EQ(r.b, 150);
+        }
         if (!k.consolo && k.apoio == 1) {
             // A full-height end has no nib and no tie of its own: d to the cover.
             EXPECT_FALSE(r.Recesso);

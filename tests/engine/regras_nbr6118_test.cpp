@@ -178,8 +178,8 @@ double AsBloco(double md, double sigma, double b, double d, double fyd) {
 // The bars lie at RecuoFerro1 = cover + φ/2, where the layout and the sheets draw them: a 20 × 50
 // C25 beam with cover 5 and φ12.5 designs with d = 50 − 5.625 = 44.375 for bending and shear.
 // Mk 100 (Md 14 000 kN·cm): y = d − √(d² − 2·Md/(1.5179·20)) = 12.021 cm, As = 8.393 cm² (8.2346
-// with d = 45); Vk 100: τwd = 14 000/(20·44.375) = 15.775 kgf/cm², τd = 1.11·(15.775 − 7.695) =
-// 8.969, Asw = 2000·8.969/4347.8 = 4.126 cm²/m, φ5 every 40/4.126 = 9.695 cm (9.966 with 45).
+// with d = 45); Vk 100: τwd = 14 000/(20·44.375) = 15.775 kgf/cm², τd = (15.775 − 7.695)/0.9 =
+// 8.978, Asw = 2000·8.978/4347.8 = 4.130 cm²/m, φ5 every 40/4.130 = 9.686 cm (9.956 with 45).
 TEST(RegrasViga, UmaAlturaUtilNaFlexaoENoCortante) {
     const Viga v = VigaRetangular(20, 50, 5, 12.5);
     PreparacaoViga prep;
@@ -189,9 +189,9 @@ TEST(RegrasViga, UmaAlturaUtilNaFlexaoENoCortante) {
     const double sigma = 0.85 * 2.5 / 1.4, fyd = 50 / 1.15, d = 44.375;
     EXPECT_NEAR(est.Registro.AreaInferior, AsBloco(14000, sigma, 20, d, fyd), 2e-3);
     EXPECT_NEAR(est.Registro.AreaInferior, 8.393, 2e-3);
-    const double tauD = 1.11 * (14000 / (20 * d) - 0.9 * std::pow(25.0, 2.0 / 3.0));
+    const double tauD = (14000 / (20 * d) - 0.9 * std::pow(25.0, 2.0 / 3.0)) / 0.9;
     EXPECT_NEAR(est.Registro.EspacamentoEstribos, 40 / (2000 * tauD / (fyd * 100)), 1e-9);
-    EXPECT_NEAR(est.Registro.EspacamentoEstribos, 9.695, 1e-3);
+    EXPECT_NEAR(est.Registro.EspacamentoEstribos, 9.686, 1e-3);
 }
 
 // Minimum flexural steel (NBR 6118 17.3.5.2.1) of beams with d = h − 4 (cover 3.5, φ10), C25:
@@ -358,7 +358,8 @@ TEST(RegrasSecao, PilarEsbeltoGamaNEDimensoesMinimas) {
 //   joined by a 20 thick bridge: 20; I with a 12 web between 40 × 15 flanges: 12; a 16.7 ×
 //   48.9 wall entered as the web of shape 3 without flanges (stale 10 cm in b1 and b3, which
 //   made its overall width 36.7): 16.7; a 30 × 20 base under a trapezoid 20 → 40 over 30: the
-//   web 20, and the top 15 cm of the trapezoid wider than the base: 15; a 40 wide I with
+//   web 20 (the top 15 cm of the trapezoid, wider than the base by 10 cm, is no part of its
+//   own: it steps out of the base by less than its height); a 40 wide I with
 //   haunches (10 + 5 over a 12 × 30 web): 12; a trapezoid 40 → 10: 10; a trough with 15 wide
 //   legs on a 20 floor: 15; an inverted trough with 15 wide legs 40 high under a 20 slab: 15;
 //   a ring 60/40: 10; a circle 30: 30.
@@ -380,7 +381,7 @@ TEST(RegrasSecao, MenorEspessuraDasPartes) {
         {2, d({{"b1", 25}, {"b2", 40}, {"h1", 30}, {"h2", 20}, {"h3", 30}}), 20},
         {3, d({{"b1", 14}, {"b2", 12}, {"b3", 14}, {"b4", 14}, {"b5", 14}, {"h1", 15}, {"h2", 30}, {"h3", 15}}), 12},
         {3, d({{"b1", 10}, {"b2", 16.7}, {"b3", 10}, {"h2", 48.9}}), 16.7},
-        {4, d({{"b1", 30}, {"h1", 20}, {"b2", 20}, {"b3", 40}, {"h2", 30}}), 15},
+        {4, d({{"b1", 30}, {"h1", 20}, {"b2", 20}, {"b3", 40}, {"h2", 30}}), 20},
         {6, d({{"b1", 40}, {"b2", 12}, {"h1", 10}, {"h2", 5}, {"h3", 30}}), 12},
         {8, d({{"b1", 40}, {"b2", 10}, {"h1", 50}}), 10},
         {9, d({{"b1", 60}, {"b2", 15}, {"b3", 30}, {"h1", 20}, {"h2", 40}, {"h3", 10}}), 15},
@@ -471,13 +472,13 @@ TEST(RegrasSecao, LarguraMinimaNoCortante) {
 }
 
 // Whole section in tension (20 × 50, cover 5, Nk −300, Vk 100): no concrete share, so
-// τd = 1.11·15.556 and two legs of 5 mm every 40/7.9427 = 5.036 cm.
+// τd = 15.556/0.9 = 17.284 and two legs of 5 mm every 40/7.9506 = 5.031 cm.
 TEST(RegrasSecao, TracaoTotalSemVc) {
     EntradaSecao e = Entrada(0, Ret(20, 50), 5, 0, 0, -300, 100);
     const auto r = Dimensiona(e);
     ASSERT_EQ(r.Situacao, SituacaoSecao::Dimensionada);
     EXPECT_LT(r.Flexao.PosicaoLinhaNeutra, 0.0);
-    EXPECT_NEAR(r.Limites.EspacamentoEstribos, 5.036, 1e-3);
+    EXPECT_NEAR(r.Limites.EspacamentoEstribos, 5.031, 1e-3);
 }
 
 // The rules are those of concretes C20 to C50: fck outside is refused with its reason.

@@ -246,13 +246,16 @@ TEST(DimensionaCamadas, ExemplosDoRetanguloComQuatroCamadas) {
         double xi, as;
     };
     // Reference results of this layout (4, 2, 2, 4 bars) to four decimals; each is also checked
-    // for equilibrium below.
+    // for equilibrium below. Designed as a column: a beam in layers is held to x/d ≤ 0.45,
+    // which the second case passes.
     const Caso casos[] = {
         {100, 0, 'C', 0.2192, 15.9115},  {150, 500, 'C', 0.5451, 18.8305},
         {50, 1500, 'A', 1.1600, 21.7736}, {20, -300, 'E', 0.0228, 12.7355},
     };
     for (const auto& c : casos) {
-        const ResultadoSecao r = Dimensiona(Retangulo(c.M, c.N, 4, 4, 4, 2));
+        EntradaSecao e = Retangulo(c.M, c.N, 4, 4, 4, 2);
+        e.TipoPeca = 1;  // γn 1 (20 cm), the minimum moment never above these
+        const ResultadoSecao r = Dimensiona(e);
         SCOPED_TRACE(c.M);
         EXPECT_EQ(r.Flexao.Zona, c.zona);
         EXPECT_NEAR(r.Flexao.PosicaoLinhaNeutra, c.xi, 5e-5);
@@ -340,9 +343,15 @@ TEST(DimensionaCamadas, TracaoQuaseCentradaComecaAcimaDaSecao) {
 TEST(DimensionaCamadas, RaizEncontradaOndeAsBuscasPorPassosParavam) {
     // Three layers of 4, 2 and 2 bars (depths 0.9, 0.5, 0.1). The stepping searches stopped at
     // a pole of the moment residual here and reported 4.38 cm² (Mk 120, Nk 700; force residual
-    // 0.13) or a negative ratio (Mk 70, Nk 700); both have a balanced root in region C.
+    // 0.13) or a negative ratio (Mk 70, Nk 700); both have a balanced root in region C, past a
+    // beam's x/d 0.45: designed as columns (γn 1, Md above M1d,min = 980·0.03 = 29.4 kN·m).
+    auto coluna = [](double M, double N) {
+        EntradaSecao e = Retangulo(M, N, 3, 4, 2, 2);
+        e.TipoPeca = 1;
+        return e;
+    };
     for (auto [M, N] : {std::pair{120.0, 700.0}, std::pair{70.0, 700.0}}) {
-        const ResultadoSecao r = Dimensiona(Retangulo(M, N, 3, 4, 2, 2));
+        const ResultadoSecao r = Dimensiona(coluna(M, N));
         SCOPED_TRACE(M);
         EXPECT_EQ(r.Flexao.Zona, 'C');
         ASSERT_EQ(r.Situacao, SituacaoSecao::Dimensionada);
@@ -352,8 +361,11 @@ TEST(DimensionaCamadas, RaizEncontradaOndeAsBuscasPorPassosParavam) {
                     MenorTaxa(c, r.Esforcos.NormalReduzida, r.Esforcos.MomentoReduzido, 0.1, 0.9), 1e-9);
     }
     // The root by hand for Mk 120, Nk 700 lies at ξ = 0.7103 with As = 18.1034 cm².
-    const ResultadoSecao r = Dimensiona(Retangulo(120, 700, 3, 4, 2, 2));
+    const ResultadoSecao r = Dimensiona(coluna(120, 700));
     EXPECT_NEAR(r.Flexao.PosicaoLinhaNeutra, 0.7103, 5e-5);
+    // As a beam the same layers are refused: x/d = 0.7103/0.9 > 0.45 (only the 4 bars at 0.9 in
+    // tension).
+    EXPECT_EQ(Dimensiona(Retangulo(120, 700, 3, 4, 2, 2)).Recusa, RecusaSecao::DuctilidadeCamadas);
     EXPECT_NEAR(r.Flexao.AreaAcoTotal, 18.1034, 5e-5);
 }
 
@@ -441,7 +453,7 @@ TEST(DimensionaCamadas, CirculoD50EmCompressaoCentrada) {
     // 136.61 kgf/cm² (NBR 6118 17.2.2 e), the bars at 2 ‰ take 4200 kgf/cm².
     //   Nk 3500: As = (490 000 − 268 229)/4200 = 52.803 cm²;
     //   Nk 2500: As = (350 000 − 268 229)/4200 = 19.469 cm².
-    for (const auto [nk, esperado] : {std::pair{3500.0, 52.803}, {2500.0, 19.469}}) {
+    for (const auto& [nk, esperado] : {std::pair{3500.0, 52.803}, {2500.0, 19.469}}) {
         EntradaSecao e = Retangulo(0, nk, 0, 0, 0, 0);
         e.TipoSecaoCalculo = 11;
         e.SecaoConfirmada = DimensoesSecao{};

@@ -52,6 +52,11 @@ const std::vector<Caso>& Casos() {
         {"dois_trapezios", 5, Dim(20, 30, 60, 0, 0, 20, 10, 10), 40, 20, 20},
         {"I_simetrico_misulas", 6, Dim(40, 12, 0, 0, 0, 10, 6, 40), 72, 40, 12},
         {"I_geral_misulas", 7, Dim(30, 10, 60, 0, 0, 10, 5, 30, 8, 12), 65, 30, 10},
+        // A flange narrower than the web gives the shear width (the web's b2 is 30 in both).
+        {"mesas_estreitas", 6, Dim(15, 30, 0, 0, 0, 10, 0, 30), 50, 15, 15},
+        {"mesa_inferior_estreita", 7, Dim(15, 30, 30, 0, 0, 10, 0, 30, 0, 10), 50, 15, 15},
+        {"mesa_superior_estreita", 7, Dim(30, 30, 12, 0, 0, 10, 0, 30, 0, 10), 50, 30, 12},
+        {"entalhe_laje_estreita", 10, Dim(15, 10, 25, 0, 0, 20, 20, 0), 40, 40, 25},
         {"trapezio", 8, Dim(20, 40, 0, 0, 0, 50, 0, 0), 50, 20, 20},
         {"calha", 9, Dim(40, 10, 30, 0, 0, 15, 30, 10), 55, 40, 20},
         {"calha_base_larga", 9, Dim(60, 8, 30, 0, 0, 12, 25, 15), 52, 60, 16},

@@ -46,17 +46,17 @@ TEST(LimitesArmadura, VigaComEstribosPorCalculo) {
     // under 0.67·τRd2 = 0.67·43.393 = 29.07, so at most min(0.6·45, 30) = 27 cm.
     // Minimum stirrups: ρsw = 0.2·0.3·25^(2/3)/500 = 0.0010260 → 2.0520 cm²/m; with two legs of
     // 5 mm (0.2 cm²) s = 100·0.4/2.0520 = 19.49 cm.
-    // Required: τd = 1.11·(15.556 − 0.9·25^(2/3)) = 8.7257 → Asw = 20·100·8.7257/4347.83 =
-    // 4.0138 cm²/m → s = 100·0.4/4.0138 = 9.966 cm, which governs.
+    // Required: τd = (15.556 − 0.9·25^(2/3))/0.9 = 8.7341 → Asw = 20·100·8.7341/4347.83 =
+    // 4.0177 cm²/m → s = 100·0.4/4.0177 = 9.956 cm, which governs.
     Secao20 s(20, 50);
     LimitesArmaduraResultado out;
     LimitesArmadura(0, Esforcos(0, 14000), s.rc, s.g, 5, ComEstribo(0.2), out);
     const double tauWd = 14000.0 / (20 * 45);
-    const double tauD = 1.11 * (tauWd - 0.9 * std::pow(25.0, 2.0 / 3.0));
+    const double tauD = (tauWd - 0.9 * std::pow(25.0, 2.0 / 3.0)) / 0.9;
     const double asw = 20 * 100 * tauD / fyd;
     EXPECT_TRUE(out.Calculado);
     EXPECT_NEAR(out.EspacamentoEstribos, 100 * 0.4 / asw, 1e-9);
-    EXPECT_NEAR(out.EspacamentoEstribos, 9.966, 1e-3);
+    EXPECT_NEAR(out.EspacamentoEstribos, 9.956, 1e-3);
     EXPECT_FALSE(out.ErroCortante);
     // Beam minimum: 0.15 % of Ac.
     EXPECT_NEAR(out.AreaMinima, 1.5, 1e-12);
@@ -149,9 +149,11 @@ TEST(LimitesArmadura, PilarEspacamentoDosEstribos) {
 
 // A column's shear is a beam's: 20 × 40, cover 4, d = 36. Vd = 99 999 kgf gives τwd = 138.9 >
 // τRd2 = 0.27·(1 − 25/250)·178.57 = 43.39 kgf/cm²: the struts fail. Vd = 14 000 kgf: τwd =
-// 19.444 (under 0.67·τRd2 = 29.07), τd = 1.11·(19.444 − 7.6961) = 13.041, Asw =
-// 20·100·13.041/4347.83 = 5.9988 cm²/m: two legs of 5 mm (0.2 cm²) every 100·0.4/5.9988 =
-// 6.668 cm, under the ties' 15 cm. Vd = 1 000 kgf (τwd 1.389 < τc0): the ties' 15 cm alone.
+// 19.444 (under 0.67·τRd2 = 29.07), τd = (19.444 − 7.6949)/0.9 = 13.055, Asw =
+// 20·100·13.055/4347.83 = 6.0053 cm²/m: two legs of 5 mm (0.2 cm²) every 100·0.4/6.0053 =
+// 6.661 cm, under the ties' 15 cm. Vd = 1 000 kgf (τwd 1.389 < τc0, and no axial force nor
+// moment, so no fibre in tension, and Vd under VRd1 = 0.3·fctd·bw·d = 2770 kgf): exempt from
+// the minimum ties (NBR 6118 17.4.1.1.2 c), the ties' 15 cm alone.
 TEST(LimitesArmadura, PilarComCortanteComoViga) {
     Secao20 s(20, 40, 4);
     Bitolas b = ComEstribo(0.2);
@@ -163,41 +165,41 @@ TEST(LimitesArmadura, PilarComCortanteComoViga) {
     out = {};
     LimitesArmadura(1, Esforcos(0, 14000), s.rc, s.g, 4, b, out);
     EXPECT_FALSE(out.ErroCortante);
-    const double tauD = 1.11 * (14000.0 / (20 * 36) - 0.9 * std::pow(25.0, 2.0 / 3.0));
+    const double tauD = (14000.0 / (20 * 36) - 0.9 * std::pow(25.0, 2.0 / 3.0)) / 0.9;
     EXPECT_NEAR(out.EspacamentoEstribos, 100 * 0.4 / (20 * 100 * tauD / fyd), 1e-9);
-    EXPECT_NEAR(out.EspacamentoEstribos, 6.668, 1e-3);
+    EXPECT_NEAR(out.EspacamentoEstribos, 6.661, 1e-3);
     LimitesArmadura(1, Esforcos(0, 1000), s.rc, s.g, 4, b, out);
     EXPECT_DOUBLE_EQ(out.EspacamentoEstribos, 15.0);
 }
 
 // With the whole section in tension the concrete takes no shear (NBR 6118 17.4.2.2 b): the
-// 20 × 50 beam at Vd = 14 000 kgf needs τd = 1.11·15.556 = 17.267, Asw = 7.9427 cm²/m,
-// s = 40/7.9427 = 5.036 cm (9.966 cm with Vc).
+// 20 × 50 beam at Vd = 14 000 kgf needs τd = 15.556/0.9 = 17.284, Asw = 7.9506 cm²/m,
+// s = 40/7.9506 = 5.031 cm (9.956 cm with Vc).
 TEST(LimitesArmadura, TracaoTotalSemParcelaDoConcreto) {
     Secao20 s(20, 50);
     LimitesArmaduraResultado out;
     LimitesArmadura(0, Esforcos(-50000, 14000), s.rc, s.g, 5, ComEstribo(0.2), out, true);
-    EXPECT_NEAR(out.EspacamentoEstribos, 100 * 0.4 / (20 * 100 * 1.11 * 14000.0 / 900 / fyd), 1e-9);
-    EXPECT_NEAR(out.EspacamentoEstribos, 5.036, 1e-3);
+    EXPECT_NEAR(out.EspacamentoEstribos, 100 * 0.4 / (20 * 100 * 14000.0 / 900 / 0.9 / fyd), 1e-9);
+    EXPECT_NEAR(out.EspacamentoEstribos, 5.031, 1e-3);
 }
 
 // The concrete's share takes the case's γc (NBR 6118 17.4.2.2): 20 × 50, d = 45, C25, Vk 150
 // (Vd 210 kN), two-legged φ5 (0.2 cm²). τwd = 21000/900 = 23.333 kgf/cm²; γc 2.0:
 // τc = 0.6·0.7·0.3·25^(2/3)/2.0 = 0.53865 MPa; τRd2 = 0.27·0.9·250/2.0 = 30.375, so the strut
-// holds and s ≤ 0.3·45 = 13.5. Asw = 20·100·1.11·(23.333 − 5.3865)/4347.83 = 9.164 cm²/m →
-// s = 40/9.164 = 4.365 cm; with γc 1.4's τc (7.695) it would be 5.009 cm.
+// holds and s ≤ 0.3·45 = 13.5. Asw = 20·100·(23.333 − 5.3865)/0.9/4347.83 = 9.1729 cm²/m →
+// s = 40/9.1729 = 4.361 cm; with γc 1.4's τc (7.695) it would be 5.004 cm.
 TEST(LimitesArmadura, ParcelaDoConcretoComGamaCDoCaso) {
     Secao s;
     s.SecaoConfirmada.b1 = 20, s.SecaoConfirmada.h1 = 50;
     PropriedadesGeometricas g;
     PropriedadesSecao(s, g);
-    const struct { double gamaC, s; } casos[] = {{2.0, 4.365}, {1.4, 5.009}};
+    const struct { double gamaC, s; } casos[] = {{2.0, 4.361}, {1.4, 5.004}};
     for (const auto& c : casos) {
         ResistenciasCalculo rc;
         PreparaResistencias(Materiais{25, 500, 1.4, c.gamaC, 1.15, 210000, 25000, 5}, MontaPerfil(0, s.SecaoConfirmada),
                             ToleranciaSecao, rc);
         const double tauC = 0.6 * 0.7 * 0.3 * std::pow(25.0, 2.0 / 3.0) / c.gamaC * 10;  // kgf/cm²
-        const double asw = 20 * 100 * 1.11 * (21000.0 / 900 - tauC) / fyd;
+        const double asw = 20 * 100 * (21000.0 / 900 - tauC) / 0.9 / fyd;
         LimitesArmaduraResultado out;
         LimitesArmadura(0, Esforcos(0, 21000), rc, g, 5, ComEstribo(0.2), out);
         EXPECT_FALSE(out.ErroCortante);

@@ -72,9 +72,9 @@ void Confere(const std::string& caso, const Esperado& esperado, double tol = 1e-
 
 TEST(SecaoProbe, RetanguloDuasCamadas) {
     const double xi100 = XiD(Mu(100));
-    // Vk 100 with 5 mm stirrups: τwd = 14 000/900, τd = 1.11·(τwd − 0.9·25^(2/3)),
-    // Asw = 2000·τd/fyd cm²/m, s = 40/Asw = 9.966 cm.
-    const double tauD = 1.11 * (14000.0 / 900 - 0.9 * std::pow(25.0, 2.0 / 3.0));
+    // Vk 100 with 5 mm stirrups: τwd = 14 000/900, τd = (τwd − 0.9·25^(2/3))/0.9,
+    // Asw = 2000·τd/fyd cm²/m, s = 40/Asw = 9.956 cm.
+    const double tauD = (14000.0 / 900 - 0.9 * std::pow(25.0, 2.0 / 3.0)) / 0.9;
     Confere("retangulo_mk100.json",
             {{"AreaSecao", 1000}, {"InerciaSecao", 20 * 125000 / 12.0}, {"CentroX", 10}, {"CentroY", 25},
              {"AlturaSecao", 50}, {"LarguraSecao", 20}, {"AlturaCalculo", 50}, {"LarguraCalculo", 20},
@@ -200,9 +200,17 @@ TEST(SecaoProbe, GeometriaDasDozeFormas) {
     EXPECT_EQ(formas, 12);
 }
 
+// Shape 7 with a 15 cm bottom flange under a 30 cm web, cover 4, Vk 250: the shear width is the
+// flange's 15 cm and VRd2 = 0.27·0.9·1.786·15·46 = 299.4 kN < Vd = 350 kN.
+TEST(SecaoProbe, LarguraMinimaNoCortante) {
+    Confere("mesa_estreita_cortante.json", {{"LarguraAlma", 15}, {"ErroCortante", true}, {"EspacamentoEstribos", 0}});
+}
+
 TEST(SecaoProbe, CasosRecusadosSaemComStatus2) {
     for (const char* caso : {"circulo_uma_barra.json", "estribo_fora_da_tabela.json", "estribo_sem_area.json",
-                             "chave_desconhecida.json", "falta_fck.json", "json_quebrado.json"}) {
+                             "chave_desconhecida.json", "falta_fck.json", "json_quebrado.json",
+                             "estribo_maior_que_alma.json", "pilar_barra_maior_que_b8.json",
+                             "camadas_viga_alem_de_045.json"}) {
         SCOPED_TRACE(caso);
         const Saida s = Secao(caso);
         EXPECT_EQ(s.status, 2);

@@ -1,9 +1,11 @@
 // Serviceability worked by hand for a 20 × 50 rectangle (Ic = 208 333 cm⁴, centroid 25 cm
 // above the bottom), C25, CA-50, Es 210 GPa, cover 2.5 cm, simply supported over 5 m.
 //   fct = 0.03·25^(2/3) = 0.25650 kN/cm²;  Mr = 1.5·fct·Ic/(25·100) = 32.062 kN·m;
-//   Mr,inf = 0.7·Mr = 22.443 kN·m;  Ecs = 4760·√25 = 23 800 MPa, n = 8.8235;
+//   Mr,inf = 0.7·Mr = 22.443 kN·m;  Ecs = αi·5600·√25 (NBR 6118 8.2.8, αE 1.0, αi = 0.8 +
+//   0.2·25/80 = 0.8625) = 24 150 MPa, n = 8.6957;
 //   ξ(70) − ξ(1) = 2.00029 − 0.67728 = 1.32302.
 #include "engine/servico_verifica.h"
+#include "engine/viga_dimensiona.h"
 
 #include <gtest/gtest.h>
 
@@ -64,9 +66,10 @@ TEST(ServicoVerifica, FuncoesAuxiliares) {
 //   Cracked, n = 15: xII = 15.180 cm, III = 103 183 cm⁴, σs = 29.366 kN/cm²;
 //   Acr = (0.9·12.5 + 2.5 + 2)·20 = 315 cm², ρr = 0.015873;
 //   w1 = 12.5/(12.5·2.25)·σs/21000·(4/ρr + 45) = 0.185 mm, w2 = ...·3σs/fct = 0.213 mm.
-//   Deflection, n = 8.8235: xII = 12.251 cm, III = 67 602 cm⁴, r = (32.062/62.5)³ = 0.135,
-//   EI = (0.865·67 602 + 0.135·208 333)·2380 = 2.0611e8 kN·cm², δ = 5qL⁴/384EI = 0.790 cm;
-//   αf = 1.32302/(1 + 50·0.63/(47.5·20)) = 1.28055; total (1 + αf)·δ = 1.801 cm < 2.00 cm.
+//   Deflection, n = 8.6957: xII = 12.177 cm, III = 66 799 cm⁴, r = (32.062/62.5)³ = 0.135,
+//   EI = (0.865·66 799 + 0.135·208 333)·2415 = 2.0746e8 kN·cm², δ = 5qL⁴/384EI = 0.785 cm
+//   at midspan; αf = 1.32302/(1 + 50·0.63/(47.5·20)) = 1.28055; total (1 + αf)·δ = 1.789 cm
+//   < 2.00 cm.
 TEST(ServicoVerifica, VigaFissuradaPorCalculoManual) {
     Viga v = Retangulo(20);
     EsforcosViga e = CalculoEsforcos(v);
@@ -84,10 +87,11 @@ TEST(ServicoVerifica, VigaFissuradaPorCalculoManual) {
     EXPECT_DOUBLE_EQ(r.AberturaFissuras, 0.18);
     EXPECT_FALSE(r.FissuraExcedida);
     EXPECT_EQ(r.ChaveFissuras, 198);
-    EXPECT_NEAR(r.RigidezEquivalente, 2.06111e8, 1e3);
+    EXPECT_NEAR(r.RigidezEquivalente, 2.07463e8, 1e3);
     EXPECT_NEAR(r.AlfaF, 1.28055, 1e-5);
-    EXPECT_DOUBLE_EQ(r.FlechaImediata, 0.79);
-    EXPECT_DOUBLE_EQ(r.FlechaTotal, 1.80);
+    EXPECT_DOUBLE_EQ(r.FlechaImediata, 0.78);
+    EXPECT_DOUBLE_EQ(r.FlechaTotal, 1.79);
+    EXPECT_NEAR(r.PosicaoFlecha, 250.0, 1e-9);
     EXPECT_DOUBLE_EQ(r.FlechaLimite, 2.00);
     EXPECT_FALSE(r.FlechaExcedida);
     EXPECT_EQ(r.ChaveFlecha, 202);
@@ -109,7 +113,7 @@ TEST(ServicoVerifica, FissuraExcedidaECoeficienteDeAderencia) {
 }
 
 // q = 5 kN/m: Ma = 15.625 < Mr,inf, not cracked; the stiffness stays the gross one
-// (r capped at 1): δ = 5qL⁴/(384·Ecs·Ic) = 0.0821 cm, total 2.28055·δ = 0.187 cm.
+// (r capped at 1): δ = 5qL⁴/(384·Ecs·Ic) = 0.0809 cm, total 2.28055·δ = 0.184 cm.
 TEST(ServicoVerifica, SecaoNaoFissuradaUsaRigidezBruta) {
     Viga v = Retangulo(5);
     auto r = VerificaServico(v, CalculoEsforcos(v), Props20x50(), v.Bitolas, Runs());
@@ -117,21 +121,23 @@ TEST(ServicoVerifica, SecaoNaoFissuradaUsaRigidezBruta) {
     EXPECT_FALSE(r.Fissurada);
     EXPECT_EQ(r.AberturaFissuras, 0.0);
     EXPECT_FALSE(r.FissuraExcedida);
-    EXPECT_NEAR(r.RigidezEquivalente, 23800 * 208333.3333333 / 10, 1e-3);
+    EXPECT_NEAR(r.RigidezEquivalente, 24150 * 208333.3333333 / 10, 1e-3);
     EXPECT_DOUBLE_EQ(r.FlechaImediata, 0.08);
-    EXPECT_DOUBLE_EQ(r.FlechaTotal, 0.19);
+    EXPECT_DOUBLE_EQ(r.FlechaTotal, 0.18);
 }
 
 // A central 40 kN load where the moment is largest adds PL³/(48EI): Ma = 112.5 kN·m,
-// r = (32.062/112.5)³, δ = 0.9651 + 0.6177 = 1.583 cm, total 3.61 cm > 2.00 cm.
+// r = (32.062/112.5)³, EI = 1.69231e8, δ = 5qL⁴/384EI + PL³/48EI = 1.577 cm, total 3.60 cm
+// > 2.00 cm.
 TEST(ServicoVerifica, PontualNaSecaoEFlechaExcedida) {
     Viga v = Retangulo(20, {Carga{3, true, 40, 250}});
     EsforcosViga e = CalculoEsforcos(v);
     ASSERT_DOUBLE_EQ(e.PosicaoMomentoMaximo, 2.5);
     auto r = VerificaServico(v, e, Props20x50(), v.Bitolas, Runs());
     ASSERT_EQ(r.Veredito, VereditoServico::Verificado);
+    EXPECT_NEAR(r.RigidezEquivalente, 1.69231e8, 1e3);
     EXPECT_DOUBLE_EQ(r.FlechaImediata, 1.58);
-    EXPECT_DOUBLE_EQ(r.FlechaTotal, 3.61);
+    EXPECT_DOUBLE_EQ(r.FlechaTotal, 3.60);
     EXPECT_TRUE(r.FlechaExcedida);
     EXPECT_EQ(r.ChaveFlecha, 200);
 
@@ -157,14 +163,33 @@ double FlechaPorTrabalhoVirtual(double L, double q, const std::vector<std::pair<
     return soma * h / 3.0 / EI;
 }
 
+// The largest deflection of that span and where it stands: virtual work at every centimetre,
+// then at every 0.01 cm about the best one.
+std::pair<double, double> FlechaMaximaPorTrabalhoVirtual(double L, double q,
+                                                         const std::vector<std::pair<double, double>>& cargas,
+                                                         double EI) {
+    double melhor = 0, onde = 0;
+    for (double x = 1; x < L; x += 1) {
+        const double w = FlechaPorTrabalhoVirtual(L, q, cargas, x, EI);
+        if (w > melhor) melhor = w, onde = x;
+    }
+    const double centro = onde;
+    for (double x = centro - 1; x <= centro + 1; x += 0.01) {
+        const double w = FlechaPorTrabalhoVirtual(L, q, cargas, x, EI);
+        if (w > melhor) melhor = w, onde = x;
+    }
+    return {melhor, onde};
+}
+
 // Simply supported 10 m span, 20 × 80, C25, CA-50, cover 3, 20 kN/m and 100 kN at 3 m and at
 // 7 m: the largest moment, 550 kN·m, is at 5 m, where neither load stands. Bars there: 12 φ16
 // at the bottom (24.0 cm²), 8.6 cm² at the top. By hand: Ic = 853 333 cm⁴, Mr = 82.08 kN·m,
-// r = (82.08/550)³ = 0.003324; n = 8.8235: xII = 28.75 cm, III = 701 741 cm⁴;
-// EI = (0.996676·701 741 + 0.003324·853 333)·2380 = 1.67134e9 kN·cm².
-//   uniform: 5qL⁴/384EI = 2.6042e9/EI = 1.558 cm; each load: P·b·x·(L² − b² − x²)/6EIL with
-//   b = 300, x = 500: 1.65e9/EI = 0.987 cm; δ = 3.533 → 3.53 cm (the loads left out: 1.56).
-//   αf = 1.32302/(1 + 50·8.6/(77·20)) = 1.03423; (1 + αf)·δ = 7.186 → 7.19 cm > L/250 = 4.00 cm.
+// r = (82.08/550)³ = 0.003324; n = 8.6957: xII = 28.608 cm, III = 693 849 cm⁴;
+// EI = (0.996676·693 849 + 0.003324·853 333)·2415 = 1.67693e9 kN·cm².
+//   uniform: 5qL⁴/384EI = 2.6042e9/EI = 1.553 cm; each load: P·b·x·(L² − b² − x²)/6EIL with
+//   b = 300, x = 500: 1.65e9/EI = 0.984 cm; δ = 3.521 → 3.52 cm at midspan, the symmetric
+//   curve's peak (the loads left out: 1.55).
+//   αf = 1.32302/(1 + 50·8.6/(77·20)) = 1.03423; (1 + αf)·δ = 7.162 → 7.16 cm > L/250 = 4.00 cm.
 TEST(ServicoVerifica, TodasAsPontuaisEntramNaFlecha) {
     Viga v;
     v.Comprimento = 1000;
@@ -187,9 +212,9 @@ TEST(ServicoVerifica, TodasAsPontuaisEntramNaFlecha) {
     ASSERT_EQ(r.Veredito, VereditoServico::Verificado);
     EXPECT_NEAR(r.AsInferior, 24.0, 1e-12);
     EXPECT_NEAR(r.AsSuperior, 8.6, 1e-12);
-    EXPECT_NEAR(r.RigidezEquivalente, 1.67134e9, 1e5);
-    EXPECT_DOUBLE_EQ(r.FlechaImediata, 3.53);
-    EXPECT_DOUBLE_EQ(r.FlechaTotal, 7.19);
+    EXPECT_NEAR(r.RigidezEquivalente, 1.67693e9, 1e5);
+    EXPECT_DOUBLE_EQ(r.FlechaImediata, 3.52);
+    EXPECT_DOUBLE_EQ(r.FlechaTotal, 7.16);
     EXPECT_DOUBLE_EQ(r.FlechaLimite, 4.00);
     EXPECT_TRUE(r.FlechaExcedida);
     EXPECT_EQ(r.ChaveFlecha, 200);
@@ -198,23 +223,70 @@ TEST(ServicoVerifica, TodasAsPontuaisEntramNaFlecha) {
         Arredonda(FlechaPorTrabalhoVirtual(1000, 0.2, {{100, 300}, {100, 700}}, 500, r.RigidezEquivalente), 2));
 
     // A single load away from the largest moment (10 kN at 1 m on the 5 m span of 20 kN/m):
-    // its deflection at the checked section counts too.
+    // it deflects the span too, and the peak of the curve is the one reported.
     v = Retangulo(20, {Carga{3, true, 10, 100}});
     e = CalculoEsforcos(v);
     r = VerificaServico(v, e, Props20x50(), v.Bitolas, Runs());
-    const double x0 = e.PosicaoMomentoMaximo * 100;
-    EXPECT_NE(x0, 100.0);
-    EXPECT_DOUBLE_EQ(r.FlechaImediata,
-                     Arredonda(FlechaPorTrabalhoVirtual(500, 0.2, {{10, 100}}, x0, r.RigidezEquivalente), 2));
-    EXPECT_GT(r.FlechaImediata,
-              Arredonda(FlechaPorTrabalhoVirtual(500, 0.2, {}, x0, r.RigidezEquivalente), 2));
+    const auto [pico, onde] = FlechaMaximaPorTrabalhoVirtual(500, 0.2, {{10, 100}}, r.RigidezEquivalente);
+    EXPECT_DOUBLE_EQ(r.FlechaImediata, Arredonda(pico, 2));
+    EXPECT_NEAR(r.PosicaoFlecha, onde, 0.5);
+    EXPECT_GT(r.FlechaImediata, Arredonda(FlechaPorTrabalhoVirtual(500, 0.2, {}, 250, r.RigidezEquivalente), 2));
+}
+
+// The largest deflection is that of the elastic curve, not the one under the largest moment: a
+// 15 × 40 beam over 6 m (self weight 1.5 kN/m) with 100 kN at 60 cm from the left support,
+// designed by the engine (C25, cover 3, φ10/φ12.5). Its moment peaks under the load, but the
+// span deflects most where w = qx(L³ − 2Lx² + x³)/24EI + the point load's curve peaks: for
+// the load alone at √((L² − a²)/3) = 344.7 cm from the right support (x = 255.3), nudged
+// toward midspan by the uniform load; with the engine's stiffness EI the closed forms peak
+// near 258 cm with about 1.6 cm, long-term (1 + αf) times that, beyond L/250 = 2.40 cm. The
+// deflection under the load (x = 60) is about a third of it, and would pass.
+TEST(ServicoVerifica, FlechaNoPicoDaCurvaElastica) {
+    Viga v;
+    v.Comprimento = 600;
+    v.CargaViga = 1.5;
+    v.Cargas = {Carga{}, Carga{3, true, 100, 60}};
+    v.SecaoConfirmada.b1 = 15, v.SecaoConfirmada.h1 = 40;
+    v.Materiais.Cobrimento = 3;
+    v.Bitolas.Ferro1 = 10, v.Bitolas.Ferro2 = 12.5, v.Bitolas.Porta = 6.3, v.Bitolas.Estribo = 5;
+    const EsforcosViga e = CalculoEsforcos(v);
+    ASSERT_NEAR(e.PosicaoMomentoMaximo, 0.6, 1e-12);
+    const DimensionamentoViga d = DimensionaViga(v, e, FerragemPadrao());
+    ASSERT_EQ(d.Veredito, VereditoViga::Dimensionada);
+    const auto r = VerificaServico(v, e, d.Preparacao.Propriedades, d.Preparacao.Bitolas, d.Armadura);
+    ASSERT_EQ(r.Veredito, VereditoServico::Verificado);
+    const auto [pico, onde] = FlechaMaximaPorTrabalhoVirtual(600, 0.015, {{100, 60}}, r.RigidezEquivalente);
+    EXPECT_NEAR(r.FlechaImediata, pico, 0.005 + 1e-9);
+    EXPECT_NEAR(r.PosicaoFlecha, onde, 0.5);
+    EXPECT_GT(onde, 250.0);
+    EXPECT_LT(onde, 270.0);
+    EXPECT_NEAR(r.FlechaTotal, (1 + r.AlfaF) * pico, 0.005 + 1e-9);
+    EXPECT_TRUE(r.FlechaExcedida);
+    EXPECT_GT((1 + r.AlfaF) * pico, 2.40);
+    EXPECT_LT((1 + r.AlfaF) * FlechaPorTrabalhoVirtual(600, 0.015, {{100, 60}}, 60, r.RigidezEquivalente), 2.40);
+}
+
+// With both ends fully fixed the curve takes the end moments of the analysis: under 60 kN/m
+// the span's largest moment is qL²/24 = 62.5 kN·m (as the simply supported 20 kN/m above, so
+// the same stiffness, EI = 2.07463e8) and its deflection qL⁴/384EI = 0.6·500⁴/(384·2.07463e8)
+// = 0.471 cm at midspan, a fifth of the simply supported span's.
+TEST(ServicoVerifica, FlechaComEngasteDasExtremidades) {
+    Viga v = Retangulo(60);
+    v.EngasteEsq = v.EngasteDir = 100;
+    const EsforcosViga e = CalculoEsforcos(v);
+    ASSERT_NEAR(e.MomentoMaximo, 62.5, 1e-9);
+    const auto r = VerificaServico(v, e, Props20x50(), v.Bitolas, Runs());
+    ASSERT_EQ(r.Veredito, VereditoServico::Verificado);
+    EXPECT_NEAR(r.RigidezEquivalente, 2.07463e8, 1e3);
+    EXPECT_DOUBLE_EQ(r.FlechaImediata, 0.47);
+    EXPECT_NEAR(r.PosicaoFlecha, 250.0, 1e-9);
 }
 
 // A 100 kN load at midspan of a 180 cm span, where station 20 (20·0.045 m) and the load
 // (0.9 m) differ in the last digit. q = 5 kN/m: Ma = qL²/8 + PL/4 = 2.025 + 45 = 47.025 kN·m,
-// r = (32.062/47.025)³ = 0.31695, EI = (0.68305·67 602 + 0.31695·208 333)·2380 = 2.6705e8;
-// δ = 5qL⁴/384EI + PL³/48EI = 0.00256 + 0.04550 = 0.0481 cm, (1 + 1.28055)·δ = 0.1096 cm.
-// Without the load term it would be 0.0026 and 0.0058 cm.
+// r = (32.062/47.025)³ = 0.31695, EI = (0.68305·66 799 + 0.31695·208 333)·2415 = 2.6965e8;
+// δ = 5qL⁴/384EI + PL³/48EI = 0.00253 + 0.04506 = 0.0476 cm, (1 + 1.28055)·δ = 0.1085 cm.
+// Without the load term it would be 0.0025 and 0.0058 cm.
 TEST(ServicoVerifica, PontualNumaEstacaoEntraNaFlecha) {
     for (std::int16_t tipo : {std::int16_t{3}, std::int16_t{4}}) {
         SCOPED_TRACE(tipo);
@@ -225,7 +297,7 @@ TEST(ServicoVerifica, PontualNumaEstacaoEntraNaFlecha) {
         ASSERT_NEAR(e.PosicaoMomentoMaximo, 0.9, 1e-12);
         auto r = VerificaServico(v, e, Props20x50(), v.Bitolas, Runs());
         ASSERT_EQ(r.Veredito, VereditoServico::Verificado);
-        EXPECT_NEAR(r.RigidezEquivalente, 2.67052e8, 1e3);
+        EXPECT_NEAR(r.RigidezEquivalente, 2.69654e8, 1e3);
         EXPECT_DOUBLE_EQ(r.FlechaImediata, 0.05);
         EXPECT_DOUBLE_EQ(r.FlechaTotal, 0.11);
     }

@@ -47,36 +47,44 @@ void EsperaRun(const RegArmadura& a, std::int16_t face, double bitola, std::int1
 
 }  // namespace
 
-// fcd = 25/1.4 MPa, fbd = 0.42·fcd^(2/3) = 2.8695 MPa, fyd = 434.78 MPa:
-// ℓb = φ/4·fyd/fbd = 3.7881·φ(cm): 37.88 → 38, 60.61 → 61, 94.70 → 95.
+// C25, CA-50, γc 1.4: fctd = 0.21·25^(2/3)/1.4 = 1.28248 MPa, fbd = 2.25·fctd = 2.88559 MPa,
+// fyd = 434.78 MPa: ℓb = φ/4·fyd/fbd = 3.76684·φ(cm), rounded up: φ10 37.67 → 38, φ16 60.27
+// → 61, φ25 94.17 → 95, φ12.5 47.09 → 48 (never down to 47).
 TEST(VigaArmadura, ComprimentoAncoragem) {
     const Materiais m = C25();
     EXPECT_EQ(ComprimentoAncoragem(10, m), 38);
     EXPECT_EQ(ComprimentoAncoragem(16, m), 61);
     EXPECT_EQ(ComprimentoAncoragem(25, m), 95);
-    EXPECT_EQ(ComprimentoAncoragem(12.5, m), 47);  // 47.35
-    // The floors (a ribbed fyk 300): C90 gives ℓb = 24.19 cm for φ25, raised to ten diameters;
-    // C50 gives 9.02 cm for φ6.3, raised to 10 cm.
+    EXPECT_EQ(ComprimentoAncoragem(12.5, m), 48);
+    // γc 2.0 scales fctd as 1/γc (not γc^(-2/3)): fctd = 0.89774, fbd = 2.01991, φ12.5:
+    // 1.25/4·434.78/2.01991 = 67.26 → 68 cm.
+    Materiais gc2 = m;
+    gc2.GamaC = 2.0;
+    EXPECT_EQ(ComprimentoAncoragem(12.5, gc2), 68);
+    // At least 25φ (9.4.2.4): C50 φ20 gives 2.0/4·434.78/(2.25·0.21·50^(2/3)/1.4) = 47.46 cm,
+    // raised to 50; C90 fyk 300 φ12.5 gives 12.03, raised to 31.25 → 32.
+    Materiais c50 = m;
+    c50.Fck = 50;
+    EXPECT_EQ(ComprimentoAncoragem(20, c50), 50);
     Materiais forte = m;
     forte.Fck = 90, forte.Fyk = 300;
-    EXPECT_EQ(ComprimentoAncoragem(25, forte), 25);
-    Materiais c50 = m;
-    c50.Fck = 50, c50.Fyk = 300;
-    EXPECT_EQ(ComprimentoAncoragem(6.3, c50), 10);
-    // Ten diameters of 12.5 mm is 12.5 cm (ℓb 12.10): a half goes to the even number, 12.
-    EXPECT_EQ(ComprimentoAncoragem(12.5, forte), 12);
+    EXPECT_EQ(ComprimentoAncoragem(12.5, forte), 32);
+    // η3 = (132 − φ)/100 above φ32 (9.3.2.1): φ32 keeps 1.0, 3.2·37.668 = 120.54 → 121; φ40
+    // 0.92: 4.0·37.668/0.92 = 163.78 → 164 (151 without η3).
+    EXPECT_EQ(ComprimentoAncoragem(32, m), 121);
+    EXPECT_EQ(ComprimentoAncoragem(40, m), 164);
     Materiais ruim = m;
     ruim.GamaC = 0;
     EXPECT_EQ(ComprimentoAncoragem(10, ruim), 0);
 }
 
-// The bar's surface sets η1 (NBR 6118 9.3.2.1), by fyk as the crack check tells it: fbd is
-// η1/2.25 of the ribbed bar's 2.8695 MPa. CA-60 (indented, 1.4): fbd = 1.7855, fyd = 521.74:
-// φ10 needs 1/4·521.74/1.7855 = 73.06 → 73 cm; CA-25 (smooth, 1.0): fbd = 1.2753, fyd =
-// 217.39: φ12.5 needs 1.25/4·217.39/1.2753 = 53.27 → 53 cm. A fyk between stays ribbed
-// (fyk 300, φ25: 2.5/4·260.87/2.8695 = 56.82 → 57).
+// The bar's surface sets η1 (NBR 6118 9.3.2.1), by fyk as the crack check tells it: fbd =
+// η1·1.28248 MPa. CA-60 (indented, 1.4): fbd = 1.79547, fyd = 521.74: φ10 needs
+// 1/4·521.74/1.79547 = 72.65 → 73 cm; CA-25 (smooth, 1.0): fyd = 217.39: φ12.5 needs
+// 1.25/4·217.39/1.28248 = 52.97 → 53 cm. A fyk between stays ribbed (fyk 300, φ25:
+// 2.5/4·260.87/2.88559 = 56.50, raised to 25φ = 62.5 → 63).
 TEST(VigaArmadura, AncoragemPelaSuperficieDaBarra) {
-    const struct { double fyk, phi; int l; } casos[] = {{600, 10, 73}, {250, 12.5, 53}, {500, 10, 38}, {300, 25, 57}};
+    const struct { double fyk, phi; int l; } casos[] = {{600, 10, 73}, {250, 12.5, 53}, {500, 10, 38}, {300, 25, 63}};
     for (const auto& c : casos) {
         Materiais m = C25();
         m.Fyk = c.fyk;
@@ -97,9 +105,9 @@ TEST(VigaArmadura, GanchoDeOitoDiametros) {
 // Six stations 100 cm apart over a 500 cm span of a 50 cm high beam. Every extra run reaches
 // al + ℓ past the point where it stops being needed, where the adopted area, linear between
 // stations, falls to what the other bars carry (NBR 6118 18.3.2.3.1): al = d = 50 − (2.5 +
-// 10/20) = 47 cm; ℓ(12.5) = 47 at the bottom (good bond), 94 cm in all; the top extras stand
+// 10/20) = 47 cm; ℓ(12.5) = 48 at the bottom (good bond), 95 cm in all; the top extras stand
 // 50 − 3.125 = 46.875 cm above the bottom face of a section lower than 60 cm, in poor bond:
-// ℓ = 47.35/0.7 = 67.64 → 68, 115 cm in all.
+// ℓ = 47.09/0.7 = 67.27 → 68, 115 cm in all.
 //   Bottom: Amax = 4.0 → Amax/3 = 1.333 ≤ 2·0.8: nc = 2 (1.6 cm²). Extras of φ12.5, every
 //   fraction a bar: (3.0 − 1.6)/1.25 = 1.12 → 2; (4.0 − 1.6)/1.25 = 1.92 → 2: counts
 //   0 2 2 2 2 0. Level 1 is needed beyond 1.6 cm² (from 100 − 100·1.4/2 = 30 to 470), level 2
@@ -131,7 +139,7 @@ TEST(VigaArmadura, DistribuicaoDeUmaVigaPorCalculoManual) {
 // A 30 × 60 beam, cover 4, φ10 main bars: d = 60 − 4.5 = 55.5 cm. Over 800 cm, stations
 // 100 cm apart; the bottom extra run over 300-500 is needed where the area passes the two
 // continuous bars' 1.6 cm², from 300 − 100·1.2/1.8 = 233.333 to 566.667: it runs from
-// 233.333 − 55.5 − 47 = 130.833 to 669.167. The top run over 0-200 at the support starts at
+// 233.333 − 55.5 − 48 = 129.833 to 670.167. The top run over 0-200 at the support starts at
 // the cover and is needed beyond 0.63 cm² up to 200 + 100·0.87/1.5 = 258: it ends at 258 +
 // 55.5 + 68 = 381.5 (a 60 cm section: its top bars lie within 30 cm of the top face, in poor
 // bond).
@@ -143,7 +151,7 @@ TEST(VigaArmadura, DiagramaDeslocadoDeAlIgualAD) {
                                800, 60, m, Papeis());
     ASSERT_EQ(d.Veredito, VereditoArmadura::Distribuida);
     ASSERT_EQ(d.Armaduras.size(), 4u);
-    EsperaRun(d.Armaduras[1], 1, 12.5, 1, 2, 300 - 100 * 1.2 / 1.8 - 102.5, 500 + 100 * 1.2 / 1.8 + 102.5);
+    EsperaRun(d.Armaduras[1], 1, 12.5, 1, 2, 300 - 100 * 1.2 / 1.8 - 103.5, 500 + 100 * 1.2 / 1.8 + 103.5);
     EsperaRun(d.Armaduras[3], 2, 12.5, 1, 2, 4, 381.5);
 }
 
@@ -156,7 +164,7 @@ TEST(VigaArmadura, ZonasDeAderencia) {
     EXPECT_TRUE(BoaAderencia(80, 49.9));
     EXPECT_FALSE(BoaAderencia(80, 50));
     EXPECT_FALSE(BoaAderencia(60, 56));
-    // Poor bond: fbd·0.7, ℓ 1/0.7 times longer: 37.88/0.7 = 54.12 → 54, 60.61/0.7 = 86.58 → 87.
+    // Poor bond: fbd·0.7, ℓ 1/0.7 times longer: 37.67/0.7 = 53.81 → 54, 60.27/0.7 = 86.10 → 87.
     EXPECT_EQ(ComprimentoAncoragem(10, C25(), false), 54);
     EXPECT_EQ(ComprimentoAncoragem(16, C25(), false), 87);
 }

@@ -66,7 +66,7 @@ EsforcoSecao Estacao(double momento, double cortante) {
 // 11.794 cm, As = 24.286·x/43.478 = 8.2346 cm². Stirrups φ5 (0.2 cm²), Vk = 100 kN:
 // τwd = 14 000 kgf/(20·45) = 15.556 kgf/cm² ≤ 0.67·τRd2 = 29.07, so s ≤ min(0.6·45, 30) = 27;
 // ρsw,min = 0.2·0.3·25^(2/3)/500 = 0.0010260, Asw,min = 2.052 cm²/m → s = 19.49 cm;
-// τd = 1.11·(15.556 − 7.6949) = 8.7253, Asw = 20·100·8.7253/4347.8 = 4.0137 cm²/m → s = 9.966 cm.
+// τd = (15.556 − 7.6949)/0.9 = 8.7341, Asw = 20·100·8.7341/4347.8 = 4.0177 cm²/m → s = 9.956 cm.
 TEST(VigaDimensiona, EstacaoPorCalculoManual) {
     Viga v = Retangulo();
     PreparacaoViga prep;
@@ -81,7 +81,7 @@ TEST(VigaDimensiona, EstacaoPorCalculoManual) {
     EXPECT_NEAR(e.Registro.LinhaNeutra, 11.794, 0.01);
     EXPECT_NEAR(e.Registro.AreaMinima, 1.5, 1e-12);
     EXPECT_EQ(e.Registro.AreaInferiorAdotada, e.Registro.AreaInferior);
-    EXPECT_NEAR(e.Registro.EspacamentoEstribos, 9.966, 1e-3);
+    EXPECT_NEAR(e.Registro.EspacamentoEstribos, 9.956, 1e-3);
     EXPECT_EQ(e.Registro.Cortante, -100);
     EXPECT_EQ(e.Registro.Largura, 20);
     EXPECT_EQ(e.Registro.Altura, 50);
@@ -187,7 +187,7 @@ TEST(VigaDimensiona, VigaInteiraComArquivosByteAByte) {
 
     ASSERT_EQ(r.Tabela.size(), 41u);
     EXPECT_NEAR(r.Tabela[20].AreaInferior, 8.2346, 0.005);
-    EXPECT_NEAR(r.Tabela[0].EspacamentoEstribos, 9.966, 1e-3);
+    EXPECT_NEAR(r.Tabela[0].EspacamentoEstribos, 9.956, 1e-3);
     EXPECT_NEAR(r.Tabela[1].AreaInferior, 0.7056, 0.001);
     EXPECT_EQ(r.Tabela[1].AreaInferiorAdotada, 1.5);
 

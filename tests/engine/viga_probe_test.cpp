@@ -90,7 +90,7 @@ TEST(VigaProbe, EngastesParciaisEApoio) {
 // The 20 × 50 beam (cover 5, φ12.5: bars' axis at 5.625, d = 44.375) under 50 kN/m over 400 cm,
 // its ends 20 + 30 = 50 cm high as the editor asks: stations, runs, serviceability and corbels.
 //   Midspan Mk 100: y = d − √(d² − 2·14 000/30.357) = 12.021 cm, As = 8.3932 cm²; Vk 100 at the
-//   support: τwd = 14 000/(20·44.375), φ5 every 9.695 cm. A third of Amax = 2.798 to the
+//   support: τwd = 14 000/(20·44.375), φ5 every 9.686 cm. A third of Amax = 2.798 to the
 //   supports: 3 φ12.5 (3.75 cm²). Extras of φ16 wherever (As − 3.75)/2 > 0: one over 0.6-3.4 m,
 //   two over 1.0-3.0, three over 1.5-2.5, lengthened by al = d = 44.375 plus ℓ(φ16) = 61 cm
 //   past where each stops being needed: the third between 1.4 and 1.5 m, where the area falls
@@ -98,8 +98,8 @@ TEST(VigaProbe, EngastesParciaisEApoio) {
 //   Serviceability at 2.0 m, Ma = 100 kN·m, As = 3·1.25 + 3·2.0 = 9.75, As′ = 0.63 cm²; the
 //   width formulas take φ16, the largest bottom bar there: xII = 19.112 cm, III = 146 437 cm⁴,
 //   σs = 26.518 kN/cm², w1 = 0.140, w2 = 0.223 → 0.14 mm; EI from r = (32.062/100)³ and
-//   III(n = 8.82) = 100 291 cm⁴: 2.4717e8 kN·cm², δ = 5qL⁴/384EI = 0.674 cm,
-//   (1 + 1.27828)·δ = 1.536 ≤ 400/250 = 1.60 cm.
+//   III(n = 210 000/24 150 = 8.70, Ecs of NBR 6118 8.2.8) = 99 208 cm⁴: 2.4827e8 kN·cm²,
+//   δ = 5qL⁴/384EI = 0.671 cm at midspan, (1 + 1.27828)·δ = 1.529 ≤ 400/250 = 1.60 cm.
 //   Corbels: Vd = 140 kN, Hd = 28 kN, φ10 ties (0.8 cm², loops of 1.6), layers 3.0 cm apart,
 //   the first 5.5 cm below the top. Left: b = 100, a = 450; one layer d = 345 (579.7 mm², 4
 //   loops), four d = 300 (657.0, 5), five d = 400 − 55 − 60 = 285, a/d 1.58 (long):
@@ -123,7 +123,7 @@ TEST(VigaProbe, VigaInteira) {
         return sigma * 20 * (d - std::sqrt(d * d - 2 * md / (sigma * 20))) / (50 / 1.15);
     };
     const double corte = 150 - 10 * (as(1.5) - 7.75) / (as(1.5) - as(1.4));
-    const double tauD = 1.11 * (14000 / (20 * d) - 0.9 * std::pow(25.0, 2.0 / 3.0));
+    const double tauD = (14000 / (20 * d) - 0.9 * std::pow(25.0, 2.0 / 3.0)) / 0.9;
     EXPECT_NEAR(r["Tabela"][0]["EspacamentoEstribos"].get<double>(), 40 / (2000 * tauD / 4347.826), 1e-3);
     EXPECT_EQ(r["TaxaMaxima"].get<double>(), 0.0);
     EXPECT_EQ(r["ErroCortante"].get<bool>(), false);
@@ -149,8 +149,9 @@ TEST(VigaProbe, VigaInteira) {
     EXPECT_DOUBLE_EQ(sv["AberturaFissuras"].get<double>(), 0.14);
     EXPECT_FALSE(sv["FissuraExcedida"].get<bool>());
     EXPECT_DOUBLE_EQ(sv["FlechaImediata"].get<double>(), 0.67);
-    EXPECT_DOUBLE_EQ(sv["FlechaTotal"].get<double>(), 1.54);
+    EXPECT_DOUBLE_EQ(sv["FlechaTotal"].get<double>(), 1.53);
     EXPECT_DOUBLE_EQ(sv["FlechaLimite"].get<double>(), 1.6);
+    EXPECT_NEAR(sv["PosicaoFlecha"].get<double>(), 200.0, 1e-9);  // the symmetric curve's peak
     EXPECT_FALSE(sv["FlechaExcedida"].get<bool>());
 
     const json ce = r["ConsoloEsq"];
@@ -189,6 +190,22 @@ TEST(VigaProbe, ConsoloMuitoCurtoETipoPilar) {
     EXPECT_NEAR(s.resultado["ConsoloDir"]["AsTirante"].get<double>(), 1296.56, 0.01);
     EXPECT_EQ(s.resultado["ConsoloDir"]["Avisos"], json({154, 152}));
     EXPECT_NEAR(s.resultado["ConsoloDir"]["AsSuspensao"].get<double>(), 644.0, 1e-6);
+}
+
+// 15 × 40 over 6 m, self weight 1.5 kN/m, 100 kN at 60 cm: the moment peaks under the load,
+// the elastic curve near 258 cm (for the load alone at 600 − √((600² − 60²)/3) = 255.3 cm, the
+// uniform load pulling it toward midspan), where it passes L/250 = 2.40 cm long-term; at x = 60
+// it would have passed (the hand figure in servico_verifica_test.cpp, FlechaNoPicoDaCurvaElastica).
+TEST(VigaProbe, FlechaNoPicoDaCurva) {
+    // Kept apart from casos_viga, whose beams the sheets' tests also draw: its corbel and
+    // beam-end measures are arbitrary.
+    auto s = apoio::RodaProbe({"beam"}, apoio::CasoDe("casos_servico", "flecha_pontual_perto_do_apoio.json"));
+    ASSERT_EQ(s.status, 0);
+    const json sv = s.resultado["Servico"];
+    EXPECT_TRUE(sv["FlechaExcedida"].get<bool>());
+    EXPECT_GT(sv["FlechaTotal"].get<double>(), 2.40);
+    EXPECT_GT(sv["PosicaoFlecha"].get<double>(), 255.3);
+    EXPECT_LT(sv["PosicaoFlecha"].get<double>(), 270.0);
 }
 
 TEST(VigaProbe, RecusasENulos) {

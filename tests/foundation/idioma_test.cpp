@@ -111,7 +111,9 @@ TEST(LerIdioma, LongLinesDoNotSlowTheLookups) {
     relogio.start();
     for (int i = 0; i < 1000; ++i) {
         EXPECT_EQ(LerIdioma("Menu", QString("%1").arg((i % 40) * 2, 3, 10, QChar('0')), f).isEmpty(), false);
-        if (i % 100 == 0) EXPECT_EQ(LerIdioma("Notas", "901", f), QString(1399, u'd'));
+        if (i % 100 == 0) {
+            EXPECT_EQ(LerIdioma("Notas", "901", f), QString(1399, u'd'));
+        }
     }
     EXPECT_EQ(LerIdioma("Notas", "900", f), QString(1399, u'm'));
     EXPECT_LT(relogio.elapsed(), 3000);

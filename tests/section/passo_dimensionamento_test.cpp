@@ -202,11 +202,23 @@ TEST(PassoDimensionamento, RecusaDoMotorTemChaveNosDoisIdiomas) {
     EXPECT_FALSE(passo.Dimensionar(fino, FerragemPadrao()));
     EXPECT_EQ(fino.Resultado.Recusa, RecusaSecao::BarraPilarFina);
     EXPECT_EQ(CaixaDaRecusa(fino.Resultado.Recusa), "Lista(1)");
+    // And the largest (NBR 6118 18.3.3.2, 18.4.2.1): a 25 mm stirrup on the 20 cm web (bw/10 =
+    // 20 mm) on the stirrup box; a column's 32 mm bar in 20 cm (b/8 = 25 mm) on the bar list.
+    EstadoDireto grosso = Retangulo(100);
+    grosso.v.Estribo = 25;
+    EXPECT_FALSE(passo.Dimensionar(grosso, FerragemPadrao()));
+    EXPECT_EQ(grosso.Resultado.Recusa, RecusaSecao::EstriboGrosso);
+    EXPECT_EQ(CaixaDaRecusa(grosso.Resultado.Recusa), "Combo(0)");
+    grosso = Retangulo(100);
+    grosso.v.TipoPeca = 1, grosso.v.Ferro1 = 32, grosso.v.Estribo = 8;
+    EXPECT_FALSE(passo.Dimensionar(grosso, FerragemPadrao()));
+    EXPECT_EQ(grosso.Resultado.Recusa, RecusaSecao::BarraPilarGrossa);
+    EXPECT_EQ(CaixaDaRecusa(grosso.Resultado.Recusa), "Lista(1)");
 
     // Every refusal has a key of its own, with a text in Portuguese and in English.
     const QString raiz = qEnvironmentVariable("TRELVANTO_SOURCE_DIR") + "/resources/";
     std::set<QString> chaves;
-    for (int i = int(RecusaSecao::FormaInvalida); i <= int(RecusaSecao::EstriboPilarFino); ++i) {
+    for (int i = int(RecusaSecao::FormaInvalida); i <= int(RecusaSecao::DuctilidadeCamadas); ++i) {
         const auto recusa = RecusaSecao(i);
         const QString chave = ChaveRecusa(recusa);
         SCOPED_TRACE(TextoRecusa(recusa));

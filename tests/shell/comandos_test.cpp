@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTest>
 #include <QToolBar>
 #include <map>
@@ -71,6 +72,7 @@ private slots:
     void atalhosAlcancamUmaAcaoPorModo();
     void atalhosPeloTeclado();
     void mascaraGuardada();
+    void ajudaDePassagemNaBarra();
     void capturaDaJanela();
     void iconesDesenhados();
 };
@@ -450,6 +452,27 @@ void TesteComandos::mascaraGuardada() {
         QVERIFY(p->styleSheet().isEmpty());
         QCOMPARE(amb.mensagens.mostradas.size(), size_t(0));
     }
+}
+
+void TesteComandos::ajudaDePassagemNaBarra() {
+    // With our Prancheta skin, a command's hover help takes the place of "Pronto" and gives it
+    // back: the two are never drawn on top of each other.
+    AmbienteDeTeste amb;
+    PrincipalDeTeste p;
+    QVERIFY(p->mascara().Carregar(qEnvironmentVariable("TRELVANTO_SOURCE_DIR") + QStringLiteral("/resources/Estilos/Prancheta"),
+                                  QStringLiteral("Esquema1-Fonte1")));
+    p->show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.janela.get()));
+    QLabel* pronto = p->Painel(0);
+    QVERIFY(pronto->isVisible());
+    QStatusTipEvent dica(QStringLiteral("Inclui um novo registro"));
+    QCoreApplication::sendEvent(p.janela.get(), &dica);
+    QCOMPARE(p->statusBar()->currentMessage(), QStringLiteral("Inclui um novo registro"));
+    QVERIFY(!pronto->isVisible());
+    QStatusTipEvent fim{QString()};
+    QCoreApplication::sendEvent(p.janela.get(), &fim);
+    QVERIFY(pronto->isVisible());
+    QCOMPARE(pronto->text(), LerIdioma("Messages", "146"));
 }
 
 void TesteComandos::capturaDaJanela() {

@@ -84,6 +84,8 @@ private slots:
     void mascaraMantidaAoReiniciar();
     void mascarasDoSistema();
     void casosDeBorda();
+    void abreNaMascaraEmUso();
+    void nomesNoIdiomaEmUso();
     void listaETrocaDeIdioma();
 };
 
@@ -165,7 +167,12 @@ void TesteOpcoes::formasDasFlags() {
     QFETCH(bool, ligado);
     ProgramaComEstilos amb;
     for (const char* k : {"DicaSetada", "Atualizacao", "SomNoPrograma"}) GravarConfiguracao("Usuario", k, guardado);
+    // The list opens on the skin in force; Local is stored in the dialog's own form.
     GravarConfiguracao("Mascara", "Local", guardado);
+    if (ligado) {
+        GravarConfiguracao("Mascara", "Caminho", amb.estilo("Aco"));
+        GravarConfiguracao("Mascara", "IniFile", "Esquema1-Fonte1");
+    }
     Mascara m;
     Opcoes d(&m);
     for (int i = 0; i < 3; ++i) QCOMPARE(d.Checar(i)->isChecked(), ligado);
@@ -181,9 +188,10 @@ void TesteOpcoes::cadaControleGravaOSeu() {
     Mascara m;
     Opcoes d(&m);
     Artefato(d, "opcoes_preferencias.png");
-    // Defaults: tips on, updates off, sounds on; local skins, the third one, 13.
+    // Defaults: tips on, updates off, sounds on, 13; no skin yet, so the system's style.
     QVERIFY(d.Checar(0)->isChecked() && !d.Checar(1)->isChecked() && d.Checar(2)->isChecked());
-    QCOMPARE(d.ListaSkins()->currentRow(), 2);
+    QVERIFY(d.DoSistema()->isChecked());
+    d.Locais()->click();
     d.Checar(0)->click();
     d.Checar(1)->click();
     d.Checar(2)->click();
@@ -272,6 +280,7 @@ void TesteOpcoes::mascaraMantidaAoReiniciar() {
         PrincipalDeTeste p;
         QVERIFY(p->styleSheet().isEmpty());
         Opcoes d(&p->mascara());
+        d.Locais()->click();
         d.ListaSkins()->setCurrentRow(2);
         d.Esquemas()->setCurrentText(QStringLiteral("Cópia heliográfica"));
         QVERIFY(p->styleSheet().contains(QStringLiteral("#1f3f6e")));  // the main window, live
@@ -312,11 +321,14 @@ void TesteOpcoes::mascarasDoSistema() {
 void TesteOpcoes::casosDeBorda() {
     ProgramaComEstilos amb;
     {
-        // Indice past the end: no skin selected, none loaded, OK stores empty names.
+        // Indice past the end of the local list: no skin selected, none loaded, OK stores
+        // empty names.
         Guardar("Mascara", "Indice", "7");
         Guardar("Mascara", "Flags", "99");  // outside 8-15: the boxes stay as they are
         Mascara m;
         Opcoes d(&m);
+        d.Locais()->click();
+        d.ListaSkins()->setCurrentRow(7);
         QCOMPARE(d.ListaSkins()->currentRow(), -1);
         QCOMPARE(d.Esquemas()->count(), 0);
         QVERIFY(!d.AplicarMetrica()->isChecked() && !d.AplicarMoldura()->isChecked() && !d.AplicarCor()->isChecked());
@@ -324,7 +336,6 @@ void TesteOpcoes::casosDeBorda() {
         Ok(d);
         QCOMPARE(Config("Mascara", "Caminho"), QString());
         QCOMPARE(Config("Mascara", "IniFile"), QString());
-        QCOMPARE(Config("Mascara", "Indice"), QStringLiteral("7"));
     }
     {
         // Garbage in the stored numbers reads as the defaults.
@@ -332,7 +343,6 @@ void TesteOpcoes::casosDeBorda() {
         Guardar("Mascara", "Flags", "x");
         Mascara m;
         Opcoes d(&m);
-        QCOMPARE(d.ListaSkins()->currentRow(), 2);
         QVERIFY(d.AplicarMetrica()->isChecked() && !d.AplicarMoldura()->isChecked() && d.AplicarCor()->isChecked());
     }
     {
@@ -348,6 +358,93 @@ void TesteOpcoes::casosDeBorda() {
         QCOMPARE(d.ListaSkins()->count(), 0);
         Ok(d);
     }
+}
+
+void TesteOpcoes::abreNaMascaraEmUso() {
+    ProgramaComEstilos amb;
+    const QString estilo = QApplication::style()->name();
+    {
+        // A fresh settings folder: the program shows no skin, the dialog opens on the system's
+        // style in use, whose scheme and size are not a choice, and OK changes nothing.
+        PrincipalDeTeste p;
+        QVERIFY(p->styleSheet().isEmpty());
+        Opcoes d(&p->mascara());
+        QVERIFY(d.DoSistema()->isChecked());
+        QVERIFY(d.ListaSkins()->currentItem());
+        QCOMPARE(d.ListaSkins()->currentItem()->text().toLower(), estilo.toLower());
+        QVERIFY(!d.Esquemas()->isEnabled() && !d.Fontes()->isEnabled());
+        QVERIFY(p->styleSheet().isEmpty());  // nothing previewed
+        Ok(d);
+        QVERIFY(p->mascara().Caminho().isEmpty());
+        QVERIFY(p->styleSheet().isEmpty());
+        QCOMPARE(QApplication::style()->name(), estilo);
+        QCOMPARE(Config("Mascara", "Caminho"), QString());
+        QCOMPARE(Config("Mascara", "IniFile"), QString());
+    }
+    {
+        // The next start is the same, and so is the dialog.
+        PrincipalDeTeste p;
+        QVERIFY(p->styleSheet().isEmpty());
+        Opcoes d(&p->mascara());
+        QVERIFY(d.DoSistema()->isChecked());
+        QCOMPARE(d.ListaSkins()->currentItem()->text().toLower(), estilo.toLower());
+        // The local skins: the schemes and sizes are a choice again.
+        d.Locais()->click();
+        QVERIFY(d.Esquemas()->isEnabled() && d.Fontes()->isEnabled());
+        d.DoSistema()->click();
+        QCOMPARE(d.ListaSkins()->currentRow(), -1);  // nothing to fill the boxes with: disabled
+        QVERIFY(!d.Esquemas()->isEnabled() && !d.Fontes()->isEnabled());
+        Cancela(d);
+    }
+    {
+        // A skin in force opens as itself, even where the stored index and names disagree
+        // (written by another language or by hand).
+        Guardar("Mascara", "Caminho", qPrintable(amb.estilo("Concreto")));
+        Guardar("Mascara", "IniFile", "Esquema3-Fonte2");
+        Guardar("Mascara", "Indice", "0");
+        Guardar("Mascara", "Local", "False");
+        Guardar("Mascara", "Cor", "Sand");
+        Guardar("Mascara", "Fonte", "Large");
+        PrincipalDeTeste p;
+        const QString folha = p->styleSheet();
+        QVERIFY(!folha.isEmpty());
+        Opcoes d(&p->mascara());
+        QVERIFY(d.Locais()->isChecked());
+        QCOMPARE(d.ListaSkins()->currentRow(), 1);
+        QCOMPARE(d.Esquemas()->currentText(), QStringLiteral("Areia"));
+        QCOMPARE(d.Fontes()->currentText(), QStringLiteral("Grande"));
+        Ok(d);
+        QCOMPARE(p->styleSheet(), folha);
+        QCOMPARE(Config("Mascara", "Caminho"), amb.estilo("Concreto"));
+        QCOMPARE(Config("Mascara", "IniFile"), QStringLiteral("Esquema3-Fonte2"));
+        QCOMPARE(Config("Mascara", "Indice"), QStringLiteral("1"));
+    }
+}
+
+void TesteOpcoes::nomesNoIdiomaEmUso() {
+    // The skins, their schemes and sizes, and the system styles' one entry read in the language
+    // in use; the stored skin still opens by its path and entry.
+    ProgramaComEstilos amb;
+    Guardar("Mascara", "Caminho", qPrintable(amb.estilo("Prancheta")));
+    Guardar("Mascara", "IniFile", "Esquema1-Fonte3");
+    Guardar("Mascara", "Cor", "Papel manteiga");
+    Guardar("Mascara", "Fonte", "Muito grande");
+    trelvanto::ambiente().ArquivoIdioma = amb.pasta() + QStringLiteral("Language/English.lng");
+    Mascara m;
+    Opcoes d(&m);
+    QCOMPARE(d.windowTitle(), QStringLiteral("Preferences"));
+    QCOMPARE(d.ListaSkins()->currentItem()->text(), QStringLiteral("Drafting table"));
+    QCOMPARE(d.Esquemas()->currentText(), QStringLiteral("Tracing paper"));
+    QCOMPARE(d.Fontes()->currentText(), QStringLiteral("Very large"));
+    QCOMPARE(m.Ini(), QStringLiteral("Esquema1-Fonte3"));
+    QStringList nomes;
+    for (int i = 0; i < d.ListaSkins()->count(); ++i) nomes << d.ListaSkins()->item(i)->text();
+    QCOMPARE(nomes, (QStringList{"Brushed steel", "Exposed concrete", "Drafting table"}));
+    d.DoSistema()->click();
+    d.ListaSkins()->setCurrentRow(0);
+    QCOMPARE(d.Esquemas()->currentText(), QStringLiteral("Default"));
+    QCOMPARE(d.Fontes()->currentText(), QStringLiteral("Normal"));
+    Cancela(d);
 }
 
 void TesteOpcoes::listaETrocaDeIdioma() {

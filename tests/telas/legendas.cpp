@@ -3,16 +3,21 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionTab>
 #include <QStyleOptionToolButton>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QWidget>
@@ -109,9 +114,83 @@ void Grupo(const QGroupBox* g, QStringList& erros) {
     o.textAlignment = g->alignment();
     const QRect titulo = g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
     const QSize precisa = Necessario(g->fontMetrics(), Linhas(g->title(), true));
-    // The title is drawn from its own rectangle, clipped by the box.
-    const QRect visivel = titulo.intersected(g->rect());
-    if (!Cabe(precisa, visivel.size())) erros << Falta(g, g->title(), precisa, visivel.size());
+    // The title is drawn from its own rectangle, clipped by the box, and stands above the
+    // controls placed inside the group.
+    QSize visivel = titulo.intersected(g->rect()).size();
+    if (!g->layout())
+        for (const QObject* c : g->children())
+            if (auto* f = qobject_cast<const QWidget*>(c); f && f->isVisible() && !f->isWindow())
+                visivel.setHeight(std::min(visivel.height(), f->geometry().top() - titulo.top()));
+    if (!Cabe(precisa, visivel)) erros << Falta(g, g->title(), precisa, visivel);
+}
+
+// The frame's top line of a group runs below its title: every control placed inside the group
+// stands below that line, or the line crosses it.
+void Moldura(const QGroupBox* g, QStringList& erros) {
+    QStyleOptionGroupBox o;
+    o.initFrom(g);
+    o.text = g->title();
+    o.lineWidth = 1;
+    o.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const int linha = g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxFrame, g).top();
+    if (g->layout()) return;  // a layout places its controls inside the frame
+    for (const QObject* c : g->children()) {
+        const auto* f = qobject_cast<const QWidget*>(c);
+        if (f && f->isVisible() && !f->isWindow() && f->geometry().top() < linha)
+            erros << QStringLiteral("%1: its frame line crosses %2").arg(Nome(g), Nome(f));
+    }
+}
+
+// A value shows whole in its box: as tall as its font, and, for numbers and values only read,
+// as wide as the value (a free text scrolls as it is typed).
+void Caixa(const QLineEdit* e, QStringList& erros) {
+    if (e->echoMode() != QLineEdit::Normal) return;
+    const QString t = e->text().isEmpty() ? e->placeholderText() : e->text();
+    if (t.isEmpty() && !e->validator()) return;
+    QStyleOptionFrame o;
+    o.initFrom(e);
+    o.rect = e->rect();
+    o.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e) : 0;
+    o.state |= QStyle::State_Sunken;
+    const QRect r = e->style()->subElementRect(QStyle::SE_LineEditContents, &o, e).marginsRemoved(e->textMargins()).adjusted(2, 1, -2, -1);
+    const QFontMetrics fm = e->fontMetrics();
+    const QSize precisa((e->validator() || e->isReadOnly()) ? fm.horizontalAdvance(t) + 1 : 0, fm.height());
+    if (!Cabe(precisa, r.size())) erros << Falta(e, t, precisa, r.size());
+}
+
+void Combo(const QComboBox* c, QStringList& erros) {
+    if (c->isEditable()) return;  // its edit box is a QLineEdit of its own
+    QStyleOptionComboBox o;
+    o.initFrom(c);
+    o.frame = c->hasFrame();
+    o.currentText = c->currentText();
+    o.subControls = QStyle::SC_All;
+    const QRect r = c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c);
+    const QFontMetrics fm = c->fontMetrics();
+    const QSize precisa(fm.horizontalAdvance(c->currentText()), fm.height());
+    if (!Cabe(precisa, r.size())) erros << Falta(c, c->currentText(), precisa, r.size());
+}
+
+// Each cell of a table shows its whole text: no word wider than the cell and every wrapped line
+// inside its height (a heading cut short ends in "…").
+void Tabela(const QTableWidget* t, QStringList& erros) {
+    constexpr int folga = 8;  // the cell's margins and grid line
+    for (int r = 0; r < t->rowCount(); ++r)
+        for (int k = 0; k < t->columnCount(); ++k) {
+            const QTableWidgetItem* i = t->item(r, k);
+            if (!i || i->text().isEmpty()) continue;
+            int largura = 0;
+            for (int c = k; c < k + t->columnSpan(r, k); ++c) largura += t->columnWidth(c);
+            const QFontMetrics fm(i->font());
+            QString texto = i->text();
+            texto.remove(u'\r');
+            int palavra = 0;
+            for (const QString& l : texto.split(u'\n'))
+                for (const QString& p : l.split(u' ', Qt::SkipEmptyParts)) palavra = std::max(palavra, fm.horizontalAdvance(p));
+            const int altura = fm.boundingRect(QRect(0, 0, std::max(1, largura - folga), 100000), Qt::AlignCenter | Qt::TextWordWrap, texto).height();
+            const QSize precisa(palavra + folga, altura + folga), tem(largura, t->rowHeight(r));
+            if (!Cabe(precisa, tem)) erros << Falta(t, texto, precisa, tem);
+        }
 }
 
 void Abas(const QTabBar* t, QStringList& erros) {
@@ -190,7 +269,12 @@ QStringList LegendasCortadas(QWidget* janela) {
         w->ensurePolished();
         if (auto* r = qobject_cast<QLabel*>(w)) Rotulo(r, erros);
         else if (auto* b = qobject_cast<QAbstractButton*>(w)) Botao(b, erros);
-        else if (auto* g = qobject_cast<QGroupBox*>(w)) Grupo(g, erros);
+        else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            Grupo(g, erros);
+            Moldura(g, erros);
+        } else if (auto* e = qobject_cast<QLineEdit*>(w)) Caixa(e, erros);
+        else if (auto* c = qobject_cast<QComboBox*>(w)) Combo(c, erros);
+        else if (auto* tb = qobject_cast<QTableWidget*>(w)) Tabela(tb, erros);
         else if (auto* t = qobject_cast<QTabBar*>(w)) Abas(t, erros);
         Sobreposicoes(w, erros);
         if (w != janela) DentroDosPais(w, janela, erros);

@@ -5,6 +5,7 @@
 #include "legendas.h"
 
 #include "beam/capa.h"
+#include "beam/saida_tabela.h"
 #include "beam/tramo.h"
 #include "beam/troca_bitola.h"
 #include "foundation/ambiente.h"
@@ -16,11 +17,21 @@
 #include "shell/mascara.h"
 #include "shell/opcoes.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QTabBar>
 #include <QDir>
 #include <QFile>
+#include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -120,6 +131,61 @@ Tela FormularioSecao() {
 
 Tela Preferencias(Mascara* m) { return PorAbas(std::make_unique<Opcoes>(m)); }
 
+// The results table's title and headings (no station file: no rows), in Portuguese and then
+// in English, whose headings are the longer.
+Tela Resultados() {
+    auto idioma = std::make_shared<QString>();
+    ServicosSaidaTabela s;
+    s.arquivoTabela = std::filesystem::path("/nenhum/Tabela.dad");
+    s.texto = [idioma](const QString& secao, const QString& chave) {
+        return idioma->isEmpty() ? LerIdioma(secao, chave) : LerIdioma(secao, chave, *idioma);
+    };
+    auto t = std::make_unique<SaidaTabela>(s);
+    t->resize(1000, 400);
+    SaidaTabela* bruto = t.get();
+    Tela r;
+    r.paginas = 2;
+    r.pagina = [bruto, idioma](int k) {
+        *idioma = k == 0 ? QString() : ambiente().PastaApp + QStringLiteral("Language/English.lng");
+        bruto->AoCarregar();
+    };
+    r.janela = std::move(t);
+    return r;
+}
+
+// A text as the English file holds it: one line, no access-key mark, no "%v".
+QString Normal(QString t) {
+    t.replace(QStringLiteral("/013"), QStringLiteral(" ")).replace(u'\r', u' ').replace(u'\n', u' ');
+    t.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
+    return t.simplified();
+}
+
+// Every text a person reads in a window: captions, group titles, tabs, tips, combo items and
+// table headings, of the page on show.
+QStringList TextosVisiveis(QWidget* janela) {
+    QStringList r;
+    QList<QWidget*> todos = janela->findChildren<QWidget*>();
+    todos.prepend(janela);
+    for (QWidget* w : todos) {
+        if (!w->isVisible()) continue;
+        r << w->toolTip();
+        if (auto* l = qobject_cast<QLabel*>(w)) r << l->text();
+        else if (auto* b = qobject_cast<QAbstractButton*>(w)) r << b->text();
+        else if (auto* g = qobject_cast<QGroupBox*>(w)) r << g->title();
+        else if (auto* t = qobject_cast<QTabBar*>(w)) {
+            for (int i = 0; i < t->count(); ++i) r << t->tabText(i) << t->tabToolTip(i);
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            if (!c->isEditable())
+                for (int i = 0; i < c->count(); ++i) r << c->itemText(i);
+        } else if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->model()) {
+            for (int k = 0; k < v->model()->columnCount(); ++k) r << v->model()->headerData(k, Qt::Horizontal).toString();
+        } else if (auto* lista = qobject_cast<QListWidget*>(w)) {
+            for (int i = 0; i < lista->count(); ++i) r << lista->item(i)->text();
+        }
+    }
+    return r;
+}
+
 }  // namespace
 
 class LegendasTeste : public QObject {
@@ -156,6 +222,60 @@ private slots:
         }
     }
 
+    // With the English file in use, every text the windows show is one of its texts (or a part
+    // of one); units, symbols and numbers are the same in both languages.
+    void inglesEmCadaJanela() {
+        const QString ingles = QDir(pasta_.path()).filePath(QStringLiteral("Language/English.lng"));
+        QStringList textos;
+        // Every key of the file, read through the program's own reader (Windows-1252).
+        {
+            QFile f(ingles);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QString secao;
+            for (const QString& linha : QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"))) {
+                if (linha.startsWith(u'[')) secao = linha.mid(1, linha.indexOf(u']') - 1);
+                else if (linha.contains(u'='))
+                    for (QString t : Normal(LerIdioma(secao, linha.section(u'=', 0, 0), ingles)).split(QStringLiteral("%v")))
+                        if (!t.trimmed().isEmpty()) textos << t.trimmed();
+            }
+        }
+        const QString antes = ambiente().ArquivoIdioma;
+        // The texts of the windows with `emUso` as the language file that the English file lacks.
+        const auto alheios = [&](const QString& emUso) {
+            ambiente().ArquivoIdioma = emUso;
+            QStringList portugues;
+            Mascara mascara;
+            const std::function<Tela()> janelas[] = {Editor, Painel, Bitola, FormularioSecao, [&] { return Preferencias(&mascara); }};
+            for (const auto& criar : janelas) {
+                Tela t = criar();
+                t.janela->show();
+                if (!QTest::qWaitForWindowExposed(t.janela.get())) portugues << QStringLiteral("window not shown");
+                for (int k = 0; k < t.paginas; ++k) {
+                    t.pagina(k);
+                    QCoreApplication::processEvents();
+                    for (const QString& bruto : TextosVisiveis(t.janela.get())) {
+                        const QString texto = Normal(bruto);
+                        int letras = 0;
+                        for (QChar c : texto) letras += c.isLetter();
+                        if (letras < 3) continue;  // a symbol, a number, b1, h5...
+                        static const QStringList unidades{"cm.", "mm.", "MPa.", "MPa", "cm2", "cm4", "kN/m", "kN.m", "OK"};
+                        if (unidades.contains(texto)) continue;
+                        const bool achado = std::any_of(textos.begin(), textos.end(), [&](const QString& e) { return e.contains(texto); }) ||
+                                            std::any_of(textos.begin(), textos.end(), [&](const QString& e) { return texto.contains(e) && e.size() * 2 > texto.size(); });
+                        const QString linha = QStringLiteral("%1: %2").arg(t.janela->objectName(), texto);
+                        if (!achado && !portugues.contains(linha)) portugues << linha;
+                    }
+                }
+            }
+            ambiente().ArquivoIdioma = antes;
+            return portugues;
+        };
+        // The check sees the windows' texts: in Portuguese it finds them.
+        QVERIFY(alheios(QDir(pasta_.path()).filePath(QStringLiteral("Default.lng"))).size() > 40);
+        const QStringList portugues = alheios(ingles);
+        QVERIFY2(portugues.isEmpty(), qPrintable(portugues.join(u'\n')));
+    }
+
     void inteiras_data() {
         QTest::addColumn<QString>("janela");
         QTest::addColumn<QString>("caminho");
@@ -167,7 +287,7 @@ private slots:
             for (const EntradaMascara& e : m.Entradas)
                 if (e.Esquema == m.Entradas.front().Esquema) mascaras.emplace_back(m.Nome + u' ' + e.Fonte, m.Caminho, e.Ini);
         QVERIFY(mascaras.size() >= 10);
-        for (const char* janela : {"Tramo", "Capa", "MudaBitola", "Direto", "Opcoes"})
+        for (const char* janela : {"Tramo", "Capa", "MudaBitola", "Direto", "Opcoes", "SaidaTabela"})
             for (const auto& [nome, caminho, ini] : mascaras)
                 QTest::newRow(qPrintable(QStringLiteral("%1 / %2").arg(QLatin1String(janela), nome)))
                     << QString::fromLatin1(janela) << caminho << ini;
@@ -183,6 +303,7 @@ private slots:
                  : janela == QLatin1String("Capa")       ? Painel()
                  : janela == QLatin1String("MudaBitola") ? Bitola()
                  : janela == QLatin1String("Direto")     ? FormularioSecao()
+                 : janela == QLatin1String("SaidaTabela") ? Resultados()
                                                          : Preferencias(&mascara);
         mascara.Aplicar(t.janela.get());
         QVERIFY(mascara.Carregar(caminho, ini));
@@ -194,6 +315,16 @@ private slots:
             QCoreApplication::processEvents();
             for (const QString& e : teste::LegendasCortadas(t.janela.get()))
                 erros << QStringLiteral("page %1: %2").arg(k).arg(e);
+            // Without a skin every box has room for the program's font: none is shrunk (a date
+            // box first shown before its layout placed it kept a font shrunk for that passing size).
+            if (caminho.isEmpty())
+                for (const QLineEdit* e : t.janela->findChildren<QLineEdit*>())
+                    if (e->isVisible() && QFontInfo(e->font()).pixelSize() < QFontInfo(QApplication::font()).pixelSize())
+                        erros << QStringLiteral("page %1: %2 shrunk to %3 px").arg(k).arg(e->objectName().isEmpty() ? e->parentWidget()->objectName() : e->objectName()).arg(QFontInfo(e->font()).pixelSize());
+            // A form that grows with its font shows every box without scrolling its pages.
+            for (const QScrollArea* r : t.janela->findChildren<QScrollArea*>(QStringLiteral("Rolagem")))
+                if (r->horizontalScrollBar()->isVisible() || r->verticalScrollBar()->isVisible())
+                    erros << QStringLiteral("page %1: the form scrolls").arg(k);
             t.janela->grab().save(QStringLiteral(TRELVANTO_ARTEFATOS "/legendas/") +
                                   Arquivo(QStringLiteral("%1_%2_%3").arg(janela, QString(QTest::currentDataTag()).section(u'/', 1).trimmed()).arg(k)) +
                                   QStringLiteral(".png"));

@@ -279,6 +279,8 @@ Resumo Gerar(const std::string& arquivo, const Tamanho& t, std::uint32_t semente
     if (!secoes.empty()) r.secaoPadrao = static_cast<std::int32_t>(secoes[secoes.size() / 2]);
     s.Exec("UPDATE PadraoViga SET CodigoObra = " + std::to_string(r.obraPadrao) + ", Linha = 1");
     s.Exec("UPDATE PadraoDireto SET UltimaSecao = " + std::to_string(r.secaoPadrao));
+    // The program's indexes, built once over all the rows (the program keeps them up row by row).
+    for (const IndiceDoBanco& i : IndicesDoBanco()) s.Exec(ComandoCriarIndice(i));
     s.Exec("COMMIT");
 
     for (const TabelaDoBanco& tab : TabelasDoBanco()) {

@@ -138,7 +138,8 @@ const char* TextoViga(VereditoViga v) {
         case VereditoViga::AcoAcimaDoConcreto:
             return "a station needs more steel than the concrete area of the section";
         case VereditoViga::BitolaRecusada:
-            return "a stirrup under 5 mm, a hanger or second main bar not in the bar table, or a negative bar diameter";
+            return "a stirrup under 5 mm or over a tenth of the web width (NBR 6118 18.3.3.2), a hanger or second "
+                   "main bar not in the bar table, or a negative bar diameter";
     }
     return "refused";
 }

@@ -134,7 +134,8 @@ int ComandoViga() {
     if (s.Veredito == VereditoServico::Verificado) {
         o["Servico"] = {{"AberturaFissuras", s.AberturaFissuras}, {"FissuraExcedida", s.FissuraExcedida},
                         {"FlechaImediata", s.FlechaImediata},     {"FlechaTotal", s.FlechaTotal},
-                        {"FlechaLimite", s.FlechaLimite},         {"FlechaExcedida", s.FlechaExcedida}};
+                        {"FlechaLimite", s.FlechaLimite},         {"FlechaExcedida", s.FlechaExcedida},
+                        {"PosicaoFlecha", s.PosicaoFlecha}};
     } else {
         o["Servico"] = nullptr;
     }
