@@ -6,6 +6,7 @@
 #include "engine/regras_nbr6118.h"
 #include "engine/secao_projeto.h"
 #include "engine/viga_dimensiona.h"
+#include "secao_teste.h"
 
 #include <gtest/gtest.h>
 
@@ -13,37 +14,9 @@
 #include <string>
 
 using namespace trelvanto;
+using namespace trelvanto::teste_secao;
 
 namespace {
-
-ResultadoSecao Dimensiona(const EntradaSecao& e) {
-    ResultadoSecao r;
-    DimensionaSecao(e, FerragemPadrao(), r);
-    return r;
-}
-
-// C25, CA-50, γ 1.4/1.4/1.15; kN, kN·m, cm.
-EntradaSecao Entrada(std::int16_t tipo, DimensoesSecao d, double cobrimento, std::int16_t peca, double mk, double nk,
-                     double vk, double ferro1 = 10, double estribo = 5) {
-    EntradaSecao e;
-    e.TipoSecaoCalculo = tipo;
-    e.SecaoConfirmada = d;
-    e.Materiais = Materiais{25, 500, 1.4, 1.4, 1.15, 210000, 25000, cobrimento};
-    e.TipoPeca = peca;
-    e.Momento = mk;
-    e.Cortante = vk;
-    e.Normal = nk;
-    e.Ferro1 = ferro1;
-    e.Ferro2 = 0;
-    e.Estribo = estribo;
-    return e;
-}
-
-DimensoesSecao Ret(double b, double h) {
-    DimensoesSecao d;
-    d.b1 = b, d.h1 = h;
-    return d;
-}
 
 // Shape 7 with a 15 × 10 bottom flange under a 30 × 30 web and a 30 × 10 top; shape 6 with
 // 15 × 10 flanges top and bottom of a 30 × 30 web. Both 50 high.

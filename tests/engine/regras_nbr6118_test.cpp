@@ -5,6 +5,7 @@
 #include "engine/regras_nbr6118.h"
 #include "engine/servico_verifica.h"
 #include "engine/viga_dimensiona.h"
+#include "secao_teste.h"
 
 #include "secao_equilibrio.h"
 
@@ -14,35 +15,9 @@
 #include <string>
 
 using namespace trelvanto;
+using namespace trelvanto::teste_secao;
 
 namespace {
-
-ResultadoSecao Dimensiona(const EntradaSecao& e) {
-    ResultadoSecao r;
-    DimensionaSecao(e, FerragemPadrao(), r);
-    return r;
-}
-
-EntradaSecao Entrada(std::int16_t tipo, DimensoesSecao d, double cobrimento, std::int16_t peca, double mk, double nk,
-                   double vk = 0) {
-    EntradaSecao e;
-    e.TipoSecaoCalculo = tipo;
-    e.SecaoConfirmada = d;
-    e.Materiais = Materiais{25, 500, 1.4, 1.4, 1.15, 210000, 25000, cobrimento};
-    e.TipoPeca = peca;
-    e.Momento = mk;
-    e.Cortante = vk;
-    e.Normal = nk;
-    e.Ferro1 = 10;
-    e.Estribo = 5;
-    return e;
-}
-
-DimensoesSecao Ret(double b, double h) {
-    DimensoesSecao d;
-    d.b1 = b, d.h1 = h;
-    return d;
-}
 
 double SomaSuperior(const std::vector<RegArmadura>& runs, const Bitolas& b, double x) {
     double as = 0;
