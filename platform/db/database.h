@@ -143,8 +143,9 @@ public:
                                          bool replace = false);
 
     // Mends a damaged, closed file in place. It never touches a file that is not a SQLite
-    // database (3049, the file stays byte-for-byte as it was). Otherwise it first copies the file
-    // (and its journal, if one is left) to a dated backup beside it, copies every readable table,
+    // database (3049, the file stays byte-for-byte as it was). Otherwise it first keeps the file
+    // as it is (and its journal, if one is left) as a dated backup beside it (the file itself under
+    // a second name where the folder allows it, else a copy), copies every readable table,
     // row and counter into a new file, lets `complete` finish that new file (it may throw to
     // refuse the repair), and only then puts the new file in the old one's place.
     // Returns the backup's path.

@@ -9,6 +9,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <system_error>
 
 #ifndef _WIN32
@@ -143,6 +144,35 @@ void CopyFile(const std::string& from, const std::string& to) {
     SyncFile(to);
 }
 
+// Whether a file keeps its saves in a rollback journal (header bytes 18 and 19 both 1): such a
+// file is written only inside a write transaction, which a repair never opens on it.
+bool JournalledFile(const std::string& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::array<unsigned char, 20> head{};
+    in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
+    return in.gcount() == 20 && head[18] == 1 && head[19] == 1;
+}
+
+// Makes the backup of a file about to be repaired: the file as it is, byte for byte, with its
+// journal if one is left. Without a journal the repair only reads the file, and the new file
+// later takes the old name alone; so the backup is the very file under a second name, which
+// costs nothing, where copying an office's 100 MB and making the copy durable cost a few tenths
+// of a second. A folder that takes no second names (and a file with a journal, which opening it
+// plays back into the file) gets a copy.
+void BackUp(const std::string& p, const std::string& backup) {
+    std::error_code ec;
+    const bool journal = fs::exists(p + "-journal", ec) || fs::exists(p + "-wal", ec);
+#ifndef _WIN32
+    if (!journal && JournalledFile(p) && ::link(p.c_str(), backup.c_str()) == 0) {
+        SyncFolder(fs::path(p).parent_path());
+        return;
+    }
+#endif
+    CopyFile(p, backup);
+    for (const char* suffix : {"-journal", "-wal"})
+        if (fs::exists(p + suffix, ec)) CopyFile(p + suffix, backup + suffix);
+}
+
 }  // namespace
 
 Database DBEngine::OpenDatabase(std::string_view path) {
@@ -206,11 +236,7 @@ RepairReport DBEngine::Repair(std::string_view path, const RepairOptions& option
     RepairReport report;
     report.backup = DatedBackupName(p);
     try {
-        CopyFile(p, report.backup);
-        for (const char* suffix : {"-journal", "-wal"}) {
-            std::error_code ec;
-            if (fs::exists(p + suffix, ec)) CopyFile(p + suffix, report.backup + suffix);
-        }
+        BackUp(p, report.backup);
     } catch (...) {
         // A backup cut short (a full disk) would later pass for the file as it was: none is kept,
         // and the file is not touched.
@@ -220,6 +246,7 @@ RepairReport DBEngine::Repair(std::string_view path, const RepairOptions& option
 
     const std::string tmp = UniqueSibling(p, "reparo");
     bool replaced = false;
+    std::future<void> early;
     try {
         {
             Database source = Connect(p, SQLITE_OPEN_READWRITE);
@@ -256,6 +283,15 @@ RepairReport DBEngine::Repair(std::string_view path, const RepairOptions& option
             sqlite3_update_hook(novo, nullptr, nullptr);
             sqlite3_preupdate_hook(novo, nullptr, nullptr);
             Salvage(source.connection()->db, novo, static_cast<bool>(options.prepare), report);
+            // The rows are in the new file; while `complete` builds the indexes over them, the
+            // disk already takes them, so that the sync below waits only for what came after.
+            early = std::async(std::launch::async, [tmp] {
+                try {
+                    SyncFile(tmp);
+                } catch (const Error&) {
+                    // The sync below reports it.
+                }
+            });
             dest.connection()->WatchWrites();
             ++dest.connection()->fileEpoch;
             Exec(novo, (std::string("DETACH DATABASE ") + QuoteId(kOrigem)).c_str());
@@ -267,6 +303,7 @@ RepairReport DBEngine::Repair(std::string_view path, const RepairOptions& option
             dest.Close();
             source.Close();
         }
+        if (early.valid()) early.wait();
         SyncFile(tmp);
         std::error_code ec;
         fs::remove(p + "-journal", ec);
@@ -275,6 +312,7 @@ RepairReport DBEngine::Repair(std::string_view path, const RepairOptions& option
         ReplaceFile(tmp, p);
         replaced = true;
     } catch (...) {
+        if (early.valid()) early.wait();
         RemoveQuietly(tmp);
         // The file was not replaced, so it is still the original: a copy of it is no backup, and
         // a file refused at every start must not gather one copy per start.

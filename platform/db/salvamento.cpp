@@ -13,6 +13,19 @@
 namespace trelvanto::db {
 
 namespace {
+// A failure of the new file itself (not of the damaged one): the repair stops, and the damaged
+// file stays as it is.
+bool FalhaDoNovo(int rc) {
+    switch (rc & 0xFF) {
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_NOMEM:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN: return true;
+    default: return false;
+    }
+}
+
 // Makes one object of a salvaged file in `dst` from the text its schema holds. That text comes
 // from the damaged file, so it is never handed to sqlite3_exec, which runs every statement in a
 // text (an ATTACH hidden after the CREATE could write a file anywhere): only its first statement
@@ -26,12 +39,16 @@ bool CreateFromSchemaText(sqlite3* dst, const std::string& sql) {
     }
     if (toks.empty() || !sqltext::IsKeyword(toks[0], "CREATE")) return false;
     sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(dst, sql.c_str(), static_cast<int>(sql.size()), &raw, nullptr) != SQLITE_OK) {
+    const int prc = sqlite3_prepare_v2(dst, sql.c_str(), static_cast<int>(sql.size()), &raw, nullptr);
+    if (prc != SQLITE_OK) {
         sqlite3_finalize(raw);
+        if (FalhaDoNovo(prc)) ThrowSqlite(dst, prc, "cópia");
         return false;
     }
     Stmt s(raw);
-    return s && sqlite3_step(s.get()) == SQLITE_DONE;
+    const int rc = s ? sqlite3_step(s.get()) : SQLITE_DONE;
+    if (rc != SQLITE_DONE && FalhaDoNovo(rc)) ThrowSqlite(dst, rc, "cópia");
+    return s && rc == SQLITE_DONE;
 }
 
 struct ColumnDef {
@@ -110,30 +127,27 @@ std::optional<std::string> TableIn(sqlite3* db, const std::string& name) {
     return std::nullopt;
 }
 
+// Runs one statement on the new file. A statement the new file refuses (a name a damaged file
+// made up) is false; a new file that cannot be written stops the repair.
 bool Run(sqlite3* db, const std::string& sql) {
     sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &raw, nullptr) != SQLITE_OK) {
+    const int prc = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &raw, nullptr);
+    if (prc != SQLITE_OK) {
         sqlite3_finalize(raw);
+        if (FalhaDoNovo(prc)) ThrowSqlite(db, prc, "cópia");
         return false;
     }
     Stmt s(raw);
-    return sqlite3_step(s.get()) == SQLITE_DONE;
+    const int rc = sqlite3_step(s.get());
+    if (rc != SQLITE_DONE && FalhaDoNovo(rc)) ThrowSqlite(db, rc, "cópia");
+    return rc == SQLITE_DONE;
 }
 
-
-
-
-// A failure of the new file itself (not of the damaged one): the repair stops, and the damaged
-// file stays as it is.
-bool FalhaDoNovo(int rc) {
-    switch (rc & 0xFF) {
-    case SQLITE_IOERR:
-    case SQLITE_FULL:
-    case SQLITE_NOMEM:
-    case SQLITE_READONLY:
-    case SQLITE_CANTOPEN: return true;
-    default: return false;
-    }
+// A savepoint's start and end on the new file: ending one writes the rows it holds, and a
+// new file that cannot take them (a full disk) must stop the repair, not pass for a copy.
+void Savepoint(sqlite3* db, const char* sql, const std::string& table) {
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) ThrowSqlite(db, rc, "cópia de " + table);
 }
 
 // Copies the rows of one table. A damaged page makes SQLite refuse any read that has to pass
@@ -401,17 +415,17 @@ private:
     // Runs one copying statement inside a savepoint; false (and nothing copied) when it fails
     // on the damaged file or copies another number of rows than `expected`.
     bool Attempt(sqlite3_stmt* s, std::size_t expected) {
-        Exec(dst_, "SAVEPOINT trelvanto_copia");
+        Savepoint(dst_, "SAVEPOINT trelvanto_copia", table_);
         const int rc = sqlite3_step(s);
         sqlite3_reset(s);
         const auto copied = static_cast<std::size_t>(sqlite3_changes(dst_));
         if (rc == SQLITE_DONE && copied == expected) {
-            Exec(dst_, "RELEASE trelvanto_copia");
+            Savepoint(dst_, "RELEASE trelvanto_copia", table_);
             report_.kept += static_cast<long long>(copied);
             return true;
         }
-        Exec(dst_, "ROLLBACK TO trelvanto_copia");
-        Exec(dst_, "RELEASE trelvanto_copia");
+        Savepoint(dst_, "ROLLBACK TO trelvanto_copia", table_);
+        Savepoint(dst_, "RELEASE trelvanto_copia", table_);
         if (rc != SQLITE_DONE && FalhaDoNovo(rc)) ThrowSqlite(dst_, rc, "cópia de " + table_);
         return false;
     }
@@ -575,8 +589,10 @@ void Salvage(sqlite3* src, sqlite3* dst, bool plainForeignTables, RepairReport& 
                 for (sqlite3_stmt* w : {up.get(), ins.get()}) {
                     sqlite3_bind_value(w, 1, sqlite3_column_value(s.get(), 1));
                     sqlite3_bind_value(w, 2, sqlite3_column_value(s.get(), 0));
-                    sqlite3_step(w);
+                    const int rc = sqlite3_step(w);
                     sqlite3_reset(w);
+                    // A counter not kept would give codes again that rows already hold.
+                    if (rc != SQLITE_DONE && FalhaDoNovo(rc)) ThrowSqlite(dst, rc, "contadores");
                 }
             }
         } else {

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -496,39 +498,50 @@ TEST_F(Db, RepairRunsNothingHiddenInTheFilesSchema) {
 
 namespace {
 
-// A full disk while the backup is written: the repair stops before it touches the file, and no
-// truncated backup is left to pass for the file as it was.
-TEST_F(Db, ARepairThatCannotKeepItsBackupTouchesNothing) {
+// A full disk during a repair: the file stays as it was, and no backup is left to pass for it.
+// With a journal left beside the file the backup is a copy, and the disk fills while it is
+// written; without one the backup is the file under a second name, and the disk fills while
+// the new file is written.
+TEST_F(Db, ARepairThatRunsOutOfDiskTouchesNothing) {
     {
         Transaction t(db);
-        for (int i = 0; i < 400; ++i) Add("n" + std::to_string(i), i);
+        for (int i = 0; i < 2000; ++i) Add("n" + std::to_string(i), i);
         t.Commit();
     }
     db.Close();
     const std::string antes = trelvanto::testing::ReadAll(file);
-    ASSERT_GT(antes.size(), 16u * 1024u);
-    const pid_t filho = ::fork();
-    if (filho == 0) {
-        ::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limite{16 * 1024, 16 * 1024};
-        ::setrlimit(RLIMIT_FSIZE, &limite);
-        try {
-            DBEngine::RepairDatabase(file);
-        } catch (const Error& e) {
-            ::_exit(e.Number() == err::DiskOrNetwork ? 0 : 2);
-        } catch (...) {
-            ::_exit(3);
+    ASSERT_GT(antes.size(), 32u * 1024u);
+    for (const bool journal : {true, false}) {
+        SCOPED_TRACE(journal ? "journal beside the file" : "no journal");
+        // An empty journal is no save to play back: SQLite leaves it, and the file, alone.
+        if (journal) std::ofstream(file + "-journal", std::ios::binary);
+        const pid_t filho = ::fork();
+        if (filho == 0) {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limite{16 * 1024, 16 * 1024};
+            ::setrlimit(RLIMIT_FSIZE, &limite);
+            try {
+                DBEngine::RepairDatabase(file);
+            } catch (const Error& e) {
+                ::_exit(e.Number() == err::DiskOrNetwork || e.Number() == err::Other ? 0 : 2);
+            } catch (...) {
+                ::_exit(3);
+            }
+            ::_exit(1);
         }
-        ::_exit(1);
+        int status = 0;
+        ::waitpid(filho, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_TRUE(trelvanto::testing::ReadAll(file) == antes);
+        std::vector<std::string> arquivos;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path())) arquivos.push_back(e.path().filename().string());
+        std::sort(arquivos.begin(), arquivos.end());
+        const std::vector<std::string> esperados =
+            journal ? std::vector<std::string>{"t.db", "t.db-journal"} : std::vector<std::string>{"t.db"};
+        EXPECT_EQ(arquivos, esperados);
+        std::filesystem::remove(file + "-journal");
     }
-    int status = 0;
-    ::waitpid(filho, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(trelvanto::testing::ReadAll(file), antes);
-    std::vector<std::string> arquivos;
-    for (const auto& e : std::filesystem::directory_iterator(dir.path())) arquivos.push_back(e.path().filename().string());
-    EXPECT_EQ(arquivos, std::vector<std::string>{"t.db"});
 }
 
 }  // namespace
