@@ -344,7 +344,12 @@ std::vector<std::string> ProblemasDoBanco(db::Database& banco, bool paginas) {
     return problemas;
 }
 
-void PrepararReparo(db::Database& banco) { CriarTabelas(banco); }
+// The indexes too: the repair takes them off while the rows go in and builds them over the rows
+// (a large table's beside the new file, on a second thread, while the others are copied).
+void PrepararReparo(db::Database& banco) {
+    CriarTabelas(banco);
+    CriarIndices(banco);
+}
 
 void CompletarReparo(db::Database& banco, const db::RepairReport& relatorio, ResultadoReparo& resultado) {
     const auto copiada = [&](const char* nome) {

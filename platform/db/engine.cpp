@@ -9,7 +9,10 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <future>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <system_error>
 
 #ifndef _WIN32
@@ -39,7 +42,19 @@ void CheckReachable(const std::string& p) {
     if (fs::is_directory(st)) throw Error(err::DiskOrNetwork, "'" + p + "' é uma pasta, não um arquivo.");
 }
 
+// SQLite counts every allocation under one lock for its memory statistics, which nothing here
+// reads; without the count, a repair's second thread does not queue behind the first at each
+// allocation. Only possible before the library starts, that is before the first file opens.
+void SetUpLibrary() {
+    static const bool once = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
+    (void)once;
+}
+
 Database Connect(const std::string& p, int flags) {
+    SetUpLibrary();
     sqlite3* raw = nullptr;
     // A connection is used by one thread at a time: SQLite need not lock at every call.
     const int rc = sqlite3_open_v2(p.c_str(), &raw, flags | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -135,6 +150,55 @@ std::string DatedBackupName(const std::string& p) {
     for (int k = 2; fs::exists(name, ec); ++k) name = p + "." + stamp + "-" + std::to_string(k) + ".bak";
     return name;
 }
+
+// Hands a file being written to the disk as it grows, on a thread of its own: a repair writes
+// an office's 100 MB, and waiting for all of it at the end (it must be on disk before it takes
+// the damaged file's place) cost a few tenths of a second after the work was done.
+class Flusher {
+public:
+    explicit Flusher(const std::string& path) {
+#ifndef _WIN32
+        thread_ = std::thread([this, path] { Run(path); });
+#else
+        (void)path;
+#endif
+    }
+    ~Flusher() { Stop(); }
+    Flusher(const Flusher&) = delete;
+    Flusher& operator=(const Flusher&) = delete;
+
+    void Stop() {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+
+private:
+    void Run(const std::string& path) {
+#ifndef _WIN32
+        const int fd = ::open(path.c_str(), O_RDONLY);
+        if (fd < 0) return;  // the final sync reports what is wrong
+        std::unique_lock<std::mutex> lock(mutex_);
+        while (!stop_) {
+            lock.unlock();
+            ::fdatasync(fd);
+            lock.lock();
+            wake_.wait_for(lock, std::chrono::milliseconds(100), [this] { return stop_; });
+        }
+        ::close(fd);
+#else
+        (void)path;
+#endif
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool stop_ = false;
+    std::thread thread_;
+};
 
 void CopyFile(const std::string& from, const std::string& to) {
     std::error_code ec;
@@ -246,11 +310,11 @@ RepairReport DBEngine::Repair(std::string_view path, const RepairOptions& option
 
     const std::string tmp = UniqueSibling(p, "reparo");
     bool replaced = false;
-    std::future<void> early;
     try {
         {
             Database source = Connect(p, SQLITE_OPEN_READWRITE);
             Database dest = CreateDatabase(tmp);
+            Flusher flusher(tmp);
             sqlite3* novo = dest.connection()->db;
             // The new file is written in one go and made durable once it is complete; if the
             // repair stops, it is thrown away. Copies inside it undo themselves (in memory).
@@ -282,16 +346,7 @@ RepairReport DBEngine::Repair(std::string_view path, const RepairOptions& option
             // written for the row sets would only slow the copy down.
             sqlite3_update_hook(novo, nullptr, nullptr);
             sqlite3_preupdate_hook(novo, nullptr, nullptr);
-            Salvage(source.connection()->db, novo, static_cast<bool>(options.prepare), report);
-            // The rows are in the new file; while `complete` builds the indexes over them, the
-            // disk already takes them, so that the sync below waits only for what came after.
-            early = std::async(std::launch::async, [tmp] {
-                try {
-                    SyncFile(tmp);
-                } catch (const Error&) {
-                    // The sync below reports it.
-                }
-            });
+            Salvage(source.connection()->db, novo, static_cast<bool>(options.prepare), UniqueSibling(p, "reparo"), report);
             dest.connection()->WatchWrites();
             ++dest.connection()->fileEpoch;
             Exec(novo, (std::string("DETACH DATABASE ") + QuoteId(kOrigem)).c_str());
@@ -300,10 +355,10 @@ RepairReport DBEngine::Repair(std::string_view path, const RepairOptions& option
                 options.complete(dest, report);
                 t.Commit();
             }
+            flusher.Stop();
             dest.Close();
             source.Close();
         }
-        if (early.valid()) early.wait();
         SyncFile(tmp);
         std::error_code ec;
         fs::remove(p + "-journal", ec);
@@ -312,7 +367,6 @@ RepairReport DBEngine::Repair(std::string_view path, const RepairOptions& option
         ReplaceFile(tmp, p);
         replaced = true;
     } catch (...) {
-        if (early.valid()) early.wait();
         RemoveQuietly(tmp);
         // The file was not replaced, so it is still the original: a copy of it is no backup, and
         // a file refused at every start must not gather one copy per start.

@@ -37,8 +37,9 @@ Stmt PrepareOrNull(sqlite3* db, const std::string& sql);
 inline constexpr const char* kOrigem = "trelvanto_origem";
 // Runs `sql` on `db` and ignores its result (pragmas, savepoints around one copy).
 inline void Exec(sqlite3* db, const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
-// Copies what can be read of `src` into `dst` (salvamento.cpp): the repair's core.
-void Salvage(sqlite3* src, sqlite3* dst, bool plainForeignTables, RepairReport& report);
+// Copies what can be read of `src` into `dst` (salvamento.cpp): the repair's core. `side`: a
+// path beside the new file that one large table may pass through (empty: none).
+void Salvage(sqlite3* src, sqlite3* dst, bool plainForeignTables, const std::string& side, RepairReport& report);
 
 // Maps a SQLite result to this layer's error and throws it.
 [[noreturn]] void ThrowSqlite(sqlite3* db, int rc, std::string_view context = {});

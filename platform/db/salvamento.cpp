@@ -1,18 +1,21 @@
 // The salvage of a damaged file: every row a look-up of it finds, copied table by table into a
 // new file (DBEngine::Repair in engine.cpp makes the files around it).
 #include "platform/db/internal.h"
+#include "platform/db/salvamento_lado.h"
 #include "platform/db/sqltext.h"
 
 #include <algorithm>
 #include <cctype>
 #include <limits>
+#include <future>
+#include <memory>
 #include <optional>
+#include <thread>
 #include <string>
 #include <vector>
 
 namespace trelvanto::db {
 
-namespace {
 // A failure of the new file itself (not of the damaged one): the repair stops, and the damaged
 // file stays as it is.
 bool FalhaDoNovo(int rc) {
@@ -50,6 +53,15 @@ bool CreateFromSchemaText(sqlite3* dst, const std::string& sql) {
     if (rc != SQLITE_DONE && FalhaDoNovo(rc)) ThrowSqlite(dst, rc, "cópia");
     return s && rc == SQLITE_DONE;
 }
+
+// A savepoint's start and end on the new file: ending one writes the rows it holds, and a
+// new file that cannot take them (a full disk) must stop the repair, not pass for a copy.
+void Savepoint(sqlite3* db, const char* sql, const std::string& table) {
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) ThrowSqlite(db, rc, "cópia de " + table);
+}
+
+namespace {
 
 struct ColumnDef {
     std::string name;
@@ -143,12 +155,6 @@ bool Run(sqlite3* db, const std::string& sql) {
     return rc == SQLITE_DONE;
 }
 
-// A savepoint's start and end on the new file: ending one writes the rows it holds, and a
-// new file that cannot take them (a full disk) must stop the repair, not pass for a copy.
-void Savepoint(sqlite3* db, const char* sql, const std::string& table) {
-    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) ThrowSqlite(db, rc, "cópia de " + table);
-}
 
 // Copies the rows of one table. A damaged page makes SQLite refuse any read that has to pass
 // through it, but a seek by row id only touches the pages on its way: so the table is read
@@ -162,15 +168,22 @@ void Savepoint(sqlite3* db, const char* sql, const std::string& table) {
 // (checked to copy exactly that many), the others a few dozen at a time.
 class TableCopy {
 public:
-    TableCopy(sqlite3* src, sqlite3* dst, std::string table, RepairReport::Table& report)
-        : src_(src), dst_(dst), table_(std::move(table)), report_(report) {}
+    // `table` is the damaged file's, `dstTable` the new file's table of the same name (it has
+    // the same name in a file the rows pass through on their way); `src` is the damaged file's
+    // own connection, used only by `Search`.
+    TableCopy(sqlite3* src, std::string table, std::string dstTable)
+        : src_(src), table_(std::move(table)), dstTable_(std::move(dstTable)) {
+        report_.name = table_;
+    }
 
-    // `dstTable` exists in dst; the source columns it also has are copied, in the source's order.
-    void Run(const std::string& dstTable, const std::vector<ColumnDef>& srcCols, const std::vector<ColumnDef>& dstCols) {
-        std::vector<std::string> names;
+    // Finds the rows that can be read. The source columns the new table also has are copied,
+    // in the source's order.
+    void Search(const std::vector<ColumnDef>& srcCols, const std::vector<ColumnDef>& dstCols) {
+        dstCols_ = dstCols;
         for (const ColumnDef& c : srcCols)
-            if (FindColumnDef(dstCols, c.name)) names.push_back(c.name);
-        if (names.empty()) return;
+            if (FindColumnDef(dstCols, c.name)) names_.push_back(c.name);
+        if (names_.empty()) return;
+        sameFields_ = SameFields(srcCols, dstCols);
 
         // The new file's own row id: given explicitly unless a copied column is its alias.
         const ColumnDef* alias = nullptr;
@@ -181,14 +194,15 @@ public:
                 alias = &c;
             }
         const bool aliasCopied = keys == 1 && Lower(alias->type) == "integer" &&
-                                 std::any_of(names.begin(), names.end(),
+                                 std::any_of(names_.begin(), names_.end(),
                                              [&](const std::string& n) { return EqualsNoCase(n, alias->name); });
         const std::string dstRowid = aliasCopied ? std::string() : FreeRowidName(dstCols);
         srcRowid_ = FreeRowidName(srcCols);
+        if (srcRowid_.empty()) return;  // read straight through by CopyInto
 
         std::string list, values;
         if (!dstRowid.empty()) list = QuoteId(dstRowid);
-        for (const std::string& n : names) {
+        for (const std::string& n : names_) {
             const ColumnDef* d = FindColumnDef(dstCols, n);
             list += (list.empty() ? "" : ", ") + QuoteId(d->name);
             // A yes/no field that must not be empty takes its default when the old row left it Null.
@@ -196,40 +210,75 @@ public:
                 d->notNull && IsPlainNumber(d->defaultValue) ? "coalesce(" + QuoteId(n) + ", " + d->defaultValue + ")" : QuoteId(n);
             values += (values.empty() ? "" : ", ") + value;
         }
-        const std::string insert = "INSERT OR IGNORE INTO main." + QuoteId(dstTable) + " (" + list + ") SELECT ";
-        const std::string from = " FROM " + QuoteId(kOrigem) + "." + QuoteId(table_);
-        if (srcRowid_.empty()) {
-            CopyWhole(dstTable, names, dstCols);
-            return;
-        }
         const std::string r = QuoteId(srcRowid_);
-        const std::string selected = (dstRowid.empty() ? "" : r + ", ") + values;
-        std::string marks = "?1";
-        for (int k = 2; k <= kLote; ++k) marks += ", ?" + std::to_string(k);
-        // A stretch ends where it was found to end: the reading must not step on to see whether
-        // another row follows, as that row may lie on the damaged page.
-        stretch_ = PrepareOrNull(dst_, insert + selected + from + " WHERE " + r + " BETWEEN ?1 AND ?2 LIMIT ?3");
-        batch_ = PrepareOrNull(dst_, insert + selected + from + " WHERE " + r + " IN (" + marks + ")");
-        one_ = PrepareOrNull(dst_, insert + selected + from + " WHERE " + r + " = ?1");
+        insert_ = "INSERT OR IGNORE INTO main." + QuoteId(dstTable_) + " (" + list + ") SELECT " +
+                  (dstRowid.empty() ? "" : r + ", ") + values + " FROM " + QuoteId(kOrigem) + "." + QuoteId(table_) +
+                  " WHERE " + r;
         const std::string t = " FROM " + QuoteId(table_);
         // A reading has no far bound in the statement: a row of a damaged page whose id lies
         // beyond the bound would end it quietly there. It stops at the first row found beyond.
         up_ = PrepareOrNull(src_, "SELECT " + r + t + " WHERE " + r + " >= ?1 ORDER BY " + r);
         down_ = PrepareOrNull(src_, "SELECT " + r + t + " WHERE " + r + " <= ?1 ORDER BY " + r + " DESC");
         point_ = PrepareOrNull(src_, "SELECT " + r + t + " WHERE " + r + " = ?1");
-        if (!(stretch_ && batch_ && one_ && up_ && down_ && point_)) {
-            report_.lostRows = true;
+        if (!(up_ && down_ && point_)) {
+            searchLost_ = true;
+            unreadable_ = true;
             return;
         }
         ByRanges();
+        searchLost_ = report_.lostRows;
+        for (const auto& st : stretches_) found_ += static_cast<long long>(st.size());
+        found_ += static_cast<long long>(loose_.size());
+    }
+
+    // Copies the rows found into the table of the same name in `into`, which has the damaged
+    // file attached. Any thread may do it, one at a time, unless `ReadsStraight`; copying again
+    // (into another file) starts the count afresh.
+    void CopyInto(sqlite3* into) {
+        // The statements on `into` go with the copy: that file may be closed and removed next.
+        struct Release {
+            TableCopy& t;
+            ~Release() {
+                t.stretch_.reset();
+                t.batch_.reset();
+                t.one_.reset();
+            }
+        } release{*this};
+        dst_ = into;
+        report_.kept = 0;
+        report_.lostRows = searchLost_;
+        if (names_.empty() || unreadable_) return;
+        if (srcRowid_.empty()) {
+            CopyWhole();
+            return;
+        }
+        std::string marks = "?1";
+        for (int k = 2; k <= kLote; ++k) marks += ", ?" + std::to_string(k);
+        // A stretch ends where it was found to end: the reading must not step on to see whether
+        // another row follows, as that row may lie on the damaged page.
+        stretch_ = PrepareOrNull(dst_, insert_ + " BETWEEN ?1 AND ?2 LIMIT ?3");
+        batch_ = PrepareOrNull(dst_, insert_ + " IN (" + marks + ")");
+        one_ = PrepareOrNull(dst_, insert_ + " = ?1");
+        if (!(stretch_ && batch_ && one_)) {
+            report_.lostRows = true;
+            return;
+        }
         // A table read in one stretch, and kept with the same fields in the same order: the
         // rows go over as they are stored, without being taken apart.
-        if (stretches_.size() == 1 && loose_.empty() && !report_.lostRows && SameFields(srcCols, dstCols)) {
-            Stmt whole = PrepareOrNull(dst_, "INSERT INTO main." + QuoteId(dstTable) + " SELECT *" + from);
+        if (stretches_.size() == 1 && loose_.empty() && !report_.lostRows && sameFields_) {
+            Stmt whole = PrepareOrNull(dst_, "INSERT INTO main." + QuoteId(dstTable_) + " SELECT * FROM " +
+                                                 QuoteId(kOrigem) + "." + QuoteId(table_));
             if (whole && Attempt(whole.get(), stretches_.front().size())) return;
         }
         Copy();
     }
+
+    // A table without row ids is read straight through on the damaged file's own connection.
+    bool ReadsStraight() const { return !names_.empty() && srcRowid_.empty(); }
+    long long RowsFound() const { return found_; }
+    std::size_t Columns() const { return names_.size(); }
+    const std::string& DstTable() const { return dstTable_; }
+    const RepairReport::Table& Report() const { return report_; }
 
 private:
     using Id = std::int64_t;
@@ -397,18 +446,19 @@ private:
     // stretch whose statement does not copy exactly its rows) a batch at a time.
     void Copy() {
         std::sort(stretches_.begin(), stretches_.end(), [](const auto& a, const auto& b) { return a.front() < b.front(); });
+        std::vector<Id> loose = loose_;
         std::optional<Id> done;  // the highest id a stretch has copied
         for (const std::vector<Id>& st : stretches_) {
             // Stretches never overlap unless the file lied about its rows; then row by row.
-            if ((done && st.front() <= *done) || !CopyStretch(st)) loose_.insert(loose_.end(), st.begin(), st.end());
+            if ((done && st.front() <= *done) || !CopyStretch(st)) loose.insert(loose.end(), st.begin(), st.end());
             done = std::max(done.value_or(st.back()), st.back());
         }
-        std::sort(loose_.begin(), loose_.end());
-        loose_.erase(std::unique(loose_.begin(), loose_.end()), loose_.end());
-        for (std::size_t k = 0; k < loose_.size(); k += kLote) {
-            const std::size_t n = std::min<std::size_t>(kLote, loose_.size() - k);
-            if (!CopyBatch(&loose_[k], n))
-                for (std::size_t i = 0; i < n; ++i) CopyOne(loose_[k + i]);
+        std::sort(loose.begin(), loose.end());
+        loose.erase(std::unique(loose.begin(), loose.end()), loose.end());
+        for (std::size_t k = 0; k < loose.size(); k += kLote) {
+            const std::size_t n = std::min<std::size_t>(kLote, loose.size() - k);
+            if (!CopyBatch(&loose[k], n))
+                for (std::size_t i = 0; i < n; ++i) CopyOne(loose[k + i]);
         }
     }
 
@@ -451,19 +501,19 @@ private:
     }
 
     // A table without row ids: read straight through, keeping what comes before the damage.
-    void CopyWhole(const std::string& dstTable, const std::vector<std::string>& names,
-                   const std::vector<ColumnDef>& dstCols) {
+    void CopyWhole() {
+        const std::vector<std::string>& names = names_;
         std::string list, marks, select;
         int p = 1;
         for (const std::string& n : names) {
-            const ColumnDef* d = FindColumnDef(dstCols, n);
+            const ColumnDef* d = FindColumnDef(dstCols_, n);
             list += (list.empty() ? "" : ", ") + QuoteId(d->name);
             const std::string m = "?" + std::to_string(p++);
             marks += (marks.empty() ? "" : ", ") +
                      (d->notNull && IsPlainNumber(d->defaultValue) ? "coalesce(" + m + ", " + d->defaultValue + ")" : m);
             select += (select.empty() ? "" : ", ") + QuoteId(n);
         }
-        Stmt w = PrepareOrNull(dst_, "INSERT OR IGNORE INTO main." + QuoteId(dstTable) + " (" + list + ") VALUES (" + marks + ")");
+        Stmt w = PrepareOrNull(dst_, "INSERT OR IGNORE INTO main." + QuoteId(dstTable_) + " (" + list + ") VALUES (" + marks + ")");
         Stmt all = PrepareOrNull(src_, "SELECT " + select + " FROM " + QuoteId(table_));
         if (!w || !all) {
             report_.lostRows = true;
@@ -483,9 +533,15 @@ private:
     }
 
     sqlite3* src_;
-    sqlite3* dst_;
-    std::string table_;
-    RepairReport::Table& report_;
+    sqlite3* dst_ = nullptr;  // where CopyInto writes
+    std::string table_, dstTable_;
+    RepairReport::Table report_;
+    std::vector<ColumnDef> dstCols_;
+    std::vector<std::string> names_;
+    bool sameFields_ = false;
+    std::string insert_;  // the copying statement up to its row id condition
+    bool searchLost_ = false, unreadable_ = false;
+    long long found_ = 0;
     std::string srcRowid_;
     Stmt stretch_, batch_, one_;  // on the new file, reading the attached damaged one
     Stmt up_, down_, point_;      // row ids only, on the damaged file
@@ -507,6 +563,38 @@ bool IsVirtual(const std::string& sql) {
     return toks.size() > 1 && sqltext::IsKeyword(toks[1], "VIRTUAL");
 }
 
+// How long a table's copy takes, in the time of one field of one row: taking its rows apart and
+// putting them together, and sorting them for each of its indexes.
+double CopyCost(const TableCopy& c, const std::vector<IndexDef>& indexes) {
+    double perRow = static_cast<double>(c.Columns());
+    for (const IndexDef& d : indexes)
+        if (EqualsNoCase(d.table, c.DstTable())) perRow += 5.0 * (1 + d.columns);
+    return static_cast<double>(c.RowsFound()) * perRow;
+}
+
+// The table to copy beside the new file while the others go into it: the one that leaves the
+// two threads the least to do, counting the transfer at the end (about a third of the copy).
+// None when the machine has one core, or no table is worth a thread and a file of its own.
+TableCopy* ChooseBeside(const std::vector<std::unique_ptr<TableCopy>>& copies, const std::vector<IndexDef>& indexes) {
+    if (std::thread::hardware_concurrency() < 2) return nullptr;
+    constexpr long long kWorthIt = 20'000;  // rows
+    double total = 0;
+    for (const auto& c : copies) total += CopyCost(*c, indexes);
+    TableCopy* best = nullptr;
+    double bestTime = total;
+    for (const auto& c : copies) {
+        if (c->ReadsStraight() || c->RowsFound() < kWorthIt) continue;
+        const double own = CopyCost(*c, indexes);
+        const double time =
+            std::max(own, total - own) + 0.35 * static_cast<double>(c->RowsFound()) * static_cast<double>(c->Columns());
+        if (time < bestTime) {
+            bestTime = time;
+            best = c.get();
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 Stmt PrepareOrNull(sqlite3* db, const std::string& sql) {
@@ -519,8 +607,10 @@ Stmt PrepareOrNull(sqlite3* db, const std::string& sql) {
 }
 
 // Copies what can be read of `src` into `dst`: the tables with every row that can be read, and
-// the counters. Views, triggers and indexes are left behind and listed in the report.
-void Salvage(sqlite3* src, sqlite3* dst, bool plainForeignTables, RepairReport& report) {
+// the counters. Views, triggers and indexes are left behind and listed in the report; the
+// indexes `dst` already has (the caller's) are built over the rows once they are in. With
+// `side` set, one large table may be copied into that file on a second thread meanwhile.
+void Salvage(sqlite3* src, sqlite3* dst, bool plainForeignTables, const std::string& side, RepairReport& report) {
     struct Object { std::string type, name, sql; };
     std::vector<Object> objects;
     {
@@ -537,6 +627,8 @@ void Salvage(sqlite3* src, sqlite3* dst, bool plainForeignTables, RepairReport& 
                                ColumnValue(s.get(), 2).AsText()});
         if (rc != SQLITE_DONE) ThrowSqlite(src, rc, "leitura do esquema");
     }
+    std::vector<IndexDef> indexes = TakeIndexesOff(dst);
+    std::vector<std::unique_ptr<TableCopy>> copies;
     for (const Object& o : objects) {
         if (o.type != "table") {
             report.dropped.push_back({o.type, o.name, o.sql});
@@ -571,9 +663,55 @@ void Salvage(sqlite3* src, sqlite3* dst, bool plainForeignTables, RepairReport& 
             dstName = TableIn(dst, o.name);
             if (!dstName) continue;
         }
-        report.tables.push_back({o.name, 0, false});
-        TableCopy(src, dst, o.name, report.tables.back()).Run(*dstName, srcCols, ColumnsOf(dst, *dstName));
+        copies.push_back(std::make_unique<TableCopy>(src, o.name, *dstName));
+        copies.back()->Search(srcCols, ColumnsOf(dst, *dstName));
     }
+
+    TableCopy* const beside = side.empty() ? nullptr : ChooseBeside(copies, indexes);
+    // Declared before the thread, so that the file goes only once the thread has finished.
+    struct SideFile {
+        const std::string& path;
+        bool made = false;
+        ~SideFile() {
+            if (made) RemoveSideFile(path);
+        }
+    } sideFile{side};
+    std::future<void> worker;
+    if (beside) {
+        std::vector<IndexDef> own;
+        for (const IndexDef& d : indexes)
+            if (EqualsNoCase(d.table, beside->DstTable())) own.push_back(d);
+        sideFile.made = true;
+        worker = std::async(std::launch::async, [beside, &side, own, damaged = std::string(sqlite3_db_filename(src, "main")),
+                                                 createSql = TableSql(dst, beside->DstTable())] {
+            CopyBeside(side, damaged, createSql, own, beside->DstTable(), [beside](sqlite3* db) { beside->CopyInto(db); });
+        });
+    }
+    for (const auto& c : copies)
+        if (c.get() != beside) c->CopyInto(dst);
+    // In the caller's order, but for the table beside, whose indexes come over with it.
+    BuildIndexes(dst, indexes, std::string(), true, beside ? beside->DstTable() : std::string());
+    if (beside) {
+        bool over = false;
+        try {
+            worker.get();
+            over = true;
+        } catch (...) {
+            // The file beside failed: the table is copied here instead (a full disk then
+            // fails the new file too, and that stops the repair).
+        }
+        if (over) {
+            BuildIndexes(dst, indexes, beside->DstTable(), true);
+            over = BringOver(dst, side, beside->DstTable(), beside->Report().kept);
+        }
+        if (!over) {
+            beside->CopyInto(dst);
+            BuildIndexes(dst, indexes, beside->DstTable(), true);
+        }
+    }
+    BuildIndexes(dst, indexes, std::string(), true);
+    for (const auto& c : copies) report.tables.push_back(c->Report());
+
     // Counters: a code once given is never given again, so keep the highest of both files.
     {
         sqlite3_stmt* raw = nullptr;

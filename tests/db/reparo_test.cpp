@@ -191,36 +191,46 @@ TEST(Reparo, RowsBetweenTwoDamagedPagesAreFoundAcrossAWideStretch) {
 // Pages overwritten with bytes that still say "leaf page": SQLite reads rows out of them whose
 // codes are anything, and a reading may end on them as if the table ended there. The repair
 // keeps exactly the rows that a look-up of each one finds, each with the values it had, and
-// none of the rows the damaged pages make up.
+// none of the rows the damaged pages make up. The larger office has tables large enough for
+// one of them to be copied on a second thread, beside the new file, and brought over with its
+// index: the same rows, a sound file, the program's indexes, no work file left.
 TEST_F(BancoTest, PagesThatLookLikePagesLoseOnlyTheirOwnRows) {
-    const std::string original = Dados("original.mdb");
-    escritorio::Gerar(original, {1000, 5000, 10000}, 31);
-    std::filesystem::copy_file(original, Arquivo());
-    ASSERT_EQ(escritorio::Danificar(Arquivo(), 31, 3).size(), 6u);
-    const auto legiveis = escritorio::LinhasLegiveis(Arquivo());
+    for (const escritorio::Tamanho tamanho : {escritorio::Tamanho{1000, 5000, 10000}, escritorio::Tamanho{500, 30000, 40000}}) {
+        SCOPED_TRACE(std::to_string(tamanho.vigas) + " beams");
+        for (const std::string& n : ArquivosEmDados()) std::filesystem::remove(Dados(n));
+        const std::string original = Dados("original.mdb");
+        escritorio::Gerar(original, tamanho, 31);
+        std::filesystem::copy_file(original, Arquivo());
+        ASSERT_EQ(escritorio::Danificar(Arquivo(), 31, 3).size(), 6u);
+        const auto legiveis = escritorio::LinhasLegiveis(Arquivo());
 
-    EXPECT_EQ(VerificarBancoDados(arquivo), 0);
-    const auto mantidas = escritorio::LinhasLegiveis(Arquivo());
-    for (const auto& [tabela, linhas] : legiveis)
-        EXPECT_TRUE(mantidas.at(tabela) == linhas)
-            << tabela << ": " << mantidas.at(tabela).size() << " rows kept of " << linhas.size() << " readable";
-    Database d = DBEngine::OpenDatabase(Arquivo());
-    EXPECT_EQ(d.OpenRecordset("PRAGMA integrity_check", db::dbOpenSnapshot).Fields(0).AsText(), "ok");
-    // Fewer rows than written, every one as it was written.
-    for (const char* tabela : {"Viga", "Direto"}) {
-        const long mantidas = Contar(d, tabela);
-        EXPECT_EQ(mantidas, static_cast<long>(legiveis.at(tabela).size())) << tabela;
-        EXPECT_LT(mantidas, tabela == std::string("Viga") ? 5000 : 10000) << tabela;
-        d.Execute("ATTACH DATABASE ? AS original", {original});
-        const std::string t = tabela;
-        Recordset iguais = d.OpenRecordset("SELECT COUNT(*) AS N FROM (SELECT * FROM main." + t +
-                                               " INTERSECT SELECT * FROM original." + t + ")",
-                                           db::dbOpenSnapshot);
-        EXPECT_EQ(iguais["N"].AsLong(), mantidas) << tabela;
-        iguais.Close();
-        d.Execute("DETACH DATABASE original");
+        EXPECT_EQ(VerificarBancoDados(arquivo), 0);
+        const auto mantidas = escritorio::LinhasLegiveis(Arquivo());
+        for (const auto& [tabela, linhas] : legiveis)
+            EXPECT_TRUE(mantidas.at(tabela) == linhas)
+                << tabela << ": " << mantidas.at(tabela).size() << " rows kept of " << linhas.size() << " readable";
+        Database d = DBEngine::OpenDatabase(Arquivo());
+        EXPECT_EQ(d.OpenRecordset("PRAGMA integrity_check", db::dbOpenSnapshot).Fields(0).AsText(), "ok");
+        EXPECT_TRUE(ProblemasDoBanco(d).empty());
+        EXPECT_EQ(d.OpenRecordset("SELECT COUNT(*) AS N FROM sqlite_master WHERE type = 'index'", db::dbOpenSnapshot)["N"].AsLong(),
+                  static_cast<long>(IndicesDoBanco().size()));
+        // Fewer rows than written, every one as it was written.
+        for (const char* tabela : {"Viga", "Direto"}) {
+            const long mantidas = Contar(d, tabela);
+            EXPECT_EQ(mantidas, static_cast<long>(legiveis.at(tabela).size())) << tabela;
+            EXPECT_LT(mantidas, tabela == std::string("Viga") ? tamanho.vigas : tamanho.secoes) << tabela;
+            d.Execute("ATTACH DATABASE ? AS original", {original});
+            const std::string t = tabela;
+            Recordset iguais = d.OpenRecordset("SELECT COUNT(*) AS N FROM (SELECT * FROM main." + t +
+                                                   " INTERSECT SELECT * FROM original." + t + ")",
+                                               db::dbOpenSnapshot);
+            EXPECT_EQ(iguais["N"].AsLong(), mantidas) << tabela;
+            iguais.Close();
+            d.Execute("DETACH DATABASE original");
+        }
+        d.Close();
+        for (const std::string& n : ArquivosEmDados()) EXPECT_EQ(n.find(".reparo-"), std::string::npos) << n;
     }
-    d.Close();
 }
 
 // Objects planted by a stranger. Each file passes for the program's by its names; the check
