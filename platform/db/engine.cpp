@@ -1,5 +1,6 @@
 // DBEngine: opening, creating and repairing files.
 #include "platform/db/internal.h"
+#include "platform/db/salvamento_lado.h"
 #include "platform/db/sqltext.h"
 
 #include <algorithm>
@@ -326,14 +327,8 @@ RepairReport DBEngine::Repair(std::string_view path, const RepairOptions& option
             // The program's indexes are built over the rows at the end; their sort may use a few
             // threads of its own.
             Exec(novo, "PRAGMA threads = 4");
-            {
-                // The damaged file, attached, is what the copies read.
-                Stmt attach = PrepareOrNull(novo, std::string("ATTACH DATABASE ?1 AS ") + QuoteId(kOrigem));
-                if (!attach) ThrowSqlite(novo, sqlite3_errcode(novo), "ATTACH");
-                sqlite3_bind_text(attach.get(), 1, p.c_str(), -1, SQLITE_TRANSIENT);
-                const int rc = sqlite3_step(attach.get());
-                if (rc != SQLITE_DONE) ThrowSqlite(novo, rc, "ATTACH");
-            }
+            // The damaged file, attached, is what the copies read.
+            Attach(novo, p, kOrigem);
             // Each copy is a transaction of its own: a read that meets the damage leaves the
             // damaged file's side of a transaction unusable, and it must not take the new
             // file's rows with it.

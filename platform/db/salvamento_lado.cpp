@@ -26,15 +26,20 @@ void Must(sqlite3* db, const std::string& sql, const std::string& context) {
     if (rc != SQLITE_DONE && rc != SQLITE_ROW) ThrowSqlite(db, rc == SQLITE_OK ? SQLITE_ERROR : rc, context);
 }
 
-void Attach(sqlite3* db, const std::string& path, const char* as) {
+}  // namespace
+
+int TryAttach(sqlite3* db, const std::string& path, const char* as) {
+    // The path is a bound value: a file name never becomes part of the statement.
     Stmt attach = PrepareOrNull(db, std::string("ATTACH DATABASE ?1 AS ") + QuoteId(as));
-    if (!attach) ThrowSqlite(db, sqlite3_errcode(db), "ATTACH");
+    if (!attach) return sqlite3_errcode(db) == SQLITE_OK ? SQLITE_ERROR : sqlite3_errcode(db);
     sqlite3_bind_text(attach.get(), 1, path.c_str(), -1, SQLITE_TRANSIENT);
-    const int rc = sqlite3_step(attach.get());
-    if (rc != SQLITE_DONE) ThrowSqlite(db, rc, "ATTACH");
+    return sqlite3_step(attach.get());
 }
 
-}  // namespace
+void Attach(sqlite3* db, const std::string& path, const char* as) {
+    const int rc = TryAttach(db, path, as);
+    if (rc != SQLITE_DONE) ThrowSqlite(db, rc, "ATTACH");
+}
 
 std::vector<IndexDef> TakeIndexesOff(sqlite3* dst) {
     std::vector<IndexDef> defs;
@@ -105,12 +110,7 @@ bool BringOver(sqlite3* dst, const std::string& side, const std::string& table, 
         sqlite3* db;
         ~Detach() { Exec(db, "DETACH DATABASE trelvanto_lado"); }
     };
-    {
-        Stmt attach = PrepareOrNull(dst, std::string("ATTACH DATABASE ?1 AS ") + kLado);
-        if (!attach) return false;
-        sqlite3_bind_text(attach.get(), 1, side.c_str(), -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(attach.get()) != SQLITE_DONE) return false;
-    }
+    if (TryAttach(dst, side, kLado) != SQLITE_DONE) return false;
     const Detach detach{dst};
     Savepoint(dst, "SAVEPOINT trelvanto_transferencia", table);
     Stmt s = PrepareOrNull(dst, "INSERT INTO main." + QuoteId(table) + " SELECT * FROM " + QuoteId(kLado) + "." + QuoteId(table));

@@ -37,6 +37,11 @@ void CopyBeside(const std::string& side, const std::string& damaged, const std::
 // be written.
 bool BringOver(sqlite3* dst, const std::string& side, const std::string& table, long long rows);
 
+// Attaches the file `path` to `db` under the name `as`: SQLITE_DONE, or SQLite's code for why
+// not. Attach throws that failure instead.
+int TryAttach(sqlite3* db, const std::string& path, const char* as);
+void Attach(sqlite3* db, const std::string& path, const char* as);
+
 // Removes the file made by CopyBeside.
 void RemoveSideFile(const std::string& side);
 
