@@ -152,14 +152,8 @@ private slots:
     // (which leaves the loads out and says so). A value the engine would refuse is refused in
     // the editor, naming its box and the range.
     void cargasContraOVaoEFaixas() {
-        NovaObra({QStringLiteral("Alfa"), QStringLiteral("P1"), QStringLiteral("Ana"), QStringLiteral("Rua 1")});
-        const std::int32_t alfa = t_->CodObra();
-        NovaVigaLista(QStringLiteral("V1"), QStringLiteral("1"), QStringLiteral("600"));
-        const std::int32_t v1 = Codigo(alfa, "V1");
         // A point load 319 cm from the right end.
-        b_.BancoDados.Execute("UPDATE Viga SET NumeroCargas = 2, CargaPontual1 = 35, DistanciaDir = 319, "
-                              "IndexPontual1 = 2 WHERE CodigoViga = ?", {v1});
-        ClicarLinha(1);
+        const auto [alfa, v1] = AlfaComV1("NumeroCargas = 2, CargaPontual1 = 35, DistanciaDir = 319, IndexPontual1 = 2");
         mensagens_.mostradas.clear();
         t_->BotaoViga[1]->click();
         t_->TextoV[2]->setText(QStringLiteral("200"));
@@ -340,14 +334,8 @@ private slots:
     // fixity over 100 % and a gap over 200 mm are refused and stay in their boxes, and nothing
     // of them is stored or moved.
     void valoresDigitadosFicamOuSaoRecusados() {
-        NovaObra({QStringLiteral("Alfa"), QStringLiteral("P1"), QStringLiteral("Ana"), QStringLiteral("Rua 1")});
-        const std::int32_t alfa = t_->CodObra();
-        NovaVigaLista(QStringLiteral("V1"), QStringLiteral("1"), QStringLiteral("600"));
-        const std::int32_t v1 = Codigo(alfa, "V1");
         // A 20 kN point load 500 cm from the left end, beside the template's slab load.
-        b_.BancoDados.Execute("UPDATE Viga SET NumeroCargas = 2, CargaPontual0 = 20, DistanciaEsq = 500, "
-                              "IndexPontual0 = 2 WHERE CodigoViga = ?", {v1});
-        ClicarLinha(1);
+        const std::int32_t v1 = AlfaComV1("NumeroCargas = 2, CargaPontual0 = 20, DistanciaEsq = 500, IndexPontual0 = 2").viga;
         QVERIFY(t_->EditaViga());
         t_->Pasta->setCurrentIndex(1);
         auto digitar = [&](QLineEdit* caixa, const QString& texto) {

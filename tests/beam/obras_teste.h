@@ -144,6 +144,20 @@ protected:
         return r.Viga.Materiais.Fck;
     }
     std::int32_t Codigo(std::int32_t obra, const char* nome) { return AcharViga(b_.BancoDados, obra, QString::fromUtf8(nome)); }
+    // The work Alfa with the 600 cm beam V1, whose point loads `cargas` sets (the fields of an
+    // UPDATE of Viga), and V1's row selected in the list.
+    struct ObraComViga {
+        std::int32_t obra, viga;
+    };
+    ObraComViga AlfaComV1(const char* cargas) {
+        NovaObra({QStringLiteral("Alfa"), QStringLiteral("P1"), QStringLiteral("Ana"), QStringLiteral("Rua 1")});
+        const std::int32_t alfa = t_->CodObra();
+        NovaVigaLista(QStringLiteral("V1"), QStringLiteral("1"), QStringLiteral("600"));
+        const std::int32_t v1 = Codigo(alfa, "V1");
+        b_.BancoDados.Execute(std::string("UPDATE Viga SET ") + cargas + " WHERE CodigoViga = ?", {v1});
+        ClicarLinha(1);
+        return {alfa, v1};
+    }
 
 public:
     void IniciarCaso() {
