@@ -175,6 +175,31 @@ inline double ComprimentoGancho(double phiMm) {
     return oitoPhi > GanchoMinimoCm ? oitoPhi : GanchoMinimoCm;
 }
 
+// Bends (9.4.2.3). The inner diameter of the mandrel a bar is bent on, in mm for φ in mm, the
+// steel told by fyk as above. Hooks and loops of longitudinal bars (a corbel's tie, its
+// stitching loops, a hook) take table 9.1: CA-25 4φ below 20 mm and 5φ from 20 mm, CA-50 5φ
+// and 8φ, CA-60 6φ (the table stops at 20 mm for CA-60; past it the CA-50 value, the larger,
+// is taken). Stirrups and hangers take table 9.2: 3φ up to 10 mm for every steel; above it
+// CA-25 4φ below 20 mm and 5φ from 20 mm, CA-50 (and CA-60, which the table leaves out) 5φ and 8φ.
+inline double DiametroPinoBarra(double phiMm, double fyk) {
+    const bool grossa = phiMm >= 20.0;
+    switch (SuperficiePorFyk(fyk)) {
+    case SuperficieBarra::Lisa: return (grossa ? 5.0 : 4.0) * phiMm;
+    case SuperficieBarra::Entalhada: return (grossa ? 8.0 : 6.0) * phiMm;
+    case SuperficieBarra::Nervurada: break;
+    }
+    return (grossa ? 8.0 : 5.0) * phiMm;
+}
+inline double DiametroPinoEstribo(double phiMm, double fyk) {
+    if (phiMm <= 10.0) return 3.0 * phiMm;
+    const bool grossa = phiMm >= 20.0;
+    if (SuperficiePorFyk(fyk) == SuperficieBarra::Lisa) return (grossa ? 5.0 : 4.0) * phiMm;
+    return (grossa ? 8.0 : 5.0) * phiMm;
+}
+// The same as inner radii in cm, as the sheets and the corbels' room are measured.
+inline double RaioDobraBarraCm(double phiMm, double fyk) { return DiametroPinoBarra(phiMm, fyk) / 20.0; }
+inline double RaioDobraEstriboCm(double phiMm, double fyk) { return DiametroPinoEstribo(phiMm, fyk) / 20.0; }
+
 // Bond zone of a bar (9.3.1): good when the section is lower than 60 cm and the bar stands at
 // most 30 cm above the bottom face, or when the section is 60 cm or higher and the bar lies
 // more than 30 cm below the top face; otherwise poor, and the bond strength is 0.7·fbd.

@@ -471,3 +471,26 @@ TEST(RegrasSecao, FckForaDoGrupoI) {
         EXPECT_EQ(Dimensiona(e).Situacao, SituacaoSecao::Dimensionada) << fck;
     }
 }
+
+// ---- Bends: the mandrels of tables 9.1 and 9.2 ------------------------------------------------
+
+// Each row read off the tables by hand: inner diameter = factor · φ.
+TEST(RegrasDobra, PinosDasTabelas) {
+    struct Caso { double phi, fyk, barra, estribo; };
+    const Caso casos[] = {
+        {8.0, 500, 40.0, 24.0},    // CA-50 φ8: 5φ loop, 3φ stirrup
+        {10.0, 500, 50.0, 30.0},   // φ10 is still "up to 10 mm" for stirrups
+        {12.5, 500, 62.5, 62.5},   // 5φ both
+        {16.0, 250, 64.0, 64.0},   // CA-25 below 20: 4φ both
+        {20.0, 500, 160.0, 160.0}, // from 20 mm: 8φ
+        {25.0, 250, 125.0, 125.0}, // CA-25 from 20 mm: 5φ
+        {6.3, 600, 37.8, 18.9},    // CA-60: 6φ loop, 3φ stirrup
+    };
+    for (const Caso& c : casos) {
+        EXPECT_NEAR(DiametroPinoBarra(c.phi, c.fyk), c.barra, 1e-9) << c.phi << " " << c.fyk;
+        EXPECT_NEAR(DiametroPinoEstribo(c.phi, c.fyk), c.estribo, 1e-9) << c.phi << " " << c.fyk;
+    }
+    // A CA-50 φ8 loop bends at 2 cm inner radius, 40 % wider than the 1.5φ = 1.2 cm of old.
+    EXPECT_NEAR(RaioDobraBarraCm(8.0, 500), 2.0, 1e-12);
+    EXPECT_NEAR(RaioDobraEstriboCm(8.0, 500), 1.2, 1e-12);
+}
