@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -104,6 +105,10 @@ void Tramo::Traduzindo() {
     CargaPontual[1]->setToolTip(L("ToolTipText", "000"));
     PilarE->setToolTip(L("ToolTipText", "002"));
     PilarD->setToolTip(L("ToolTipText", "002"));
+    QString engaste = L("ToolTipText", "5000");
+    engaste.replace(QStringLiteral("/013"), QStringLiteral("\n"));
+    EngasteTexto[0]->setToolTip(engaste);
+    EngasteTexto[1]->setToolTip(engaste);
 
     const std::pair<int, const char*> rotulos[10] = {{0, "048"}, {1, "050"}, {2, "052"}, {3, "054"}, {4, "056"},
                                                      {5, "058"}, {6, "060"}, {7, "062"}, {8, "066"}, {9, "068"}};

@@ -70,9 +70,12 @@ namespace {
 // Stack of layers: the narrowest width, the whole height, and for every width w the stack
 // holds, the height of each band (run of depths) where the section is wider than w — when that
 // band stands out of the narrower body by at least its own height, as a flange or a slab does.
-// A band that widens the section by less than its height (a ledge of a few millimetres, a
-// slight step) is a bump of the solid body, not a thin part of its own.
-double EspessuraPorCamadas(const std::vector<CamadaConcreto>& camadas) {
+// A band that stands out by less than its height (a ledge of a few millimetres, a slight step)
+// is a bump of the solid body, not a thin part of its own. `lados` is the number of sides the
+// widening is shared by: a centred stack (shapes 4 to 8) stands out by half of it on each side,
+// and that outstand is what makes a flange; shape 3, whose flanges are given side by side,
+// keeps the whole widening (the larger outstand at most, so never a thicker part).
+double EspessuraPorCamadas(const std::vector<CamadaConcreto>& camadas, double lados) {
     std::vector<double> larguras;
     double altura = 0.0;
     for (const CamadaConcreto& c : camadas) {
@@ -88,7 +91,7 @@ double EspessuraPorCamadas(const std::vector<CamadaConcreto>& camadas) {
         double banda = 0.0, maisLarga = 0.0;
         bool aberta = false;
         auto fecha = [&] {
-            if (aberta && banda > folga && maisLarga - limite >= banda) menor = std::min(menor, banda);
+            if (aberta && banda > folga && (maisLarga - limite) / lados >= banda) menor = std::min(menor, banda);
             aberta = false;
             banda = 0.0;
             maisLarga = 0.0;
@@ -124,7 +127,8 @@ double MenorEspessuraSecao(std::int16_t tipo, const DimensoesSecao& dimensoes) {
     if (!forma) return 0.0;
     DimensoesSecao d = dimensoes;
     if (forma->Deriva) forma->Deriva(d);
-    return forma->Espessura ? forma->Espessura(d) : EspessuraPorCamadas(forma->Camadas(d));
+    if (forma->Espessura) return forma->Espessura(d);
+    return EspessuraPorCamadas(forma->Camadas(d), tipo >= 4 && tipo <= 8 ? 2.0 : 1.0);
 }
 
 ContornoForma ContornoDaSecao(std::int16_t tipo, const DimensoesSecao& d) {

@@ -20,8 +20,11 @@ double LarguraInterna(const DimensoesSecao& d) {
 }
 void Deriva(DimensoesSecao& d) { d.b4 = LarguraInterna(d); }
 LargurasForma Larguras(const DimensoesSecao& d) {
-    // The shear width: the two walls, or the floor where it is narrower (17.4.1.1.1).
-    return {d.h1 + d.h2 + d.h3, d.b1, MenorLargura({2.0 * d.b2, d.b1}), std::max(2.0 * d.b2 + d.b3, d.b1)};
+    // The shear width: the least width along the height (17.4.1.1.1). Over h3 the higher wall
+    // stands alone, b2 wide, and that band lies within d whichever face is compressed; below it
+    // the two walls, or the floor where it is narrower.
+    return {d.h1 + d.h2 + d.h3, d.b1, MenorLargura({d.h3 > 0.0 ? d.b2 : 0.0, 2.0 * d.b2, d.b1}),
+            std::max(2.0 * d.b2 + d.b3, d.b1)};
 }
 AreaForma Area(const DimensoesSecao& d, const LargurasForma& w) {
     const Parte fundo = Trapezio(d.b1, 2.0 * d.b2 + d.b4, d.h1, 0);

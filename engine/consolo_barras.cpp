@@ -32,8 +32,20 @@ double CentroTirante(std::int16_t n, double cobrimentoCm, double phiMm) {
     return cobrimentoCm + phiMm / 20.0 + 0.5 * (n - 1) * PassoMinimoBarrasCm(phiMm);
 }
 
+bool LacoTiranteCabe(double larguraCm, double cobrimentoCm, double phiMm, double fykMPa) {
+    return larguraCm - 2.0 * cobrimentoCm - 2.0 * phiMm / 10.0 >= DiametroPinoBarra(phiMm, fykMPa) / 10.0 - 1e-9;
+}
+
+double PrimeiraSuspensaoCm(double cCm, double cobrimentoCm, double phiPrincipalMm, double phiSuspensaoMm,
+                           double fykMPa) {
+    // The straight part of the main bar begins where its bend ends: the upturned leg (one
+    // diameter) and the bend's inner radius past the cover.
+    return cCm + cobrimentoCm + phiPrincipalMm / 10.0 + RaioDobraBarraCm(phiPrincipalMm, fykMPa) +
+           phiSuspensaoMm / 20.0;
+}
+
 double PrimeiraSuspensaoCm(double cCm, double cobrimentoCm, double phiPrincipalMm, double phiSuspensaoMm) {
-    return cCm + cobrimentoCm + 0.2 * phiPrincipalMm + phiSuspensaoMm / 20.0;
+    return PrimeiraSuspensaoCm(cCm, cobrimentoCm, phiPrincipalMm, phiSuspensaoMm, 500.0);
 }
 
 std::vector<double> PosicoesSuspensao(std::int16_t n, double primeiraCm, double phiMm) {

@@ -26,10 +26,17 @@ std::int16_t ContarLacos(double areaMm2, double areaBarraCm2, std::int16_t minim
 std::vector<double> CamadasTirante(std::int16_t n, double cobrimentoCm, double phiMm);
 // Distance of the tie's centroid (every layer the same bar) from that face.
 double CentroTirante(std::int16_t n, double cobrimentoCm, double phiMm);
+// Whether one loop of the tie can be bent within the width: its two legs inside the covers
+// and, between them, the mandrel of NBR 6118 table 9.1 that its bend at the front is made on
+// (the clear gap between the legs at least the mandrel's diameter).
+bool LacoTiranteCabe(double larguraCm, double cobrimentoCm, double phiMm, double fykMPa);
 
 // The hangers of a recessed end, from the end face: the first past the main bar's bend at
-// the re-entrant corner (nib length c, the cover and two main-bar diameters, then half a
-// hanger), the next ones one least pitch further from the end.
+// the re-entrant corner (nib length c, the cover, the main bar's upturned leg and the inner
+// radius of its bend on the mandrel of NBR 6118 table 9.1 for steel `fykMPa`, then half a
+// hanger), the next ones one least pitch further from the end. Without the steel: CA-50.
+double PrimeiraSuspensaoCm(double cCm, double cobrimentoCm, double phiPrincipalMm, double phiSuspensaoMm,
+                           double fykMPa);
 double PrimeiraSuspensaoCm(double cCm, double cobrimentoCm, double phiPrincipalMm, double phiSuspensaoMm);
 std::vector<double> PosicoesSuspensao(std::int16_t n, double primeiraCm, double phiMm);
 // Distance of the hangers' centroid from the end face.

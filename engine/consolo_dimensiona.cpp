@@ -1,6 +1,8 @@
 #include "engine/consolo_dimensiona.h"
 
 #include "engine/consolo_barras.h"
+#include "engine/regras.h"
+#include "engine/regras_nbr6118.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +12,18 @@ namespace trelvanto {
 namespace {
 
 bool Positivo(double x) { return std::isfinite(x) && x > 0.0; }
+
+// A long corbel or nib (a/d > 1) is a cantilever beam (NBR 9062): its stirrups are designed
+// for shear by NBR 6118 17.4, model I, over the lever arm a. The load stands a from the support
+// face, within 2d, so VSd is reduced by a/(2d) (17.4.1.2.1); Vc = Vc0 = 0.6·fctd·b·d; Asw/s =
+// (VSd − Vc)/(0.9·d·fywd), at least ρsw,min = 0.2·fctm/fywk (17.4.1.1.1). N, mm, MPa; mm².
+double EstribosBalanco(const ResultadoConsolo& r, const Materiais& m, double fywd) {
+    const double vsd = r.Vd * std::min(1.0, r.a / (2.0 * r.d));
+    const double vc = 0.6 * FctdMPa(m.Fck, m.GamaC) * r.b * r.d;
+    const double porMetro = std::max(0.0, (vsd - vc) / (0.9 * r.d * fywd));
+    const double minimo = 0.2 * FctmMPa(m.Fck) / m.Fyk * r.b;
+    return std::max(porMetro, minimo) * r.a;
+}
 
 }  // namespace
 
@@ -112,7 +126,8 @@ ResultadoConsolo DimensionaConsolo(bool esquerda, bool consolo, const Viga& viga
         return r;
     }
 
-    const double Vd = m.GamaE * Fd;
+    // The loads' factor and NBR 9062's additional γn of corbels and recessed ends.
+    const double Vd = GamaNConsolo * m.GamaE * Fd;
     const double Hd = 0.2 * Vd;  // horizontal force on the bearing (NBR 9062 7.3.2.3)
     r.Vd = Vd, r.Hd = Hd;
     r.AsSuspensao = Vd / fyd;
@@ -122,11 +137,16 @@ ResultadoConsolo DimensionaConsolo(bool esquerda, bool consolo, const Viga& viga
         // centroid, not at the re-entrant corner, so the lever arm runs from the reaction (a
         // quarter of the nib from its tip) to the hangers as they are placed.
         r.BarrasSuspensao = ContarLacos(r.AsSuspensao, bitolas.AreaSuspensao, 1);
-        const double x0 = PrimeiraSuspensaoCm(c / 10.0, cob, bitolas.Ferro1, bitolas.Suspensao);
+        const double x0 = PrimeiraSuspensaoCm(c / 10.0, cob, bitolas.Ferro1, bitolas.Suspensao, m.Fyk);
         a = 10.0 * (CentroSuspensao(r.BarrasSuspensao, x0, bitolas.Suspensao) - PosicaoReacaoCm(c / 10.0));
     }
     r.a = a;
 
+    // The strut-and-tie value: the program's Vd·a/(0.9·d·fyd) + 1.2·Hd/fyd, never less than
+    // NBR 9062's (0.1 + a/d)·Vd/fyd + Hd/fyd (the larger for 0.50 < a/d < 0.54).
+    auto bielaTirante = [&](double dd) {
+        return std::max(Vd * a / (0.9 * dd * fyd) + 1.2 * Hd / fyd, (0.1 + a / dd) * Vd / fyd + Hd / fyd);
+    };
     // The tie for one lever arm and depth, by the class a/d gives.
     auto tirante = [&](double dd, std::int16_t& classe) {
         const double ad = a / dd;
@@ -139,13 +159,12 @@ ResultadoConsolo DimensionaConsolo(bool esquerda, bool consolo, const Viga& viga
         } else if (ad > 0.5) {
             // Short corbel: strut and tie.
             classe = static_cast<std::int16_t>(ClasseConsolo::Curto);
-            as = Vd * a / (0.9 * dd * fyd) + 1.2 * Hd / fyd;
+            as = bielaTirante(dd);
         } else {
             // Very short corbel: shear friction, never less than the strut-and-tie value.
             classe = static_cast<std::int16_t>(ClasseConsolo::MuitoCurto);
             const double atrito = 0.8 * Vd / (fyd * r.Mu) + Hd / fyd;
-            const double curto = Vd * a / (0.9 * fyd * dd) + 1.2 * Hd / fyd;
-            as = std::max(atrito, curto);
+            as = std::max(atrito, bielaTirante(dd));
         }
         return std::max(as, asMin);
     };
@@ -162,9 +181,21 @@ ResultadoConsolo DimensionaConsolo(bool esquerda, bool consolo, const Viga& viga
         }
         r.AsTirante = tirante(d, classe);
     } else {
+        // One loop of the tie is bent at the front on its mandrel (NBR 6118 9.4.2.3, table
+        // 9.1): its legs must leave that much between them in the corbel's own width (a
+        // column-like end's two corbels each have half the doubled width).
+        const double larguraLaco = (consolo && arranjo >= 6 ? b / 2.0 : b) / 10.0;
+        if (!LacoTiranteCabe(larguraLaco, cob, phiT, m.Fyk)) {
+            r.d = d0 - 10.0 * CentroTirante(1, cob, phiT);
+            r.AsTirante = r.AsSuspensao = 0.0;
+            r.Veredito = VereditoConsolo::TiranteNaoCabe;
+            return r;
+        }
         // d runs to the centroid of the tie's layers as they are placed; more steel may need
-        // another layer, which lowers the centroid and asks for more steel: start from one
-        // layer and add layers until the count the steel needs is the count placed.
+        // another layer, which lowers the centroid and asks for more steel. Layers are added
+        // one at a time and the least count whose loops carry the tie at its own d is taken:
+        // jumping to the count a try asks for can overshoot it, with a lower d than needed
+        // (and another class, or a tie that no longer fits).
         std::int16_t n = 1;
         for (;;) {
             d = d0 - 10.0 * CentroTirante(n, cob, phiT);
@@ -181,7 +212,7 @@ ResultadoConsolo DimensionaConsolo(bool esquerda, bool consolo, const Viga& viga
             r.AsTirante = tirante(d, classe);
             const std::int16_t precisa = ContarLacos(r.AsTirante, bitolas.AreaTirante, 1);
             if (precisa <= n) break;
-            n = precisa;
+            ++n;
         }
         r.CamadasTirante = n;
     }
@@ -202,10 +233,16 @@ ResultadoConsolo DimensionaConsolo(bool esquerda, bool consolo, const Viga& viga
     if (classe == static_cast<std::int16_t>(ClasseConsolo::Longo)) limite = std::min(limite, 0.131 * m.Fck / ad);
     if (tauWd > limite) aviso(ChaveAvisoBiela, ChaveTituloBiela);
 
+    // Stitching: by class, and never under NBR 9062's 0.15 % of b per unit height over 2d/3,
+    // 0.001·b·d.
     if (classe == static_cast<std::int16_t>(ClasseConsolo::Longo)) r.AsCostura = 0.002 * b * d;
     else if (classe == static_cast<std::int16_t>(ClasseConsolo::Curto)) r.AsCostura = 0.4 * r.AsTirante;
     else r.AsCostura = 0.5 * r.AsTirante;
-    r.AsVertical = 0.25 * r.AsTirante;
+    r.AsCostura = std::max(r.AsCostura, 0.0015 * b * (2.0 * d / 3.0));
+    // Vertical stirrups: a quarter of the tie, and never under NBR 9062's 0.0015·b·h of a
+    // corbel under a direct load (h at the column face).
+    r.AsVertical = std::max(0.25 * r.AsTirante, 0.0015 * b * d0);
+    if (classe == static_cast<std::int16_t>(ClasseConsolo::Longo)) r.AsVertical = std::max(r.AsVertical, EstribosBalanco(r, m, fyd));
     for (double v : {r.AsTirante, r.AsCostura, r.AsSuspensao, r.AsVertical, r.a, r.d, r.Vd})
         if (!std::isfinite(v)) {
             r.Veredito = VereditoConsolo::ValorNaoFinito;

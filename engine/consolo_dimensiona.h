@@ -24,12 +24,18 @@ enum class VereditoConsolo : std::int16_t {
     ReacaoNegativa = 7,     // the end is lifted, not carried
     ValorNaoFinito = 8,     // a value of the design came out infinite or not a number
     FaceExternaBaixa = 9,   // a sloped corbel's front is less than half its height at the column
-    TiranteNaoCabe = 10,    // the tie's layers, at the least spacing, do not fit the height
+    TiranteNaoCabe = 10,    // the tie's layers, at the least spacing, do not fit the height,
+                            // or one loop cannot be bent on its mandrel within the width
 };
 
 // NBR 9062 7.3: the outer face of a corbel is at least half as high as the corbel at the
 // column face; a lower front leaves the load on a section the design does not see.
 inline bool FaceExternaSuficiente(double alturaFrente, double alturaRaiz) { return alturaFrente >= 0.5 * alturaRaiz; }
+
+// NBR 9062:2017: the forces of corbels and recessed ends (dapped ends) are multiplied by an
+// additional γn, 1.1 for elements made in a plant with its own quality control, 1.2 for those
+// made on site. The program designs plant-made elements; site-made ones are the engineer's.
+constexpr double GamaNConsolo = 1.1;
 
 enum class ClasseConsolo : std::int16_t { Longo = 0, Curto = 1, MuitoCurto = 2 };
 
@@ -64,7 +70,7 @@ struct ResultadoConsolo {
     bool Recesso = false;                       // a beam end with a nib over a recess
     std::int16_t CamadasTirante = 0;
     std::int16_t BarrasSuspensao = 0;
-    double Fd = 0.0, Vd = 0.0, Hd = 0.0;        // N
+    double Fd = 0.0, Vd = 0.0, Hd = 0.0;        // N; Vd = γn·γf·Fd, Hd = 0.2·Vd
     double Mu = 0.0;                            // friction coefficient
     double AsMinimo = 0.0;                      // mm²
 };

@@ -102,7 +102,10 @@ void LimitesPilar(const EsforcosCalculo& e, const ResistenciasCalculo& rc,
     if (bitolas.Ferro1 != 0.0 && 12.0 * bitolas.Ferro1 / 10.0 < s) s = 12.0 * bitolas.Ferro1 / 10.0;
     if (bitolas.Ferro2 != 0.0 && 12.0 * bitolas.Ferro2 / 10.0 < s) s = 12.0 * bitolas.Ferro2 / 10.0;
     // The shear is checked as a beam's; the ties' rules stay an upper bound.
-    const bool isento = !tracaoTotal && PilarIsentoEstriboMinimo(e, rc, g, cobrimento);
+    // The exemption is for columns predominantly compressed: a column without axial
+    // compression (N = 0, or net tension with a fibre still compressed) is a member in bending
+    // and keeps the minimum.
+    const bool isento = !tracaoTotal && e.NormalCalculo > 0.0 && PilarIsentoEstriboMinimo(e, rc, g, cobrimento);
     Estribos(e, rc, g, cobrimento, bitolas, true, isento, tracaoTotal, s, out);
     out.EspacamentoEstribos = s;
 }

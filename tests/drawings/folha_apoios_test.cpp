@@ -170,11 +170,12 @@ TEST_F(FolhaApoiosTeste, NotchedLeftEndOfTheSeededBeam) {
     EXPECT_NEAR(tn4->insercao.y, 30, 1e-9);
     EXPECT_NEAR(tn4->angulo, 3.1415926535897 / 2, 1e-12);
 
-    // N3 of the left end: ξ = c + Cob + 0.2·φ1 + φS/20 = 24.75, s = φS/10 + 2.0 = 2.5 (20 mm
-    // clear), from Cob − φS/10 = 2 to 38. The right end (full height, nS 2) adds two.
+    // N3 of the left end, past the main bar's bend on its mandrel (5φ1, radius 2.5): ξ = c + Cob
+    // + φ1/10 + 2.5·φ1/10 + φS/20 = 26.25, s = φS/10 + 2.0 = 2.5 (20 mm clear), from Cob − φS/10
+    // = 2 to 38. The right end (full height, nS 2) adds two.
     const auto n3 = Barras(codigo_barra_apoio::Suspensao);
     ASSERT_EQ(n3.size(), 6u);
-    for (int j = 0; j < 3; ++j) EsperarPontos(n3[j]->vertices, {{24.75 + 2.5 * j, 2}, {24.75 + 2.5 * j, 38}}, 1e-9);
+    for (int j = 0; j < 3; ++j) EsperarPontos(n3[j]->vertices, {{26.25 + 2.5 * j, 2}, {26.25 + 2.5 * j, 38}}, 1e-9);
 
     // N5 of the left end: y0 = 0.2·φ1 + Cob + φH/20 = 4.75, spaced by the vertical count:
     // (H − Cob)/(4·(nV + 1)) = 2.34375, from c + Cob − φH/10 = 22 to LH = 55.
@@ -530,9 +531,10 @@ TEST_F(FolhaApoiosTeste, DesignedByTheEngineAndExported) {
 
 // What the sheet draws is what the engine designed: a 20 × 60 beam on recessed ends (nib 20
 // long, 30 high over a 30 cm recess), C25, reaction 120 kN, φ10 main bars, φ5 hangers, φ12.5
-// ties. The engine puts ten hangers at 24.75 + 2.5·j cm (centroid 36.0) and three tie layers at
-// 30 + 3.125 + 3.25·j (centroid 36.375, d = 60 − 36.375 = 23.625 cm); the sheet draws them
-// there, 20 mm clear at least, and a = 36.0 − 20/4 = 31.0 cm is the design's.
+// ties. With NBR 9062's γn (Vd 184.8 kN) the engine puts eleven hangers past the main bar's
+// bend at 26.25 + 2.5·j cm (centroid 38.75) and four tie layers at 30 + 3.125 + 3.25·j
+// (centroid 38.0, d = 60 − 38.0 = 22.0 cm); the sheet draws them there, 20 mm clear at least,
+// and a = 38.75 − 20/4 = 33.75 cm is the design's.
 TEST_F(FolhaApoiosTeste, HangersAndTieLayersWhereTheDesignPlacedThem) {
     e.projeto = nullptr;
     Viga& v = e.viga;
@@ -548,8 +550,8 @@ TEST_F(FolhaApoiosTeste, HangersAndTieLayersWhereTheDesignPlacedThem) {
     const ResultadoConsolo& p = f.Esquerdo.Projeto;
     EXPECT_EQ(f.Esquerdo.Contagem.nS, p.BarrasSuspensao);
     EXPECT_EQ(f.Esquerdo.Contagem.nT, p.CamadasTirante);
-    EXPECT_EQ(p.BarrasSuspensao, 10);
-    EXPECT_EQ(p.CamadasTirante, 3);
+    EXPECT_EQ(p.BarrasSuspensao, 11);
+    EXPECT_EQ(p.CamadasTirante, 4);
 
     // The left end's elevation bars: N3 vertical (x from the end face), N1 horizontal.
     std::vector<double> xs, ys;
@@ -559,13 +561,13 @@ TEST_F(FolhaApoiosTeste, HangersAndTieLayersWhereTheDesignPlacedThem) {
     for (const cad::Polilinha* b : Barras(codigo_barra_apoio::Tirante))
         if (b->vertices.size() == 2 && b->vertices[0].y == b->vertices[1].y && b->vertices[0].x < f.xE)
             ys.push_back(b->vertices[0].y);
-    ASSERT_EQ(xs.size(), 10u);
-    ASSERT_EQ(ys.size(), 3u);
+    ASSERT_EQ(xs.size(), 11u);
+    ASSERT_EQ(ys.size(), 4u);
     std::sort(xs.begin(), xs.end());
     std::sort(ys.begin(), ys.end());
     double sx = 0, sy = 0;
     for (std::size_t j = 0; j < xs.size(); ++j) {
-        EXPECT_NEAR(xs[j], 24.75 + 2.5 * j, 1e-9);
+        EXPECT_NEAR(xs[j], 26.25 + 2.5 * j, 1e-9);
         if (j > 0) {
             EXPECT_GE(xs[j] - xs[j - 1] - 0.5, 2.0 - 1e-9);  // clear gap, cm
         }
@@ -578,10 +580,10 @@ TEST_F(FolhaApoiosTeste, HangersAndTieLayersWhereTheDesignPlacedThem) {
         }
         sy += ys[j];
     }
-    EXPECT_NEAR(sx / 10 - 20.0 / 4, p.a / 10, 1e-9);  // 36.0 − 5 = 31.0
-    EXPECT_NEAR(60 - sy / 3, p.d / 10, 1e-9);         // 60 − 36.375 = 23.625
-    EXPECT_NEAR(p.a, 310, 1e-9);
-    EXPECT_NEAR(p.d, 236.25, 1e-9);
+    EXPECT_NEAR(sx / 11 - 20.0 / 4, p.a / 10, 1e-9);  // 38.75 − 5 = 33.75
+    EXPECT_NEAR(60 - sy / 4, p.d / 10, 1e-9);         // 60 − 38.0 = 22.0
+    EXPECT_NEAR(p.a, 337.5, 1e-9);
+    EXPECT_NEAR(p.d, 220, 1e-9);
 }
 
 }  // namespace

@@ -117,11 +117,12 @@ protected:
     EstadoDesenho estado;
 };
 
-// The engine designs fixture A's left corbel (c 30, h 40, φ8 ties, reaction 120 kN): a = 225;
-// one layer, d = 371: 260.38 + 92.74 = 353.12 mm², 4 loops; four layers 2.8 apart,
-// d = 400 − 29 − 42 = 329: 168000·225/(0.9·329·434.78) + 1.2·33600/434.78 = 293.62 + 92.74
-// = 386.35 mm², 4 loops.
-// The sheet draws those four layers, whose centroid is the design's d.
+// The engine designs fixture A's left corbel (c 30, h 40, φ8 ties, reaction 120 kN, Vd = 1.1·
+// 1.4·120 = 184.8 kN with NBR 9062's γn): a = 225; one layer, d = 371: 286.42 + 102.01 =
+// 388.42 mm², 4 loops, and 4 up to four layers (d 329: 425.0 mm², 5 loops); five layers 2.8
+// apart, d = 400 − 29 − 56 = 315: 184800·225/(0.9·315·434.78) + 1.2·36960/434.78 = 337.33 +
+// 102.01 = 439.34 mm², 5 loops.
+// The sheet draws those five layers, whose centroid is the design's d.
 TEST_F(FolhaConsolosTeste, TieLayersWhereTheDesignPlacedThem) {
     EntradaFolhaConsolos e = FixtureA();
     e.dimensiona = nullptr;
@@ -130,16 +131,16 @@ TEST_F(FolhaConsolosTeste, TieLayersWhereTheDesignPlacedThem) {
     ASSERT_EQ(f.Recusa, RecusaFolhaConsolos::Nenhuma) << f.Mensagem.toStdString();
     const ResultadoConsolo& p = f.Esquerdo.Projeto;
     ASSERT_TRUE(f.Esquerdo.Projetado);
-    EXPECT_EQ(p.CamadasTirante, 4);
+    EXPECT_EQ(p.CamadasTirante, 5);
     EXPECT_EQ(f.Esquerdo.nT, p.CamadasTirante);
-    EXPECT_DOUBLE_EQ(p.d, 329);
-    EXPECT_NEAR(p.AsTirante, 386.35, 0.01);
+    EXPECT_DOUBLE_EQ(p.d, 315);
+    EXPECT_NEAR(p.AsTirante, 439.34, 0.01);
     std::vector<double> ys;
     for (const cad::Polilinha* b : Barras(consolos::CodigoTirante))
         if (b->vertices.size() == 2 && b->vertices[0].y == b->vertices[1].y && b->vertices[0].x > 0 &&
             b->vertices[0].x < 30)
             ys.push_back(-b->vertices[0].y);
-    ASSERT_EQ(ys.size(), 4u);
+    ASSERT_EQ(ys.size(), 5u);
     std::sort(ys.begin(), ys.end());
     double soma = 0;
     for (std::size_t j = 0; j < ys.size(); ++j) {
@@ -149,7 +150,7 @@ TEST_F(FolhaConsolosTeste, TieLayersWhereTheDesignPlacedThem) {
         }
         soma += ys[j];
     }
-    EXPECT_NEAR(40 - soma / 4, p.d / 10, 1e-9);
+    EXPECT_NEAR(40 - soma / 5, p.d / 10, 1e-9);
 }
 
 TEST_F(FolhaConsolosTeste, CountsLeaveNoPartOfTheAreaOut) {

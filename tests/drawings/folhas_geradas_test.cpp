@@ -368,7 +368,10 @@ TEST_F(FolhasGeradas, SeededBeamsReadClean) {
 // (15): one label per mark with both ends' bars, the right end's former lengths 171.6 and 90.3,
 // each that of the one drawn shape. The case's 8 mm ties no longer fit the nib in layers 20 mm
 // apart (NBR 6118 18.3.2.2; the design refuses them), so it is drawn with 10 mm ties, which
-// change neither of those two bars.
+// change neither of those two bars. With NBR 9062's γn (Vd 209.4 kN: 481.7 mm², 13 hangers a
+// side, 11 before) the stitching, which reaches from the last hanger, is 10 cm longer (181.6);
+// the long nib's vertical stirrups are designed for shear as a cantilever's (932 mm² over
+// a = 427.5: 24 φ5 a side).
 TEST_F(FolhasGeradas, MirroredEndsOfCase1GiveOneLengthPerBar) {
     const probe::json j = probe::json::parse(R"({"Comprimento":800,"CargaViga":4,"Cargas":[{"Tipo":2,
         "Ativa":true,"Valor":30,"Distancia":0}],"TipoSecao":0,"SecaoConfirmada":{"b1":25,"h1":70},"Fck":25,
@@ -383,7 +386,7 @@ TEST_F(FolhasGeradas, MirroredEndsOfCase1GiveOneLengthPerBar) {
     ASSERT_EQ(f.Recusa, RecusaApoios::Nenhuma);
     std::vector<std::string> rotulos;
     for (const RotuloApoio& r : f.Rotulos) rotulos.push_back(r.Texto.toStdString());
-    for (const char* r : {"4xN2 6.3mm 171.6cm", "10xN4 5mm 90.3cm"})
+    for (const char* r : {"4xN2 6.3mm 181.6cm", "48xN4 5mm 90.3cm"})
         EXPECT_NE(std::find(rotulos.begin(), rotulos.end(), r), rotulos.end()) << r;
     EXPECT_EQ(rotulos.size(), 5u);  // N1 to N5, one each
     for (const std::int32_t c : {5, 6, 7, 8, 9}) EXPECT_EQ(f.Direito.Comprimento[c], f.Esquerdo.Comprimento[c]) << c;

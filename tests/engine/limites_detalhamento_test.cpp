@@ -100,6 +100,73 @@ TEST(EstriboMinimoPilar, IsencaoSoComSecaoComprimidaEVrd1) {
     }
 }
 
+// Shape 9: over h3 the higher wall stands alone, b2 wide, within d whichever face is
+// compressed (NBR 6118 17.4.1.1.1). b1 64.4, b2 11.2, b3 34, h1 13.3, h2 47.5, h3 29.3 (90.1
+// high), cover 5 (d 85.1), C20, Vk 266.5 (Vd 373.1 kN), Nk 558.1: τwd = 373 100/(112·851) =
+// 3.915 MPa > τRd2 = 0.27·0.92·14.286 = 3.549: the strut fails (on the two walls' 22.4 it
+// passed, stirrups at 21.6 cm). C25, b2 15.2, h3 26.7 (87.5 high, d 82.5), Vk 238.7 (Vd
+// 334.18 kN): τwd = 33 418/(15.2·82.5) = 26.65 kgf/cm², τd = (26.65 − 7.695)/0.9 = 21.06,
+// Asw/s = 15.2·100·21.06/4347.8 = 7.363 cm²/m, φ5 at 100·0.4/7.363 = 5.43 cm (on 30.4 cm,
+// 9.15).
+TEST(LarguraMinima, CalhaComParedeSozinha) {
+    DimensoesSecao d;
+    d.b1 = 64.4, d.b2 = 11.2, d.b3 = 34, d.h1 = 13.3, d.h2 = 47.5, d.h3 = 29.3;
+    EntradaSecao e = Entrada(9, d, 5, 0, 200, 558.1, 266.5, 10, 5);
+    e.Materiais.Fck = 20;
+    const ResultadoSecao falha = Dimensiona(e);
+    ASSERT_NE(falha.Situacao, SituacaoSecao::NaoDimensionavel) << falha.Motivo;
+    EXPECT_DOUBLE_EQ(falha.Propriedades.LarguraAlma, 11.2);
+    EXPECT_NEAR(0.27 * (1 - 20.0 / 250) * 20 / 1.4, 3.549, 0.0005);
+    EXPECT_GT(373100.0 / (112 * 851), 0.27 * (1 - 20.0 / 250) * 20 / 1.4);
+    EXPECT_TRUE(falha.Limites.ErroCortante);
+
+    d.b2 = 15.2, d.h3 = 26.7;
+    const ResultadoSecao r = Dimensiona(Entrada(9, d, 5, 0, 50, 0, 238.7, 10, 5));
+    ASSERT_EQ(r.Situacao, SituacaoSecao::Dimensionada) << r.Motivo;
+    EXPECT_DOUBLE_EQ(r.Propriedades.LarguraAlma, 15.2);
+    const double tauD = (33418.0 / (15.2 * 82.5) - tauC0) / 0.9;
+    EXPECT_NEAR(r.Limites.EspacamentoEstribos, 100 * 0.4 / (15.2 * 100 * tauD / fywd), 1e-9);
+    EXPECT_NEAR(r.Limites.EspacamentoEstribos, 5.43, 0.005);
+    EXPECT_FALSE(r.Limites.ErroCortante);
+}
+
+// NBR 6118 17.4.1.1.2 c exempts only columns predominantly compressed. 40 × 40, C25, φ16
+// bars, φ5 ties: N 0, Mk 2, Vk 5 passes stage I and VRd1 but is not compressed: ρsw,min =
+// 0.2·2.565/500 → 4.104 cm²/m, 9.75 cm (the ties' own rules give 12φl = 19.2). Nk 100 with the
+// same moment and shear is exempt: 19.2 cm.
+TEST(EstriboMinimoPilar, IsencaoSoComCompressao) {
+    const double minimo = 100 * 0.4 / (0.2 * 0.3 * std::pow(25.0, 2.0 / 3.0) / 500 * 40 * 100);
+    const struct { double nk, s; } casos[] = {{0, minimo}, {100, 19.2}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nk);
+        const ResultadoSecao r = Dimensiona(Entrada(0, Ret(40, 40), 4, 1, 2, c.nk, 5, 16, 5));
+        ASSERT_EQ(r.Situacao, SituacaoSecao::Dimensionada) << r.Motivo;
+        EXPECT_NEAR(r.Limites.EspacamentoEstribos, c.s, 1e-9);
+    }
+}
+
+// The band rule, per side: shapes 4 to 8 are centred, and a band stands out of the body by
+// half the widening on each side. An I column (shape 6) 78.7 wide, web 53.8, flanges 12.4
+// thick with 1.0 haunches, 93.6 high: the band wider than the web is 13.4 high and stands out
+// 12.45 a side, a bump of the 53.8 web, not a 13.4 flange (that refused it as thinner than
+// 14 cm). Flanges 17.9 thick on a 30 web: 60 wide (15 a side) they are no part, γn 1;
+// 70 wide (20 a side) they are, γn = 1.95 − 0.05·17.9 = 1.055.
+TEST(EspessuraMinima, FaixaMedidaPorLado) {
+    DimensoesSecao i;
+    i.b1 = 78.7, i.b2 = 53.8, i.h1 = 12.4, i.h2 = 1.0, i.h3 = 66.8;
+    EXPECT_DOUBLE_EQ(MenorEspessuraSecao(6, i), 53.8);
+    const ResultadoSecao r = Dimensiona(Entrada(6, i, 4, 1, 100, 2000, 0, 16, 5));
+    ASSERT_EQ(r.Situacao, SituacaoSecao::Dimensionada) << r.Motivo;
+    EXPECT_DOUBLE_EQ(r.GamaN, 1.0);
+
+    DimensoesSecao m;
+    m.b1 = 60, m.b2 = 30, m.h1 = 17.9, m.h2 = 0, m.h3 = 50;
+    EXPECT_DOUBLE_EQ(MenorEspessuraSecao(6, m), 30.0);
+    m.b1 = 70;
+    EXPECT_DOUBLE_EQ(MenorEspessuraSecao(6, m), 17.9);
+    EXPECT_NEAR(Dimensiona(Entrada(6, m, 4, 1, 100, 2000, 0, 16, 5)).GamaN, 1.055, 1e-9);
+}
+
 // A part's thickness is the least dimension of a solid piece of the outline (NBR 6118 13.2.3):
 // shape 4 with b1 40, b2 41, b3 39, h1 30, h2 20 is a 40 × 50 block whose 1 cm ledge is no
 // 10 cm part; its least thickness is its narrowest width, 39 cm (γn 1). With b3 38 and h2 45

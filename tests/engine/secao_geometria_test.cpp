@@ -58,8 +58,10 @@ const std::vector<Caso>& Casos() {
         {"mesa_superior_estreita", 7, Dim(30, 30, 12, 0, 0, 10, 0, 30, 0, 10), 50, 30, 12},
         {"entalhe_laje_estreita", 10, Dim(15, 10, 25, 0, 0, 20, 20, 0), 40, 40, 25},
         {"trapezio", 8, Dim(20, 40, 0, 0, 0, 50, 0, 0), 50, 20, 20},
-        {"calha", 9, Dim(40, 10, 30, 0, 0, 15, 30, 10), 55, 40, 20},
-        {"calha_base_larga", 9, Dim(60, 8, 30, 0, 0, 12, 25, 15), 52, 60, 16},
+        // Over h3 the higher wall stands alone: b2, not the two walls' 2·b2.
+        {"calha", 9, Dim(40, 10, 30, 0, 0, 15, 30, 10), 55, 40, 10},
+        {"calha_base_larga", 9, Dim(60, 8, 30, 0, 0, 12, 25, 15), 52, 60, 8},
+        {"calha_paredes_iguais", 9, Dim(60, 8, 30, 0, 0, 12, 25, 0), 37, 60, 16},
         {"entalhe", 10, Dim(10, 20, 60, 0, 0, 20, 20, 0), 40, 40, 20},
         {"anel", 11, Dim(40, 20, 0, 0, 0, 0, 0, 0), 40, 40, 20},
         {"circulo", 11, Dim(40, 0, 0, 0, 0, 0, 0, 0), 40, 40, 40},

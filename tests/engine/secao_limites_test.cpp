@@ -130,20 +130,21 @@ TEST(LimitesArmadura, PilarArmaduraMinimaEhUmaArea) {
 }
 
 TEST(LimitesArmadura, PilarEspacamentoDosEstribos) {
-    // 20 × 40 with 12.5 mm bars: min(40, 20) = 20, at most 20, at most 12·1.25 = 15 cm. No
-    // shear: the ties' rules alone (no minimum stirrup ratio while Vd ≤ Vc).
+    // 20 × 40 with 12.5 mm bars: min(40, 20) = 20, at most 20, at most 12·1.25 = 15 cm. Under
+    // compression (Nd 14 000 kgf) and no shear: the ties' rules alone (exempt from the minimum
+    // stirrup ratio, NBR 6118 17.4.1.1.2 c).
     Secao20 s(20, 40);
     Bitolas b;
     b.Ferro1 = 12.5;
     LimitesArmaduraResultado out;
-    LimitesArmadura(1, Esforcos(0, 0), s.rc, s.g, 4, b, out);
+    LimitesArmadura(1, Esforcos(14000, 0), s.rc, s.g, 4, b, out);
     EXPECT_DOUBLE_EQ(out.EspacamentoEstribos, 15.0);
     EXPECT_FALSE(out.ErroCortante);
     b.Ferro2 = 10;  // 12·1.0 = 12 cm
-    LimitesArmadura(1, Esforcos(0, 0), s.rc, s.g, 4, b, out);
+    LimitesArmadura(1, Esforcos(14000, 0), s.rc, s.g, 4, b, out);
     EXPECT_DOUBLE_EQ(out.EspacamentoEstribos, 12.0);
     Secao20 largo(40, 60);
-    LimitesArmadura(1, Esforcos(0, 0), largo.rc, largo.g, 4, Bitolas{}, out);
+    LimitesArmadura(1, Esforcos(14000, 0), largo.rc, largo.g, 4, Bitolas{}, out);
     EXPECT_DOUBLE_EQ(out.EspacamentoEstribos, 20.0);
 }
 
@@ -151,9 +152,9 @@ TEST(LimitesArmadura, PilarEspacamentoDosEstribos) {
 // τRd2 = 0.27·(1 − 25/250)·178.57 = 43.39 kgf/cm²: the struts fail. Vd = 14 000 kgf: τwd =
 // 19.444 (under 0.67·τRd2 = 29.07), τd = (19.444 − 7.6949)/0.9 = 13.055, Asw =
 // 20·100·13.055/4347.83 = 6.0053 cm²/m: two legs of 5 mm (0.2 cm²) every 100·0.4/6.0053 =
-// 6.661 cm, under the ties' 15 cm. Vd = 1 000 kgf (τwd 1.389 < τc0, and no axial force nor
-// moment, so no fibre in tension, and Vd under VRd1 = 0.3·fctd·bw·d = 2770 kgf): exempt from
-// the minimum ties (NBR 6118 17.4.1.1.2 c), the ties' 15 cm alone.
+// 6.661 cm, under the ties' 15 cm. Vd = 1 000 kgf under Nd = 14 000 kgf of compression (τwd
+// 1.389 < τc0, no moment, so no fibre in tension, and Vd under VRd1 = 0.3·fctd·bw·d = 2770
+// kgf): exempt from the minimum ties (NBR 6118 17.4.1.1.2 c), the ties' 15 cm alone.
 TEST(LimitesArmadura, PilarComCortanteComoViga) {
     Secao20 s(20, 40, 4);
     Bitolas b = ComEstribo(0.2);
@@ -168,7 +169,7 @@ TEST(LimitesArmadura, PilarComCortanteComoViga) {
     const double tauD = (14000.0 / (20 * 36) - 0.9 * std::pow(25.0, 2.0 / 3.0)) / 0.9;
     EXPECT_NEAR(out.EspacamentoEstribos, 100 * 0.4 / (20 * 100 * tauD / fyd), 1e-9);
     EXPECT_NEAR(out.EspacamentoEstribos, 6.661, 1e-3);
-    LimitesArmadura(1, Esforcos(0, 1000), s.rc, s.g, 4, b, out);
+    LimitesArmadura(1, Esforcos(14000, 1000), s.rc, s.g, 4, b, out);
     EXPECT_DOUBLE_EQ(out.EspacamentoEstribos, 15.0);
 }
 

@@ -100,15 +100,15 @@ TEST(VigaProbe, EngastesParciaisEApoio) {
 //   σs = 26.518 kN/cm², w1 = 0.140, w2 = 0.223 → 0.14 mm; EI from r = (32.062/100)³ and
 //   III(n = 210 000/24 150 = 8.70, Ecs of NBR 6118 8.2.8) = 99 208 cm⁴: 2.4827e8 kN·cm²,
 //   δ = 5qL⁴/384EI = 0.671 cm at midspan, (1 + 1.27828)·δ = 1.529 ≤ 400/250 = 1.60 cm.
-//   Corbels: Vd = 140 kN, Hd = 28 kN, φ10 ties (0.8 cm², loops of 1.6), layers 3.0 cm apart,
-//   the first 5.5 cm below the top. Left: b = 100, a = 450; one layer d = 345 (579.7 mm², 4
-//   loops), four d = 300 (657.0, 5), five d = 400 − 55 − 60 = 285, a/d 1.58 (long):
-//   1.4e5·450/(0.815·285·434.78) + 28000/434.78 = 623.83 + 64.40 = 688.23 mm² (5 loops)
-//   > 0.15·0.05·100·285 = 213.75 (154); Vd/(b·d) = 4.91 > 0.131·25/1.579 = 2.07 (152);
-//   stitching 0.002·b·d = 57. Right: b = 200, a = 375; one layer d = 395 (short, 416.9 mm²,
-//   3 loops), three d = 450 − 55 − 30 = 365, a/d 1.027 (long):
-//   1.4e5·375/(0.815·365·434.78) + 64.40 = 405.92 + 64.40 = 470.32 mm² (3 loops); stitching
-//   0.002·200·365 = 146.
+//   Corbels: Vd = 1.1·1.4·100 = 154 kN (NBR 9062's γn), Hd = 30.8 kN, φ10 ties (0.8 cm², loops
+//   of 1.6), layers 3.0 cm apart, the first 5.5 cm below the top. Left: b = 100: a φ10 loop
+//   bends on a 5 cm mandrel (table 9.1), and 10 − 2·5 − 2·1 leaves no room between its legs:
+//   refused, null. Right: b = 200, a = 375; one layer d = 395 (short, 458.6 mm², 3 loops), two
+//   d = 380 (473.4, 3), three d = 365 (long, 517.3, 4), four d = 450 − 55 − 45 = 350, a/d
+//   1.071 (long): 154000·375/(0.815·350·434.78) + 30800/434.78 = 465.64 + 70.84 = 536.48 mm²
+//   (4 loops) > 0.15·0.05·200·350 = 525 (154); Vd/(b·d) = 2.2 < 0.131·25/1.071 = 3.06;
+//   stitching 0.002·200·350 = 140; vertical bars 0.0015·200·450 = 135 (a quarter of the tie
+//   134.1; by shear, VSd = 154000·375/700 = 82 500 N, Vc = 53 864 N: 0.2091 mm²/mm, 78.4).
 TEST(VigaProbe, VigaInteira) {
     auto s = Roda("viga_20x50.json");
     ASSERT_EQ(s.status, 0);
@@ -154,42 +154,38 @@ TEST(VigaProbe, VigaInteira) {
     EXPECT_NEAR(sv["PosicaoFlecha"].get<double>(), 200.0, 1e-9);  // the symmetric curve's peak
     EXPECT_FALSE(sv["FlechaExcedida"].get<bool>());
 
-    const json ce = r["ConsoloEsq"];
-    EXPECT_EQ(ce["ClasseConsolo"].get<int>(), 0);
-    EXPECT_NEAR(ce["AsTirante"].get<double>(), 688.23, 0.01);
-    EXPECT_NEAR(ce["d"].get<double>(), 285.0, 1e-9);
-    EXPECT_EQ(ce["CamadasTirante"].get<int>(), 5);
-    EXPECT_NEAR(ce["AsCostura"].get<double>(), 57.0, 1e-9);
-    EXPECT_NEAR(ce["AsSuspensao"].get<double>(), 322.0, 1e-9);
-    EXPECT_NEAR(ce["AsVertical"].get<double>(), 172.06, 0.01);
-    EXPECT_EQ(ce["Avisos"], json({154, 152}));
+    EXPECT_TRUE(r["ConsoloEsq"].is_null());
     const json cd = r["ConsoloDir"];
     EXPECT_EQ(cd["ClasseConsolo"].get<int>(), 0);
-    EXPECT_NEAR(cd["AsTirante"].get<double>(), 470.32, 0.01);
-    EXPECT_NEAR(cd["AsCostura"].get<double>(), 146.0, 1e-9);
-    EXPECT_EQ(cd["Avisos"], json::array());
+    EXPECT_NEAR(cd["Vd"].get<double>(), 154000, 1e-6);
+    EXPECT_NEAR(cd["Hd"].get<double>(), 30800, 1e-6);
+    EXPECT_EQ(cd["CamadasTirante"].get<int>(), 4);
+    EXPECT_NEAR(cd["d"].get<double>(), 350.0, 1e-9);
+    EXPECT_NEAR(cd["AsTirante"].get<double>(), 536.48, 0.01);
+    EXPECT_NEAR(cd["AsCostura"].get<double>(), 140.0, 1e-9);
+    EXPECT_NEAR(cd["AsSuspensao"].get<double>(), 354.2, 1e-9);
+    EXPECT_NEAR(cd["AsVertical"].get<double>(), 135.0, 1e-9);
+    EXPECT_EQ(cd["Avisos"], json({154}));
 }
 
 // φ8 ties (0.5 cm², loops of 1.0), layers 2.8 cm apart, the first 2.9 below the top.
-// Left: c = 200, a = 150, rough joint μ = 1.0: 0.8·Vd/(fyd·μ) + Hd/fyd = 257.6 + 64.4 =
-// 322.0 mm² → 4 loops; four layers, d = 400 − 29 − 42 = 329, a/d 0.456 (very short), the
-// friction value still governs (strut-and-tie 240.4): 322.0.
-// Right, column-like (arrangement 6): a = 400 − 100 = 300, b and Fd doubled (Vd 280 kN):
-// one layer d = 371 gives 733.2 mm² (short) → 8 loops, and each layer asks for more: 8, 10,
-// 11, 12, 13 layers; at 13, d = 400 − 29 − 6·28 = 203, a/d 1.478 (long):
-// 2.8e5·300/(0.815·203·434.78) + 5.6e4/434.78 = 1167.76 + 128.80 = 1296.56 mm² (13 loops),
-// far over 0.15·fck/fyk·b·d = 609: both warnings.
+// Vd = 1.1·1.4·100 = 154 kN (NBR 9062's γn), Hd = 30.8 kN.
+// Left: c = 200, a = 150, rough joint μ = 1.0: 0.8·Vd/(fyd·μ) + Hd/fyd = 283.36 + 70.84 =
+// 354.20 mm² → 4 loops; the layers one at a time up to four, d = 400 − 29 − 42 = 329, a/d
+// 0.456 (very short), the friction value still governs (strut-and-tie 267.7): 354.20.
+// Right, column-like (arrangement 6): a = 400 − 100 = 300, b and Fd doubled (Vd 308 kN):
+// one layer d = 371 gives 806.5 mm² (short) → 9 loops, and each layer asks for more; at 13,
+// d = 400 − 29 − 6·28 = 203, a/d 1.478 (long): 308000·300/(0.815·203·434.78) + 61600/434.78
+// = 1284.54 + 141.68 = 1426.22 mm², 15 loops; a fourteenth layer would stand at 2.9 + 13·2.8
+// = 39.3 cm in the 40 cm corbel: refused, null (at 1.0·γn it fitted 13 layers).
 TEST(VigaProbe, ConsoloMuitoCurtoETipoPilar) {
     auto s = Roda("consolo_muito_curto.json");
     ASSERT_EQ(s.status, 0);
     EXPECT_EQ(s.resultado["ConsoloEsq"]["ClasseConsolo"].get<int>(), 2);
-    EXPECT_NEAR(s.resultado["ConsoloEsq"]["AsTirante"].get<double>(), 322.0, 1e-6);
-    EXPECT_NEAR(s.resultado["ConsoloEsq"]["AsCostura"].get<double>(), 161.0, 1e-6);
+    EXPECT_NEAR(s.resultado["ConsoloEsq"]["AsTirante"].get<double>(), 354.2, 1e-6);
+    EXPECT_NEAR(s.resultado["ConsoloEsq"]["AsCostura"].get<double>(), 177.1, 1e-6);
     EXPECT_NEAR(s.resultado["ConsoloEsq"]["d"].get<double>(), 329.0, 1e-9);
-    EXPECT_EQ(s.resultado["ConsoloDir"]["ClasseConsolo"].get<int>(), 0);
-    EXPECT_NEAR(s.resultado["ConsoloDir"]["AsTirante"].get<double>(), 1296.56, 0.01);
-    EXPECT_EQ(s.resultado["ConsoloDir"]["Avisos"], json({154, 152}));
-    EXPECT_NEAR(s.resultado["ConsoloDir"]["AsSuspensao"].get<double>(), 644.0, 1e-6);
+    EXPECT_TRUE(s.resultado["ConsoloDir"].is_null());
 }
 
 // 15 × 40 over 6 m, self weight 1.5 kN/m, 100 kN at 60 cm: the moment peaks under the load,
@@ -220,50 +216,55 @@ TEST(VigaProbe, RecusasENulos) {
         EXPECT_EQ(Roda(caso).status, 2) << caso;
 }
 
-// A recessed left end (nib 20 × 20 × 30 under a 20 × 60 beam, C25, reaction 120 kN, Vd 168,
-// Hd 33.6): ten φ5 hangers (386.4 mm² over 0.4 cm² a stirrup → 9.66) from 20 + 2.5 + 2·1.0 +
-// 0.25 = 24.75 cm, 2.5 cm apart, centroid 36.0 cm; the reaction at 20/4 = 5 cm: a = 310 mm.
-// φ12.5 ties in three layers 3.25 cm apart: d = 300 − 25 − 6.25 − 32.5 = 236.25 (a/d 1.31,
-// long): 168000·310/(0.815·236.25·434.78) + 33600/434.78 = 622.10 + 77.28 = 699.39 mm²
-// (the corner's lever arm, 150 mm, gave 326.9). The right end is full height: no recess, null.
+// A recessed left end (nib 20 × 20 × 30 under a 20 × 60 beam, C25, reaction 120 kN, Vd 1.1·
+// 1.4·120 = 184.8, Hd 36.96): eleven φ5 hangers (425.04 mm² over 0.4 cm² a stirrup → 10.63)
+// past the φ10 main bar's bend on its 5φ mandrel, from 20 + 2.5 + 1.0 + 2.5 + 0.25 = 26.25
+// cm, 2.5 cm apart, centroid 38.75 cm; the reaction at 20/4 = 5 cm: a = 337.5 mm. φ12.5 ties
+// in four layers 3.25 cm apart: d = 300 − 25 − 6.25 − 48.75 = 220 (a/d 1.53, long):
+// 184800·337.5/(0.815·220·434.78) + 36960/434.78 = 800.06 + 85.01 = 885.07 mm². Stitching
+// 0.002·200·220 = 88; vertical bars by shear as a cantilever: VSd = 184800·337.5/440 = 141 750
+// N, Vc = 0.6·1.2825·200·220 = 33 858 N: 1.2533 mm²/mm, 422.99 mm² over a. The right end is
+// full height: no recess, null.
 TEST(VigaProbe, ExtremosComRecesso) {
     auto s = Roda("recesso_suspensoes.json");
     ASSERT_EQ(s.status, 0);
     const json x = s.resultado["ExtremoEsq"];
     ASSERT_TRUE(x.is_object());
     EXPECT_EQ(x["ClasseConsolo"].get<int>(), 0);
-    EXPECT_NEAR(x["a"].get<double>(), 310.0, 1e-9);
-    EXPECT_NEAR(x["d"].get<double>(), 236.25, 1e-9);
-    EXPECT_EQ(x["BarrasSuspensao"].get<int>(), 10);
-    EXPECT_NEAR(x["AsTirante"].get<double>(), 699.39, 0.01);
-    EXPECT_GE(x["AsTirante"].get<double>(), 490.0);
-    EXPECT_NEAR(x["AsSuspensao"].get<double>(), 386.4, 1e-9);
-    EXPECT_NEAR(x["AsCostura"].get<double>(), 94.5, 1e-9);  // 0.002·200·236.25
-    EXPECT_NEAR(x["AsVertical"].get<double>(), 174.85, 0.01);
+    EXPECT_NEAR(x["a"].get<double>(), 337.5, 1e-9);
+    EXPECT_NEAR(x["d"].get<double>(), 220.0, 1e-9);
+    EXPECT_EQ(x["BarrasSuspensao"].get<int>(), 11);
+    EXPECT_EQ(x["CamadasTirante"].get<int>(), 4);
+    EXPECT_NEAR(x["AsTirante"].get<double>(), 885.07, 0.01);
+    EXPECT_NEAR(x["AsSuspensao"].get<double>(), 425.04, 1e-9);
+    EXPECT_NEAR(x["AsCostura"].get<double>(), 88.0, 1e-9);
+    EXPECT_NEAR(x["AsVertical"].get<double>(), 422.99, 0.01);
     EXPECT_EQ(x["Avisos"], json({154, 152}));
     EXPECT_TRUE(s.resultado["ExtremoDir"].is_null());
 }
 
-// A long corbel keeps Hd/fyd: b 30, c 49.9 (a = 374.25), h 40, cover 3, φ12.5 ties, Vd 140 kN.
-// One layer d = 400 − 30 − 6.25 = 363.75 (470.9 mm², 2 loops); two, d = 347.5, a/d 1.077:
-// 140000·374.25/(0.815·347.5·434.78) + 28000/434.78 = 425.51 + 64.40 = 489.91 mm² ≥ 464.
+// A long corbel keeps Hd/fyd: b 30, c 49.9 (a = 374.25), h 40, cover 3, φ12.5 ties, Vd 154 kN
+// (γn 1.1). One layer d = 400 − 30 − 6.25 = 363.75 (a/d 1.029, 517.99 mm², 3 loops); two
+// (538.90, 3); three, d = 331.25, a/d 1.130:
+// 154000·374.25/(0.815·331.25·434.78) + 30800/434.78 = 491.02 + 70.84 = 561.86 mm² (3 loops).
 TEST(VigaProbe, ConsoloLongoComForcaHorizontal) {
     auto s = Roda("consolo_longo_horizontal.json");
     ASSERT_EQ(s.status, 0);
     for (const char* lado : {"ConsoloEsq", "ConsoloDir"}) {
         const json c = s.resultado[lado];
         EXPECT_EQ(c["ClasseConsolo"].get<int>(), 0) << lado;
-        EXPECT_NEAR(c["d"].get<double>(), 347.5, 1e-9) << lado;
-        EXPECT_NEAR(c["AsTirante"].get<double>(), 489.91, 0.01) << lado;
-        EXPECT_GE(c["AsTirante"].get<double>(), 464.0) << lado;
+        EXPECT_NEAR(c["d"].get<double>(), 331.25, 1e-9) << lado;
+        EXPECT_NEAR(c["AsTirante"].get<double>(), 561.86, 0.01) << lado;
     }
 }
 
-// C50, 20 × 40 corbel, c 37.5 (a = 281.25), Vd = 1.4·428.4 = 599.76 kN, φ20 ties (3.15 cm²,
-// layers 4.0 apart): one layer d = 365 (1512.1 mm², 3 loops), three d = 400 − 35 − 40 = 325,
-// a/d 0.865 (short): 599760·281.25/(0.9·325·434.78) + 1.2·119952/434.78 = 1326.39 + 331.07 =
-// 1657.46 mm² > 0.15·50/500·200·325 = 975 (154); Vd/(b·d) = 9.23 MPa > min(0.2·35.71, 6) = 6
-// (152, where the short class used to pass silently under 0.25·fcd = 8.93).
+// C50, 30 × 40 corbel (a φ20 loop bends on the 16 cm mandrel of table 9.1: 30 − 5 − 4 = 21 cm
+// between its legs; a 20 cm corbel leaves 11), c 37.5 (a = 281.25), Vd = 1.1·1.4·428.4 =
+// 659.74 kN, φ20 ties (3.15 cm², layers 4.0 apart): one layer d = 365 (1663.3 mm², 3 loops),
+// two (1738.6, 3), three d = 400 − 35 − 40 = 325, a/d 0.865 (short): 659736·281.25/
+// (0.9·325·434.78) + 1.2·131947/434.78 = 1459.03 + 364.17 = 1823.21 mm² > 0.15·50/500·300·325
+// = 1462.5 (154); Vd/(b·d) = 6.77 MPa > min(0.2·35.71, 6) = 6 (152, where the short class
+// used to pass silently under 0.25·fcd = 8.93).
 // The right corbel is sloped with a front of 10 under a root of 50: refused, null.
 TEST(VigaProbe, ConsoloCurtoBielaETaxaEFrenteBaixa) {
     auto s = Roda("consolo_curto_biela.json");
@@ -271,7 +272,7 @@ TEST(VigaProbe, ConsoloCurtoBielaETaxaEFrenteBaixa) {
     const json c = s.resultado["ConsoloEsq"];
     EXPECT_EQ(c["ClasseConsolo"].get<int>(), 1);
     EXPECT_NEAR(c["d"].get<double>(), 325.0, 1e-9);
-    EXPECT_NEAR(c["AsTirante"].get<double>(), 1657.46, 0.01);
+    EXPECT_NEAR(c["AsTirante"].get<double>(), 1823.21, 0.01);
     EXPECT_EQ(c["Avisos"], json({154, 152}));
     EXPECT_TRUE(s.resultado["ConsoloDir"].is_null());
     EXPECT_TRUE(s.resultado["ExtremoEsq"].is_null());

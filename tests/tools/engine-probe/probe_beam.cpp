@@ -66,7 +66,9 @@ json JsonConsolo(const ResultadoConsolo& c) {
             {"a", c.a},
             {"d", c.d},
             {"CamadasTirante", c.CamadasTirante},
-            {"BarrasSuspensao", c.BarrasSuspensao}};
+            {"BarrasSuspensao", c.BarrasSuspensao},
+            {"Vd", c.Vd},
+            {"Hd", c.Hd}};
 }
 
 // An end designed on its support: null where the end has no recess (a full-height end) or
