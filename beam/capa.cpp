@@ -10,6 +10,7 @@
 #include "foundation/idioma.h"
 #include "foundation/mensagens.h"
 #include "foundation/numeros.h"
+#include "platform/arquivos/duravel.h"
 #include "shell/comandos.h"
 #include "shell/estado.h"
 #include "shell/twips.h"
@@ -287,7 +288,10 @@ bool Capa::CalcularEVerificar(Tramo* t) {
         try {
             const TabelaFerragem tabela = servicos_.Ferragem ? servicos_.Ferragem() : FerragemPadrao();
             projeto = DimensionaViga(doc.viga(), doc.Esforcos(), tabela,
-                                     std::filesystem::path(Caminho(Pasta::Dados).toStdString()));
+                                     std::filesystem::path(Caminho(Pasta::Dados).toStdString()),
+                                     [](const std::filesystem::path& temporario, const std::filesystem::path& arquivo) {
+                                         return arquivos::SubstituirArquivo(temporario.string(), arquivo.string());
+                                     });
         } catch (const std::exception& ex) {
             // Not a refusal but a fault of the program: the error box and its log entry.
             TratarErro(QStringLiteral("Capa.DimensionaViga"), QString::fromUtf8(ex.what()), 0);

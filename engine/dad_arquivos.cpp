@@ -39,7 +39,8 @@ constexpr std::size_t kEntidade = 0, kFace = 4, kReservado = 6, kBitola = 9, kQu
 // Armadura.dad for a later step (or the sheets) to read as the design. The temporary name
 // still ends in .dad, so the delete that starts every run sweeps away one left by a kill.
 template <std::size_t N, typename Reg, typename Cod>
-ErroArquivoDad GravaTodos(const std::filesystem::path& arquivo, const std::vector<Reg>& regs, Cod cod) {
+ErroArquivoDad GravaTodos(const std::filesystem::path& arquivo, const std::vector<Reg>& regs, Cod cod,
+                          const SubstituiArquivo& substitui) {
     std::filesystem::path temporario = arquivo;
     temporario.replace_filename("~" + arquivo.filename().string());
     std::error_code ec;
@@ -56,8 +57,14 @@ ErroArquivoDad GravaTodos(const std::filesystem::path& arquivo, const std::vecto
             return ErroArquivoDad::FalhaGravacao;
         }
     }
-    std::filesystem::rename(temporario, arquivo, ec);
-    if (ec) {
+    bool substituido;
+    if (substitui) {
+        substituido = substitui(temporario, arquivo);
+    } else {
+        std::filesystem::rename(temporario, arquivo, ec);
+        substituido = !ec;
+    }
+    if (!substituido) {
         std::filesystem::remove(temporario, ec);
         return ErroArquivoDad::FalhaGravacao;
     }
@@ -156,16 +163,18 @@ ErroArquivoDad ApagaArquivosDad(const std::filesystem::path& pastaDados) {
     return ErroArquivoDad::Nenhum;
 }
 
-ErroArquivoDad GravaTabela(const std::filesystem::path& arquivo, const std::vector<RegTabela>& regs) {
-    return GravaTodos<TamanhoRegTabela>(arquivo, regs, CodificaRegTabela);
+ErroArquivoDad GravaTabela(const std::filesystem::path& arquivo, const std::vector<RegTabela>& regs,
+                           const SubstituiArquivo& substitui) {
+    return GravaTodos<TamanhoRegTabela>(arquivo, regs, CodificaRegTabela, substitui);
 }
 
 ErroArquivoDad LeTabela(const std::filesystem::path& arquivo, std::vector<RegTabela>& regs) {
     return LeTodos<TamanhoRegTabela>(arquivo, regs, DecodificaRegTabela);
 }
 
-ErroArquivoDad GravaArmadura(const std::filesystem::path& arquivo, const std::vector<RegArmadura>& regs) {
-    return GravaTodos<TamanhoRegArmadura>(arquivo, regs, CodificaRegArmadura);
+ErroArquivoDad GravaArmadura(const std::filesystem::path& arquivo, const std::vector<RegArmadura>& regs,
+                             const SubstituiArquivo& substitui) {
+    return GravaTodos<TamanhoRegArmadura>(arquivo, regs, CodificaRegArmadura, substitui);
 }
 
 ErroArquivoDad LeArmadura(const std::filesystem::path& arquivo, std::vector<RegArmadura>& regs) {

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 namespace trelvanto {
@@ -71,12 +72,21 @@ enum class ErroArquivoDad : std::int16_t {
 // folder or no such file is not an error.
 ErroArquivoDad ApagaArquivosDad(const std::filesystem::path& pastaDados);
 
+// How a complete temporary takes the file's name; false when it could not. The engine knows only
+// the standard library, whose rename leaves the bytes and the new name to the system's caches:
+// the program hands in one that puts both on disk (platform/arquivos), so that a power cut
+// cannot leave an empty file under the name. Empty: a plain rename.
+using SubstituiArquivo =
+    std::function<bool(const std::filesystem::path& temporario, const std::filesystem::path& arquivo)>;
+
 // Whole files: written from scratch under a temporary name ("~" before the name) that replaces
 // the file only once complete, so a failed or killed write leaves the previous file as it was;
 // read back entirely.
-ErroArquivoDad GravaTabela(const std::filesystem::path& arquivo, const std::vector<RegTabela>& regs);
+ErroArquivoDad GravaTabela(const std::filesystem::path& arquivo, const std::vector<RegTabela>& regs,
+                           const SubstituiArquivo& substitui = {});
 ErroArquivoDad LeTabela(const std::filesystem::path& arquivo, std::vector<RegTabela>& regs);
-ErroArquivoDad GravaArmadura(const std::filesystem::path& arquivo, const std::vector<RegArmadura>& regs);
+ErroArquivoDad GravaArmadura(const std::filesystem::path& arquivo, const std::vector<RegArmadura>& regs,
+                             const SubstituiArquivo& substitui = {});
 ErroArquivoDad LeArmadura(const std::filesystem::path& arquivo, std::vector<RegArmadura>& regs);
 
 // One run by its record number n (from 1): the beam reinforcement sheet reads a run and

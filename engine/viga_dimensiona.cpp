@@ -236,7 +236,7 @@ DimensionamentoViga DimensionaViga(const Viga& viga, const EsforcosViga& esforco
 }
 
 DimensionamentoViga DimensionaViga(const Viga& viga, const EsforcosViga& esforcos, const TabelaFerragem& tabela,
-                                   const std::filesystem::path& pastaDados) {
+                                   const std::filesystem::path& pastaDados, const SubstituiArquivo& substitui) {
     DimensionamentoViga r;
     auto falha = [&](ErroArquivoDad e) {
         r.Veredito = VereditoViga::FalhaArquivo;
@@ -259,7 +259,7 @@ DimensionamentoViga DimensionaViga(const Viga& viga, const EsforcosViga& esforco
         r.Veredito = VereditoViga::AcoAcimaDoConcreto;
         return r;
     }
-    if (ErroArquivoDad e = GravaTabela(tabelaDad, r.Tabela); e != ErroArquivoDad::Nenhum) return falha(e);
+    if (ErroArquivoDad e = GravaTabela(tabelaDad, r.Tabela, substitui); e != ErroArquivoDad::Nenhum) return falha(e);
 
     // The layout works from the station file as written.
     std::vector<RegTabela> lidas;
@@ -270,7 +270,7 @@ DimensionamentoViga DimensionaViga(const Viga& viga, const EsforcosViga& esforco
         ApagaArquivosDad(pastaDados);
         return r;
     }
-    if (ErroArquivoDad e = GravaArmadura(armaduraDad, r.Armadura); e != ErroArquivoDad::Nenhum) return falha(e);
+    if (ErroArquivoDad e = GravaArmadura(armaduraDad, r.Armadura, substitui); e != ErroArquivoDad::Nenhum) return falha(e);
     return r;
 }
 

@@ -98,8 +98,9 @@ DimensionamentoViga DimensionaViga(const Viga& viga, const EsforcosViga& esforco
 
 // The run with its files: every *.dad file of `pastaDados` is deleted first, then
 // Tabela.dad and Armadura.dad are written anew (the layout reads the stations back from
-// Tabela.dad). A refused run leaves no scratch file behind.
+// Tabela.dad). A refused run leaves no scratch file behind. `substitui` puts each file in place
+// once complete (see SubstituiArquivo).
 DimensionamentoViga DimensionaViga(const Viga& viga, const EsforcosViga& esforcos, const TabelaFerragem& tabela,
-                                   const std::filesystem::path& pastaDados);
+                                   const std::filesystem::path& pastaDados, const SubstituiArquivo& substitui = {});
 
 }  // namespace trelvanto

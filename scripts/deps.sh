@@ -9,6 +9,7 @@ PKGS=(
   python3-ezdxf python3-pyftpdlib poppler-utils librecad fonts-dejavu-core
   xvfb xdotool  # LibreCAD opens our DWG files under a virtual display in the tests
   nodejs  # runs the outside DWG readers of tests/cad (npm packages installed by the test)
+  strace  # tests/db sees the syncs and renames of the program's saves from outside
 )
 missing=()
 for p in "${PKGS[@]}"; do

@@ -4,6 +4,7 @@
 #include "foundation/configuracao.h"
 #include "foundation/idioma.h"
 #include "foundation/texto1252.h"
+#include "platform/arquivos/duravel.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -230,6 +231,8 @@ ResultadoDownload BaixarArquivoFtp(const ConfiguracaoAtualizacao& c, const QStri
         r.erro = SubstituirValores(TextoMensagem(1376), arquivo.errorString());
         return r;
     }
+    // QSaveFile syncs the file before its rename, not the folder after it.
+    arquivos::SincronizarPastaDe(QFile::encodeName(destino).toStdString());
     r.ok = true;
     return r;
 }

@@ -5,6 +5,7 @@
 #include "foundation/configuracao.h"
 #include "foundation/idioma.h"
 #include "foundation/mensagens.h"
+#include "platform/arquivos/duravel.h"
 #include "shell/mascara.h"
 #include "shell/principal.h"
 
@@ -63,6 +64,8 @@ bool CopiarIdioma(const QString& origem, const QString& destino, QString* erro) 
         if (erro) *erro = QStringLiteral("%1: %2").arg(destino, out.errorString());
         return false;
     }
+    // QSaveFile syncs the file before its rename, not the folder after it.
+    arquivos::SincronizarPastaDe(QFile::encodeName(destino).toStdString());
     return true;
 }
 

@@ -136,10 +136,30 @@ namespace {
 
 QString Texto(const std::string& s) { return QString::fromStdString(s); }
 
+// A repair message must fit on the screen with its OK button and the backup's path, whatever
+// the damaged file held (thousands of foreign objects, names of any length): a few names, each
+// cut to a readable length, and the count of the rest.
+constexpr int kNomesNaMensagem = 8;
+constexpr qsizetype kLarguraDoNome = 60;
+
+QString NomeCurto(const std::string& nome) {
+    const QString t = Texto(nome);
+    return t.size() <= kLarguraDoNome ? t : t.left(kLarguraDoNome - 1) + QChar(0x2026);
+}
+
+QString Resto(qsizetype n) {
+    return SubstituirValores(LerIdioma(QStringLiteral("Messages"), QStringLiteral("5100")), QString::number(n));
+}
+
+QString Juntar(const QStringList& nomes) {
+    if (nomes.size() <= kNomesNaMensagem) return nomes.join(QStringLiteral(", "));
+    return (nomes.first(kNomesNaMensagem) << Resto(nomes.size() - kNomesNaMensagem)).join(QStringLiteral(", "));
+}
+
 QString Juntar(const std::vector<std::string>& nomes) {
     QStringList l;
-    for (const std::string& n : nomes) l << Texto(n);
-    return l.join(QStringLiteral(", "));
+    for (const std::string& n : nomes) l << NomeCurto(n);
+    return Juntar(l);
 }
 
 }  // namespace
@@ -147,20 +167,21 @@ QString Juntar(const std::vector<std::string>& nomes) {
 QString TextoDoReparo(const ResultadoReparo& r) {
     const auto msg = [](const char* chave) { return LerIdioma(QStringLiteral("Messages"), QString::fromLatin1(chave)); };
     QStringList linhas{msg("900")};
-    bool perdas = false;
+    qsizetype perdas = 0;
     for (const db::RepairReport::Table& t : r.relatorio.tables) {
         if (!t.lostRows) continue;
-        perdas = true;
-        linhas << SubstituirValores(msg("904"), Texto(t.name), QString::number(t.kept));
+        if (++perdas <= kNomesNaMensagem) linhas << SubstituirValores(msg("904"), NomeCurto(t.name), QString::number(t.kept));
     }
-    if (!perdas) linhas << msg("906");
+    if (perdas > kNomesNaMensagem) linhas << Resto(perdas - kNomesNaMensagem);
+    if (perdas == 0) linhas << msg("906");
     if (!r.tabelasRefeitas.empty()) linhas << SubstituirValores(msg("912"), Juntar(r.tabelasRefeitas));
     if (!r.padroesRefeitos.empty()) linhas << SubstituirValores(msg("910"), Juntar(r.padroesRefeitos));
     if (const auto descartados = ObjetosDescartados(r.relatorio); !descartados.empty()) {
-        std::vector<std::string> objetos;
-        for (const auto& o : descartados) objetos.push_back(o.name + " (" + o.type + ")");
+        QStringList objetos;
+        for (const auto& o : descartados) objetos << NomeCurto(o.name) + QStringLiteral(" (") + Texto(o.type) + u')';
         linhas << SubstituirValores(msg("908"), Juntar(objetos));
     }
+    // The path in full: the user must be able to find the file.
     linhas << SubstituirValores(msg("914"), QDir::toNativeSeparators(Texto(r.relatorio.backup)));
     return AplicarQuebras(linhas.join(QStringLiteral("/013")));
 }

@@ -1,6 +1,8 @@
 #include "foundation/relatorio/relatorio.h"
 #include "foundation/idioma.h"
+#include "platform/arquivos/duravel.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -233,6 +235,8 @@ bool Relatorio::GravarPdf(const QString& arquivo, QString* erro) const {
         if (erro) *erro = saida.errorString();
         return false;
     }
+    // QSaveFile syncs the file before its rename, not the folder after it.
+    arquivos::SincronizarPastaDe(QFile::encodeName(arquivo).toStdString());
     return true;
 }
 

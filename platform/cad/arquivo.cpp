@@ -1,5 +1,7 @@
 #include "platform/cad/arquivo.h"
 
+#include "platform/arquivos/duravel.h"
+
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -86,11 +88,12 @@ bool GravarArquivo(const std::string& arquivo, const std::string& bytes, std::st
         fs::remove(temporario, ec);
         return falha(std::strerror(numero), numero);
     }
-    fs::rename(temporario, destino, ec);
-    if (ec) {
-        std::error_code e2;
-        fs::remove(temporario, e2);
-        return falha(ec.message(), ec.value());
+    // On disk before it takes the name, and the name on disk after: a power cut shortly after
+    // a re-export must not leave an empty drawing where a good one stood.
+    int numero = 0;
+    if (!trelvanto::arquivos::SubstituirArquivo(temporario.string(), destino.string(), &numero)) {
+        fs::remove(temporario, ec);
+        return falha(std::strerror(numero), numero);
     }
     return true;
 }

@@ -181,6 +181,10 @@ void ConfigureConnection(sqlite3* db) {
     sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    // A commit in the rollback journal ends by removing the journal; at SQLite's default level
+    // that removal is not synced, and a power cut right after a save could bring the journal
+    // back and roll the save back. EXTRA syncs the folder once the journal is gone.
+    sqlite3_exec(db, "PRAGMA synchronous = EXTRA", nullptr, nullptr, nullptr);
     // The schema's text fields are declared COLLATE NOCASE, so the sqlite3 tool still reads and
     // sorts them (ASCII folding); every connection of the program replaces NOCASE with the
     // database's order, which also folds accents.
@@ -192,6 +196,13 @@ void ConfigureConnection(sqlite3* db) {
         rc = sqlite3_create_function(db, "like", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
                                      nullptr, LikeFunction, nullptr, nullptr);
     if (rc != SQLITE_OK) ThrowSqlite(db, rc, "configuração da conexão");
+}
+
+void ToleratesUnparsableSchema(sqlite3* db, bool on) {
+    // SQLite's "writable schema" flag also makes it load what parses of a schema and pass over
+    // the rest, instead of refusing every statement. The writing half of the flag stays off:
+    // in defensive mode the schema table can still not be written, by any statement.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_WRITABLE_SCHEMA, on ? 1 : 0, nullptr);
 }
 
 // ---------------------------------------------------------------- Connection

@@ -1,4 +1,5 @@
 // DBEngine: opening, creating and repairing files.
+#include "platform/arquivos/duravel.h"
 #include "platform/db/internal.h"
 #include "platform/db/salvamento_lado.h"
 #include "platform/db/sqltext.h"
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <system_error>
 
@@ -54,7 +56,9 @@ void SetUpLibrary() {
     (void)once;
 }
 
-Database Connect(const std::string& p, int flags) {
+// `esquemaIlegivel`: the connection of a repair, which must read the tables of a file whose
+// schema holds entries that do not parse (see ToleratesUnparsableSchema).
+Database Connect(const std::string& p, int flags, bool esquemaIlegivel = false) {
     SetUpLibrary();
     sqlite3* raw = nullptr;
     // A connection is used by one thread at a time: SQLite need not lock at every call.
@@ -68,6 +72,7 @@ Database Connect(const std::string& p, int flags) {
     conn->db = raw;
     conn->path = p;
     ConfigureConnection(raw);
+    if (esquemaIlegivel) ToleratesUnparsableSchema(raw, true);
     conn->WatchWrites();
     // SQLite reads the file lazily; read its header and schema now, so that a file that is not a
     // database (or whose first pages are damaged) is refused when it is opened.
@@ -92,26 +97,8 @@ std::string UniqueSibling(const std::string& p, const char* tag) {
 }
 
 void SyncFile(const std::string& p) {
-#ifndef _WIN32
-    const int fd = ::open(p.c_str(), O_RDONLY);
-    if (fd < 0) throw Error(err::DiskOrNetwork, "Não foi possível abrir '" + p + "' para gravar em disco.");
-    const int r = ::fsync(fd);
-    ::close(fd);
-    if (r != 0) throw Error(err::DiskOrNetwork, "Não foi possível gravar '" + p + "' em disco.");
-#else
-    (void)p;
-#endif
-}
-
-void SyncFolder(const fs::path& folder) {
-#ifndef _WIN32
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-#else
-    (void)folder;
-#endif
+    if (!arquivos::SincronizarArquivo(p))
+        throw Error(err::DiskOrNetwork, "Não foi possível gravar '" + p + "' em disco.");
 }
 
 void RemoveQuietly(const std::string& p) {
@@ -119,14 +106,12 @@ void RemoveQuietly(const std::string& p) {
     for (const char* suffix : {"", "-journal", "-wal", "-shm"}) fs::remove(p + suffix, ec);
 }
 
-// Puts `from` in `to`'s place in one step, then makes the rename durable.
+// Puts `from`, complete, in `to`'s place: on disk first, then the rename, then the folder.
 void ReplaceFile(const std::string& from, const std::string& to) {
-    std::error_code ec;
-    fs::rename(from, to, ec);
-    if (ec)
+    int numero = 0;
+    if (!arquivos::SubstituirArquivo(from, to, &numero))
         throw Error(err::DiskOrNetwork, "Não foi possível pôr '" + from + "' no lugar de '" + to + "' (" +
-                                            ec.message() + ").");
-    SyncFolder(fs::path(to).parent_path());
+                                            std::generic_category().message(numero) + ").");
 }
 
 bool HasSqliteHeader(const std::string& p) {
@@ -218,24 +203,105 @@ bool JournalledFile(const std::string& p) {
     return in.gcount() == 20 && head[18] == 1 && head[19] == 1;
 }
 
+// Whether two files hold the same bytes.
+bool SameBytes(const std::string& a, const std::string& b) {
+    std::error_code ea, eb;
+    const auto na = fs::file_size(a, ea), nb = fs::file_size(b, eb);
+    if (ea || eb || na != nb) return false;
+    std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
+    std::vector<char> ba(1 << 20), bb(1 << 20);
+    while (fa && fb) {
+        fa.read(ba.data(), static_cast<std::streamsize>(ba.size()));
+        fb.read(bb.data(), static_cast<std::streamsize>(bb.size()));
+        if (fa.gcount() != fb.gcount() ||
+            std::memcmp(ba.data(), bb.data(), static_cast<std::size_t>(fa.gcount())) != 0)
+            return false;
+    }
+    return fa.eof() && fb.eof();
+}
+
+// Whether `name` is one DatedBackupName gives `base`: "<base>.YYYYMMDD-HHMMSS[-k].bak".
+bool IsDatedBackupOf(const std::string& name, const std::string& base) {
+    const std::string prefix = base + ".", suffix = ".bak";
+    if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return false;
+    const std::string stamp = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    if (stamp.size() < 15 || stamp[8] != '-') return false;
+    for (std::size_t i = 0; i < stamp.size(); ++i) {
+        if (i == 8) continue;
+        if (i == 15) {
+            if (stamp[i] != '-' || stamp.size() == 16) return false;
+            continue;
+        }
+        if (stamp[i] < '0' || stamp[i] > '9') return false;
+    }
+    return true;
+}
+
+// A backup of `p` as it is now, left by a repair that was killed before it replaced the file:
+// the very file under a second name, or a copy with the same bytes and the same journal. A
+// repair started again keeps that one instead of adding a name at every start (on a folder that
+// takes no second names, another copy of an office's 100 MB each time).
+std::optional<std::string> LeftBackup(const std::string& p) {
+    const fs::path path(p);
+    const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    const std::string base = path.filename().string();
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!IsDatedBackupOf(it->path().filename().string(), base)) continue;
+        const std::string b = it->path().string();
+        bool same = true;
+        for (const char* suffix : {"-journal", "-wal"}) {
+            std::error_code e1, e2;
+            const bool mine = fs::exists(p + suffix, e1), theirs = fs::exists(b + suffix, e2);
+            if (mine != theirs || (mine && !SameBytes(p + suffix, b + suffix))) same = false;
+        }
+        std::error_code e3;
+        if (same && (fs::equivalent(p, b, e3) || SameBytes(p, b))) return b;
+    }
+    return std::nullopt;
+}
+
 // Makes the backup of a file about to be repaired: the file as it is, byte for byte, with its
 // journal if one is left. Without a journal the repair only reads the file, and the new file
 // later takes the old name alone; so the backup is the very file under a second name, which
 // costs nothing, where copying an office's 100 MB and making the copy durable cost a few tenths
 // of a second. A folder that takes no second names (and a file with a journal, which opening it
-// plays back into the file) gets a copy.
+// plays back into the file) gets a copy: made under a work name that the next start sweeps
+// away, put on disk, and only then given the backup's name, so that a copy cut short (a kill,
+// a power cut) never stands under that name beside the good one.
 void BackUp(const std::string& p, const std::string& backup) {
     std::error_code ec;
     const bool journal = fs::exists(p + "-journal", ec) || fs::exists(p + "-wal", ec);
 #ifndef _WIN32
     if (!journal && JournalledFile(p) && ::link(p.c_str(), backup.c_str()) == 0) {
-        SyncFolder(fs::path(p).parent_path());
+        arquivos::SincronizarPastaDe(backup);
         return;
     }
 #endif
-    CopyFile(p, backup);
-    for (const char* suffix : {"-journal", "-wal"})
-        if (fs::exists(p + suffix, ec)) CopyFile(p + suffix, backup + suffix);
+    const std::string work = UniqueSibling(p, "reparo");
+    try {
+        CopyFile(p, work);
+        std::vector<std::string> journals;
+        for (const char* suffix : {"-journal", "-wal"})
+            if (fs::exists(p + suffix, ec)) {
+                CopyFile(p + suffix, work + suffix);
+                journals.push_back(suffix);
+            }
+        // The journal takes its name first: a backup never stands without the journal that
+        // belongs to it.
+        for (const std::string& suffix : journals) {
+            fs::rename(work + suffix, backup + suffix, ec);
+            if (ec)
+                throw Error(err::DiskOrNetwork, "Não foi possível dar a '" + work + suffix + "' o nome '" + backup +
+                                                    suffix + "' (" + ec.message() + ").");
+        }
+        ReplaceFile(work, backup);
+    } catch (...) {
+        RemoveQuietly(work);
+        throw;
+    }
 }
 
 }  // namespace
@@ -299,9 +365,13 @@ RepairReport DBEngine::Repair(std::string_view path, const RepairOptions& option
         throw Error(err::Damaged, "O arquivo '" + p + "' não é um banco de dados; ele não foi alterado.");
 
     RepairReport report;
-    report.backup = DatedBackupName(p);
     try {
-        BackUp(p, report.backup);
+        if (std::optional<std::string> left = LeftBackup(p)) {
+            report.backup = *left;
+        } else {
+            report.backup = DatedBackupName(p);
+            BackUp(p, report.backup);
+        }
     } catch (...) {
         // A backup cut short (a full disk) would later pass for the file as it was: none is kept,
         // and the file is not touched.
@@ -313,8 +383,11 @@ RepairReport DBEngine::Repair(std::string_view path, const RepairOptions& option
     bool replaced = false;
     try {
         {
-            Database source = Connect(p, SQLITE_OPEN_READWRITE);
-            Database dest = CreateDatabase(tmp);
+            // Both read the damaged file (the new one has it attached): a schema entry of it that
+            // does not parse (a text cut short, a function the program does not offer) must not
+            // keep them from its tables. Such an entry is left behind like any foreign object.
+            Database source = Connect(p, SQLITE_OPEN_READWRITE, true);
+            Database dest = Connect(tmp, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, true);
             Flusher flusher(tmp);
             sqlite3* novo = dest.connection()->db;
             // The new file is written in one go and made durable once it is complete; if the
@@ -345,6 +418,8 @@ RepairReport DBEngine::Repair(std::string_view path, const RepairOptions& option
             dest.connection()->WatchWrites();
             ++dest.connection()->fileEpoch;
             Exec(novo, (std::string("DETACH DATABASE ") + QuoteId(kOrigem)).c_str());
+            // From here on the connection reads its own file only, which must parse in full.
+            ToleratesUnparsableSchema(novo, false);
             if (options.complete) {
                 Transaction t(dest);
                 options.complete(dest, report);
@@ -397,6 +472,15 @@ void DBEngine::RemoveLeftovers(std::string_view path) {
             };
             if (dash != std::string::npos && digits(rest.substr(0, dash)) && digits(rest.substr(dash + 1)))
                 doomed.push_back(it->path());
+        }
+        // A backup's journal copy takes its name just before the backup does: one without its
+        // backup is what a repair killed between the two left.
+        for (const std::string suffix : {"-journal", "-wal"}) {
+            if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+                continue;
+            const std::string owner = name.substr(0, name.size() - suffix.size());
+            std::error_code oe;
+            if (IsDatedBackupOf(owner, base) && !fs::exists(folder / owner, oe) && !oe) doomed.push_back(it->path());
         }
     }
     for (const fs::path& f : doomed) fs::remove(f, ec);

@@ -52,8 +52,12 @@ void BindAll(sqlite3* db, sqlite3_stmt* s, const Params& params);
 Value ColumnValue(sqlite3_stmt* s, int i);
 Value ValueOf(sqlite3_value* v);
 
-// Sets up a fresh connection: extended codes, busy wait, the text order and LIKE.
+// Sets up a fresh connection: extended codes, busy wait, the guards against a file's own
+// triggers and views, the sync level, the text order and LIKE.
 void ConfigureConnection(sqlite3* db);
+// Lets a repair's connection read the tables of a file whose schema holds entries that do not
+// parse; every other guard stays. Never on a connection that writes the user's file.
+void ToleratesUnparsableSchema(sqlite3* db, bool on);
 
 enum class Kind { Other, Integer, Double, Bit, Text, DateTime };
 

@@ -639,9 +639,20 @@ void Salvage(sqlite3* src, sqlite3* dst, bool plainForeignTables, const std::str
             report.dropped.push_back({"virtual table", o.name, o.sql});
             continue;
         }
-        const std::vector<ColumnDef> srcCols = ColumnsOf(src, o.name);
-        if (srcCols.empty()) continue;
         std::optional<std::string> dstName = TableIn(dst, o.name);
+        // A table of the damaged file under the name of one of the caller's indexes would take
+        // that name in the new file, and the index could never be made again.
+        if (!dstName && std::any_of(indexes.begin(), indexes.end(),
+                                    [&](const IndexDef& d) { return EqualsNoCase(d.name, o.name); })) {
+            report.dropped.push_back({o.type, o.name, o.sql});
+            continue;
+        }
+        const std::vector<ColumnDef> srcCols = ColumnsOf(src, o.name);
+        if (srcCols.empty()) {
+            // Its definition did not parse: SQLite passed it over, and so does the copy.
+            report.dropped.push_back({o.type, o.name, o.sql});
+            continue;
+        }
         if (dstName) {
             // One of the caller's tables: columns it does not know keep their data as plain columns.
             for (const ColumnDef& c : srcCols)

@@ -93,6 +93,7 @@ void CopyBeside(const std::string& side, const std::string& damaged, const std::
     // The same text order and the same guards as the new file: the indexes built here come
     // over entry by entry, so they must be ordered exactly as the new file orders them.
     ConfigureConnection(db.get());
+    ToleratesUnparsableSchema(db.get(), true);  // it attaches the damaged file too
     // A file that is thrown away once its rows are over: nothing of it needs to reach the disk.
     Exec(db.get(), "PRAGMA journal_mode = MEMORY");
     Exec(db.get(), "PRAGMA synchronous = OFF");

@@ -6,8 +6,9 @@
 
 Edges (what a folder may include besides itself):
     engine/             the standard library only
-    platform/cad core   no Qt (platform/cad/qt is the Qt side)
-    platform/db         no Qt: SQLite, the system and the standard library
+    platform/arquivos   the system and the standard library (files replaced durably)
+    platform/cad core   no Qt (platform/cad/qt is the Qt side); platform/arquivos
+    platform/db         no Qt: SQLite, the system and the standard library; platform/arquivos
     foundation/         platform/, engine/ - never a module, the shell, drawings/ or app/
     drawings/           foundation/, engine/, platform/cad
     shell/              foundation/, platform/ - modules only through what they register
@@ -31,9 +32,10 @@ SHELL_PARA_MODULOS = {
 }
 PERMITIDOS = {
     "engine": ("engine/",),
-    "platform/db": ("platform/db/",),
-    "platform/cad": ("platform/cad/",),
-    "platform/cad/qt": ("platform/cad/",),
+    "platform/arquivos": ("platform/arquivos/",),
+    "platform/db": ("platform/db/", "platform/arquivos/"),
+    "platform/cad": ("platform/cad/", "platform/arquivos/"),
+    "platform/cad/qt": ("platform/cad/", "platform/arquivos/"),
     "foundation": ("foundation/", "platform/", "engine/"),
     "drawings": ("drawings/", "foundation/", "engine/", "platform/cad/"),
     "shell": ("shell/", "foundation/", "platform/"),
@@ -98,7 +100,7 @@ def julgar(pasta, tipo, alvo, rel):
     if tipo == "<":
         if pasta == "engine" and alvo not in PADRAO:
             return "the engine uses the standard library only"
-        if pasta in ("platform/cad", "platform/db") and alvo.startswith("Q"):
+        if pasta in ("platform/cad", "platform/db", "platform/arquivos") and alvo.startswith("Q"):
             return "the platform core has no Qt"
         return None
     if "/" not in alvo:

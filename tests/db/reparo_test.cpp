@@ -1,5 +1,6 @@
 // Damaged and hostile database files: each case builds the bad file the way a disk, a crash or a
 // stranger would, runs the start-up's verification and checks what the user is left with.
+#include "arquivo_hostil.h"
 #include "banco_fixture.h"
 #include "escritorio.h"
 #include "foundation/banco/esquema.h"
@@ -18,22 +19,6 @@ using db::Database;
 using db::DBEngine;
 using db::Recordset;
 
-long Contar(Database& d, const std::string& tabela) {
-    return static_cast<long>(d.OpenRecordset("SELECT COUNT(*) AS N FROM " + tabela, db::dbOpenSnapshot)["N"].AsLong());
-}
-
-// Runs statements on the file the way another program would: straight through SQLite, none of
-// this program's guards in the way.
-void Plantar(const std::string& arquivo, const std::string& sql) {
-    sqlite3* raw = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(arquivo.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-    char* erro = nullptr;
-    const int rc = sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, &erro);
-    EXPECT_EQ(rc, SQLITE_OK) << (erro ? erro : "") << " [" << sql << "]";
-    sqlite3_free(erro);
-    sqlite3_close(raw);
-}
-
 // The leaf pages of a table and the rows each holds, from SQLite's page statistics.
 std::vector<std::pair<int, int>> FolhasDe(const std::string& arquivo, const std::string& tabela) {
     std::vector<std::pair<int, int>> folhas;
@@ -47,28 +32,6 @@ std::vector<std::pair<int, int>> FolhasDe(const std::string& arquivo, const std:
     sqlite3_finalize(s);
     sqlite3_close(raw);
     return folhas;
-}
-
-std::vector<std::string> Backups(const std::vector<std::string>& arquivos) {
-    std::vector<std::string> v;
-    for (const auto& n : arquivos)
-        if (n.ends_with(".bak")) v.push_back(n);
-    return v;
-}
-
-std::vector<std::string> ObjetosDoEsquema(Database& d) {
-    std::vector<std::string> v;
-    Recordset rs = d.OpenRecordset("SELECT type || ' ' || name AS o FROM sqlite_master WHERE type <> 'table'",
-                                   db::dbOpenSnapshot);
-    for (; !rs.Eof(); rs.MoveNext()) v.push_back(rs["o"].AsText());
-    return v;
-}
-
-// "index NAME" of each of the program's own indexes, in the order they are made.
-std::vector<std::string> IndicesDoPrograma() {
-    std::vector<std::string> v;
-    for (const IndiceDoBanco& i : IndicesDoBanco()) v.push_back(std::string("index ") + i.nome);
-    return v;
 }
 
 // 5,993 section designs, as the file held them; each one's moment is its code / 2.
@@ -444,7 +407,7 @@ TEST_F(BancoTest, WorkFilesOfAKilledCreationOrRepairAreRemovedAtTheNextStart) {
     EXPECT_TRUE(deTrabalho(depois) == (std::vector<std::string>{"Outro.mdb.novo-1-2", "Vedad.mdb.novo-rascunho",
                                                                 "Vedad.mdb.reparo-1-2.txt"}))
         << ::testing::PrintToString(depois);
-    EXPECT_EQ(Backups(depois).size(), 2u);  // the killed repair's and this one's
+    EXPECT_EQ(Backups(depois).size(), 1u);  // the killed repair's, which this one kept
     Database d = DBEngine::OpenDatabase(Arquivo());
     EXPECT_TRUE(ProblemasDoBanco(d).empty());
     d.Close();

@@ -166,3 +166,33 @@ TEST(DadArquivos, GravacaoInterrompidaDeixaOArquivoAnterior) {
     EXPECT_EQ(lidos, muitas);
     EXPECT_EQ(std::distance(fs::directory_iterator(t.p), fs::directory_iterator()), 2);
 }
+
+// The program hands in how a complete file takes its name (synced before the rename and the
+// folder after, platform/arquivos): each file goes through it whole, with the previous file
+// still in place until then; one it refuses leaves the previous file and no temporary.
+TEST(DadArquivos, CadaArquivoTomaONomePelaSubstituicaoDada) {
+    PastaTemporaria t;
+    const fs::path tab = t.p / NomeArquivoTabela, arm = t.p / NomeArquivoArmadura;
+    ASSERT_EQ(GravaTabela(tab, std::vector<RegTabela>(2)), ErroArquivoDad::Nenhum);
+    std::vector<std::pair<fs::path, fs::path>> chamadas;
+    const SubstituiArquivo registra = [&](const fs::path& de, const fs::path& para) {
+        chamadas.push_back({de, para});
+        // Complete before it takes the name; the previous file still whole.
+        EXPECT_EQ(fs::file_size(de), para == tab ? 5u * 104u : 7u * 45u);
+        if (para == tab) {
+            EXPECT_EQ(fs::file_size(tab), 2u * 104u);
+        }
+        std::error_code ec;
+        fs::rename(de, para, ec);
+        return !ec;
+    };
+    ASSERT_EQ(GravaTabela(tab, std::vector<RegTabela>(5), registra), ErroArquivoDad::Nenhum);
+    ASSERT_EQ(GravaArmadura(arm, std::vector<RegArmadura>(7), registra), ErroArquivoDad::Nenhum);
+    EXPECT_EQ(chamadas, (std::vector<std::pair<fs::path, fs::path>>{{t.p / "~Tabela.dad", tab}, {t.p / "~Armadura.dad", arm}}));
+    EXPECT_EQ(fs::file_size(tab), 5u * 104u);
+
+    const SubstituiArquivo recusa = [](const fs::path&, const fs::path&) { return false; };
+    EXPECT_EQ(GravaTabela(tab, std::vector<RegTabela>(9), recusa), ErroArquivoDad::FalhaGravacao);
+    EXPECT_EQ(fs::file_size(tab), 5u * 104u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(t.p), fs::directory_iterator()), 2);
+}

@@ -1,12 +1,15 @@
 #include "platform/cad/qt/cad_qt.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QSaveFile>
 #include <QPrinter>
 #include <algorithm>
+
+#include "platform/arquivos/duravel.h"
 
 #include "platform/cad/qt/cadview.h"
 #include "platform/cad/qt/renderizador.h"
@@ -135,5 +138,8 @@ int CadRasterize(CadHandle doc, const std::string& arquivo, double esquerda, dou
         arquivoFinal.cancelWriting();
         return 0;
     }
-    return arquivoFinal.commit() ? 1 : 0;
+    if (!arquivoFinal.commit()) return 0;
+    // QSaveFile syncs the picture before its rename, not the folder after it.
+    trelvanto::arquivos::SincronizarPastaDe(QFile::encodeName(nome).toStdString());
+    return 1;
 }
