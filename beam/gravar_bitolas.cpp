@@ -128,8 +128,9 @@ ResultadoGravacao GravarBitolasAlteradas(const ServicosGravarBitolas& s) {
         return ResultadoGravacao::Descartada;
     }
 
-    Bitolas b = doc.viga().Bitolas;
-    if (b.Ferro2 == b.Ferro1) b.Ferro2 = 0;
+    // Stored as they stand: a changed first diameter equal to the second leaves the second as
+    // the user chose it (it was not changed, so it is not dropped to "none").
+    const Bitolas b = doc.viga().Bitolas;
     for (;;) {
         try {
             if (!s.Banco) throw db::Error(db::err::NoCurrentRecord, "sem banco de dados");
@@ -152,7 +153,6 @@ ResultadoGravacao GravarBitolasAlteradas(const ServicosGravarBitolas& s) {
         }
     }
     *s.BitolasAlteradas = Falso;
-    doc.DefinirBitola(&Bitolas::Ferro2, b.Ferro2);
     MostrarBitolasNoEditor(*t, b);
     return ResultadoGravacao::Gravada;
 }

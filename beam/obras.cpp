@@ -59,6 +59,8 @@ std::optional<FalhaCabecalhoObra> ValidarCabecalhoObra(const std::array<QString,
     for (int i = 0; i < 4; ++i) {
         const QString nome = nomes[static_cast<std::size_t>(i)].trimmed();
         if (nome.isEmpty()) return FalhaCabecalhoObra{i, L("078"), L("080"), {}, {}};
+        // As the list's reader would take it: a pasted TAB makes the row damaged.
+        if (TemCaractereDeControle(nome)) return FalhaCabecalhoObra{i, L("5209"), L("5210"), nome, {}};
         if (nome.size() > TamanhoMaximoNomeObra)
             return FalhaCabecalhoObra{i, L("400"), L("402"), nome, QString::number(nome.size())};
     }
@@ -225,8 +227,7 @@ LinhaVigaObra LerLinhaVigaObra(const db::Recordset& rs) {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         l.Nome = utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
         if (utf8.hasError()) return false;
-        if (std::any_of(l.Nome.cbegin(), l.Nome.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; }))
-            return false;
+        if (TemCaractereDeControle(l.Nome)) return false;
         return !l.Nome.trimmed().isEmpty() && l.Nome.size() <= TamanhoMaximoNomeObra;
     });
     l.QuantidadeLida = ler("Quantidade", [&](const db::Value& v) {
@@ -283,6 +284,11 @@ std::optional<FalhaViga> ValidarEntradaViga(db::Database& banco, const EntradaVi
         if (!nome.isEmpty() && AcharViga(banco, e.CodigoObra, nome) != 0) return falha("093", "094", "TextoV(0)");
     }
     if (nome.isEmpty()) return falha("092", "094", "TextoV(0)");
+    if (TemCaractereDeControle(nome)) {
+        FalhaViga f = falha("5209", "5210", "TextoV(0)");
+        f.Valor = nome;
+        return f;
+    }
     if (nome.size() > TamanhoMaximoNomeObra) {
         FalhaViga f = falha("400", "402", "TextoV(0)");
         f.Valor = nome;

@@ -143,8 +143,12 @@ public:
     // data), and into the defaults row.
     bool DadosVigaGravar(std::int32_t codigo);
     bool DadosPadraoGravar();
-    // The check before saving: the first failure is shown with its page and box.
+    // The check before saving: the first failure is shown with its page and box. A beam-end
+    // width other than the section's is asked about (Sim saves, Não stays in the edit).
     bool EstaCorreto();
+    // The first number box of the pages (or, with `soSecao`, of the section's dimensions) that
+    // is empty or holds no number, as the screen shows it: what is stored is what is shown.
+    std::optional<FalhaViga> FalhaNasCaixas(bool soSecao = false) const;
     // The beam read or saved last (0: none).
     std::int32_t CodigoViga() const { return codigoViga_; }
     // When the row selected in the list is damaged (no beam on the pages), tells the user so

@@ -135,6 +135,8 @@ void Tramo::MontarPaginaApoios(QWidget* pagina) {
         connect(TextoVigaEsq[i], &QLineEdit::textEdited, this, [this, i] { VigaEditada(Lado::Esq, i); });
         connect(TextoVigaDir[i], &QLineEdit::textEdited, this, [this, i] { VigaEditada(Lado::Dir, i); });
     }
+    // An emptied or unreadable box keeps the value it had until it is saved, where the box
+    // itself is refused (FalhaNasCaixas).
     connect(FolgaMax, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (auto n = LerNumero(t)) doc_.DefinirFolga(*n);
     });
@@ -244,19 +246,21 @@ void Tramo::MostrarDocumento() {
     EngasteTexto[1]->setText(TextoNumero(v.EngasteDir));
     // Left corbel, left beam end, right beam end, right corbel: each box with its own
     // field, never copied.
-    for (int i = 0; i < 6; ++i) TextoConsEsq[i]->setText(TextoOuVazio(doc_.CampoConsolo(Lado::Esq, i)));
-    for (int i = 0; i < 4; ++i) TextoVigaEsq[i]->setText(TextoOuVazio(doc_.CampoViga(Lado::Esq, i)));
-    for (int i = 0; i < 4; ++i) TextoVigaDir[i]->setText(TextoOuVazio(doc_.CampoViga(Lado::Dir, i)));
-    for (int i = 0; i < 6; ++i) TextoConsDir[i]->setText(TextoOuVazio(doc_.CampoConsolo(Lado::Dir, i)));
-    FolgaMax->setText(TextoOuVazio(e.Folga));
-    ApoioMax->setText(TextoOuVazio(e.Apoio));
+    // A stored 0 shows as 0: an empty box is one the user emptied, and is refused at the save.
+    for (int i = 0; i < 6; ++i) TextoConsEsq[i]->setText(TextoNumero(doc_.CampoConsolo(Lado::Esq, i)));
+    for (int i = 0; i < 4; ++i) TextoVigaEsq[i]->setText(TextoNumero(doc_.CampoViga(Lado::Esq, i)));
+    for (int i = 0; i < 4; ++i) TextoVigaDir[i]->setText(TextoNumero(doc_.CampoViga(Lado::Dir, i)));
+    for (int i = 0; i < 6; ++i) TextoConsDir[i]->setText(TextoNumero(doc_.CampoConsolo(Lado::Dir, i)));
+    FolgaMax->setText(TextoNumero(e.Folga));
+    ApoioMax->setText(TextoNumero(e.Apoio));
     CheckEsq->setChecked(e.TemConsole[0]);
     CheckDir->setChecked(e.TemConsole[1]);
     ConSimEsq->setVisible(e.TemConsole[0]);
     ConSimDir->setVisible(e.TemConsole[1]);
     if (v.LigaConsole >= 0 && v.LigaConsole <= 2) LigaConsole[v.LigaConsole]->setChecked(true);
-    for (int k = 0; k < 5; ++k) TextoC[k]->setText(TextoOuVazio(e.ValorDigitado[k]));
-    for (int k = 3; k < 5; ++k) TextoCd[k]->setText(doc_.CargaAtiva(k) ? FormatarNumero(doc_.Distancia(k), QStringLiteral("####0.0")) : QString());
+    for (int k = 0; k < 5; ++k) TextoC[k]->setText(doc_.CargaAtiva(k) ? TextoNumero(e.ValorDigitado[k]) : TextoOuVazio(e.ValorDigitado[k]));
+    // The distance as stored (two decimals, as typed), never rounded for the show.
+    for (int k = 3; k < 5; ++k) TextoCd[k]->setText(doc_.CargaAtiva(k) ? FormatarNumero(doc_.Distancia(k), QStringLiteral("####0.0#")) : QString());
     AtualizarLado(Lado::Esq);
     AtualizarLado(Lado::Dir);
     cena_.MudarElementos(doc_);

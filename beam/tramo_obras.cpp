@@ -76,7 +76,7 @@ void Tramo::CarregarObras() {
         // The lists hold every name an office ever used: the box keeps its width instead of
         // measuring each name to fit the longest.
         ComboA[i]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        ComboA[i]->lineEdit()->setMaxLength(TamanhoMaximoNomeObra);
+        // No cut at 50 characters: a longer name is shown whole and refused in words at the save.
         SelecionarAoFocar(ComboA[i]);
         connect(ComboA[i]->lineEdit(), &QLineEdit::returnPressed, this, [] { EnterTab(13); });
     }

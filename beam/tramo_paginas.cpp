@@ -69,7 +69,6 @@ void Tramo::MontarPaginaObras(QWidget* pagina) {
         Colocar(TextoV[i], xV[i], 580, lV[i], 315);
         if (i > 0) ConfigurarCaixaNumero(TextoV[i], false, i == 1 ? 0 : 2);
     }
-    TextoV[0]->setMaxLength(50);
     for (int i = 0; i < 5; ++i) {
         BotaoViga[i] = new QPushButton(Grupo[1]);
         BotaoViga[i]->setObjectName(QStringLiteral("BotaoViga(%1)").arg(i));

@@ -54,6 +54,11 @@ double ValorDoItem(const QListWidgetItem* item) {
 }  // namespace
 
 void Tramo::LigarPaginasSecaoMateriais() {
+    // A number box that refuses a key or a paste names itself by the caption beside it.
+    DefinirLegendasCaixas(this, [this](const QString& nome) {
+        const QString t = LegendaDaCaixa(nome);
+        return t == nome ? QString() : t;
+    });
     connect(RolaImagem, &QScrollBar::valueChanged, this, [this](int v) { MostraImagem(v); });
     connect(ComboImagem, &QComboBox::currentIndexChanged, this, [this](int v) {
         if (v >= 0) SelecaoSecao(v);
@@ -135,6 +140,13 @@ void Tramo::DimensaoEditada(int k) {
 }
 
 bool Tramo::ConfirmarSecao() {
+    // An emptied dimension is refused by its box, never confirmed with the value it had.
+    if (!lendoDados_) {
+        if (const auto f = FalhaNasCaixas(true)) {
+            Relatar(*f);
+            return false;
+        }
+    }
     if (ComboImagem->currentIndex() >= 0) doc_.DefinirTipoSecao(ComboImagem->currentIndex());
     if (const auto f = doc_.ConfirmarSecao()) {
         Relatar(*f);
@@ -401,6 +413,7 @@ QString Tramo::LegendaDaCaixa(const QString& caixa) const {
             if (i == caixaD) return texto(Rotulo[static_cast<std::size_t>(rotulo)]);
     }
     if (nome == QLatin1String("FolgaMax")) return texto(RotVigaDir[4]);
+    if (nome == QLatin1String("ApoioMax")) return texto(RotVigaDir[5]);
     if (nome == QLatin1String("TextoCompr")) return texto(ComprimentoViga);
     if (nome == QLatin1String("TextoQde")) return texto(RotuloQde);
     if (nome == QLatin1String("TextoNome")) return texto(RotuloNome);
@@ -410,7 +423,9 @@ QString Tramo::LegendaDaCaixa(const QString& caixa) const {
 void Tramo::Relatar(const FalhaViga& f, bool levar) {
     // Every message breaks its lines at "/013", whichever check it comes from.
     QString texto = AplicarQuebras(L("Messages", f.Texto));
-    if (f.Faixa) {
+    if (f.Nomeada) {
+        texto = SubstituirValores(texto, LegendaDaCaixa(f.Foco), f.Valor);
+    } else if (f.Faixa) {
         // The box by its caption, then the range the engine accepts for it.
         texto = SubstituirValores(texto, LegendaDaCaixa(f.Foco)) + QStringLiteral("\r\n") +
                 SubstituirValores(L("Messages", QStringLiteral("766")), TextoNumero(f.Minimo), TextoNumero(f.Maximo));
@@ -424,7 +439,47 @@ void Tramo::Relatar(const FalhaViga& f, bool levar) {
     FocarParaCorrigir(findChild<QWidget*>(f.Foco));
 }
 
+namespace {
+// Hidden by the page itself (a load not entered, a measure the arrangement does not use, a
+// dimension the shape does not have), not merely on a page that is not in front.
+bool Escondida(const QWidget* w) { return w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide); }
+}  // namespace
+
+std::optional<FalhaViga> Tramo::FalhaNasCaixas(bool soSecao) const {
+    std::optional<FalhaViga> f;
+    auto testar = [&f](const QLineEdit* c, int pagina) {
+        if (f || !c || Escondida(c)) return;
+        f = FalhaDaCaixa(c->objectName(), c->text(), pagina);
+    };
+    if (!soSecao) {
+        for (const CenaViga::Linha& l : cena_.Linhas) {
+            if (!doc_.CargaAtiva(l.Tipo)) continue;
+            testar(TextoC[l.Tipo], 1);
+            testar(TextoCd[l.Tipo], 1);
+        }
+        testar(EngasteTexto[0], 1);
+        testar(EngasteTexto[1], 1);
+        for (QLineEdit* c : TextoConsEsq) testar(c, 2);
+        for (QLineEdit* c : TextoVigaEsq) testar(c, 2);
+        for (QLineEdit* c : TextoVigaDir) testar(c, 2);
+        for (QLineEdit* c : TextoConsDir) testar(c, 2);
+        testar(FolgaMax, 2);
+        testar(ApoioMax, 2);
+    }
+    for (int k = 0; k < 5; ++k) testar(TextoB[k], 3);
+    for (int k = 0; k < 5; ++k) testar(TextoH[k], 3);
+    if (!soSecao)
+        for (int i : {6, 7, 16, 17, 18, 19, 20}) testar(TextoD[i], 4);
+    return f;
+}
+
 bool Tramo::EstaCorreto() {
+    // The boxes as the screen shows them come first: an emptied box is never stored as the
+    // value it held before.
+    if (const auto f = FalhaNasCaixas()) {
+        Relatar(*f);
+        return false;
+    }
     EntradaValidacao e;
     const Viga& v = doc_.viga();
     e.viga = &v;
@@ -444,8 +499,22 @@ bool Tramo::EstaCorreto() {
     for (std::size_t r = 1; r < tabelaBitolas_.size(); ++r) e.Bitolas.push_back(tabelaBitolas_[r].Bitola);
     const auto f = ValidarViga(e);
     if (!f) return true;
-    Relatar(*f);
-    return f->Aviso;
+    if (!f->Aviso) {
+        Relatar(*f);
+        return false;
+    }
+    // A beam-end width other than the section's may be meant (a wider bearing), or a slip (999
+    // for 15): asked with the box in front, and Não stays in the edit to correct it.
+    const bool esquerda = !MesmoComprimento(v.AEb, e.LarguraSecao);
+    QLineEdit* caixa = esquerda ? TextoVigaEsq[0] : TextoVigaDir[0];
+    Pasta->setCurrentIndex(2);
+    FocarParaCorrigir(caixa);
+    const QString texto = SubstituirValores(AplicarQuebras(L("Messages", QStringLiteral("5211"))),
+                                            TextoNumero(esquerda ? v.AEb : v.ADb, 2), TextoNumero(e.LarguraSecao, 2));
+    const Resposta r = MostrarMensagem(texto, L("Messages", f->Titulo), Botoes::SimNao, Icone::Pergunta, Resposta::Nao);
+    if (r == Resposta::Sim) return true;
+    FocarParaCorrigir(caixa);
+    return false;
 }
 
 }  // namespace trelvanto

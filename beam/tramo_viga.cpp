@@ -51,7 +51,8 @@ QIcon SinalIcone(bool mais) {
     if (mais) g.fillRect(5, 1, 2, 10, QColor(0, 120, 0));
     return QIcon(p);
 }
-QString TextoDistancia(double cm) { return FormatarNumero(cm, QStringLiteral("####0.0")); }
+// The distance as stored: two decimals as typed, one from a drag (never rounded for the show).
+QString TextoDistancia(double cm) { return FormatarNumero(cm, QStringLiteral("####0.0#")); }
 }  // namespace
 
 void Tramo::MontarPaginaViga(QWidget* pagina) {
@@ -87,7 +88,6 @@ void Tramo::MontarPaginaViga(QWidget* pagina) {
     RotuloNome = rotulo(QStringLiteral("RotuloNome"), {}, 300, 240, 2000);
     TextoNome = new QLineEdit(g);
     TextoNome->setObjectName(QStringLiteral("TextoNome"));
-    TextoNome->setMaxLength(50);
     Colocar(TextoNome, 300, 500, 2000, lugar::LinhaA);
     RotuloQde = rotulo(QStringLiteral("RotuloQde"), {}, 2500, 240, 1300);
     TextoQde = caixa(QStringLiteral("TextoQde"), 2500, 500, 900, 0);
@@ -375,7 +375,10 @@ void Tramo::DistanciaConcluida(int tipo) {
 // A point load the span does not reach is refused in the list's words (the load and the span
 // named), its distance left as typed for the user to correct; never moved onto the support.
 void Tramo::AvisarCargaForaDoVao() {
-    if (avisandoVao_ || !(doc_.viga().Comprimento > 0)) return;
+    // A span the list cannot store is refused by its own box at the save; no load is held
+    // against it (nor is such a span named in a message of its own).
+    const double vao = doc_.viga().Comprimento;
+    if (avisandoVao_ || !(vao > 0) || CentesimosCm(vao) > CentesimosCm(ComprimentoMaximoViga)) return;
     const auto f = CargaForaDoVao(doc_.viga().Cargas, doc_.viga().Comprimento);
     if (!f) return;
     avisandoVao_ = true;

@@ -290,12 +290,12 @@ bool Tramo::EditaViga() {
     if (ModuloAtual_() == 3) return true;
     if (ComoBool(EmInsercao_()) || ComoBool(EmAlteracao_())) return false;
     if (!ResolverEntradaAberta()) return false;
-    std::int32_t codigo = 0;
-    try {
-        db::Database banco = BancoAberto();
-        if (banco.IsOpen()) codigo = AcharViga(banco, codObra_, TextoV[0]->text());
-    } catch (const db::Error&) {
-    }
+    // The beam of the row selected, by its key: two stored names that differ only in case
+    // (planted or imported rows) must never open one for the other.
+    int linha = TabelaViga->currentRow() + 1;
+    if (linha < 1 || linha > static_cast<int>(vigas_.size())) linha = linhaViga_;
+    if (linha < 1 || linha > static_cast<int>(vigas_.size())) return false;
+    const std::int32_t codigo = vigas_[static_cast<std::size_t>(linha - 1)].CodigoViga;
     if (codigo == 0) return false;
     // A damaged row is corrected or deleted in the list, never opened for design: its name,
     // quantity or span would be the template's.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace trelvanto {
 
@@ -34,7 +35,26 @@ bool Zero(std::initializer_list<double> v) {
 }
 }  // namespace
 
-std::int64_t CentesimosCm(double cm) { return std::llround(cm * 100.0); }
+std::optional<FalhaViga> FalhaDaCaixa(const QString& caixa, const QString& texto, int pagina, bool negativos) {
+    const QString t = texto.trimmed();
+    const char* chave = nullptr;
+    if (t.isEmpty()) chave = "5206";
+    else if (const auto n = LerNumero(t); !n || !std::isfinite(*n)) chave = "5207";
+    else if (*n < 0 && !negativos) chave = "5213";
+    if (!chave) return std::nullopt;
+    FalhaViga f = Falha(chave, chave == std::string_view("5213") ? "5205" : "5208", pagina, caixa);
+    f.Nomeada = true;
+    f.Valor = t;
+    return f;
+}
+
+std::int64_t CentesimosCm(double cm) {
+    // A huge or non-finite length stays the largest (or least) one: llround past 2^63 is undefined.
+    constexpr double limite = 9.0e18;
+    const double c = cm * 100.0;
+    if (std::isnan(c)) return 0;
+    return std::llround(std::clamp(c, -limite, limite));
+}
 bool MesmoComprimento(double a, double b) { return CentesimosCm(a) == CentesimosCm(b); }
 
 std::optional<FalhaViga> ValidarSecaoViga(std::int16_t tipo, const DimensoesSecao& d) {

@@ -29,7 +29,15 @@ struct FalhaViga {
     // text and adds the range (Minimo to Maximo).
     bool Faixa = false;
     double Minimo = 0, Maximo = 0;
+    // The text names the box `Foco` by its caption in "%v"; `Valor` then goes to "%x".
+    bool Nomeada = false;
 };
+
+// A number box as the screen shows it, checked before anything is designed or stored: an empty
+// box (Messages 5206) or a text that is no number (5207) is refused by its caption on its page;
+// a negative where the box takes none (5213). What the beam holds in memory for that box is
+// never stored in its place.
+std::optional<FalhaViga> FalhaDaCaixa(const QString& caixa, const QString& texto, int pagina, bool negativos = false);
 
 // Two lengths in cm as the user reads them (to 0.01 cm).
 std::int64_t CentesimosCm(double cm);

@@ -1,12 +1,16 @@
 #include "foundation/edicao.h"
 
+#include "foundation/idioma.h"
+#include "foundation/mensagens.h"
 #include "foundation/numeros.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
@@ -45,10 +49,33 @@ public:
 class FiltroNumero : public QObject {
 public:
     FiltroNumero(QLineEdit* caixa, bool negativos, int casas)
-        : QObject(caixa), caixa_(caixa), negativos_(negativos), casas_(static_cast<std::int16_t>(casas)) {}
+        : QObject(caixa), caixa_(caixa), negativos_(negativos), casas_(static_cast<std::int16_t>(casas)) {
+        // A paste or a drop the validator refused is told in words. The program's own setText
+        // of a text the box would not take (a computed total) lands here too: only what comes
+        // while the user pastes or drops is the user's.
+        connect(caixa, &QLineEdit::inputRejected, this, [this] {
+            if (!doUsuario_) return;
+            const QClipboard* area = QApplication::clipboard();
+            QString colado = area ? area->text().trimmed() : QString();
+            RecusaCaixa motivo = MotivoRecusa(colado, negativos_, casas_, SeparadorDecimal());
+            if (motivo == RecusaCaixa::Nenhuma) motivo = RecusaCaixa::NaoNumero;
+            RecusarNaCaixa(Nomeada(), motivo, colado, casas_);
+        });
+    }
 
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() != QEvent::KeyPress) return false;
+    bool eventFilter(QObject* alvo, QEvent* e) override {
+        const QEvent::Type tipo = e->type();
+        const bool colar = tipo == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->matches(QKeySequence::Paste);
+        if (alvo == caixa_ && (colar || tipo == QEvent::ContextMenu || tipo == QEvent::Drop ||
+                               (tipo == QEvent::MouseButtonRelease &&
+                                static_cast<QMouseEvent*>(e)->button() == Qt::MiddleButton))) {
+            // The box handles the event itself, with the user's paste marked as such.
+            doUsuario_ = true;
+            static_cast<QObject*>(caixa_)->event(e);
+            doUsuario_ = false;
+            return true;
+        }
+        if (tipo != QEvent::KeyPress) return false;
         auto* k = static_cast<QKeyEvent*>(e);
         // Shortcuts (copy, paste, undo, select all) and movement keys are not characters;
         // what they change is checked by the validator.
@@ -65,10 +92,25 @@ public:
             tecla = static_cast<std::int16_t>(t[0].unicode());
         }
         }
+        // A box that takes no typing at all has nothing to refuse (Enter still moves on).
+        if (caixa_->isReadOnly() && tecla != TeclaEnter) return false;
         const std::int16_t original = tecla;
+        // What the key would leave in the box, a typed separator taken as the user's.
+        const int inicio = caixa_->hasSelectedText() ? caixa_->selectionStart() : caixa_->cursorPosition();
+        const int selecionados = static_cast<int>(caixa_->selectedText().size());
+        QChar c(static_cast<char16_t>(original));
+        if (c == u'.' || c == u',') c = SeparadorDecimal();
+        const QString texto = caixa_->text();
+        const QString resultado = texto.left(inicio) + c + texto.mid(inicio + selecionados);
         FiltrarNumero(caixa_, tecla, negativos_, casas_);
         if (original == TeclaEnter) return true;  // the focus has moved on
-        if (tecla == 0) return true;              // refused
+        if (tecla == 0) {
+            // Refused in words: a dropped minus or separator would leave another number.
+            RecusaCaixa motivo = MotivoRecusa(resultado, negativos_, casas_, SeparadorDecimal());
+            if (motivo == RecusaCaixa::Nenhuma) motivo = RecusaCaixa::NaoNumero;
+            RecusarNaCaixa(Nomeada(), motivo, motivo == RecusaCaixa::NaoNumero ? QString(QChar(static_cast<char16_t>(original))) : resultado, casas_);
+            return true;
+        }
         if (tecla != original) {                   // a separator replaced by the locale's
             caixa_->insert(QString(QChar(static_cast<char16_t>(tecla))));
             return true;
@@ -77,12 +119,86 @@ public:
     }
 
 private:
+    // A combo's edit is named by its combo.
+    QWidget* Nomeada() const {
+        return qobject_cast<QComboBox*>(caixa_->parentWidget()) ? caixa_->parentWidget() : static_cast<QWidget*>(caixa_);
+    }
     QLineEdit* caixa_;
     bool negativos_;
     std::int16_t casas_;
+    bool doUsuario_ = false;
+};
+
+// The captions of a window's boxes, kept as a child of the window.
+class LegendasCaixas : public QObject {
+public:
+    LegendasCaixas(QWidget* janela, std::function<QString(const QString&)> legenda)
+        : QObject(janela), legenda_(std::move(legenda)) {
+        setObjectName(QStringLiteral("LegendasCaixas"));
+    }
+    QString Legenda(const QString& nome) const { return legenda_ ? legenda_(nome) : QString(); }
+
+private:
+    std::function<QString(const QString&)> legenda_;
 };
 
 }  // namespace
+
+RecusaCaixa MotivoRecusa(const QString& texto, bool negativos, int casas, QChar separador) {
+    if (texto.contains(u'-') && !negativos) return RecusaCaixa::Negativo;
+    bool temSeparador = false;
+    int decimais = 0;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto[i];
+        if (c >= u'0' && c <= u'9') {
+            if (temSeparador) ++decimais;
+        } else if (c == u'-' && i == 0) {
+        } else if (c == separador && !temSeparador) {
+            temSeparador = true;
+        } else {
+            return RecusaCaixa::NaoNumero;
+        }
+    }
+    if (temSeparador && casas == 0) return RecusaCaixa::Inteiro;
+    if (decimais > casas) return RecusaCaixa::Casas;
+    return RecusaCaixa::Nenhuma;
+}
+
+void DefinirLegendasCaixas(QWidget* janela, std::function<QString(const QString&)> legenda) {
+    if (!janela) return;
+    delete janela->findChild<QObject*>(QStringLiteral("LegendasCaixas"), Qt::FindDirectChildrenOnly);
+    new LegendasCaixas(janela, std::move(legenda));
+}
+
+QString LegendaDaCaixaNumero(const QWidget* caixa) {
+    if (!caixa) return {};
+    for (const QWidget* w = caixa->parentWidget(); w; w = w->parentWidget()) {
+        // The class has no meta-object of its own: it is found by its name.
+        if (const QObject* o = w->findChild<QObject*>(QStringLiteral("LegendasCaixas"), Qt::FindDirectChildrenOnly)) {
+            const QString t = static_cast<const LegendasCaixas*>(o)->Legenda(caixa->objectName());
+            if (!t.isEmpty()) return t;
+            break;
+        }
+    }
+    return caixa->accessibleName().isEmpty() ? caixa->objectName() : caixa->accessibleName();
+}
+
+void RecusarNaCaixa(QWidget* caixa, RecusaCaixa motivo, const QString& texto, int casas) {
+    const QString nome = LegendaDaCaixaNumero(caixa);
+    QString mensagem;
+    switch (motivo) {
+    case RecusaCaixa::Nenhuma: return;
+    case RecusaCaixa::Negativo: mensagem = SubstituirValores(TextoMensagem(5200), nome); break;
+    case RecusaCaixa::Inteiro: mensagem = SubstituirValores(TextoMensagem(5201), nome, texto); break;
+    case RecusaCaixa::Casas: mensagem = SubstituirValores(TextoMensagem(5202), nome, QString::number(casas)); break;
+    case RecusaCaixa::NaoNumero:
+        mensagem = SubstituirValores(TextoMensagem(5203), nome, texto) + QStringLiteral("\r\n") +
+                   SubstituirValores(TextoMensagem(5204), QString(SeparadorDecimal()));
+        break;
+    }
+    MostrarMensagem(AplicarQuebras(mensagem), TextoMensagem(5205), Botoes::Ok, Icone::Informacao);
+    if (caixa) caixa->setFocus(Qt::OtherFocusReason);
+}
 
 void SelecionarTexto() {
     if (QWidget* w = QApplication::focusWidget()) selecionarTudo(w);

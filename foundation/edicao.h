@@ -6,6 +6,7 @@
 #include <QString>
 #include <QValidator>
 #include <cstdint>
+#include <functional>
 
 class QComboBox;
 class QLineEdit;
@@ -66,8 +67,25 @@ private:
     QChar separador_;
 };
 
+// Why a number box refuses a text that a key, a paste or a drop would leave in it.
+enum class RecusaCaixa { Nenhuma, Negativo, Inteiro, Casas, NaoNumero };
+// The first reason `texto` is no number the box takes: a minus where negatives are not taken,
+// a decimal separator in a whole-number box, more than `casas` decimals, or anything else that
+// is not one number in the user's separator. Partial texts ("", "-", "12,") pass.
+RecusaCaixa MotivoRecusa(const QString& texto, bool negativos, int casas, QChar separador);
+
+// The caption the user reads beside each box of `janela`, by the box's object name, for the
+// refusals of its number boxes. A box whose window names none is called by its accessible name.
+void DefinirLegendasCaixas(QWidget* janela, std::function<QString(const QString& nomeCaixa)> legenda);
+QString LegendaDaCaixaNumero(const QWidget* caixa);
+
+// Tells the user, naming the box, why it did not take `texto` (what the key, paste or drop
+// would have left): a number box never drops a character silently to make another number.
+void RecusarNaCaixa(QWidget* caixa, RecusaCaixa motivo, const QString& texto, int casas);
+
 // Makes `caixa` a numeric box: the key filter on every typed key, the whole-box validator
-// for what comes in any other way, and select-all on focus.
+// for what comes in any other way, and select-all on focus. A key, paste or drop the box
+// refuses is refused in words (RecusarNaCaixa).
 void ConfigurarCaixaNumero(QLineEdit* caixa, bool negativos, int casas);
 // The same for an editable combo box (the bar-diameter lists): its keys reach the combo
 // first, so the filter sits on the combo and works on its edit.

@@ -92,6 +92,10 @@ public:
     // The two steps run as their buttons run them, whatever the mode did to the buttons.
     void ExecutarPassoGeometria() { PassoGeometria(); }
     void ExecutarPassoDimensionamento() { PassoDimensionamento(); }
+    // Before a design is stored: every box as the screen shows it, the geometry step, and every
+    // check the design step makes on the form's values, the first refusal told by its box. True
+    // when the design may be written (nothing is written here).
+    bool ConferirParaGravar();
     QTabWidget* Pasta() const { return pasta_; }
     QComboBox* ComboCabecalho(int i) const { return i >= 0 && i < 4 ? comboA_[static_cast<std::size_t>(i)] : nullptr; }
     QDateEdit* DataCalculo() const { return dataCal_; }
@@ -175,6 +179,9 @@ private:
 
     // A refusal: the box's page and panel shown, the message, then the focus in the box.
     void Relatar(const FalhaEntrada& f);
+    // The first force box (and, when `gravando`, material box) that is empty or holds no
+    // number: neither the design nor the save runs on a value the screen does not show.
+    std::optional<FalhaEntrada> FalhaNasCaixas(bool gravando) const;
     // Shows the page and panel of a box (nullptr for a name the form does not have).
     QWidget* MostrarCaixa(const QString& nomeCaixa);
     // A design stands and an input changed: the report and (unless `desenho` is false, for

@@ -45,6 +45,8 @@ double Numero(const QLineEdit* caixa) { return LerNumero(caixa->text()).value_or
 // ---- Events --------------------------------------------------------------------------------
 
 void Direto::LigarEventos() {
+    // A number box that refuses a key or a paste names itself by the caption beside it.
+    DefinirLegendasCaixas(this, [](const QString& nome) { return LegendaDaCaixa(nome); });
     connect(comboImagem_, &QComboBox::currentIndexChanged, this, &Direto::AoSelecionarSecao);
     connect(rolaImagem_, &QScrollBar::valueChanged, this, [this](int v) { MostraImagem(std::int16_t(v)); });
     connect(imagemSecao_, &FTPicture::DblClick, this, &Direto::AoDuploCliqueImagem);

@@ -145,6 +145,45 @@ void Direto::Relatar(const FalhaEntrada& f) {
     if (alvo) FocarParaCorrigir(alvo);
 }
 
+std::optional<FalhaEntrada> Direto::FalhaNasCaixas(bool gravando) const {
+    // An empty dimension is an absent one (0), which the shape's own checks ask for by its
+    // caption where the shape needs it; an empty material is refused by the design's checks.
+    // An empty force would be designed as 0, and stored so: it is refused here. At the save,
+    // an empty material is refused too, before the record and the template are written.
+    std::optional<FalhaEntrada> f;
+    auto testar = [&](const QLineEdit* c, bool negativos = false) {
+        if (!f && c) f = FalhaDaCaixa(c->objectName(), c->text(), negativos);
+    };
+    if (gravando)
+        for (int i : {6, 7, 16, 17, 18, 19, 20}) testar(textoD_[i]);
+    // The signs of the forces are the design's to judge (a hogging moment is negative).
+    for (int i = 0; i < 3; ++i) testar(textoE_[i], true);
+    return f;
+}
+
+bool Direto::ConferirParaGravar() {
+    if (auto f = FalhaNasCaixas(true)) {
+        Relatar(*f);
+        return false;
+    }
+    // The stored design is the one on screen: dimensions typed since the geometry step are
+    // confirmed first, and a section the step refuses is not stored (it said why).
+    if (!estado_.SecaoCalculada) {
+        PassoGeometria();
+        if (!estado_.SecaoCalculada) return false;
+    }
+    // What the design step would refuse is refused before anything is written, never after.
+    for (std::size_t i = 0; i < textoP_.size(); ++i) estado_.ContagemVazia[i] = textoP_[i]->text().trimmed().isEmpty();
+    std::optional<FalhaEntrada> falha;
+    if (passo_.Verificar(estado_, [this] { return fonte_->Ferragem(); }, falha) ==
+            PassoDimensionamentoSecao::Verificacao::EntradaRecusada &&
+        falha) {
+        Relatar(*falha);
+        return false;
+    }
+    return true;
+}
+
 // ---- Geometry step ----------------------------------------------------------------------
 
 void Direto::PassoGeometria() {
@@ -183,6 +222,10 @@ void Direto::PassoGeometria() {
 // ---- Design step ------------------------------------------------------------------------
 
 void Direto::PassoDimensionamento() {
+    if (auto f = FalhaNasCaixas(false)) {
+        Relatar(*f);
+        return;
+    }
     for (std::size_t i = 0; i < textoP_.size(); ++i) estado_.ContagemVazia[i] = textoP_[i]->text().trimmed().isEmpty();
     std::optional<FalhaEntrada> falha;
     switch (passo_.Verificar(estado_, [this] { return fonte_->Ferragem(); }, falha)) {

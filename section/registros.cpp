@@ -139,6 +139,8 @@ std::optional<FalhaCabecalho> ValidarCabecalho(const std::array<QString, 4>& nom
     for (int i = 0; i < 4; ++i) {
         const QString nome = nomes[static_cast<std::size_t>(i)].trimmed();
         if (nome.isEmpty()) return FalhaCabecalho{i, AplicarQuebras(L("Messages", "078")), L("Messages", "080")};
+        if (TemCaractereDeControle(nome))
+            return FalhaCabecalho{i, SubstituirValores(AplicarQuebras(L("Messages", "5209")), nome), L("Messages", "5210")};
         if (nome.size() > TamanhoMaximoNome)
             return FalhaCabecalho{i,
                                   SubstituirValores(AplicarQuebras(L("Messages", "400")), nome,

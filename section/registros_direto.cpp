@@ -240,12 +240,9 @@ void RegistrosDireto::Gravando(Flag grava) {
         }
         const bool insercao = ComoBool(m.EmInsercao);
         if (insercao || ComoBool(m.EmAlteracao)) {
-            // The stored design is the one on screen: dimensions typed since the geometry step
-            // are confirmed first, and a section the step refuses is not stored (it said why).
-            if (!form_.Estado().SecaoCalculada) {
-                PassoGeometria();
-                if (!form_.Estado().SecaoCalculada) return;
-            }
+            // The stored design is the one on screen: its boxes, its geometry and what the design
+            // step refuses are checked before the record or the template is written.
+            if (!form_.ConferirParaGravar()) return;
             const EstadoDireto& e = form_.Estado();
             Gravacao g;
             g.Insercao = insercao;
@@ -299,7 +296,9 @@ void RegistrosDireto::Gravando(Flag grava) {
 void RegistrosDireto::Excluindo() {
     EstadoModulos& m = Registros();
     if (m.TotalRegistros < 1) return;
-    const QString pergunta = SubstituirValores(AplicarQuebras(L("Messages", "082")), ComboA(0)->currentText());
+    // The design is named by its piece (and its client): a client holds many of them.
+    const QString pergunta =
+        SubstituirValores(AplicarQuebras(L("Messages", "5212")), ComboA(3)->currentText(), ComboA(0)->currentText());
     // A delete cannot be undone: Enter (or a hurried second key press) must not confirm it.
     if (MostrarMensagem(pergunta, L("Messages", "084"), Botoes::SimNao, Icone::Pergunta, Resposta::Nao) !=
         Resposta::Sim)

@@ -83,6 +83,21 @@ QString TextoDaFalha(const FalhaEntrada& f) {
     return texto;
 }
 
+std::optional<FalhaEntrada> FalhaDaCaixa(const QString& foco, const QString& texto, bool negativos) {
+    const QString t = texto.trimmed();
+    const auto n = LerNumero(t);
+    FalhaEntrada f;
+    f.Foco = foco;
+    f.Valor = LegendaDaCaixa(foco);
+    f.ValorX = t;
+    f.Titulo = QStringLiteral("5208");
+    if (t.isEmpty()) f.Texto = QStringLiteral("5206");
+    else if (!n || !std::isfinite(*n)) f.Texto = QStringLiteral("5207");
+    else if (*n < 0 && !negativos) f.Texto = QStringLiteral("5213"), f.Titulo = QStringLiteral("5205");
+    else return std::nullopt;
+    return f;
+}
+
 FalhaEntrada ForaDaFaixa(const QString& foco, double minimo, double maximo) {
     auto f = FalhaNomeada("620", "768", foco);
     f.Faixa = true;

@@ -39,6 +39,11 @@ QString LegendaDaCaixa(const QString& foco);
 // a value out of range the line with the range.
 QString TextoDaFalha(const FalhaEntrada& f);
 
+// A number box as the screen shows it: empty (Messages 5206) or no number (5207), named by its
+// caption, title 5208; a negative where the box takes none (5213, title 5205). The form
+// refuses it before a step or a save rather than use the value it held before (or 0).
+std::optional<FalhaEntrada> FalhaDaCaixa(const QString& foco, const QString& texto, bool negativos = false);
+
 // A value of box `foco` outside [minimo, maximo]: Messages 620 with the box's caption, title
 // 768, and the range.
 FalhaEntrada ForaDaFaixa(const QString& foco, double minimo, double maximo);

@@ -103,7 +103,9 @@ void Principal::AoExecutar(int id, const QString& legenda) {
             Mostrar(Janela::Ferragem);
             break;
         case Procurar:
-            if (c.modulos.TotalRegistros >= 1) Chamar(m_.Procurar);
+            // The search shows another record in the form: an open entry (the beam list's New or
+            // Edit) is asked about first, as every other way out of it does; Cancelar stays.
+            if (c.modulos.TotalRegistros >= 1 && ResolverEdicaoPendente()) Chamar(m_.Procurar);
             break;
         case Novo: case Alterar: case Excluir: RotearRegistro(id); break;
         case ModuloViga:

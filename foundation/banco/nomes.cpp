@@ -1,5 +1,7 @@
 #include "foundation/banco/nomes.h"
 
+#include <algorithm>
+
 #include "platform/db/error.h"
 
 #include <QLocale>
@@ -7,6 +9,10 @@
 #include <cmath>
 
 namespace trelvanto {
+
+bool TemCaractereDeControle(const QString& nome) {
+    return std::any_of(nome.cbegin(), nome.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
+}
 
 namespace {
 

@@ -17,6 +17,10 @@ std::optional<TipoNome> TipoDaTabela(const QString& tabela);
 // The kind's shared recordset, opened with its usual statement when it is not open yet.
 db::Recordset& RecordsetDoTipo(Banco& b, TipoNome tipo);
 
+// True when `nome` holds a control character (a TAB or a line break pasted with it): such a
+// name is no name the user could have typed, and the lists read it as damaged.
+bool TemCaractereDeControle(const QString& nome);
+
 // True when a row of that kind has the name `nome` (for "Ferro": a diameter `nome`, as the bar
 // list shows it in the user's number format). Names compare in the database's order (case and
 // accents do not count) and `nome` is always a bound value. The shared recordset does not move.

@@ -623,7 +623,7 @@ private slots:
         RegistroViga gravada;
         QVERIFY(LerViga(bancoDoTeste, codigo, gravada));
         // A change on the sheet, and every role given a value of its own (the second main
-        // diameter equal to the first: it is stored as 0).
+        // diameter equal to the first: the user did not drop it, so it is stored as it stands).
         DefinirDialogoBitola([](const PedidoBitola&) { return RespostaBitola{true, 6.3}; });
         Pressionar(Barras(desenho().CadDesenho, codigo_barra::Estribo)[0]);
         QCOMPARE(contexto().fluxo.BitolasAlteradas, Verdadeiro);
@@ -654,16 +654,15 @@ private slots:
         const QString estribo = editor().Combo[0]->currentText();
         switch (caso) {
         case 0: {
-            Bitolas esperadas = b;
-            esperadas.Ferro2 = 0;
-            QCOMPARE(viga, Esperadas(esperadas));
-            QCOMPARE(padrao, Esperadas(esperadas));
+            QCOMPARE(viga, Esperadas(b));
+            QCOMPARE(padrao, Esperadas(b));
             QCOMPARE(contexto().fluxo.BitolasAlteradas, Falso);
-            QCOMPARE(doc().viga().Bitolas.Ferro2, 0.0);
+            QCOMPARE(doc().viga().Bitolas.Ferro2, 12.5);
             QCOMPARE(estribo, QStringLiteral("6,3"));
             QCOMPARE(editor().Combo[5]->currentText(), QStringLiteral("25"));  // Vertical
-            QCOMPARE(editor().Lista[1]->count(), 1);
+            QCOMPARE(editor().Lista[1]->count(), 2);
             QCOMPARE(editor().Lista[1]->item(0)->text(), QStringLiteral("12,5"));
+            QCOMPARE(editor().Lista[1]->item(1)->text(), QStringLiteral("12,5"));
             QVERIFY(editor().Lista[0]->findItems(QStringLiteral("12,5"), Qt::MatchExactly).isEmpty());
             QCOMPARE(editor().Lista[0]->count(), 11);
             QCOMPARE(int(amb->mensagens.mostradas.size()), 1);

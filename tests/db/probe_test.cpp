@@ -181,6 +181,12 @@ TEST(DbProbe, NamesAndFieldsThatCannotBeReadAreDamaged) {
     ASSERT_EQ(viga.status, 0);
     const auto j = nlohmann::json::parse(viga.texto);
     EXPECT_NE(j["NomeViga"].get<std::string>().find("\xEF\xBF\xBD"), std::string::npos);  // U+FFFD
+    // The unreadable Fck is marked, never printed as the template's 25 the editor would show.
+    const Saida v3 = Rodar("beam '" + f + "' 3");
+    ASSERT_EQ(v3.status, 0);
+    const auto j3 = nlohmann::json::parse(v3.texto);
+    EXPECT_EQ(j3.at("Fck"), "damaged");
+    EXPECT_EQ(j3.at("damaged"), nlohmann::json::array({"Fck"}));
 
     // A file that lacks a table is repaired, and the repair is reported in words.
     {

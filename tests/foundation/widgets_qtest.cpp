@@ -5,6 +5,7 @@
 #include "foundation/edicao.h"
 #include "foundation/espera.h"
 #include "foundation/formularios.h"
+#include "foundation/idioma.h"
 #include "foundation/mensagens.h"
 #include "foundation/movimento.h"
 
@@ -57,6 +58,8 @@ private slots:
     }
 
     void caixaNumericaAoDigitar() {
+        MensagensDeTeste caixas;
+        DefinirMensagens(&caixas);
         QWidget w;
         auto* e = new QLineEdit(&w);
         ConfigurarCaixaNumero(e, true, 2);
@@ -80,9 +83,83 @@ private slots:
         e->selectAll();
         QTest::keyClick(e, '.');
         QCOMPARE(e->text(), QString(","));
+        // Every key refused above was told, never dropped without a word.
+        QCOMPARE(int(caixas.mostradas.size()), 5);  // the third decimal, "a", "+", " ", 3 before the minus
+    }
+
+    // A key or a paste a number box cannot take is refused in words that name the box (by the
+    // caption its window gives it) and say why; the box keeps its text, so "2,5" in a whole-number
+    // box never becomes 25 nor "30.5" 305, and a minus is never dropped to leave a positive number.
+    void caixaRecusaEmPalavras() {
+        MensagensDeTeste caixas;
+        DefinirMensagens(&caixas);
+        QWidget w;
+        auto* qde = new QLineEdit(&w);
+        qde->setObjectName(QStringLiteral("Qde"));
+        auto* vao = new QLineEdit(&w);
+        vao->setObjectName(QStringLiteral("Vao"));
+        ConfigurarCaixaNumero(qde, false, 0);
+        ConfigurarCaixaNumero(vao, false, 2);
+        DefinirLegendasCaixas(&w, [](const QString& nome) {
+            return nome == QLatin1String("Qde") ? QStringLiteral("Quantidade") : QString();
+        });
+        vao->setAccessibleName(QStringLiteral("Comprimento"));
+        w.show();
+        struct Caso {
+            QLineEdit* caixa;
+            const char* digitado;
+            const char* fica;
+            int chave;  // Messages key of the refusal
+            const char* valor;
+        };
+        const Caso casos[] = {
+            {qde, "2,5", "25", 5201, "2,"},   // the 5 still goes in: the comma was refused, in words
+            {qde, "-4", "4", 5200, nullptr},
+            {vao, "30.55", "30,55", 0, nullptr},  // the point is the user's comma: read as meant
+            {vao, "-300", "300", 5200, nullptr},
+            {vao, "1,234", "1,23", 5202, nullptr},
+            {vao, "7x", "7", 5203, "x"},
+        };
+        for (const Caso& c : casos) {
+            caixas.mostradas.clear();
+            c.caixa->clear();
+            c.caixa->setFocus();
+            QTest::keyClicks(c.caixa, QString::fromLatin1(c.digitado));
+            QCOMPARE(c.caixa->text(), QString::fromLatin1(c.fica));
+            if (c.chave == 0) {
+                QVERIFY(caixas.mostradas.empty());
+                continue;
+            }
+            QCOMPARE(int(caixas.mostradas.size()), 1);
+            const QString nome = c.caixa == qde ? QStringLiteral("Quantidade") : QStringLiteral("Comprimento");
+            QString esperado = TextoMensagem(c.chave);
+            QVERIFY2(esperado.contains(QStringLiteral("%v")), qPrintable(esperado));
+            QVERIFY2(caixas.mostradas[0].texto.startsWith(nome), qPrintable(caixas.mostradas[0].texto));
+            if (c.valor) QVERIFY2(caixas.mostradas[0].texto.contains(QString::fromLatin1(c.valor)), qPrintable(caixas.mostradas[0].texto));
+            QCOMPARE(caixas.mostradas[0].titulo, TextoMensagem(5205));
+        }
+        // A paste the box cannot take keeps the text and says so, naming the box.
+        caixas.mostradas.clear();
+        vao->setText(QStringLiteral("12"));
+        vao->setFocus();
+        vao->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("12abc"));
+        if (QApplication::clipboard()->text() == QStringLiteral("12abc")) {
+            QTest::keyClick(vao, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(vao->text(), QStringLiteral("12"));
+            QCOMPARE(int(caixas.mostradas.size()), 1);
+            QVERIFY(caixas.mostradas[0].texto.startsWith(QStringLiteral("Comprimento")));
+            QVERIFY(caixas.mostradas[0].texto.contains(QStringLiteral("12abc")));
+        }
+        // What the program itself puts in a box (a computed total) is no user's input to refuse.
+        caixas.mostradas.clear();
+        vao->setText(QStringLiteral("-4"));
+        QVERIFY(caixas.mostradas.empty());
     }
 
     void comboNumerico() {
+        MensagensDeTeste caixas;
+        DefinirMensagens(&caixas);
         QWidget w;
         auto* c = new QComboBox(&w);
         c->addItems({"10", "12,5"});
@@ -98,6 +175,8 @@ private slots:
     }
 
     void colarNaoMudaONumero() {
+        MensagensDeTeste caixas;
+        DefinirMensagens(&caixas);
         QWidget w;
         auto* e = new QLineEdit(&w);
         ConfigurarCaixaNumero(e, false, 2);

@@ -8,6 +8,8 @@
 #include "platform/db/database.h"
 #include "section/direto.h"
 #include "section/registros_direto.h"
+#include "section/validacao_secao.h"
+#include "foundation/mensagens.h"
 #include "shell/comandos.h"
 #include "shell/estado.h"
 
@@ -16,6 +18,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTest>
 
 using namespace teste;
@@ -59,6 +62,7 @@ class TesteSecaoNaPrincipal : public QObject {
     Q_OBJECT
 private slots:
     void comandosDoModulo();
+    void gravarConfereAntesDeEscrever();
 };
 
 void TesteSecaoNaPrincipal::comandosDoModulo() {
@@ -102,6 +106,76 @@ void TesteSecaoNaPrincipal::comandosDoModulo() {
     QVERIFY(!p.Secao());
     QCOMPARE(w.windowTitle(), QStringLiteral("Trelvanto"));
     w.close();
+}
+
+// Every row of a table as text, to tell whether anything was written.
+static QStringList Linhas(const char* sql) {
+    QStringList r;
+    db::Recordset rs = banco().BancoDados.OpenRecordset(sql, db::dbOpenSnapshot);
+    for (; !rs.Eof(); rs.MoveNext())
+        for (int i = 0; i < rs.FieldCount(); ++i) r << QString::fromStdString(rs.Fields(i).AsText());
+    rs.Close();
+    return r;
+}
+
+// An emptied box (fck, the moment) is refused by its caption before anything is written, where
+// it used to be stored as 0 in the record and the template; fck 5, which the design refuses, is
+// refused before the save too, never stored and refused after. The delete question names the
+// piece, not only the client.
+void TesteSecaoNaPrincipal::gravarConfereAntesDeEscrever() {
+    AmbienteDeTeste amb;
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    PrincipalComSecao p(amb);
+    QVERIFY(p.carregada);
+    Principal& w = *p.janela;
+    Disparar(w, cmd::ModuloSecao);
+    RegistrosDireto* j = p.Secao();
+    QVERIFY(j);
+    Disparar(w, cmd::Novo);
+    const QString nomes[4] = {"Alfa", "Casa", "Ana", "V1"};
+    for (int i = 0; i < 4; ++i) j->ComboA(i)->setEditText(nomes[i]);
+    Disparar(w, cmd::Gravar);
+    QCOMPARE(contexto().modulos.TotalRegistros, 1);
+    const QStringList direto = Linhas("SELECT * FROM Direto"), padrao = Linhas("SELECT * FROM PadraoDireto");
+
+    QWidget* form = j->widget();
+    auto caixa = [form](const char* nome) { return form->findChild<QLineEdit*>(QLatin1String(nome)); };
+    struct Caso {
+        const char* caixa;
+        const char* texto;
+        const char* chave;  // the Messages key of the refusal
+    };
+    const Caso casos[] = {{"TextoD(6)", "", "5206"}, {"TextoE(0)", "", "5206"}, {"TextoD(20)", "", "5206"},
+                          {"TextoD(6)", "5", "620"}};
+    for (const Caso& c : casos) {
+        Disparar(w, cmd::Alterar);
+        QVERIFY(contexto().modulos.EmAlteracao);
+        QLineEdit* e = caixa(c.caixa);
+        QVERIFY(e);
+        e->setText(QString::fromLatin1(c.texto));
+        amb.mensagens.mostradas.clear();
+        Disparar(w, cmd::Gravar);
+        QVERIFY2(!amb.mensagens.mostradas.empty(), c.caixa);
+        const QString legenda = LegendaDaCaixa(QString::fromLatin1(c.caixa));
+        QVERIFY2(amb.mensagens.mostradas[0].texto.contains(legenda), qPrintable(amb.mensagens.mostradas[0].texto));
+        QVERIFY2(amb.mensagens.mostradas[0].texto.startsWith(
+                     AplicarQuebras(LerIdioma("Messages", c.chave)).section(QStringLiteral("%v"), 0, 0)),
+                 qPrintable(amb.mensagens.mostradas[0].texto));
+        QVERIFY(contexto().modulos.EmAlteracao);  // still open to be mended
+        QCOMPARE(Linhas("SELECT * FROM Direto"), direto);
+        QCOMPARE(Linhas("SELECT * FROM PadraoDireto"), padrao);
+        Disparar(w, cmd::Cancelar);
+    }
+
+    amb.mensagens.mostradas.clear();
+    amb.mensagens.respostas = {Resposta::Nao};
+    Disparar(w, cmd::Excluir);
+    QCOMPARE(amb.mensagens.mostradas.size(), 1u);
+    QCOMPARE(amb.mensagens.mostradas[0].texto,
+             SubstituirValores(AplicarQuebras(LerIdioma("Messages", "5212")), QStringLiteral("V1"), QStringLiteral("Alfa")));
+    QCOMPARE(contexto().modulos.TotalRegistros, 1);
+    w.close();
+    QLocale::setDefault(QLocale::c());
 }
 
 QTEST_MAIN(TesteSecaoNaPrincipal)

@@ -287,7 +287,7 @@ void RegistrosTest::inserirNavegarAlterarCancelarExcluir() {
     t.j->Excluindo();
     QCOMPARE(t.Fotografia(), antes);
     QCOMPARE(t.amb.mensagens.mostradas.back().texto,
-             SubstituirValores(AplicarQuebras(LerIdioma("Messages", "082")), "Beta Engenharia"));
+             SubstituirValores(AplicarQuebras(LerIdioma("Messages", "5212")), "V1", "Beta Engenharia"));
     // The question cannot be undone, so Enter answers No.
     QCOMPARE(t.amb.mensagens.mostradas.back().botoes, Botoes::SimNao);
     QCOMPARE(t.amb.mensagens.mostradas.back().padrao, std::optional<Resposta>(Resposta::Nao));

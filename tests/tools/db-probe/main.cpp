@@ -11,7 +11,9 @@
 //   db-probe beam FILE CODE
 //                          prints the stored beam as the JSON case engine-probe beam reads, with
 //                          NomeViga and Quantidade added (a text that is not UTF-8 with
-//                          replacement characters).
+//                          replacement characters). A design field that cannot be read is
+//                          printed as the word "damaged" (never the template's value), and
+//                          the key "damaged" lists those fields.
 //   db-probe work FILE CODE
 //                          prints the beams of the work whose CodigoObra is CODE as the beam list
 //                          reads them, one line each in name order: CodigoViga, name, quantity and
@@ -43,6 +45,7 @@
 #include <iostream>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -128,9 +131,16 @@ int Viga(const QString& arquivo, const char* textoCodigo) {
     if (!Inteiro(textoCodigo, 1, std::numeric_limits<std::int32_t>::max(), codigo))
         return Erro("beam", "CODE must be a positive whole number");
     trelvanto::RegistroViga r;
+    std::vector<std::string> ilegiveis;
     try {
         trelvanto::db::Database banco = Abrir(arquivo);
         const bool achou = trelvanto::LerViga(banco, static_cast<std::int32_t>(codigo), r);
+        if (achou) {
+            trelvanto::db::Recordset rs = banco.OpenRecordset("SELECT * FROM [Viga] WHERE [CodigoViga] = ?",
+                                                              trelvanto::db::dbOpenSnapshot, {codigo});
+            ilegiveis = trelvanto::CamposIlegiveis(rs);
+            rs.Close();
+        }
         banco.Close();
         if (!achou) return Erro("beam", "no beam has this CodigoViga");
     } catch (const trelvanto::db::Error& e) {
@@ -164,6 +174,13 @@ int Viga(const QString& arquivo, const char* textoCodigo) {
     o["ApoioDir"] = v.ApoioDir;
     o["LigaConsole"] = v.LigaConsole;
     trelvanto::CamposExtremos(v, [&](const char* nome, double x) { o[nome] = x; });
+    // A field that cannot be read is never printed as the template's value the editor would
+    // put in its place: it reads "damaged", as db-probe work marks it, and "damaged" lists them.
+    if (!ilegiveis.empty()) {
+        for (const std::string& campo : ilegiveis)
+            if (o.contains(campo)) o[campo] = "damaged";
+        o["damaged"] = ilegiveis;
+    }
     // A stored text that is not UTF-8 (a damaged name) is printed with replacement characters,
     // never thrown as an exception.
     std::cout << o.dump(2, ' ', false, json::error_handler_t::replace) << "\n";

@@ -1,0 +1,409 @@
+// The screen and the file agree: the beam editor driven inside the main window over a temporary
+// database, every save read back from the file. An emptied box is refused by its caption and
+// nothing is written; a key a box cannot take is refused in words; a pasted TAB or an over-long
+// name is refused before it is stored; the search asks about an open entry; a beam-end width
+// other than the section's is asked Sim / Não; a beam is opened by its row's key, never by a
+// name that differs only in case; a distance shows as stored; a huge span is told once.
+#include "beam/registro_viga.h"
+#include "foundation/banco/esquema.h"
+#include "foundation/edicao.h"
+#include "foundation/idioma.h"
+#include "foundation/numeros.h"
+#include "shell/comandos.h"
+#include "shell/estado.h"
+#include "viga_teste.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace trelvanto;
+using namespace teste;
+
+namespace {
+
+db::Database bancoDoTeste;
+
+Modulos ModulosDoBanco() {
+    Modulos m = ModulosDaViga();
+    m.Tramo = [] {
+        ServicosTramo s = ServicosTramoDoContexto();
+        s.Ferragem = [] {
+            std::vector<LinhaBitola> t;
+            for (const LinhaFerragem& l : FerragemPadrao()) t.push_back({l.Bitola, l.Peso, 0.0});
+            return t;
+        };
+        s.Banco = [] { return bancoDoTeste; };
+        return CriarTramo(std::move(s));
+    };
+    return m;
+}
+
+QString M(int chave) { return TextoMensagem(chave); }
+
+// Every field of one row as text, to tell whether anything was written.
+QStringList Linha(const std::string& sql, const db::Params& p = {}) {
+    QStringList r;
+    db::Recordset rs = bancoDoTeste.OpenRecordset(sql, db::dbOpenSnapshot, p);
+    if (!(rs.Bof() && rs.Eof()))
+        for (int i = 0; i < rs.FieldCount(); ++i) r << QString::fromStdString(rs.Fields(i).AsText());
+    rs.Close();
+    return r;
+}
+
+// The stored load of that kind (0 slab, 3 point load from the left): its value or distance.
+double CargaGravada(const RegistroViga& r, int tipo, bool distancia = false) {
+    for (std::size_t i = 1; i < r.Viga.Cargas.size(); ++i)
+        if (r.Viga.Cargas[i].Ativa && r.Viga.Cargas[i].Tipo == tipo)
+            return distancia ? r.Viga.Cargas[i].Distancia : r.Viga.Cargas[i].Valor;
+    return -1;
+}
+
+bool Escondida(const QWidget* w) { return w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide); }
+
+}  // namespace
+
+class TesteTelaArquivo : public QObject, JanelaDaViga {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    std::int32_t obra = 0;
+
+    Tramo& t() { return editor(); }
+    std::vector<MensagensDeTeste::Caixa>& caixas() { return amb->mensagens.mostradas; }
+
+    void NovaObra(const QString& cliente) {
+        Disparar(**p, cmd::Novo);
+        const QString nomes[4] = {cliente, QStringLiteral("P1"), QStringLiteral("Ana"), QStringLiteral("Rua 1")};
+        for (int i = 0; i < 4; ++i) t().ComboA[i]->setEditText(nomes[i]);
+        t().DataCal->setDate(QDate(2024, 5, 6));
+        Disparar(**p, cmd::Gravar);
+        obra = t().CodObra();
+    }
+    void NovaViga(const QString& nome, const QString& qde, const QString& vao) {
+        t().BotaoViga[0]->click();
+        t().TextoV[0]->setText(nome);
+        t().TextoV[1]->setText(qde);
+        t().TextoV[2]->setText(vao);
+        t().BotaoViga[3]->click();
+    }
+    std::int32_t CodigoDaLinha(int linha) const {  // 1-based, as the list shows it
+        db::Recordset rs = bancoDoTeste.OpenRecordset(
+            "SELECT CodigoViga FROM Viga WHERE CodigoObra = ? ORDER BY NomeViga, CodigoViga", db::dbOpenSnapshot, {obra});
+        for (int k = 1; k < linha; ++k) rs.MoveNext();
+        const std::int32_t c = rs.Fields(0).AsInt();
+        rs.Close();
+        return c;
+    }
+    void ClicarLinha(int linha) {
+        const QRect r = t().TabelaViga->visualItemRect(t().TabelaViga->item(linha - 1, 0));
+        QTest::mouseClick(t().TabelaViga->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    static void Digitar(QLineEdit* caixa, const QString& texto) {
+        caixa->setFocus();
+        caixa->selectAll();
+        if (texto.isEmpty()) QTest::keyClick(caixa, Qt::Key_Backspace);
+        else QTest::keyClicks(caixa, texto);
+    }
+    // Work Alfa with the 600 cm beam V1: a 10 kN/m slab load and a 20 kN point load 250 cm from
+    // the left end, opened for design.
+    std::int32_t AbrirV1() {
+        NovaObra(QStringLiteral("Alfa"));
+        NovaViga(QStringLiteral("V1"), QStringLiteral("1"), QStringLiteral("600"));
+        const std::int32_t v1 = CodigoDaLinha(1);
+        bancoDoTeste.Execute("UPDATE Viga SET NumeroCargas = 2, CargaLaje0 = 10, IndexLaje0 = 1, CargaPontual0 = 20, "
+                             "DistanciaEsq = 250, IndexPontual0 = 2, CargaLaje1 = 0, IndexLaje1 = 0, CargaParede = 0, "
+                             "IndexParede = 0, CargaPontual1 = 0, IndexPontual1 = 0 WHERE CodigoViga = ?",
+                             {v1});
+        ClicarLinha(1);
+        Disparar(**p, cmd::EditarViga);
+        return v1;
+    }
+    QStringList Viga(std::int32_t codigo) { return Linha("SELECT * FROM Viga WHERE CodigoViga = ?", {codigo}); }
+    QStringList Padrao() { return Linha("SELECT * FROM PadraoViga"); }
+
+private slots:
+    void init() {
+        CriarAmbiente();
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        bancoDoTeste = db::DBEngine::CreateDatabase((dir.path() + QStringLiteral("/t.mdb")).toStdString());
+        CriarTabelas(bancoDoTeste);
+        GravarLinhasIniciais(bancoDoTeste);
+        CriarJanela(ModulosDoBanco());
+        p->janela->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p->janela.get()));
+        Disparar(**p, cmd::ModuloViga);
+    }
+    void cleanup() {
+        p.reset();
+        bancoDoTeste.Close();
+        QFile::remove(dir.path() + QStringLiteral("/t.mdb"));
+        amb.reset();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    // Item 1: a box emptied and left is refused at "Gravar" by its caption, on its page, with the
+    // focus in it, and neither the beam nor the template is written; the left corbel's b, which
+    // empties the four b boxes, too. Typed again, the beam saves.
+    void caixaEsvaziadaNaoGrava() {
+        const std::int32_t v1 = AbrirV1();
+        QCOMPARE(contexto().modulos.ModuloAtual, std::int16_t(3));
+        const QStringList viga = Viga(v1), padrao = Padrao();
+        struct Caso {
+            QLineEdit* caixa;
+            int pagina;
+        };
+        const Caso casos[] = {{t().TextoC[0], 1},         {t().TextoC[3], 1},        {t().TextoCd[3], 1},
+                              {t().EngasteTexto[0], 1},   {t().TextoConsEsq[0], 2},  {t().TextoVigaDir[2], 2},
+                              {t().FolgaMax, 2},          {t().TextoB[0], 3},        {t().TextoD[6], 4},
+                              {t().TextoD[7], 4},         {t().TextoD[17], 4},       {t().TextoD[19], 4},
+                              {t().TextoD[20], 4}};
+        int vistas = 0;
+        for (const Caso& c : casos) {
+            t().Pasta->setCurrentIndex(c.pagina);
+            if (Escondida(c.caixa)) continue;
+            ++vistas;
+            const QString antes = c.caixa->text();
+            QVERIFY2(!antes.isEmpty(), qPrintable(c.caixa->objectName()));
+            Digitar(c.caixa, {});
+            QCOMPARE(c.caixa->text(), QString());
+            t().Pasta->setCurrentIndex(0);
+            caixas().clear();
+            Disparar(**p, cmd::Gravar);
+            QVERIFY2(caixas().size() == 1, qPrintable(c.caixa->objectName()));
+            const QString esperado =
+                SubstituirValores(AplicarQuebras(M(5206)), t().LegendaDaCaixa(c.caixa->objectName()));
+            QCOMPARE(caixas()[0].texto, esperado);
+            QVERIFY2(t().LegendaDaCaixa(c.caixa->objectName()) != c.caixa->objectName(), qPrintable(esperado));
+            QCOMPARE(t().Pasta->currentIndex(), c.pagina);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(c.caixa));
+            QCOMPARE(contexto().modulos.ModuloAtual, std::int16_t(3));
+            QCOMPARE(Viga(v1), viga);
+            QCOMPARE(Padrao(), padrao);
+            if (c.caixa == t().TextoConsEsq[0]) {
+                // The four b boxes followed the left corbel's; every one is refused while empty.
+                QVERIFY(t().TextoConsDir[0]->isHidden() || t().TextoConsDir[0]->text().isEmpty());
+            }
+            Digitar(c.caixa, antes);
+            if (c.caixa == t().TextoConsEsq[0])
+                for (QLineEdit* b : {t().TextoConsDir[0], t().TextoVigaEsq[0], t().TextoVigaDir[0]})
+                    if (!Escondida(b) && b->text().isEmpty()) Digitar(b, antes);
+        }
+        QVERIFY(vistas >= 10);
+
+        // "Validar" with b1 emptied draws nothing and confirms nothing.
+        t().Pasta->setCurrentIndex(3);
+        const QString b1 = t().TextoB[0]->text();
+        Digitar(t().TextoB[0], {});
+        caixas().clear();
+        t().Comanda->click();
+        QCOMPARE(caixas().size(), 1u);
+        QCOMPARE(caixas()[0].texto, SubstituirValores(AplicarQuebras(M(5206)), t().LegendaDaCaixa(QStringLiteral("TextoB(0)"))));
+        QVERIFY(!t().documento().SecaoCalculada());
+        Digitar(t().TextoB[0], b1);
+        t().Comanda->click();
+
+        // Everything typed back: the beam saves as it was.
+        caixas().clear();
+        Disparar(**p, cmd::Gravar);
+        QVERIFY2(caixas().empty(), caixas().empty() ? "" : qPrintable(caixas()[0].texto));
+        QCOMPARE(contexto().modulos.ModuloAtual, std::int16_t(0));
+        RegistroViga r;
+        QVERIFY(LerViga(bancoDoTeste, v1, r));
+        QCOMPARE(CargaGravada(r, 0), 10.0);
+    }
+
+    // Item 3: a minus, a decimal comma in a whole-number box and a letter are refused in words
+    // naming the box; the file keeps the load's 10 kN/m, never 5 from "-5".
+    void teclaRecusadaEmPalavras() {
+        const std::int32_t v1 = AbrirV1();
+        t().Pasta->setCurrentIndex(1);
+        struct Caso {
+            QLineEdit* caixa;
+            const char* digitado;
+            int chave;
+        };
+        const Caso casos[] = {{t().TextoC[0], "-", 5200}, {t().TextoQde, ",", 5201}, {t().TextoD[6], "a", 5203},
+                              {t().FolgaMax, "-", 5200}, {t().TextoCompr, "-", 5200}};
+        for (const Caso& c : casos) {
+            t().Pasta->setCurrentIndex(c.caixa == t().FolgaMax ? 2 : c.caixa == t().TextoD[6] ? 4 : 1);
+            const QString antes = c.caixa->text();
+            c.caixa->setFocus();
+            c.caixa->end(false);
+            caixas().clear();
+            QTest::keyClicks(c.caixa, QString::fromLatin1(c.digitado));
+            QCOMPARE(c.caixa->text(), antes);
+            QCOMPARE(caixas().size(), 1u);
+            QVERIFY2(caixas()[0].texto.startsWith(t().LegendaDaCaixa(c.caixa->objectName())), qPrintable(caixas()[0].texto));
+            QCOMPARE(caixas()[0].titulo, M(5205));
+        }
+        caixas().clear();
+        Disparar(**p, cmd::Gravar);
+        QVERIFY2(caixas().empty(), caixas().empty() ? "" : qPrintable(caixas()[0].texto));
+        RegistroViga r;
+        QVERIFY(LerViga(bancoDoTeste, v1, r));
+        QCOMPARE(CargaGravada(r, 0), 10.0);
+    }
+
+    // Item 4: a name with a TAB, or longer than 50 characters, is shown whole and refused in
+    // words before it is stored (the list would read it as damaged).
+    void nomesRecusadosAntesDeGravar() {
+        NovaObra(QStringLiteral("Alfa"));
+        NovaViga(QStringLiteral("V1"), QStringLiteral("1"), QStringLiteral("600"));
+        const std::int32_t v1 = CodigoDaLinha(1);
+        const QStringList viga = Viga(v1);
+        const QString longo(56, u'N');
+        for (const QString& nome : {QStringLiteral("V\t2"), longo}) {
+            t().BotaoViga[1]->click();
+            t().TextoV[0]->setFocus();
+            t().TextoV[0]->selectAll();
+            t().TextoV[0]->insert(nome);  // as a paste
+            QCOMPARE(t().TextoV[0]->text(), nome);
+            caixas().clear();
+            t().BotaoViga[3]->click();
+            QCOMPARE(caixas().size(), 1u);
+            QCOMPARE(caixas()[0].titulo, M(nome == longo ? 402 : 5210));
+            QVERIFY(t().EntradaAberta());
+            QCOMPARE(Viga(v1), viga);
+            t().BotaoViga[4]->click();
+        }
+        // The work's client of 78 characters is not cut to 50 without a word.
+        const QStringList obraAntes = Linha("SELECT * FROM Obra WHERE CodigoObra = ?", {obra});
+        Disparar(**p, cmd::Alterar);
+        const QString cliente(78, u'C');
+        t().ComboA[0]->lineEdit()->selectAll();
+        t().ComboA[0]->lineEdit()->insert(cliente);
+        QCOMPARE(t().ComboA[0]->currentText(), cliente);
+        caixas().clear();
+        Disparar(**p, cmd::Gravar);
+        QCOMPARE(caixas().size(), 1u);
+        QCOMPARE(caixas()[0].texto, SubstituirValores(AplicarQuebras(LerIdioma(QStringLiteral("Messages"), QStringLiteral("400"))),
+                                                     cliente, QStringLiteral("78")));
+        QCOMPARE(Linha("SELECT * FROM Obra WHERE CodigoObra = ?", {obra}), obraAntes);
+        QCOMPARE(Linha("SELECT COUNT(*) FROM Cliente WHERE Nome = ?", {cliente}), QStringList{QStringLiteral("0")});
+        Disparar(**p, cmd::Cancelar);
+    }
+
+    // Item 5: "Procurar" with an open list entry asks about it, as every way out does: Sim stores
+    // the 4, Cancelar keeps the entry open and the search closed.
+    void procurarPerguntaPelaEntrada() {
+        NovaObra(QStringLiteral("Alfa"));
+        NovaViga(QStringLiteral("V1"), QStringLiteral("1"), QStringLiteral("600"));
+        const std::int32_t v1 = CodigoDaLinha(1);
+        for (Resposta r : {Resposta::Cancelar, Resposta::Sim}) {
+            if (!t().EntradaAberta()) {
+                t().BotaoViga[1]->click();
+                t().TextoV[1]->setText(QStringLiteral("4"));
+            }
+            chamadas().clear();
+            caixas().clear();
+            amb->mensagens.respostas = {r};
+            Disparar(**p, cmd::Procurar);
+            QVERIFY(!caixas().empty());
+            QCOMPARE(caixas()[0].titulo, LerIdioma(QStringLiteral("Messages"), QStringLiteral("302")));
+            QCOMPARE(caixas()[0].botoes, Botoes::SimNaoCancelar);
+            QCOMPARE(chamadasDe(QStringLiteral("Procurar")).size(), r == Resposta::Sim ? 1 : 0);
+            QCOMPARE(t().EntradaAberta(), r == Resposta::Cancelar);
+            QCOMPARE(Linha("SELECT Quantidade FROM Viga WHERE CodigoViga = ?", {v1}),
+                     QStringList{r == Resposta::Sim ? QStringLiteral("4") : QStringLiteral("1")});
+        }
+    }
+
+    // Item 6: a beam-end width of 999 beside the section's width is asked Sim / Não with its box
+    // in front; Não stays in the edit with nothing stored, Sim stores it.
+    void larguraDoApoioPergunta() {
+        const std::int32_t v1 = AbrirV1();
+        t().Pasta->setCurrentIndex(2);
+        QLineEdit* b = !Escondida(t().TextoVigaEsq[0]) ? t().TextoVigaEsq[0] : t().TextoVigaDir[0];
+        QVERIFY(!Escondida(b));
+        const QStringList viga = Viga(v1);
+        Digitar(b, QStringLiteral("999"));
+        t().Pasta->setCurrentIndex(1);
+        caixas().clear();
+        amb->mensagens.respostas = {Resposta::Nao};
+        Disparar(**p, cmd::Gravar);
+        QCOMPARE(caixas().size(), 1u);
+        QCOMPARE(caixas()[0].botoes, Botoes::SimNao);
+        QVERIFY2(caixas()[0].texto.contains(QStringLiteral("999")), qPrintable(caixas()[0].texto));
+        QCOMPARE(t().Pasta->currentIndex(), 2);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(b));
+        QCOMPARE(contexto().modulos.ModuloAtual, std::int16_t(3));
+        QCOMPARE(Viga(v1), viga);
+        amb->mensagens.respostas = {Resposta::Sim};
+        Disparar(**p, cmd::Gravar);
+        QCOMPARE(contexto().modulos.ModuloAtual, std::int16_t(0));
+        RegistroViga r;
+        QVERIFY(LerViga(bancoDoTeste, v1, r));
+        QCOMPARE(b == t().TextoVigaEsq[0] ? r.Viga.AEb : r.Viga.ADb, 999.0);
+    }
+
+    // Item 7: two stored names that differ only in case: "Editar viga" on the row of "v1" opens
+    // and saves v1, never V1.
+    void gemeosPorCaixaAbremPelaChave() {
+        NovaObra(QStringLiteral("Alfa"));
+        NovaViga(QStringLiteral("V1"), QStringLiteral("1"), QStringLiteral("600"));
+        // Planted (an import, an old file): the screen refuses such twins.
+        bancoDoTeste.Execute("INSERT INTO Viga (NomeViga, Quantidade, Comprimento, CodigoObra) VALUES ('v1', 1, 450, ?)",
+                             {obra});
+        Disparar(**p, cmd::FecharModulo);
+        Disparar(**p, cmd::ModuloViga);
+        QCOMPARE(t().TabelaViga->rowCount(), 2);
+        int linha = 0;
+        for (int k = 0; k < 2; ++k)
+            if (t().TabelaViga->item(k, 0)->text() == QStringLiteral("v1")) linha = k + 1;
+        QVERIFY(linha > 0);
+        const std::int32_t minuscula = Linha("SELECT CodigoViga FROM Viga WHERE NomeViga = 'v1' COLLATE BINARY").value(0).toInt();
+        const std::int32_t maiuscula = Linha("SELECT CodigoViga FROM Viga WHERE NomeViga = 'V1' COLLATE BINARY").value(0).toInt();
+        QVERIFY(minuscula != maiuscula);
+        const QStringList vigaV1 = Viga(maiuscula);
+        ClicarLinha(linha);
+        Disparar(**p, cmd::EditarViga);
+        QCOMPARE(t().CodigoViga(), minuscula);
+        QCOMPARE(t().TextoNome->text(), QStringLiteral("v1"));
+        QCOMPARE(t().TextoCompr->text(), QStringLiteral("450"));
+        Digitar(t().TextoD[6], QStringLiteral("35"));
+        Disparar(**p, cmd::Gravar);
+        QCOMPARE(contexto().modulos.ModuloAtual, std::int16_t(0));
+        RegistroViga r;
+        QVERIFY(LerViga(bancoDoTeste, minuscula, r));
+        QCOMPARE(r.Viga.Materiais.Fck, 35.0);
+        QCOMPARE(Viga(maiuscula), vigaV1);
+    }
+
+    // Item 8: a distance typed 120,45 is stored and shown again as 120,45 (not 120,5); a huge span
+    // is refused once, by its box, with no second message naming it.
+    void distanciaComoGravadaEVaoEnorme() {
+        const std::int32_t v1 = AbrirV1();
+        t().Pasta->setCurrentIndex(1);
+        Digitar(t().TextoCd[3], QStringLiteral("120,45"));
+        Disparar(**p, cmd::Gravar);
+        QCOMPARE(contexto().modulos.ModuloAtual, std::int16_t(0));
+        RegistroViga r;
+        QVERIFY(LerViga(bancoDoTeste, v1, r));
+        QCOMPARE(CargaGravada(r, 3, true), 120.45);
+        Disparar(**p, cmd::EditarViga);
+        QCOMPARE(t().TextoCd[3]->text(), QStringLiteral("120,45"));
+
+        const QStringList viga = Viga(v1);
+        caixas().clear();
+        Digitar(t().TextoCompr, QStringLiteral("100000000000000000000"));
+        t().TextoNome->setFocus();  // the span box is left
+        Disparar(**p, cmd::Gravar);
+        QCOMPARE(caixas().size(), 1u);
+        QVERIFY2(caixas()[0].texto.startsWith(SubstituirValores(AplicarQuebras(LerIdioma(QStringLiteral("Messages"), QStringLiteral("036"))),
+                                                                QStringLiteral("100000000000000000000"))),
+                 qPrintable(caixas()[0].texto));
+        QCOMPARE(Viga(v1), viga);
+    }
+};
+
+QTEST_MAIN(TesteTelaArquivo)
+#include "tela_arquivo_test.moc"
