@@ -44,6 +44,7 @@ void Modo(int m) {
     if (hospedeiro()) hospedeiro()->ModoBarras(m);
 }
 QString Mensagem(const char* chave) { return LerIdioma(QStringLiteral("Messages"), QString::fromLatin1(chave)); }
+QString L(const char* secao, const char* chave) { return LerIdioma(QLatin1String(secao), QLatin1String(chave)); }
 
 }  // namespace
 
@@ -113,14 +114,12 @@ Capa::Capa(ServicosCapa servicos, QWidget* pai) : QWidget(pai), servicos_(std::m
 }
 
 void Capa::Traduzir() {
-    static const char* const chaves[8] = {"042", "044", "046", "048", "050", "052", "054", "056"};
-    static const char* const fixas[8] = {"Zoom máximo",          "Zoom de uma janela", "Aumentar zoom",
-                                         "Diminuir zoom",        "Visualizar impressão", "Medir objetos",
-                                         "Zoom realtime",        "Mover janela"};
-    for (int k = 0; k < 8; ++k) {
-        const QString t = LerIdioma(QStringLiteral("ToolTipText"), QString::fromLatin1(chaves[k]));
-        BotaoCad[k]->setToolTip(t.isEmpty() ? QString::fromUtf8(fixas[k]) : t);
-    }
+    // The eight CAD buttons read keys of their own (042-056): a missing key leaves the
+    // tooltip empty rather than showing another language's text.
+    const QString dicas[8] = {L("ToolTipText", "042"), L("ToolTipText", "044"), L("ToolTipText", "046"),
+                              L("ToolTipText", "048"), L("ToolTipText", "050"), L("ToolTipText", "052"),
+                              L("ToolTipText", "054"), L("ToolTipText", "056")};
+    for (int k = 0; k < 8; ++k) BotaoCad[k]->setToolTip(dicas[k]);
 }
 
 void Capa::AoCarregar() {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QStandardPaths>
 
 namespace trelvanto {
 
@@ -51,6 +52,11 @@ QString Caminho(Pasta p, const QString& arquivo) {
     const QString nome = NomePasta(p);
     if (!nome.isEmpty()) base += nome + u'/';
     return base + arquivo;
+}
+
+QString PastaDocumentos() {
+    const QString d = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return d.isEmpty() ? QDir::homePath() : d;
 }
 
 }  // namespace trelvanto

@@ -141,7 +141,7 @@ QWidget* Direto::MostrarCaixa(const QString& nomeCaixa) {
 void Direto::Relatar(const FalhaEntrada& f) {
     // The box's page comes first, so that the user reads the message beside the box it names.
     QWidget* alvo = MostrarCaixa(f.Foco);
-    MostrarMensagem(TextoDaFalha(f), L("Messages", f.Titulo), Botoes::Ok, Icone::Informacao);
+    MostrarMensagem(TextoDaFalha(f), L("Messages", f.Titulo), Botoes::Ok, Icone::Exclamacao);
     if (alvo) FocarParaCorrigir(alvo);
 }
 
@@ -346,8 +346,9 @@ void Direto::GravandoDoc(const QString& tipo) {
     dialogo.CancelError = true;
     dialogo.Flags = 6;  // ask before overwriting; no read-only box
     const QString ultimo = LerConfiguracao(QStringLiteral("Usuario"), tipo);
-    dialogo.InitDir = ultimo.isEmpty() ? ambiente().PastaApp : QFileInfo(ultimo).absolutePath();
-    dialogo.Filter = QStringLiteral("Tipo adobe (*.pdf)|*.pdf");
+    dialogo.InitDir = ultimo.isEmpty() ? PastaDocumentos() : QFileInfo(ultimo).absolutePath();
+    // The format's own name reads the same in every language.
+    dialogo.Filter = QStringLiteral("PDF (*.pdf)|*.pdf");
     dialogo.FilterIndex = 1;
     if (dialogo.FileName.isEmpty()) dialogo.FileName = TextoMensagem(1434);
     try {
@@ -365,7 +366,7 @@ void Direto::GravandoDoc(const QString& tipo) {
         return;
     }
     const Resposta r = MostrarMensagem(AplicarQuebras(L("Messages", "168")), L("Messages", "170"), Botoes::SimNao,
-                                       Icone::Informacao);
+                                       Icone::Pergunta);
     if (r == Resposta::Sim) {
         if (abrirArquivo_) abrirArquivo_(arquivo);
         else QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo));

@@ -50,7 +50,8 @@ Ferragem::Ferragem(Banco* banco) : b_(banco ? *banco : trelvanto::banco()) {
     pano_->setGeometry(RetanguloTwips(180, 150, 4900, 1950));
     // The captions from the language file (Labels 200, 202, 204); the units are the same in
     // every language.
-    const char* rotulos[3][2] = {{"200", "mm."}, {"202", "cm2."}, {"204", "kgf."}};
+    // A bar's mass per metre is kg/m; units carry no full stop.
+    const char* rotulos[3][2] = {{"200", "mm"}, {"202", "cm²"}, {"204", "kg/m"}};
     for (int i = 0; i < 3; ++i) {
         const int y = 300 + i * 520;
         auto* r = new QLabel(L("Labels", rotulos[i][0]), pano_);
@@ -244,7 +245,7 @@ void Ferragem::Gravando(Flag grava) {
         db::Recordset& rs = b_.TabFerragem;
         const auto duplicada = [&] {
             const Resposta r = MostrarMensagem(TextoMensagem(1441).replace(QStringLiteral("/013"), QStringLiteral("\r")),
-                                               TextoMensagem(4838), Botoes::SimNao, Icone::Informacao);
+                                               TextoMensagem(4838), Botoes::SimNao, Icone::Pergunta);
             if (r == Resposta::Sim) {
                 combo_->setFocus();
             } else {

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdint>
 #include <map>
@@ -175,9 +176,10 @@ TEST_F(Exportar, LongNamesAndTemporariesLeftByAKill) {
 }
 
 TEST_F(Exportar, TheNextExportOpensWhereTheLastWentInItsFormat) {
-    // First export of a user: the program folder and the first format that is written.
+    // First export of a user: the documents folder and the first format that is written.
     ASSERT_TRUE(ExportarDesenho(d, 0, nullptr, Responder(pasta.filePath("primeiro"), 6)));
-    EXPECT_EQ(QDir(pastaMostrada), QDir(ambiente().PastaApp));
+    EXPECT_EQ(QDir(pastaMostrada), QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
+    EXPECT_NE(QDir(pastaMostrada), QDir(ambiente().PastaApp));
     int primeiro = 0;
     while (!FormatosExportacao()[primeiro].disponivel) ++primeiro;
     EXPECT_EQ(indiceMostrado, primeiro + 1);

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <cmath>
 
@@ -194,8 +195,10 @@ void DiretoRelatorioTest::pdfGravadoELido() {
     form->DefinirAbridorArquivo([&](const QString& a) { aberto = a; return true; });
     amb->mensagens.respostas = {Resposta::Sim};
     W<QPushButton>("BotaRelato(3)")->click();
-    QCOMPARE(pastaOferecida, ambiente().PastaApp);
-    QCOMPARE(filtroOferecido, QStringLiteral("Tipo adobe (*.pdf)|*.pdf"));
+    // First save: the user's documents folder, not the program's.
+    QCOMPARE(pastaOferecida, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    QVERIFY(QDir(pastaOferecida) != QDir(ambiente().PastaApp));
+    QCOMPARE(filtroOferecido, QStringLiteral("PDF (*.pdf)|*.pdf"));
     QVERIFY(!nomeOferecido.isEmpty());  // "Sem nome" until the dialog is first used
     QCOMPARE(UltimoTitulo(), Msg("170"));
     QCOMPARE(aberto, arquivo);
