@@ -171,6 +171,9 @@ void Capa::UnificaBotoes(std::int16_t etapa, std::int16_t origem) {
         }
         return;
     }
+    // Another step goes on show: the hint of a sheet with clickable bars leaves the status bar
+    // (a step button reaches here without the main window's dispatch, which clears it too).
+    RetirarDicaBarra(desenho());
     // 2-3. Buttons and commands in step.
     for (int id : {cmd::FolhaApoios, cmd::FolhaConsolos, cmd::FolhaGeometria}) Marcar(id, false);
     if (etapa >= 0 && etapa <= 4) {
