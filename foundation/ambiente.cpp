@@ -55,8 +55,10 @@ QString Caminho(Pasta p, const QString& arquivo) {
 }
 
 QString PastaDocumentos() {
+    // A documents folder the system names but that is not there (a fresh account) would
+    // leave the dialog in whatever folder the process is in.
     const QString d = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return d.isEmpty() ? QDir::homePath() : d;
+    return !d.isEmpty() && QDir(d).exists() ? d : QDir::homePath();
 }
 
 }  // namespace trelvanto

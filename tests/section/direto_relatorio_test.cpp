@@ -195,8 +195,9 @@ void DiretoRelatorioTest::pdfGravadoELido() {
     form->DefinirAbridorArquivo([&](const QString& a) { aberto = a; return true; });
     amb->mensagens.respostas = {Resposta::Sim};
     W<QPushButton>("BotaRelato(3)")->click();
-    // First save: the user's documents folder, not the program's.
-    QCOMPARE(pastaOferecida, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    // First save: the user's documents (or home) folder, one that is there, not the program's.
+    QCOMPARE(pastaOferecida, PastaDocumentos());
+    QVERIFY(QDir(pastaOferecida).exists());
     QVERIFY(QDir(pastaOferecida) != QDir(ambiente().PastaApp));
     QCOMPARE(filtroOferecido, QStringLiteral("PDF (*.pdf)|*.pdf"));
     QVERIFY(!nomeOferecido.isEmpty());  // "Sem nome" until the dialog is first used
