@@ -323,7 +323,7 @@ bool Capa::CalcularEVerificar(Tramo* t) {
         break;
     case VereditoResultados::TaxaExcessiva:
         MostrarMensagem(SubstituirValores(AplicarQuebras(Mensagem("072")), taxa), Mensagem("074"), Botoes::Ok,
-                        Icone::Informacao);
+                        Icone::Exclamacao);
         break;
     case VereditoResultados::TaxaElevada:
         if (MostrarMensagem(SubstituirValores(AplicarQuebras(Mensagem("016")), taxa), Mensagem("018"),

@@ -586,7 +586,7 @@ void Tramo::Excluindo() {
     for (int i = 0; i < 4; ++i) nomeAnterior_[static_cast<std::size_t>(i)] = ComboA[i]->currentText();
     try {
         if (!ExcluirObra(*b, codObra_)) {
-            MostrarMensagem(L("Messages", "086"), L("Messages", "088"), Botoes::Ok, Icone::Nenhum);
+            MostrarMensagem(L("Messages", "086"), L("Messages", "088"), Botoes::Ok, Icone::Exclamacao);
             TotalRegistros_() = 0;
             RegistroAtual_() = 0;
             LimparCampos();

@@ -188,7 +188,7 @@ void Direto::PassoDimensionamento() {
     switch (passo_.Verificar(estado_, [this] { return fonte_->Ferragem(); }, falha)) {
     case PassoDimensionamentoSecao::Verificacao::GeometriaPendente:
         pasta_->setCurrentIndex(1);
-        MostrarMensagem(L("Messages", "028"), L("Messages", "030"), Botoes::Ok, Icone::Informacao);
+        MostrarMensagem(L("Messages", "028"), L("Messages", "030"), Botoes::Ok, Icone::Exclamacao);
         comanda_->setFocus();
         return;
     case PassoDimensionamentoSecao::Verificacao::EntradaRecusada:
@@ -202,7 +202,7 @@ void Direto::PassoDimensionamento() {
         const QString motivo = AplicarQuebras(L("Messages", ChaveRecusa(r.Recusa)));
         QWidget* alvo = MostrarCaixa(CaixaDaRecusa(r.Recusa));
         MostrarMensagem(SubstituirValores(AplicarQuebras(L("Messages", "758")), motivo), L("Messages", "760"),
-                        Botoes::Ok, Icone::Informacao);
+                        Botoes::Ok, Icone::Exclamacao);
         if (alvo) FocarParaCorrigir(alvo);
         CaudaDeFalha();
         return;
@@ -215,12 +215,12 @@ void Direto::PassoDimensionamento() {
     switch (classe) {
     case ClasseTaxa::SemSolucao:
         MostrarMensagem(AplicarQuebras(L("Messages", "068")), L("Messages", "070") + QStringLiteral(" - TN"), Botoes::Ok,
-                        Icone::Informacao);
+                        Icone::Exclamacao);
         CaudaDeFalha();
         return;
     case ClasseTaxa::AcimaDeSeis:
         MostrarMensagem(SubstituirValores(AplicarQuebras(L("Messages", "072")), taxa), L("Messages", "074"),
-                        Botoes::Ok, Icone::Informacao);
+                        Botoes::Ok, Icone::Exclamacao);
         CaudaDeFalha();
         return;
     case ClasseTaxa::EntreQuatroESeis:
@@ -315,14 +315,14 @@ void Direto::DesenharArmada() {
     estado_.VetorGrande = desenhoCross_->Vetorial(TracoRelatorio);
     desenhoSecao_->setPixmap(QPixmap::fromImage(estado_.SecaoGrande));
     if (estado_.BarrasSobrepostas)
-        MostrarMensagem(AplicarQuebras(L("Messages", "056")), L("Messages", "058"), Botoes::Ok, Icone::Informacao);
+        MostrarMensagem(AplicarQuebras(L("Messages", "056")), L("Messages", "058"), Botoes::Ok, Icone::Exclamacao);
 }
 
 // ---- Report toolbar -------------------------------------------------------------------------
 
 void Direto::AoPressionarRelato(int i) {
     if (!estado_.RelatorioPronto) {
-        MostrarMensagem(L("Messages", "032"), L("Messages", "034"), Botoes::Ok, Icone::Informacao);
+        MostrarMensagem(L("Messages", "032"), L("Messages", "034"), Botoes::Ok, Icone::Exclamacao);
         return;
     }
     switch (i) {
@@ -336,7 +336,7 @@ void Direto::AoPressionarRelato(int i) {
 
 void Direto::GravandoDoc(const QString& tipo) {
     if (estado_.RelatorioDesatualizado) {
-        MostrarMensagem(AplicarQuebras(L("Messages", "750")), L("Messages", "752"), Botoes::Ok, Icone::Informacao);
+        MostrarMensagem(AplicarQuebras(L("Messages", "750")), L("Messages", "752"), Botoes::Ok, Icone::Exclamacao);
         return;
     }
     // The main window's one file dialog, shared with the drawing export; on its own the form
@@ -376,7 +376,7 @@ void Direto::GravandoDoc(const QString& tipo) {
 
 void Direto::Imprimir() {
     if (estado_.RelatorioDesatualizado) {
-        MostrarMensagem(AplicarQuebras(L("Messages", "750")), L("Messages", "752"), Botoes::Ok, Icone::Informacao);
+        MostrarMensagem(AplicarQuebras(L("Messages", "750")), L("Messages", "752"), Botoes::Ok, Icone::Exclamacao);
         return;
     }
     QPrinter impressora(QPrinter::HighResolution);

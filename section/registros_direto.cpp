@@ -213,7 +213,7 @@ void RegistrosDireto::Alterando() {
         existe = false;
     }
     if (!existe) {
-        MostrarMensagem(L("Messages", "086"), L("Messages", "088"), Botoes::Ok, Icone::Nenhum);
+        MostrarMensagem(L("Messages", "086"), L("Messages", "088"), Botoes::Ok, Icone::Exclamacao);
         OrdenarSecao();
         return;
     }
@@ -325,7 +325,7 @@ void RegistrosDireto::Excluindo() {
     if (!excluido) {
         // The design on show is no longer in the table: nothing else is deleted in its place,
         // and the list is read again to show what is there.
-        MostrarMensagem(L("Messages", "086"), L("Messages", "088"), Botoes::Ok, Icone::Nenhum);
+        MostrarMensagem(L("Messages", "086"), L("Messages", "088"), Botoes::Ok, Icone::Exclamacao);
         OrdenarSecao();
         return;
     }

@@ -230,7 +230,7 @@ bool Ferragem::PodeGravar() {
     const RecusaFerro r = ValidarFerro(combo_->currentText(), texto_[0]->text(), texto_[1]->text()).Recusa;
     for (const Aviso& a : avisos) {
         if (a.recusa != r) continue;
-        MostrarMensagem(TextoMensagem(a.texto), TextoMensagem(a.titulo), Botoes::Ok, Icone::Informacao);
+        MostrarMensagem(TextoMensagem(a.texto), TextoMensagem(a.titulo), Botoes::Ok, Icone::Exclamacao);
         FocarParaCorrigir(a.caixa < 0 ? static_cast<QWidget*>(combo_) : texto_[a.caixa]);
         return false;
     }
@@ -265,7 +265,7 @@ void Ferragem::Gravando(Flag grava) {
                 if (mudou && BitolaEmUso(b_, bitolaAnterior_)) {
                     TocarSom(1);
                     MostrarMensagem(AplicarQuebras(L("Messages", "101")), L("Messages", "098"), Botoes::Ok,
-                                    Icone::Informacao);
+                                    Icone::Exclamacao);
                     FocarParaCorrigir(combo_);
                     return;
                 }
@@ -316,7 +316,7 @@ void Ferragem::Excluindo() {
     try {
         const double bitola = rs["Bitola"].AsDouble();
         if (BitolaEmUso(b_, bitola)) {
-            MostrarMensagem(AplicarQuebras(L("Messages", "097")), L("Messages", "098"), Botoes::Ok, Icone::Informacao);
+            MostrarMensagem(AplicarQuebras(L("Messages", "097")), L("Messages", "098"), Botoes::Ok, Icone::Exclamacao);
             return;
         }
         rs.Delete();

@@ -121,7 +121,7 @@ void Procurar::AoClicarComando(int indice) {
     }
     if (TemErro()) {
         MostrarMensagem(LerIdioma(QStringLiteral("Labels"), QStringLiteral("166")),
-                        LerIdioma(QStringLiteral("Labels"), QStringLiteral("168")), Botoes::Ok, Icone::Informacao);
+                        LerIdioma(QStringLiteral("Labels"), QStringLiteral("168")), Botoes::Ok, Icone::Exclamacao);
         return;
     }
     Localizando();

@@ -90,7 +90,9 @@ Sobre::Sobre(QWidget* parent, std::function<void()> abrirSite, std::function<voi
     selo_->setGeometry(TwipsParaPixels((11400 - 9750) / 2), TwipsParaPixels((7395 - 6495) / 2), TwipsParaPixels(9750),
                        TwipsParaPixels(6495));
 
-    verso_ = trelvanto::Rotulo(selo_, SubstituirValores(TextoMensagem(1437), ambiente().VersaoAtual), QRect(3675, 2745, 2595, 345),
+    // The version centred under the name, as the picture is in the box.
+    verso_ = trelvanto::Rotulo(selo_, SubstituirValores(TextoMensagem(1437), ambiente().VersaoAtual),
+                               QRect((9750 - 2595) / 2, 2745, 2595, 345),
                                11.25, true);
     verso_->setObjectName(QStringLiteral("Verso"));
     verso_->setAlignment(Qt::AlignCenter);

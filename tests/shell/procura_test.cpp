@@ -378,7 +378,7 @@ void TesteProcura::buscaRecusadaSemTextoOuSemCampo() {
         QCOMPARE(bb.caixas.mostradas.size(), size_t(1));
         QCOMPARE(bb.caixas.mostradas[0].texto, LerIdioma("Labels", "166"));
         QCOMPARE(bb.caixas.mostradas[0].titulo, LerIdioma("Labels", "168"));
-        QVERIFY(bb.caixas.mostradas[0].icone == Icone::Informacao);
+        QVERIFY(bb.caixas.mostradas[0].icone == Icone::Exclamacao);  // a refusal warns
         QCOMPARE(bb.CodigosEmProcura(), std::set<std::int64_t>{s});  // no search ran
         QCOMPARE(t.Numeracao(), QStringLiteral("1/1"));
     }

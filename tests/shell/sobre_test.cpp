@@ -55,6 +55,7 @@ void TesteSobre::versaoETamanho() {
     QVERIFY(std::abs(selo.left() - (s.width() - 1 - selo.right())) <= 1);
     QVERIFY(std::abs(selo.top() - (s.height() - 1 - selo.bottom())) <= 1);
     QCOMPARE(selo.size(), QSize(trelvanto::TwipsParaPixels(9750), trelvanto::TwipsParaPixels(6495)));
+    QVERIFY(std::abs(s.Verso()->geometry().center().x() - s.Selo()->rect().center().x()) <= 1);  // under the name
     QCOMPARE(s.Rotulo(2)->text(), QStringLiteral("Web site:"));
     QCOMPARE(s.Rotulo(3)->text(), QStringLiteral("E-mail:"));
     // The telephone line in the same two columns as the other two.
