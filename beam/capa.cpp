@@ -45,6 +45,7 @@ void Modo(int m) {
     if (hospedeiro()) hospedeiro()->ModoBarras(m);
 }
 QString Mensagem(const char* chave) { return LerIdioma(QStringLiteral("Messages"), QString::fromLatin1(chave)); }
+QString L(const char* secao, const char* chave) { return LerIdioma(QLatin1String(secao), QLatin1String(chave)); }
 
 }  // namespace
 
@@ -114,14 +115,12 @@ Capa::Capa(ServicosCapa servicos, QWidget* pai) : QWidget(pai), servicos_(std::m
 }
 
 void Capa::Traduzir() {
-    static const char* const chaves[8] = {"042", "044", "046", "048", "050", "052", "054", "056"};
-    static const char* const fixas[8] = {"Zoom máximo",          "Zoom de uma janela", "Aumentar zoom",
-                                         "Diminuir zoom",        "Visualizar impressão", "Medir objetos",
-                                         "Zoom realtime",        "Mover janela"};
-    for (int k = 0; k < 8; ++k) {
-        const QString t = LerIdioma(QStringLiteral("ToolTipText"), QString::fromLatin1(chaves[k]));
-        BotaoCad[k]->setToolTip(t.isEmpty() ? QString::fromUtf8(fixas[k]) : t);
-    }
+    // The eight CAD buttons read keys of their own (042-056): a missing key leaves the
+    // tooltip empty rather than showing another language's text.
+    const QString dicas[8] = {L("ToolTipText", "042"), L("ToolTipText", "044"), L("ToolTipText", "046"),
+                              L("ToolTipText", "048"), L("ToolTipText", "050"), L("ToolTipText", "052"),
+                              L("ToolTipText", "054"), L("ToolTipText", "056")};
+    for (int k = 0; k < 8; ++k) BotaoCad[k]->setToolTip(dicas[k]);
 }
 
 void Capa::AoCarregar() {
@@ -173,6 +172,9 @@ void Capa::UnificaBotoes(std::int16_t etapa, std::int16_t origem) {
         }
         return;
     }
+    // Another step goes on show: the hint of a sheet with clickable bars leaves the status bar
+    // (a step button reaches here without the main window's dispatch, which clears it too).
+    RetirarDicaBarra(desenho());
     // 2-3. Buttons and commands in step.
     for (int id : {cmd::FolhaApoios, cmd::FolhaConsolos, cmd::FolhaGeometria}) Marcar(id, false);
     if (etapa >= 0 && etapa <= 4) {
@@ -325,7 +327,7 @@ bool Capa::CalcularEVerificar(Tramo* t) {
         break;
     case VereditoResultados::TaxaExcessiva:
         MostrarMensagem(SubstituirValores(AplicarQuebras(Mensagem("072")), taxa), Mensagem("074"), Botoes::Ok,
-                        Icone::Informacao);
+                        Icone::Exclamacao);
         break;
     case VereditoResultados::TaxaElevada:
         if (MostrarMensagem(SubstituirValores(AplicarQuebras(Mensagem("016")), taxa), Mensagem("018"),

@@ -13,6 +13,7 @@
 #include "shell/modulos.h"
 
 #include <QComboBox>
+#include <QStringList>
 
 namespace trelvanto {
 
@@ -64,13 +65,23 @@ bool DesenhaApoios() {
         fluxo_folhas::MostrarRecusa(f.Mensagem, Mensagem(ChaveTitulo));
         return false;
     }
-    // The designs' warnings, each in its box as the support design has always shown them;
-    // the sheet writes them all, tagged by end.
-    for (const ExtremoApoios* x : {&f.Esquerdo, &f.Direito})
-        for (const AvisoConsolo& a : x->Projeto.Avisos)
-            if (a.MostrarCaixa)
-                MostrarMensagem(AplicarQuebras(Mensagem(a.Texto)), Mensagem(a.Titulo), Botoes::Ok, Icone::Critico);
+    // The designs' warnings in one box that names each end: the sheet is drawn, so they
+    // warn (not an error), and the sheet writes them too, tagged by end.
+    const QString avisos = AvisosDosApoios(f);
+    if (!avisos.isEmpty()) MostrarMensagem(avisos, Mensagem(ChaveTitulo), Botoes::Ok, Icone::Exclamacao);
     return true;
+}
+
+QString AvisosDosApoios(const FolhaApoios& f) {
+    QStringList linhas;
+    for (const ExtremoApoios* x : {&f.Esquerdo, &f.Direito}) {
+        QStringList desta;
+        for (const AvisoConsolo& a : x->Projeto.Avisos)
+            if (a.MostrarCaixa) desta << QStringLiteral("- ") + AplicarQuebras(Mensagem(a.Texto));
+        if (desta.isEmpty()) continue;
+        linhas << Mensagem(x == &f.Esquerdo ? 920 : 922) << desta;
+    }
+    return linhas.join(QStringLiteral("\r\n"));
 }
 
 }  // namespace trelvanto

@@ -94,7 +94,7 @@ ResultadoGravacao GravarBitolasAlteradas(const ServicosGravarBitolas& s) {
     }
     DocumentoViga& doc = t->documento();
     const Resposta r = MostrarMensagem(AplicarQuebras(TextoMensagem(1416)),
-                                       TextoMensagem(1417), Botoes::SimNaoCancelar, Icone::Nenhum,
+                                       TextoMensagem(1417), Botoes::SimNaoCancelar, Icone::Pergunta,
                                        Resposta::Nao);
     // Escape answers Cancelar: stay where one is, the change still pending. Throwing the
     // change away takes the No button itself.

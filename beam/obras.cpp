@@ -58,7 +58,9 @@ QString L(const char* chave) { return QString::fromLatin1(chave); }
 std::optional<FalhaCabecalhoObra> ValidarCabecalhoObra(const std::array<QString, 4>& nomes) {
     for (int i = 0; i < 4; ++i) {
         const QString nome = nomes[static_cast<std::size_t>(i)].trimmed();
-        if (nome.isEmpty()) return FalhaCabecalhoObra{i, L("078"), L("080"), {}, {}};
+        // The works page's own words (its boxes: a site address, no piece); the page names the
+        // empty box in %v.
+        if (nome.isEmpty()) return FalhaCabecalhoObra{i, L("5404"), L("080"), {}, {}};
         // As the list's reader would take it: a pasted TAB makes the row damaged.
         if (TemCaractereDeControle(nome)) return FalhaCabecalhoObra{i, L("5209"), L("5210"), nome, {}};
         if (nome.size() > TamanhoMaximoNomeObra)

@@ -30,7 +30,8 @@ constexpr double ComprimentoMaximoViga = 3000.0;
 
 // What is wrong with a work header before a save: `Campo` 0-3, the first name that is blank
 // once trimmed or longer than 50 characters; the message as keys of section Messages, with
-// `Valor` and `Valor2` for "%v" and "%x".
+// `Valor` and `Valor2` for "%v" and "%x" (a blank name leaves `Valor` to the page: the
+// caption of the empty box).
 struct FalhaCabecalhoObra {
     int Campo = 0;
     QString Texto, Titulo, Valor, Valor2;

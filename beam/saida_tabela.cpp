@@ -20,13 +20,14 @@
 namespace trelvanto {
 
 QString MontarCabecalhoImpressao(const QString& cliente, const QString& projeto, const QString& peca,
-                                 const QDateTime& quando) {
+                                 const QDateTime& quando, const RotulosCabecalho& r) {
     // The time in the 24-hour form (HH:mm:ss) beside the date dd/mm/yyyy, as a Brazilian
     // engineer dates a signed sheet, whatever the user's locale: "08:04:45 PM" reads as morning.
     const QString hora = QLocale::c().toString(quando.time(), QStringLiteral("HH:mm:ss"));
-    return QStringLiteral("/fn\"Arial\"/fz\"10\"/fs1") + QStringLiteral("Hora: ") + hora + QStringLiteral("/n") +
-           QStringLiteral("Obra: ") + cliente + QStringLiteral(" - ") + projeto + QStringLiteral("  viga: ") + peca +
-           QStringLiteral("/r") + QStringLiteral("Data: ") + quando.date().toString(QStringLiteral("dd/MM/yyyy"));
+    const QString b = QStringLiteral(" ");
+    return QStringLiteral("/fn\"Arial\"/fz\"10\"/fs1") + r.Hora + b + hora + QStringLiteral("/n") + r.Obra + b +
+           cliente + QStringLiteral(" - ") + projeto + QStringLiteral("  ") + r.Viga + b + peca + QStringLiteral("/r") +
+           r.Data + b + quando.date().toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 std::array<double, ColunasSaidaTabela> ValoresEstacao(const RegTabela& r) {
@@ -52,9 +53,10 @@ int LarguraColunaTwips(int larguraTwips) {
 
 TabelaResultados LerTabelaResultados(const ServicosSaidaTabela& s) {
     TabelaResultados t;
-    auto texto = [&s](const QString& chave) {
-        return s.texto ? s.texto(QStringLiteral("Tables"), chave) : LerIdioma(QStringLiteral("Tables"), chave);
+    auto textoEm = [&s](const QString& secao, const QString& chave) {
+        return s.texto ? s.texto(secao, chave) : LerIdioma(secao, chave);
     };
+    auto texto = [&textoEm](const QString& chave) { return textoEm(QStringLiteral("Tables"), chave); };
     const QString peca = s.NomePeca ? s.NomePeca() : QString();
     t.Titulo = texto(QStringLiteral("000")) + QStringLiteral(" - ") + peca;
     for (int k = 1; k <= ColunasSaidaTabela; ++k) {
@@ -63,8 +65,11 @@ TabelaResultados LerTabelaResultados(const ServicosSaidaTabela& s) {
         t.Cabecalhos << c;
     }
     const QDateTime agora = s.agora ? s.agora() : QDateTime::currentDateTime();
+    const QString m = QStringLiteral("Messages");
+    const RotulosCabecalho rotulos{textoEm(m, QStringLiteral("5400")), textoEm(m, QStringLiteral("5401")),
+                                   textoEm(m, QStringLiteral("5402")), textoEm(m, QStringLiteral("5403"))};
     t.CabecalhoImpressao = MontarCabecalhoImpressao(s.NomeCliente ? s.NomeCliente() : QString(),
-                                                    s.NomeProjeto ? s.NomeProjeto() : QString(), peca, agora);
+                                                    s.NomeProjeto ? s.NomeProjeto() : QString(), peca, agora, rotulos);
     const std::filesystem::path arquivo =
         s.arquivoTabela.empty() ? std::filesystem::path(Caminho(Pasta::Dados, QString::fromLatin1(NomeArquivoTabela))
                                                             .toStdString())
@@ -75,7 +80,13 @@ TabelaResultados LerTabelaResultados(const ServicosSaidaTabela& s) {
     if (erro == ErroArquivoDad::TamanhoInvalido) t.ArquivoInvalido = true;
     if (erro != ErroArquivoDad::Nenhum) return t;
     for (const RegTabela& r : regs) {
-        t.Linhas.push_back(CelulasEstacao(r, s.local));
+        auto celulas = CelulasEstacao(r, s.local);
+        // A point load on a station gives three records at one position: its left and right
+        // sides and the station, which repeats the right side. A row that shows what a row
+        // before it already shows (position included) is left out; the load's left side, with
+        // its other shear, stays.
+        if (std::find(t.Linhas.begin(), t.Linhas.end(), celulas) != t.Linhas.end()) continue;
+        t.Linhas.push_back(std::move(celulas));
         t.Valores.push_back(ValoresEstacao(r));
     }
     return t;

@@ -38,10 +38,16 @@ struct TabelaResultados {
     bool ArquivoInvalido = false;  // the file exists but is not a whole number of records
 };
 
-// The print header: font, "Hora: ", the time, new line, "Obra: " client " - " project
-// "  viga: " beam, then "Data: " and the date at the right.
+// The words of the print header in the language in use ("Hora:", "Obra:", "viga:", "Data:").
+struct RotulosCabecalho {
+    QString Hora, Obra, Viga, Data;
+};
+
+// The print header: font, the time's label and the time, new line, the work's label, client
+// " - " project, two blanks, the beam's label and beam, then the date's label and the date at
+// the right.
 QString MontarCabecalhoImpressao(const QString& cliente, const QString& projeto, const QString& peca,
-                                 const QDateTime& quando);
+                                 const QDateTime& quando, const RotulosCabecalho& rotulos);
 
 // The twelve cells of one station (column 2 is text, the others numbers in the locale's form).
 std::array<QString, ColunasSaidaTabela> CelulasEstacao(const RegTabela& r, const QLocale& local);

@@ -10,6 +10,7 @@
 #include "foundation/banco/banco.h"
 #include "foundation/banco/nomes.h"
 #include "foundation/edicao.h"
+#include "foundation/formularios.h"
 #include "foundation/idioma.h"
 #include "foundation/mensagens.h"
 #include "foundation/movimento.h"
@@ -21,6 +22,7 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -418,8 +420,7 @@ void Tramo::CarregarVigaDaLinha() {
 void Tramo::DefinirLegenda() {
     QString titulo = servicos_.TituloModulo ? servicos_.TituloModulo() : QString();
     if (titulo.isEmpty()) titulo = L("Forms", "182");
-    legenda_ = QStringLiteral("Trelvanto - [") + titulo + QStringLiteral("] - ") + ComboA[0]->currentText() +
-               QStringLiteral("- (") + TextoV[0]->text() + QStringLiteral(")");
+    legenda_ = LegendaPrincipal(titulo, ComboA[0]->currentText(), TextoV[0]->text());
     if (servicos_.Titulo) servicos_.Titulo(legenda_);
 }
 
@@ -513,8 +514,14 @@ bool Tramo::ValidarCabecalho() {
     for (int i = 0; i < 4; ++i) nomes[static_cast<std::size_t>(i)] = ComboA[i]->currentText();
     const auto f = ValidarCabecalhoObra(nomes);
     if (!f) return true;
-    const QString texto = SubstituirValores(AplicarQuebras(LerIdioma(QStringLiteral("Messages"), f->Texto)), f->Valor, f->Valor2);
-    MostrarMensagem(texto, LerIdioma(QStringLiteral("Messages"), f->Titulo), Botoes::Ok, Icone::Informacao);
+    // A blank box is named by its caption, as the user reads it above the box.
+    static constexpr int rotulos[4] = {0, 1, 8, 2};
+    const QString valor = f->Valor.isEmpty() && LabCadastro[rotulos[f->Campo]]
+                              ? LabCadastro[rotulos[f->Campo]]->text()
+                              : f->Valor;
+    const QString texto =
+        SubstituirValores(AplicarQuebras(LerIdioma(QStringLiteral("Messages"), f->Texto)), valor, f->Valor2);
+    MostrarMensagem(texto, LerIdioma(QStringLiteral("Messages"), f->Titulo), Botoes::Ok, Icone::Exclamacao);
     Pasta->setCurrentIndex(0);
     FocarParaCorrigir(ComboA[f->Campo]);
     return false;
@@ -579,7 +586,7 @@ void Tramo::Excluindo() {
     for (int i = 0; i < 4; ++i) nomeAnterior_[static_cast<std::size_t>(i)] = ComboA[i]->currentText();
     try {
         if (!ExcluirObra(*b, codObra_)) {
-            MostrarMensagem(L("Messages", "086"), L("Messages", "088"), Botoes::Ok, Icone::Nenhum);
+            MostrarMensagem(L("Messages", "086"), L("Messages", "088"), Botoes::Ok, Icone::Exclamacao);
             TotalRegistros_() = 0;
             RegistroAtual_() = 0;
             LimparCampos();

@@ -124,7 +124,7 @@ void Tramo::MontarPaginaSecao(QWidget* pagina) {
         Colocar(TextoH[i], 2150, 320 + 550 * i, 1000, 315);
     }
     const QString legendas[4] = {TextoMensagem(4414), TextoMensagem(4415), TextoMensagem(4416), TextoMensagem(4417)};
-    const char* unidades[4] = {"cm2", "cm4", "cm", "kN/m"};
+    const char* unidades[4] = {"cm²", "cm⁴", "cm", "kN/m"};
     for (int i = 0; i < 4; ++i) {
         auto* c = NovoRotulo(GrupoI[6], QStringLiteral("LabelC(%1)").arg(i), legendas[i]);
         Colocar(c, 200, 350 + 600 * i, 2600, 255);
@@ -132,7 +132,7 @@ void Tramo::MontarPaginaSecao(QWidget* pagina) {
         TextoB[5 + i]->setObjectName(QStringLiteral("TextoB(%1)").arg(5 + i));
         TextoB[5 + i]->setReadOnly(true);
         Colocar(TextoB[5 + i], 2900, 320 + 600 * i, 1800, 315);
-        auto* d = NovoRotulo(GrupoI[6], QStringLiteral("LabelD(%1)").arg(i), QLatin1String(unidades[i]));
+        auto* d = NovoRotulo(GrupoI[6], QStringLiteral("LabelD(%1)").arg(i), QString::fromUtf8(unidades[i]));
         Colocar(d, 4800, 350 + 600 * i, 800, 255);
     }
     Comanda = new QPushButton(TextoMensagem(4418), GrupoI[6]);
@@ -250,12 +250,12 @@ void Tramo::MontarPaginaMateriais(QWidget* pagina) {
         r->setGeometry(g.right() + 1 + Pixels(30), g.y(), Pixels(500), g.height());
         r->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     };
-    unidade(Rotulo[14], QStringLiteral("Rotulo(14)"), "MPa.", TextoD[6]);
-    unidade(Rotulo[17], QStringLiteral("Rotulo(17)"), "MPa.", TextoD[7]);
-    unidade(Label1_52, QStringLiteral("Label1(52)"), "MPa.", TextoD[19]);
-    unidade(Rotulo[45], QStringLiteral("Rotulo(45)"), "cm.", TextoD[20]);
+    unidade(Rotulo[14], QStringLiteral("Rotulo(14)"), "MPa", TextoD[6]);
+    unidade(Rotulo[17], QStringLiteral("Rotulo(17)"), "MPa", TextoD[7]);
+    unidade(Label1_52, QStringLiteral("Label1(52)"), "MPa", TextoD[19]);
+    unidade(Rotulo[45], QStringLiteral("Rotulo(45)"), "cm", TextoD[20]);
     const int mm[6] = {13, 16, 10, 11, 12, 23};  // Combo(0) to Combo(5)
-    for (int i = 0; i < 6; ++i) unidade(Rotulo[mm[i]], QStringLiteral("Rotulo(%1)").arg(mm[i]), "mm.", Combo[i]);
+    for (int i = 0; i < 6; ++i) unidade(Rotulo[mm[i]], QStringLiteral("Rotulo(%1)").arg(mm[i]), "mm", Combo[i]);
     for (int i = 0; i < 2; ++i) {
         BotaoReferencia[i] = new QPushButton(i == 0 ? GrupoE[3] : GrupoE[4]);
         BotaoReferencia[i]->setObjectName(QStringLiteral("BotaoReferencia(%1)").arg(i));

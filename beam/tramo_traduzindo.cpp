@@ -26,7 +26,7 @@ const std::vector<std::pair<const char*, std::vector<const char*>>>& ChavesTramo
     static const std::vector<std::pair<const char*, std::vector<const char*>>> chaves = {
         {"Forms", {"000", "001", "002", "003", "005", "006", "008", "010", "012", "014", "016", "018", "020", "022",
                    "024", "026", "028", "030", "052", "054", "062", "064", "066", "068", "070", "088", "090"}},
-        {"ToolTipText", {"000", "002", "003", "004", "006", "008", "010", "023", "036", "040", "042"}},
+        {"ToolTipText", {"000", "002", "003", "004", "006", "008", "010", "023", "036", "040"}},
         {"Notas", {"000", "002"}},
         {"Sections", {"000", "002", "004", "006", "008", "010", "012", "014", "016", "018", "020", "022"}},
         {"Buttons", {"000", "002", "004", "006", "008", "010", "012", "014", "030", "032"}},
@@ -39,7 +39,7 @@ const std::vector<std::pair<const char*, std::vector<const char*>>>& ChavesTramo
                       "126", "128", "130", "132", "134", "140", "142", "144", "210", "212", "230", "232", "234",
                       "236", "404", "406", "724", "726", "730", "732", "762", "764", "770", "772", "774", "776",
                       "778", "036", "037", "038", "078", "080", "086", "088", "090", "091", "092", "093", "094",
-                      "095", "096", "112", "114", "136", "138", "400", "402", "408", "410", "412"}},
+                      "095", "096", "112", "114", "136", "138", "400", "402", "408", "410", "412", "5404"}},
     };
     return chaves;
 }
@@ -85,7 +85,9 @@ void Tramo::Traduzindo() {
     LigaConsole[0]->setText(L("Labels", "130"));
     LigaConsole[1]->setText(L("Labels", "132"));
     LigaConsole[2]->setText(L("Labels", "134"));
+    // Both point loads: "kN at" beside each.
     UnidadeX[3]->setText(L("Labels", "014"));
+    UnidadeX[4]->setText(L("Labels", "014"));
     DistanteA[3]->setText(L("Labels", "016"));
     DistanteA[4]->setText(L("Labels", "018"));
     const std::pair<int, const char*> cadastro[7] = {{0, "020"}, {1, "044"}, {2, "024"}, {4, "028"},
@@ -121,7 +123,8 @@ void Tramo::Traduzindo() {
     BotaoReferencia[1]->setText(L("Buttons", "014"));
     Duvida[0]->setToolTip(L("ToolTipText", "036"));
     Duvida[1]->setToolTip(L("ToolTipText", "040"));
-    Duvida[2]->setToolTip(L("ToolTipText", "042"));
+    // Both help buttons of the materials page say the same; 042 is the workflow panel's.
+    Duvida[2]->setToolTip(L("ToolTipText", "040"));
 }
 
 }  // namespace trelvanto

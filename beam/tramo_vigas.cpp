@@ -92,7 +92,7 @@ void Tramo::BotaoVigaClick(int Index) {
         }
         if (!foi) {
             // The row had gone already: the list shows the file as it is.
-            MostrarMensagem(L("Messages", "086"), L("Messages", "088"), Botoes::Ok, Icone::Nenhum);
+            MostrarMensagem(L("Messages", "086"), L("Messages", "088"), Botoes::Ok, Icone::Exclamacao);
         }
         if (codigo == codigoViga_) codigoViga_ = 0;
         const int restantes = static_cast<int>(vigas_.size()) - 1;
@@ -134,7 +134,7 @@ void Tramo::BotaoVigaClick(int Index) {
             // Never a half-made beam: a changed entry whose row has gone is refused and the
             // entry stays open.
             if (e.Number() == db::err::NoCurrentRecord)
-                MostrarMensagem(L("Messages", "086"), L("Messages", "088"), Botoes::Ok, Icone::Informacao);
+                MostrarMensagem(L("Messages", "086"), L("Messages", "088"), Botoes::Ok, Icone::Exclamacao);
             else
                 FalhaBanco("404", "406", QString::fromStdString(e.Description()));
             return;
@@ -350,7 +350,7 @@ bool Tramo::GravandoViga(Flag grava) {
     if (ComoBool(grava)) {
         // A refusal or a failed write keeps the beam open with every edit in place.
         if (codigo == 0) {
-            MostrarMensagem(L("Messages", "086"), L("Messages", "088"), Botoes::Ok, Icone::Informacao);
+            MostrarMensagem(L("Messages", "086"), L("Messages", "088"), Botoes::Ok, Icone::Exclamacao);
             return false;
         }
         // What the pages show is what is stored, the name, quantity and span included.

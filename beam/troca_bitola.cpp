@@ -60,7 +60,7 @@ MudaBitola::MudaBitola(const PedidoBitola& pedido, QWidget* pai)
     // Only the table's diameters: a typed diameter could leave the design without an area
     // or the layout without a spacing.
     Combo->setEditable(false);
-    Rotulo16 = new QLabel(QStringLiteral("mm."), this);
+    Rotulo16 = new QLabel(QStringLiteral("mm"), this);
     Rotulo16->setObjectName(QStringLiteral("Rotulo(16)"));
     Rotulo16->setGeometry(RetanguloTwips(3825, 810, 435, 315));
     Rotulo16->setAttribute(Qt::WA_TranslucentBackground);

@@ -475,8 +475,6 @@ bool DesenharDiagramasTramo(EstadoDesenho& e, CadHandle dwg, CadHandle janela, c
     const Pincel p{dwg};
     const double h = L / 7000;
     e.AlturaTexto = h;
-    p.Texto(TituloMomento(viga.CargaViga, esf.CargaDistribuida, esf.ForcaPontual0, esf.ForcaPontual1), 0, 2 * h, 6, h,
-            kVerdeEscuro);
     p.Linha(0, 0, L / 100, 0, kAzulBonito);
     e.AlturaTextoValor[0] = e.AlturaTextoValor[2] = h;
 
@@ -492,7 +490,7 @@ bool DesenharDiagramasTramo(EstadoDesenho& e, CadHandle dwg, CadHandle janela, c
     }
 
     // Moment diagram: sagging below the axis.
-    double yMin = 0, yMax = 0;
+    double yMin = 0, yMax = 0, yTopo = 0;
     if (kM > 0) {
         std::vector<std::pair<double, double>> v;
         for (EsforcoSecao& s : r) {
@@ -502,9 +500,14 @@ bool DesenharDiagramasTramo(EstadoDesenho& e, CadHandle dwg, CadHandle janela, c
             if (hl) CadEntityPutUserData(hl, kOrdenadaMomento);
             if (s.RotuloMomento) s.EntidadeMomento = hl;
             yMin = std::min(yMin, y);
+            yTopo = std::max(yTopo, y);
         }
         p.Polilinha(v, kVermelhoBonito);
     }
+    // The title above the axis; hogging ends rise above it with their values written 2h over
+    // their tips, so the title then goes over those.
+    p.Texto(TituloMomento(viga.CargaViga, esf.CargaDistribuida, esf.ForcaPontual0, esf.ForcaPontual1), 0,
+            yTopo > 0 ? yTopo + 5 * h : 2 * h, 6, h, kVerdeEscuro);
     for (const EsforcoSecao& s : r) yMax = std::max(yMax, kV * s.Cortante);
 
     // Shear diagram under it, its top touching the moment diagram's bottom.

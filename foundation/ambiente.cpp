@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QStandardPaths>
 
 namespace trelvanto {
 
@@ -51,6 +52,13 @@ QString Caminho(Pasta p, const QString& arquivo) {
     const QString nome = NomePasta(p);
     if (!nome.isEmpty()) base += nome + u'/';
     return base + arquivo;
+}
+
+QString PastaDocumentos() {
+    // A documents folder the system names but that is not there (a fresh account) would
+    // leave the dialog in whatever folder the process is in.
+    const QString d = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !d.isEmpty() && QDir(d).exists() ? d : QDir::homePath();
 }
 
 }  // namespace trelvanto

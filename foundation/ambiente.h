@@ -38,4 +38,9 @@ enum class Pasta { Raiz, Dados, Imagens, Sons, Help, Fonts, Language, Estilos, U
 QString NomePasta(Pasta p);                         // "Dados", "imagens", ...
 QString Caminho(Pasta p, const QString& arquivo = {});  // PastaApp + folder + "/" + arquivo
 
+// Where a Save dialog opens before the user has saved anything of its kind: the user's
+// documents folder (the home folder when the system names none), never the program folder,
+// which a user may not be allowed to write.
+QString PastaDocumentos();
+
 }  // namespace trelvanto

@@ -56,4 +56,11 @@ void FecharFormularios(const QString& exceto) {
     }
 }
 
+QString LegendaPrincipal(const QString& modulo, const QString& cliente, const QString& nome) {
+    QString t = QStringLiteral("Trelvanto - [") + modulo + u']';
+    if (!cliente.trimmed().isEmpty()) t += QStringLiteral(" - ") + cliente.trimmed();
+    if (!nome.trimmed().isEmpty()) t += QStringLiteral(" (") + nome.trimmed() + u')';
+    return t;
+}
+
 }  // namespace trelvanto

@@ -11,4 +11,9 @@ namespace trelvanto {
 // is closed on its own account and not as a part of the panel.
 void FecharFormularios(const QString& exceto = {});
 
+// The main window's caption while a record of a module is on show: "Trelvanto - [module]",
+// then " - client" and " (name)" each only when there is one, so that an empty record leaves
+// no stray dashes or brackets.
+QString LegendaPrincipal(const QString& modulo, const QString& cliente, const QString& nome);
+
 }  // namespace trelvanto

@@ -181,10 +181,10 @@ QWidget* Direto::CriarPagina0() {
     // Materials and bars.
     auto* g2 = new QGridLayout(grupo_[2]);
     for (int i : {0, 1, 2, 3, 4, 13, 14, 15, 16, 17}) rotulo_[i] = Rotulo(Indexado("Rotulo", i), grupo_[2]);
-    rotulo_[13]->setText(QStringLiteral("mm."));
-    rotulo_[16]->setText(QStringLiteral("mm."));
-    rotulo_[14]->setText(QStringLiteral("MPa."));
-    rotulo_[17]->setText(QStringLiteral("MPa."));
+    rotulo_[13]->setText(QStringLiteral("mm"));
+    rotulo_[16]->setText(QStringLiteral("mm"));
+    rotulo_[14]->setText(QStringLiteral("MPa"));
+    rotulo_[17]->setText(QStringLiteral("MPa"));
     textoD_[6] = Caixa(Indexado("TextoD", 6), grupo_[2]);
     textoD_[7] = Caixa(Indexado("TextoD", 7), grupo_[2]);
     for (int k = 0; k < 2; ++k) {
@@ -245,8 +245,8 @@ QWidget* Direto::CriarPagina0() {
     // Steel modulus and cover.
     auto* g4 = new QGridLayout(grupo_[4]);
     for (int i : {8, 9, 45}) rotulo_[i] = Rotulo(Indexado("Rotulo", i), grupo_[4]);
-    rotulo_[45]->setText(QStringLiteral("cm."));
-    label1_52_ = Rotulo(QStringLiteral("Label1(52)"), grupo_[4], QStringLiteral("MPa."));
+    rotulo_[45]->setText(QStringLiteral("cm"));
+    label1_52_ = Rotulo(QStringLiteral("Label1(52)"), grupo_[4], QStringLiteral("MPa"));
     textoD_[19] = Caixa(Indexado("TextoD", 19), grupo_[4], 90);
     textoD_[20] = Caixa(Indexado("TextoD", 20), grupo_[4]);
     botaoReferencia_[1] = new QPushButton(grupo_[4]);
@@ -306,9 +306,9 @@ QWidget* Direto::CriarPagina1() {
 
     // Properties.
     auto* gi6 = new QGridLayout(grupoI_[6]);
-    const char* unidades[7] = {"cm2", "cm4", "cm", "kN/m", "kN.m", "kN", "kN"};
+    const char* unidades[7] = {"cm²", "cm⁴", "cm", "kN/m", "kN·m", "kN", "kN"};
     for (int i = 0; i < 7; ++i)
-        labelD_[i] = Rotulo(Indexado("LabelD", i), nullptr, QString::fromLatin1(unidades[i]));
+        labelD_[i] = Rotulo(Indexado("LabelD", i), nullptr, QString::fromUtf8(unidades[i]));
     for (int i = 0; i < 4; ++i) {
         labelC_[i] = Rotulo(Indexado("LabelC", i), grupoI_[6]);
         textoB_[5 + i] = Caixa(Indexado("TextoB", 5 + i), grupoI_[6], 120);

@@ -141,7 +141,7 @@ QWidget* Direto::MostrarCaixa(const QString& nomeCaixa) {
 void Direto::Relatar(const FalhaEntrada& f) {
     // The box's page comes first, so that the user reads the message beside the box it names.
     QWidget* alvo = MostrarCaixa(f.Foco);
-    MostrarMensagem(TextoDaFalha(f), L("Messages", f.Titulo), Botoes::Ok, Icone::Informacao);
+    MostrarMensagem(TextoDaFalha(f), L("Messages", f.Titulo), Botoes::Ok, Icone::Exclamacao);
     if (alvo) FocarParaCorrigir(alvo);
 }
 
@@ -231,7 +231,7 @@ void Direto::PassoDimensionamento() {
     switch (passo_.Verificar(estado_, [this] { return fonte_->Ferragem(); }, falha)) {
     case PassoDimensionamentoSecao::Verificacao::GeometriaPendente:
         pasta_->setCurrentIndex(1);
-        MostrarMensagem(L("Messages", "028"), L("Messages", "030"), Botoes::Ok, Icone::Informacao);
+        MostrarMensagem(L("Messages", "028"), L("Messages", "030"), Botoes::Ok, Icone::Exclamacao);
         comanda_->setFocus();
         return;
     case PassoDimensionamentoSecao::Verificacao::EntradaRecusada:
@@ -245,7 +245,7 @@ void Direto::PassoDimensionamento() {
         const QString motivo = AplicarQuebras(L("Messages", ChaveRecusa(r.Recusa)));
         QWidget* alvo = MostrarCaixa(CaixaDaRecusa(r.Recusa));
         MostrarMensagem(SubstituirValores(AplicarQuebras(L("Messages", "758")), motivo), L("Messages", "760"),
-                        Botoes::Ok, Icone::Informacao);
+                        Botoes::Ok, Icone::Exclamacao);
         if (alvo) FocarParaCorrigir(alvo);
         CaudaDeFalha();
         return;
@@ -258,12 +258,12 @@ void Direto::PassoDimensionamento() {
     switch (classe) {
     case ClasseTaxa::SemSolucao:
         MostrarMensagem(AplicarQuebras(L("Messages", "068")), L("Messages", "070") + QStringLiteral(" - TN"), Botoes::Ok,
-                        Icone::Informacao);
+                        Icone::Exclamacao);
         CaudaDeFalha();
         return;
     case ClasseTaxa::AcimaDeSeis:
         MostrarMensagem(SubstituirValores(AplicarQuebras(L("Messages", "072")), taxa), L("Messages", "074"),
-                        Botoes::Ok, Icone::Informacao);
+                        Botoes::Ok, Icone::Exclamacao);
         CaudaDeFalha();
         return;
     case ClasseTaxa::EntreQuatroESeis:
@@ -358,14 +358,14 @@ void Direto::DesenharArmada() {
     estado_.VetorGrande = desenhoCross_->Vetorial(TracoRelatorio);
     desenhoSecao_->setPixmap(QPixmap::fromImage(estado_.SecaoGrande));
     if (estado_.BarrasSobrepostas)
-        MostrarMensagem(AplicarQuebras(L("Messages", "056")), L("Messages", "058"), Botoes::Ok, Icone::Informacao);
+        MostrarMensagem(AplicarQuebras(L("Messages", "056")), L("Messages", "058"), Botoes::Ok, Icone::Exclamacao);
 }
 
 // ---- Report toolbar -------------------------------------------------------------------------
 
 void Direto::AoPressionarRelato(int i) {
     if (!estado_.RelatorioPronto) {
-        MostrarMensagem(L("Messages", "032"), L("Messages", "034"), Botoes::Ok, Icone::Informacao);
+        MostrarMensagem(L("Messages", "032"), L("Messages", "034"), Botoes::Ok, Icone::Exclamacao);
         return;
     }
     switch (i) {
@@ -379,7 +379,7 @@ void Direto::AoPressionarRelato(int i) {
 
 void Direto::GravandoDoc(const QString& tipo) {
     if (estado_.RelatorioDesatualizado) {
-        MostrarMensagem(AplicarQuebras(L("Messages", "750")), L("Messages", "752"), Botoes::Ok, Icone::Informacao);
+        MostrarMensagem(AplicarQuebras(L("Messages", "750")), L("Messages", "752"), Botoes::Ok, Icone::Exclamacao);
         return;
     }
     // The main window's one file dialog, shared with the drawing export; on its own the form
@@ -389,8 +389,9 @@ void Direto::GravandoDoc(const QString& tipo) {
     dialogo.CancelError = true;
     dialogo.Flags = 6;  // ask before overwriting; no read-only box
     const QString ultimo = LerConfiguracao(QStringLiteral("Usuario"), tipo);
-    dialogo.InitDir = ultimo.isEmpty() ? ambiente().PastaApp : QFileInfo(ultimo).absolutePath();
-    dialogo.Filter = QStringLiteral("Tipo adobe (*.pdf)|*.pdf");
+    dialogo.InitDir = ultimo.isEmpty() ? PastaDocumentos() : QFileInfo(ultimo).absolutePath();
+    // The format's own name reads the same in every language.
+    dialogo.Filter = QStringLiteral("PDF (*.pdf)|*.pdf");
     dialogo.FilterIndex = 1;
     if (dialogo.FileName.isEmpty()) dialogo.FileName = TextoMensagem(1434);
     try {
@@ -408,7 +409,7 @@ void Direto::GravandoDoc(const QString& tipo) {
         return;
     }
     const Resposta r = MostrarMensagem(AplicarQuebras(L("Messages", "168")), L("Messages", "170"), Botoes::SimNao,
-                                       Icone::Informacao);
+                                       Icone::Pergunta);
     if (r == Resposta::Sim) {
         if (abrirArquivo_) abrirArquivo_(arquivo);
         else QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo));
@@ -418,7 +419,7 @@ void Direto::GravandoDoc(const QString& tipo) {
 
 void Direto::Imprimir() {
     if (estado_.RelatorioDesatualizado) {
-        MostrarMensagem(AplicarQuebras(L("Messages", "750")), L("Messages", "752"), Botoes::Ok, Icone::Informacao);
+        MostrarMensagem(AplicarQuebras(L("Messages", "750")), L("Messages", "752"), Botoes::Ok, Icone::Exclamacao);
         return;
     }
     QPrinter impressora(QPrinter::HighResolution);

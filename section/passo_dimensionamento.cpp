@@ -158,7 +158,10 @@ DadosRelatorio PassoDimensionamentoSecao::Relatorio(const EstadoDireto& estado, 
     d.NomePeca = v.NomePeca;
     d.Arranjo = ArranjoEmUso(v);
     d.TipoPeca = v.TipoPeca;
-    d.NomeSecao = nomeSecao;
+    // The report's own Portuguese name of the shape, not the list's in the language in use;
+    // the list's name only for a shape the report does not know.
+    d.NomeSecao = NomeSecaoRelatorio(v.TipoSecao);
+    if (d.NomeSecao.isEmpty()) d.NomeSecao = nomeSecao;
     d.Mat = v.Mat;
     d.Momento = v.Momento;
     d.Cortante = v.Cortante;

@@ -135,10 +135,20 @@ void GravarUltimaSecao(Banco& b, std::int32_t codigoSecao) {
     r.Update();
 }
 
+namespace {
+// The form's refusal names its five header boxes and the empty one by its caption
+// (client, project, author, piece: Labels 043-046; the design date: 047).
+QString CabecalhoIncompleto(int campo) {
+    const QString rotulo =
+        LerIdioma(QStringLiteral("Labels"), QStringLiteral("%1").arg(43 + campo, 3, 10, QLatin1Char('0')));
+    return SubstituirValores(AplicarQuebras(L("Messages", "078")), rotulo);
+}
+}  // namespace
+
 std::optional<FalhaCabecalho> ValidarCabecalho(const std::array<QString, 4>& nomes, const QDate& data) {
     for (int i = 0; i < 4; ++i) {
         const QString nome = nomes[static_cast<std::size_t>(i)].trimmed();
-        if (nome.isEmpty()) return FalhaCabecalho{i, AplicarQuebras(L("Messages", "078")), L("Messages", "080")};
+        if (nome.isEmpty()) return FalhaCabecalho{i, CabecalhoIncompleto(i), L("Messages", "080")};
         if (TemCaractereDeControle(nome))
             return FalhaCabecalho{i, SubstituirValores(AplicarQuebras(L("Messages", "5209")), nome), L("Messages", "5210")};
         if (nome.size() > TamanhoMaximoNome)
@@ -147,7 +157,7 @@ std::optional<FalhaCabecalho> ValidarCabecalho(const std::array<QString, 4>& nom
                                                     QString::number(nome.size())),
                                   L("Messages", "402")};
     }
-    if (!data.isValid()) return FalhaCabecalho{4, AplicarQuebras(L("Messages", "078")), L("Messages", "080")};
+    if (!data.isValid()) return FalhaCabecalho{4, CabecalhoIncompleto(4), L("Messages", "080")};
     return std::nullopt;
 }
 

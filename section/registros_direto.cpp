@@ -4,6 +4,7 @@
 #include "foundation/banco/banco.h"
 #include "foundation/banco/nomes.h"
 #include "foundation/banco/qvalor.h"
+#include "foundation/formularios.h"
 #include "foundation/idioma.h"
 #include "foundation/mensagens.h"
 #include "foundation/movimento.h"
@@ -212,7 +213,7 @@ void RegistrosDireto::Alterando() {
         existe = false;
     }
     if (!existe) {
-        MostrarMensagem(L("Messages", "086"), L("Messages", "088"), Botoes::Ok, Icone::Nenhum);
+        MostrarMensagem(L("Messages", "086"), L("Messages", "088"), Botoes::Ok, Icone::Exclamacao);
         OrdenarSecao();
         return;
     }
@@ -234,7 +235,7 @@ void RegistrosDireto::Gravando(Flag grava) {
             QWidget* caixa = f->Campo < 4 ? static_cast<QWidget*>(ComboA(f->Campo)) : static_cast<QWidget*>(form_.DataCalculo());
             // The header's page first, so that the message is read beside the boxes it names.
             form_.MostrarPaginaDe(caixa);
-            MostrarMensagem(f->Texto, f->Titulo, Botoes::Ok, Icone::Informacao);
+            MostrarMensagem(f->Texto, f->Titulo, Botoes::Ok, Icone::Exclamacao);
             Focar(caixa);
             return;
         }
@@ -323,7 +324,7 @@ void RegistrosDireto::Excluindo() {
     if (!excluido) {
         // The design on show is no longer in the table: nothing else is deleted in its place,
         // and the list is read again to show what is there.
-        MostrarMensagem(L("Messages", "086"), L("Messages", "088"), Botoes::Ok, Icone::Nenhum);
+        MostrarMensagem(L("Messages", "086"), L("Messages", "088"), Botoes::Ok, Icone::Exclamacao);
         OrdenarSecao();
         return;
     }
@@ -449,8 +450,7 @@ void RegistrosDireto::MostrarRegistro() {
     form_.MostrarValores(r.v);
     PassoGeometria();
     PassoDimensionamento();
-    EscreverTitulo(QStringLiteral("Trelvanto - [") + TituloDoModulo() + QStringLiteral("] - ") + r.v.NomeCliente +
-                   QStringLiteral("- (") + ComboA(3)->currentText() + u')');
+    EscreverTitulo(LegendaPrincipal(TituloDoModulo(), r.v.NomeCliente, ComboA(3)->currentText()));
 }
 
 }  // namespace trelvanto

@@ -42,6 +42,22 @@ QString G(double x) { return TextoGeral(x); }
 QString F(double x, const char* padrao) { return FormatarNumero(x, QString::fromUtf8(padrao)); }
 }  // namespace
 
+QString NomeSecaoRelatorio(int tipoSecao) {
+    static const char* const nomes[12] = {"Retangular",
+                                          "Caixão",
+                                          "Seção H",
+                                          "Seção I",
+                                          "Retangular com trapézio",
+                                          "Trapezoidal dupla com retângulo",
+                                          "I com mísulas",
+                                          "I com mísulas e mesas desiguais",
+                                          "Trapezoidal",
+                                          "Calha",
+                                          "Calha invertida",
+                                          "Circular ou anelar"};
+    return tipoSecao >= 0 && tipoSecao < 12 ? QString::fromUtf8(nomes[tipoSecao]) : QString();
+}
+
 QString FraseSecao(const QString& nomeSecao) {
     QString nome = nomeSecao.simplified();
     // The first word compared without case or accents: "Seção", "Secao", "SEÇÃO".

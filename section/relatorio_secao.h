@@ -12,12 +12,16 @@
 
 namespace trelvanto {
 
+// The report is a Portuguese document in every language of the program: its shape names are
+// its own, by `TipoSecao` 0-11 (empty outside that range).
+QString NomeSecaoRelatorio(int tipoSecao);
+
 struct DadosRelatorio {
     QDate DataObra;
     QString NomeCliente, NomeProjeto, NomeAutor, NomePeca;
     std::int16_t Arranjo = 0;   // 0 "Um borda", 1 "Borda dupla", 2 "Armadura distribuída"
     std::int16_t TipoPeca = 0;  // 0 beam, 1 column
-    QString NomeSecao;          // the shape's name as the shape list shows it
+    QString NomeSecao;          // the shape's Portuguese name (NomeSecaoRelatorio), whatever the language in use
     Materiais Mat;
     double Momento = 0, Cortante = 0, Normal = 0;  // kN·m, kN, kN as typed
     double AreaSecao = 0, InerciaSecao = 0;        // cm², cm⁴

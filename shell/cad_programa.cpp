@@ -6,6 +6,10 @@
 #include "shell/dialogo.h"
 #include "shell/principal.h"
 #include "foundation/idioma.h"
+#include "shell/comandos.h"
+#include "shell/estado.h"
+
+#include <QAction>
 
 namespace trelvanto {
 
@@ -48,6 +52,25 @@ void ExportarDesenhoAtual() {
                     });
 }
 
-void ImprimirDesenhoAtual() { ImprimirDesenho(desenho()); }
+QString NomeImpressaoDesenho() {
+    // The detailing sheet whose command is checked, else the step on show, as the Detailing
+    // menu and the panel describe them: the name the print dialog proposes for a PDF, in the
+    // language in use (the drawing's own name is the CAD engine's fixed "Desenho").
+    if (Principal* p = principal()) {
+        const std::pair<int, const char*> folhas[4] = {{cmd::FolhaArmadura, "104"}, {cmd::FolhaApoios, "108"},
+                                                       {cmd::FolhaConsolos, "112"}, {cmd::FolhaGeometria, "116"}};
+        for (auto [id, chave] : folhas)
+            if (QAction* a = p->Acao(id); a && a->isVisible() && a->isChecked())
+                return LerIdioma(QStringLiteral("Menu"), QString::fromLatin1(chave));
+    }
+    switch (contexto().fluxo.EtapaAtual) {
+    case cmd::Etapa1: return TextoMensagem(4410);
+    case cmd::Etapa2: return TextoMensagem(4411);
+    case cmd::Etapa4: return TextoMensagem(4413);
+    default: return {};
+    }
+}
+
+void ImprimirDesenhoAtual() { ImprimirDesenho(desenho(), NomeImpressaoDesenho()); }
 
 }  // namespace trelvanto

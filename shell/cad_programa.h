@@ -22,5 +22,7 @@ std::unique_ptr<CadPrograma> CadDoPrograma();
 // the user picks.
 void ExportarDesenhoAtual();
 void ImprimirDesenhoAtual();
+// The print job's name of the sheet on show (the PDF file name the print dialog proposes).
+QString NomeImpressaoDesenho();
 
 }  // namespace trelvanto

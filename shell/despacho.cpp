@@ -70,6 +70,7 @@ void Principal::AoExecutar(int id, const QString& legenda) {
         }
     }
     desenho().ModoDesenho = 0;
+    RetirarDicaBarra(desenho());
     using namespace cmd;
     try {
         switch (id) {

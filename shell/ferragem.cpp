@@ -50,7 +50,8 @@ Ferragem::Ferragem(Banco* banco) : b_(banco ? *banco : trelvanto::banco()) {
     pano_->setGeometry(RetanguloTwips(180, 150, 4900, 1950));
     // The captions from the language file (Labels 200, 202, 204); the units are the same in
     // every language.
-    const char* rotulos[3][2] = {{"200", "mm."}, {"202", "cm2."}, {"204", "kgf."}};
+    // A bar's mass per metre is kg/m; units carry no full stop.
+    const char* rotulos[3][2] = {{"200", "mm"}, {"202", "cm²"}, {"204", "kg/m"}};
     for (int i = 0; i < 3; ++i) {
         const int y = 300 + i * 520;
         auto* r = new QLabel(L("Labels", rotulos[i][0]), pano_);
@@ -229,7 +230,7 @@ bool Ferragem::PodeGravar() {
     const RecusaFerro r = ValidarFerro(combo_->currentText(), texto_[0]->text(), texto_[1]->text()).Recusa;
     for (const Aviso& a : avisos) {
         if (a.recusa != r) continue;
-        MostrarMensagem(TextoMensagem(a.texto), TextoMensagem(a.titulo), Botoes::Ok, Icone::Informacao);
+        MostrarMensagem(TextoMensagem(a.texto), TextoMensagem(a.titulo), Botoes::Ok, Icone::Exclamacao);
         FocarParaCorrigir(a.caixa < 0 ? static_cast<QWidget*>(combo_) : texto_[a.caixa]);
         return false;
     }
@@ -244,7 +245,7 @@ void Ferragem::Gravando(Flag grava) {
         db::Recordset& rs = b_.TabFerragem;
         const auto duplicada = [&] {
             const Resposta r = MostrarMensagem(TextoMensagem(1441).replace(QStringLiteral("/013"), QStringLiteral("\r")),
-                                               TextoMensagem(4838), Botoes::SimNao, Icone::Informacao);
+                                               TextoMensagem(4838), Botoes::SimNao, Icone::Pergunta);
             if (r == Resposta::Sim) {
                 combo_->setFocus();
             } else {
@@ -264,7 +265,7 @@ void Ferragem::Gravando(Flag grava) {
                 if (mudou && BitolaEmUso(b_, bitolaAnterior_)) {
                     TocarSom(1);
                     MostrarMensagem(AplicarQuebras(L("Messages", "101")), L("Messages", "098"), Botoes::Ok,
-                                    Icone::Informacao);
+                                    Icone::Exclamacao);
                     FocarParaCorrigir(combo_);
                     return;
                 }
@@ -315,7 +316,7 @@ void Ferragem::Excluindo() {
     try {
         const double bitola = rs["Bitola"].AsDouble();
         if (BitolaEmUso(b_, bitola)) {
-            MostrarMensagem(AplicarQuebras(L("Messages", "097")), L("Messages", "098"), Botoes::Ok, Icone::Informacao);
+            MostrarMensagem(AplicarQuebras(L("Messages", "097")), L("Messages", "098"), Botoes::Ok, Icone::Exclamacao);
             return;
         }
         rs.Delete();

@@ -372,7 +372,7 @@ void Opcoes::Confirmar() {
     ambiente().SomLigado = ParaFlag(checar_[2]->isChecked());
     if (!idiomaEscolhido_.isEmpty() && idiomaEscolhido_ != idiomaEmUso_ && !arquivoEscolhido_.isEmpty()) {
         const QString texto = AplicarQuebras(L("Messages", "160")).replace(QStringLiteral("%v"), idiomaEscolhido_);
-        if (MostrarMensagem(texto, L("Messages", "162"), Botoes::SimNao, Icone::Informacao, Resposta::Nao) == Resposta::Sim) {
+        if (MostrarMensagem(texto, L("Messages", "162"), Botoes::SimNao, Icone::Pergunta, Resposta::Nao) == Resposta::Sim) {
             QString erro;
             // The windows keep their texts until the next start: none of them, nor a dialog
             // opened later in this run, may read the new file before the others do.

@@ -121,7 +121,7 @@ void Procurar::AoClicarComando(int indice) {
     }
     if (TemErro()) {
         MostrarMensagem(LerIdioma(QStringLiteral("Labels"), QStringLiteral("166")),
-                        LerIdioma(QStringLiteral("Labels"), QStringLiteral("168")), Botoes::Ok, Icone::Informacao);
+                        LerIdioma(QStringLiteral("Labels"), QStringLiteral("168")), Botoes::Ok, Icone::Exclamacao);
         return;
     }
     Localizando();
@@ -182,6 +182,8 @@ void Procurar::MostrarNumero() {
 
 void Procurar::MostrarNavegacao(bool visivel) {
     for (int i = 0; i < 4; ++i) movimento_->Botao(i)->setVisible(visivel);
+    // The hit counter's box goes with the buttons: before a search it would be an empty frame.
+    groupBox1_->setVisible(visivel);
 }
 
 void Procurar::HabilitarNavegacao(const std::array<bool, 4>& estados) {

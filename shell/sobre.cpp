@@ -86,9 +86,13 @@ Sobre::Sobre(QWidget* parent, std::function<void()> abrirSite, std::function<voi
 
     selo_ = new PainelSelo(this);
     selo_->setObjectName(QStringLiteral("Selo"));
-    selo_->setGeometry(TwipsParaPixels(315), TwipsParaPixels(270), TwipsParaPixels(9750), TwipsParaPixels(6495));
+    // The picture in the middle of the box: the same margin either side and above as below.
+    selo_->setGeometry(TwipsParaPixels((11400 - 9750) / 2), TwipsParaPixels((7395 - 6495) / 2), TwipsParaPixels(9750),
+                       TwipsParaPixels(6495));
 
-    verso_ = trelvanto::Rotulo(selo_, SubstituirValores(TextoMensagem(1437), ambiente().VersaoAtual), QRect(3675, 2745, 2595, 345),
+    // The version centred under the name, as the picture is in the box.
+    verso_ = trelvanto::Rotulo(selo_, SubstituirValores(TextoMensagem(1437), ambiente().VersaoAtual),
+                               QRect((9750 - 2595) / 2, 2745, 2595, 345),
                                11.25, true);
     verso_->setObjectName(QStringLiteral("Verso"));
     verso_->setAlignment(Qt::AlignCenter);
@@ -98,7 +102,14 @@ Sobre::Sobre(QWidget* parent, std::function<void()> abrirSite, std::function<voi
     webSite_ = Elo(selo_, SiteFabricante(), QRect(3700, 4500, 4000, 255));
     rotulos_[1] = trelvanto::Rotulo(selo_, QStringLiteral("E-mail:"), QRect(2400, 4860, 1200, 255), 8.25);
     mala_ = Elo(selo_, EmailFabricante(), QRect(3700, 4860, 4000, 255));
-    rotulos_[2] = trelvanto::Rotulo(selo_, TelefoneFabricante(), QRect(2400, 5220, 5300, 255), 8.25);
+    // "Tel./Fax: number" as the other two lines: the caption in their column, the number in
+    // the column of the site and the address.
+    const QString telefone = TelefoneFabricante();
+    const qsizetype doisPontos = telefone.indexOf(u':');
+    rotulos_[2] = trelvanto::Rotulo(selo_, doisPontos >= 0 ? telefone.left(doisPontos + 1) : QString(),
+                                    QRect(2400, 5220, 1200, 255), 8.25);
+    auto* numero = trelvanto::Rotulo(selo_, telefone.mid(doisPontos + 1).trimmed(), QRect(3700, 5220, 4000, 255), 8.25);
+    numero->setObjectName(QStringLiteral("Telefone"));
     for (int i = 0; i < 3; ++i) rotulos_[i]->setObjectName(QStringLiteral("Label(%1)").arg(i + 2));
     webSite_->setObjectName(QStringLiteral("WebSite"));
     mala_->setObjectName(QStringLiteral("Mala"));

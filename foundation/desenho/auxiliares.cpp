@@ -54,7 +54,7 @@ double Interpolar(double x, double L, double A, double B) {
     return B + (A - B) * (L - x) / L;
 }
 
-bool ImprimirDesenho(EstadoDesenho& e) {
+bool ImprimirDesenho(EstadoDesenho& e, const QString& nome) {
     QCoreApplication::processEvents();
     const CadHandle dwg = e.CadAtual;
     if (!Existe(dwg)) return false;
@@ -78,7 +78,7 @@ bool ImprimirDesenho(EstadoDesenho& e) {
     const cad::Documento* doc = cad::Motor::instancia().documento(dwg);
     if (!doc) return false;
     QPrinter impressora(QPrinter::HighResolution);
-    impressora.setDocName(QString::fromStdString(doc->nome));
+    impressora.setDocName(nome.isEmpty() ? QString::fromStdString(doc->nome) : nome);
     impressora.setPageOrientation(CadPrintGetOrient(dwg) == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
     if (!EscolherImpressora(impressora)) return false;
     if (!cad::qt::ImprimirDocumento(*doc, impressora)) {

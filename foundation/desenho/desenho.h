@@ -51,6 +51,7 @@ struct EstadoDesenho {
     CadHandle LinhasCruz[2] = {0, 0};
 
     QString TextoCursor;  // what pane 2 of the status bar shows
+    bool DicaBarraNaStatus = false;  // pane 0 reads "Click a bar to change its diameter"
 
     // True while a press on a bar changes its diameter (dialog, design, redraw): further
     // presses and the main window's commands are ignored until it has finished.
@@ -88,6 +89,9 @@ std::uint32_t CorDoSistema(std::uint32_t cor);
 void RegistrarEventosCad();
 void AoMoverMouse(EstadoDesenho& e, CadHandle dwg, int botao, int, int, int, double x, double y, double z);
 int AoPressionarTecla(CadHandle dwg, int, int, int, int);  // returns 112
+// Another page or sheet is being put on show: the hint of a sheet with clickable bars, which
+// only the cursor's moves update, goes back to "Ready"; any other status text is left.
+void RetirarDicaBarra(EstadoDesenho& e);
 void AoMudarVista(CadHandle dwg, CadHandle janela);
 // The mouse-down procedure: a replaceable handler (a test or a module may install its own).
 // The default labels picked diagram ordinates (the diagrams pane), toggles the centroid cross
@@ -137,8 +141,9 @@ void MostrarValorDiagrama(EstadoDesenho& e, CadHandle entidade, bool permanente)
 double Interpolar(double x, double L, double A, double B);
 // Prints CadAtual fitted to the paper (landscape when wider than tall) through the print
 // dialog. false when there is nothing to print, when the dialog is cancelled, or when the print
-// failed (the user is told why).
-bool ImprimirDesenho(EstadoDesenho& e);
+// failed (the user is told why). `nome` is the print job's name, which the print dialog also
+// proposes as the PDF file's name (the drawing's own name when empty).
+bool ImprimirDesenho(EstadoDesenho& e, const QString& nome = {});
 // Fills VertX/VertY (from 1) and NumVertices; with mostrar, marks each vertex with a circle
 // of radius 5 and its number.
 void LerVerticesPolilinha(EstadoDesenho& e, CadHandle entidade, bool mostrar = false);

@@ -90,6 +90,13 @@ void AoMoverMouse(EstadoDesenho& e, CadHandle, int, int, int, int, double x, dou
     for (const Registro& r : DesenhosModulos())
         if (r.modulo.barraClicavel && r.modulo.barraClicavel(e)) barraClicavel = true;
     MensagemStatus(LerIdioma(QStringLiteral("Messages"), barraClicavel ? QStringLiteral("148") : QStringLiteral("146")));
+    e.DicaBarraNaStatus = barraClicavel;
+}
+
+void RetirarDicaBarra(EstadoDesenho& e) {
+    if (!e.DicaBarraNaStatus) return;
+    e.DicaBarraNaStatus = false;
+    MensagemStatus({});
 }
 
 int AoPressionarTecla(CadHandle, int, int, int, int) { return 112; }

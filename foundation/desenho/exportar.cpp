@@ -62,7 +62,7 @@ int FiltroExportacaoInicial() {
 
 QString PastaExportacaoInicial() {
     const QString ultimo = LerConfiguracao(kSecao, kChaveArquivo);
-    if (ultimo.isEmpty()) return ambiente().PastaApp;
+    if (ultimo.isEmpty()) return PastaDocumentos();
     // The setting holds the last file; the dialog opens in its folder.
     const QFileInfo fi(ultimo);
     return fi.isDir() ? fi.absoluteFilePath() : fi.absolutePath();

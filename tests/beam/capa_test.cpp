@@ -17,6 +17,7 @@
 #include "shell/estado.h"
 #include "viga_teste.h"
 
+#include <QLabel>
 #include <QAction>
 #include <QDir>
 #include <QTemporaryDir>
@@ -115,6 +116,14 @@ private slots:
         QVERIFY(!painel().Chapa->isVisibleTo(&painel()));
         QVERIFY(!p->janela->acao(cmd::ExportarDesenho)->isEnabled());
         QCOMPARE(painel().BotaoCad[0]->toolTip().isEmpty(), false);
+        // The hint of a sheet with clickable bars leaves with its sheet: a step button reaches
+        // the next step without the main window's dispatch.
+        MensagemStatus(TextoMensagem(148));
+        desenho().DicaBarraNaStatus = true;
+        Clicar(2);
+        QVERIFY(p->janela->Painel(0)->text() != TextoMensagem(148));
+        QVERIFY(!desenho().DicaBarraNaStatus);
+        Clicar(0);
         // The editor's two drawings are known to the mouse-down procedure: a left press in the
         // section drawing toggles the centroid cross.
         const CadHandle secao = editor().CadSecao;

@@ -5,7 +5,10 @@
 #include "beam/fluxo_folhas_comum.h"
 #include "beam/fluxo_apoios.h"
 #include "engine/campos_registro.h"
+#include "drawings/folha_apoios.h"
 #include "foundation/desenho/desenho.h"
+#include "foundation/idioma.h"
+#include "foundation/mensagens.h"
 #include "platform/cad/cad.h"
 #include "shell/comandos.h"
 #include "shell/estado.h"
@@ -87,6 +90,44 @@ private slots:
         Disparar(**p, cmd::FolhaApoios);
         QCOMPARE(desenho().ModoDesenho, std::int16_t(3));
         QCOMPARE(janelaDesenho()->UltimaFolhaApoios().Recusa, RecusaApoios::Nenhuma);
+    }
+
+    // Both ends over their limits: the sheet is drawn and one warning box names each end and
+    // what failed in it (four boxes before, none saying which end).
+    void avisosNumaCaixaPorExtremo() {
+        FolhaApoios f;
+        const AvisoConsolo biela{ChaveAvisoBiela, ChaveTituloBiela, true};
+        const AvisoConsolo tirante{ChaveAvisoTirante, ChaveTituloTirante, true};
+        f.Esquerdo.Projeto.Avisos = {biela, tirante};
+        f.Direito.Projeto.Avisos = {tirante, {ChaveAvisoBiela, ChaveTituloBiela, false}};
+        const QString t = AvisosDosApoios(f);
+        const QStringList linhas = t.split(QStringLiteral("\r\n"));
+        QCOMPARE(linhas.size(), 5);
+        QCOMPARE(linhas[0], TextoMensagens(920));
+        QCOMPARE(linhas[1], QStringLiteral("- ") + AplicarQuebras(TextoMensagens(ChaveAvisoBiela)));
+        QCOMPARE(linhas[2], QStringLiteral("- ") + AplicarQuebras(TextoMensagens(ChaveAvisoTirante)));
+        QCOMPARE(linhas[3], TextoMensagens(922));
+        QCOMPARE(linhas[4], QStringLiteral("- ") + AplicarQuebras(TextoMensagens(ChaveAvisoTirante)));
+        f.Esquerdo.Projeto.Avisos.clear();
+        QCOMPARE(AvisosDosApoios(f).split(QStringLiteral("\r\n")).first(), TextoMensagens(922));
+        f.Direito.Projeto.Avisos.clear();
+        QVERIFY(AvisosDosApoios(f).isEmpty());
+
+        // Through the command: 20 kN/m (40 kN at each end) is more than the 15 × 40 ends carry
+        // within the strut and tie limits, though their ties still fit.
+        AbrirModulo();
+        Viga v = VigaDoCaso();
+        v.CargaViga = 20;
+        CarregarViga(v, QStringLiteral("V1"), 2);
+        amb->mensagens.mostradas.clear();
+        QVERIFY(DesenhaApoios());
+        const FolhaApoios& g = janelaDesenho()->UltimaFolhaApoios();
+        QVERIFY(!g.Esquerdo.Projeto.Avisos.empty() && !g.Direito.Projeto.Avisos.empty());
+        QCOMPARE(int(amb->mensagens.mostradas.size()), 1);
+        const auto& c = amb->mensagens.mostradas[0];
+        QCOMPARE(c.icone, Icone::Exclamacao);
+        QVERIFY2(c.texto.contains(TextoMensagens(920)) && c.texto.contains(TextoMensagens(922)), qPrintable(c.texto));
+        QCOMPARE(c.titulo, TextoMensagens(928));
     }
 
     void bitolaAusenteNaoDesenha() {

@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(r.Viga.Comprimento, 650.0);
         QCOMPARE(Grade(), (QStringList{QStringLiteral("V1-renomeada|7|650"), QStringLiteral("V2|1|450")}));
         QCOMPARE(t_->TextoV[0]->text(), QStringLiteral("V1-renomeada"));
-        QVERIFY(titulo_.endsWith(QStringLiteral("- (V1-renomeada)")));
+        QVERIFY(titulo_.endsWith(QStringLiteral(" (V1-renomeada)")));
         QCOMPARE(t_->documento().editor().QuantidadePeca, std::int16_t(7));
     }
 
@@ -225,7 +225,7 @@ private slots:
         QCOMPARE(t_->documento().viga().Comprimento, 300.0);
         QCOMPARE(t_->TextoNome->text(), QStringLiteral("V3"));
         QCOMPARE(t_->CodigoViga(), Codigo(t_->CodObra(), "V3"));
-        QVERIFY(titulo_.endsWith(QStringLiteral("- (V3)")));
+        QVERIFY(titulo_.endsWith(QStringLiteral(" (V3)")));
         QVERIFY(ComoBool(esforcos_));  // the forces are V3's
     }
 
@@ -244,7 +244,7 @@ private slots:
         NovaObra({QStringLiteral("Beta"), QStringLiteral("P2"), QStringLiteral("Ana"), QStringLiteral("Rua 2")});
         QCOMPARE(t_->CodigoViga(), 0);
         QCOMPARE(esforcos_, Falso);
-        QVERIFY(titulo_.endsWith(QStringLiteral("- ()")));
+        QVERIFY2(titulo_.endsWith(QStringLiteral(" - Beta")), qPrintable(titulo_));  // no beam: no empty brackets
         // A remembered work that is gone: the last work of the list.
         GravarObraPadrao(b_.BancoDados, 999);
         Fechar();

@@ -28,7 +28,7 @@ private slots:
         QCOMPARE(Botoes(), (std::array<bool, 4>{false, false, false, false}));
         QVERIFY(t_->Grupo[1]->isEnabled() && !t_->Grupo[0]->isEnabled() && !t_->Grupo[3]->isEnabled());
         QCOMPARE(modos_.back(), 2);
-        QCOMPARE(titulo_, QStringLiteral("Trelvanto - [Viga-console] - Construtora D'Ávila- ()"));
+        QCOMPARE(titulo_, QStringLiteral("Trelvanto - [Viga-console] - Construtora D'Ávila"));
         // The apostrophe's name is found again: the same client adds no row.
         NovaObra({QStringLiteral("construtora d'ávila"), QStringLiteral("Escola"), QStringLiteral("Ana"), QStringLiteral("Rua B")});
         QCOMPARE(Contar(b_.BancoDados, "SELECT COUNT(*) FROM Cliente"), 1LL);
@@ -71,7 +71,12 @@ private slots:
         t_->ComboA[2]->setEditText(QStringLiteral("Y"));
         t_->ComboA[3]->setEditText(QStringLiteral("Z"));
         t_->Gravando(Verdadeiro);
-        QCOMPARE(mensagens_.mostradas.back().texto, AplicarQuebras(M("078")));
+        // The page's own words, naming its empty box (the section form's speak of a piece).
+        QCOMPARE(mensagens_.mostradas.back().texto,
+                 SubstituirValores(AplicarQuebras(M("5404")), t_->LabCadastro[1]->text()));
+        QVERIFY(!t_->LabCadastro[1]->text().isEmpty());
+        QVERIFY(mensagens_.mostradas.back().texto != AplicarQuebras(M("078")));
+        QCOMPARE(mensagens_.mostradas.back().icone, Icone::Exclamacao);
         QCOMPARE(mensagens_.mostradas.back().titulo, M("080"));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t_->ComboA[1]));
         QVERIFY(ComoBool(insercao_));
@@ -244,7 +249,7 @@ private slots:
         QCOMPARE(Grade(), (QStringList{QStringLiteral("V1|1|300,5"), QStringLiteral("V2|2|450")}));
         QCOMPARE(t_->TabelaViga->currentRow(), 0);
         QCOMPARE(t_->documento().editor().NomePeca, QStringLiteral("V1"));
-        QCOMPARE(titulo_, QStringLiteral("Trelvanto - [Viga-console] - Alfa- (V1)"));
+        QCOMPARE(titulo_, QStringLiteral("Trelvanto - [Viga-console] - Alfa (V1)"));
         // A new beam holds the template's design fields.
         RegistroViga r;
         QVERIFY(LerViga(b_.BancoDados, Codigo(alfa, "V1"), r));

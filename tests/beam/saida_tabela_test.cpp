@@ -37,6 +37,11 @@ struct MensagensGravadas : Mensagens {
 };
 
 QString Texto(const QString& secao, const QString& chave) {
+    if (secao == "Messages") {
+        const char* rotulos[4] = {"Hora:", "Obra:", "viga:", "Data:"};
+        const int k = chave.toInt() - 5400;
+        return k >= 0 && k < 4 ? QString::fromLatin1(rotulos[k]) : QString();
+    }
     if (chave == "000") return QStringLiteral("Tabela de resultados");
     if (chave == "002") return QStringLiteral("Posição/013(cm)");
     if (chave == "004") return QStringLiteral("Seção/013b x h/013(cm)");
@@ -83,6 +88,45 @@ private slots:
         QCOMPARE(t.Tabela()->columnCount(), 12);
         QCOMPARE(t.Tabela()->item(0, 0)->text(), QStringLiteral("Tabela de resultados - V1"));
         QCOMPARE(t.Tabela()->columnSpan(0, 0), 12);
+    }
+
+    // The engine writes a point load's left side, its right side and then the station it
+    // reaches; on a station the last repeats the right side. One row per line of figures.
+    void pointLoadRowsListedOncePerFigures_data() {
+        QTest::addColumn<double>("posicao");    // m, of the load
+        QTest::addColumn<double>("estacao");    // m, of the station after it
+        QTest::addColumn<int>("linhasCarga");  // rows at the load and that station
+        QTest::newRow("on station 20") << 2.5 << 2.5 << 2;
+        // The station's position from 20 × Δ may differ from the load's in the last bits.
+        QTest::newRow("on station 20, rounding") << 2.5 << 2.5000000000000004 << 2;
+        QTest::newRow("between stations") << 2.45 << 2.5 << 3;
+    }
+    void pointLoadRowsListedOncePerFigures() {
+        QFETCH(double, posicao);
+        QFETCH(double, estacao);
+        QFETCH(int, linhasCarga);
+        std::vector<RegTabela> v;
+        for (int i = 0; i <= 40; ++i) {
+            const double x = i == 20 ? estacao : i * 0.125;
+            const double depois = 10.0 - 20.0 * x;  // shear past the load
+            if (i == 20) {
+                RegTabela esquerda = Estacao(posicao, 7.0, depois + 20.0 * (x - posicao) + 8.0);
+                RegTabela direita = Estacao(posicao, 7.0, esquerda.Cortante - 8.0);
+                v.push_back(esquerda);
+                v.push_back(direita);
+            }
+            RegTabela r = Estacao(x, 7.0, i == 20 ? v.back().Cortante - 20.0 * (x - posicao) : depois);
+            v.push_back(r);
+        }
+        QCOMPARE(GravaTabela(arquivo, v), ErroArquivoDad::Nenhum);
+        SaidaTabela t(Servicos());
+        t.AoCarregar();
+        QCOMPARE(t.Tabela()->rowCount(), 2 + 40 + linhasCarga);
+        // The left side keeps its own shear: 8 kN above the right side's.
+        QCOMPARE(t.Tabela()->item(2 + 20, 10)->data(Qt::UserRole).toDouble() -
+                     t.Tabela()->item(2 + 21, 10)->data(Qt::UserRole).toDouble(),
+                 8.0);
+        QCOMPARE(t.Tabela()->item(t.Tabela()->rowCount() - 1, 0)->text(), QStringLiteral("500.00"));
     }
 
     void missingOrDamagedFileGivesHeadingsOnly() {
@@ -133,6 +177,10 @@ private slots:
         QCOMPARE(t.Conteudo().CabecalhoImpressao,
                  QStringLiteral("/fn\"Arial\"/fz\"10\"/fs1Hora: 14:05:09/nObra: Cliente A - Projeto B  viga: "
                                 "V1/rData: 17/12/2026"));
+        // The English program's header reads in English.
+        QCOMPARE(MontarCabecalhoImpressao("A", "B", "V1", QDateTime(QDate(2026, 12, 17), QTime(20, 4, 45)),
+                                          {"Time:", "Work:", "Beam:", "Date:"}),
+                 QStringLiteral("/fn\"Arial\"/fz\"10\"/fs1Time: 20:04:45/nWork: A - B  Beam: V1/rDate: 17/12/2026"));
     }
 
     void columnWidthsKeptOnResize() {

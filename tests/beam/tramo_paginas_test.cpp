@@ -15,11 +15,11 @@ private slots:
     void unidadesDosMateriais() {
         t_->Pasta->setCurrentIndex(4);
         const std::vector<std::tuple<QWidget*, QLabel*, QString>> linhas{
-            {t_->TextoD[6], t_->Rotulo[14], QStringLiteral("MPa.")}, {t_->TextoD[7], t_->Rotulo[17], QStringLiteral("MPa.")},
-            {t_->TextoD[19], t_->Label1_52, QStringLiteral("MPa.")}, {t_->TextoD[20], t_->Rotulo[45], QStringLiteral("cm.")},
-            {t_->Combo[0], t_->Rotulo[13], QStringLiteral("mm.")},   {t_->Combo[1], t_->Rotulo[16], QStringLiteral("mm.")},
-            {t_->Combo[2], t_->Rotulo[10], QStringLiteral("mm.")},   {t_->Combo[3], t_->Rotulo[11], QStringLiteral("mm.")},
-            {t_->Combo[4], t_->Rotulo[12], QStringLiteral("mm.")},   {t_->Combo[5], t_->Rotulo[23], QStringLiteral("mm.")},
+            {t_->TextoD[6], t_->Rotulo[14], QStringLiteral("MPa")}, {t_->TextoD[7], t_->Rotulo[17], QStringLiteral("MPa")},
+            {t_->TextoD[19], t_->Label1_52, QStringLiteral("MPa")}, {t_->TextoD[20], t_->Rotulo[45], QStringLiteral("cm")},
+            {t_->Combo[0], t_->Rotulo[13], QStringLiteral("mm")},   {t_->Combo[1], t_->Rotulo[16], QStringLiteral("mm")},
+            {t_->Combo[2], t_->Rotulo[10], QStringLiteral("mm")},   {t_->Combo[3], t_->Rotulo[11], QStringLiteral("mm")},
+            {t_->Combo[4], t_->Rotulo[12], QStringLiteral("mm")},   {t_->Combo[5], t_->Rotulo[23], QStringLiteral("mm")},
         };
         for (const auto& [caixa, unidade, texto] : linhas) {
             QVERIFY2(unidade, qPrintable(caixa->objectName()));
@@ -315,6 +315,20 @@ private slots:
                 for (const char* chave : chaves)
                     QVERIFY2(!LerIdioma(QLatin1String(secao), QLatin1String(chave), arquivo).isEmpty(),
                              qPrintable(arquivo + u' ' + QLatin1String(secao) + u'/' + QLatin1String(chave)));
+    }
+
+    // In English every caption the window reads is English: the second point load's unit
+    // too, and the help buttons of the materials page keep their own key (not the panel's).
+    void emIngles() {
+        const QString antes = ambiente().ArquivoIdioma;
+        ambiente().ArquivoIdioma = Fonte() + QStringLiteral("/Language/English.lng");
+        Tramo t(Servicos());
+        t.AoCarregar();
+        ambiente().ArquivoIdioma = antes;
+        QCOMPARE(t.UnidadeX[3]->text(), QStringLiteral("kN at"));
+        QCOMPARE(t.UnidadeX[4]->text(), QStringLiteral("kN at"));
+        QCOMPARE(t.RotuloCarga[3]->text(), QStringLiteral("Point load 1"));
+        QCOMPARE(t.Duvida[2]->toolTip(), QStringLiteral("Click for help"));
     }
 
     void semArquivoDeIdioma() {

@@ -317,7 +317,7 @@ private slots:
         cancelado.Comando[1]->click();
         QCOMPARE(cancelado.Resposta().Ok, false);
         QCOMPARE(cancelado.windowTitle(), QStringLiteral("T"));
-        QCOMPARE(cancelado.Rotulo16->text(), QStringLiteral("mm."));
+        QCOMPARE(cancelado.Rotulo16->text(), QStringLiteral("mm"));
     }
 
     void apoiosEConsolosPeloRegistro() {
@@ -644,10 +644,10 @@ private slots:
         Disparar(**p, cmd::Etapa0);
         QVERIFY(!amb->mensagens.mostradas.empty());
         const auto& q = amb->mensagens.mostradas[0];
-        QCOMPARE(q.texto, QStringLiteral("Houve alteração nas bitolas dos ferros\r\nDeseja gravar estas alterações?"));
+        QCOMPARE(q.texto, QStringLiteral("Houve alteração nas bitolas dos ferros.\r\nDeseja gravar estas alterações?"));
         QCOMPARE(q.titulo, QStringLiteral("Alteração nas bitolas"));
         QCOMPARE(q.botoes, Botoes::SimNaoCancelar);
-        QCOMPARE(q.icone, Icone::Nenhum);
+        QCOMPARE(q.icone, Icone::Pergunta);
         QVERIFY(q.padrao && *q.padrao == Resposta::Nao);
         const auto viga = Bitolas10(bancoDoTeste, "SELECT * FROM [Viga] WHERE [CodigoViga] = " + std::to_string(codigo));
         const auto padrao = Bitolas10(bancoDoTeste, "SELECT * FROM [PadraoViga]");

@@ -257,6 +257,12 @@ TEST_F(Desenho, TheCursorCoordinatesUseThePatternAndTheLocaleSeparator) {
     AoMoverMouse(e, d, 0, 0, 0, 0, 0.25, 3, 0);
     EXPECT_EQ(barra.paineis[2].toStdString(), "X = ,25    Y = 3,");
     EXPECT_EQ(barra.paineis[0], LerIdioma("Messages", "148"));
+    // Another page put on show takes the hint away, with no move of the cursor over it.
+    RetirarDicaBarra(e);
+    EXPECT_EQ(barra.paineis[0], LerIdioma("Messages", "146"));
+    MensagemStatus(QStringLiteral("outra"));
+    RetirarDicaBarra(e);  // only its own hint
+    EXPECT_EQ(barra.paineis[0], QStringLiteral("outra"));
     clicavel = false;
     AoMoverMouse(e, d, 0, 0, 0, 0, 0.25, 3, 0);
     EXPECT_EQ(barra.paineis[0], LerIdioma("Messages", "146"));

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdint>
 #include <map>
@@ -174,10 +175,28 @@ TEST_F(Exportar, LongNamesAndTemporariesLeftByAKill) {
                                       QStringLiteral("~trvffffff.tmp")}));
 }
 
+TEST(PastaDocumentos, TheDocumentsFolderWhenThereElseHome) {
+    // A fresh account names a documents folder that is not made yet: the dialog then opens at
+    // home, not in whatever folder the program runs in.
+    QTemporaryDir casa;
+    const QByteArray antes = qgetenv("HOME"), xdg = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", casa.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (casa.path() + "/.config").toUtf8());
+    EXPECT_EQ(QDir(PastaDocumentos()), QDir(casa.path()));
+    ASSERT_TRUE(QDir(casa.path()).mkpath("Documents"));
+    EXPECT_EQ(QDir(PastaDocumentos()), QDir(casa.filePath("Documents")));
+    qputenv("HOME", antes);
+    if (xdg.isEmpty()) qunsetenv("XDG_CONFIG_HOME");
+    else qputenv("XDG_CONFIG_HOME", xdg);
+}
+
 TEST_F(Exportar, TheNextExportOpensWhereTheLastWentInItsFormat) {
-    // First export of a user: the program folder and the first format that is written.
+    // First export of a user: the documents folder and the first format that is written.
     ASSERT_TRUE(ExportarDesenho(d, 0, nullptr, Responder(pasta.filePath("primeiro"), 6)));
-    EXPECT_EQ(QDir(pastaMostrada), QDir(ambiente().PastaApp));
+    // The user's documents (or home) folder, one that is there, never the program's.
+    EXPECT_EQ(QDir(pastaMostrada), QDir(PastaDocumentos()));
+    EXPECT_TRUE(QDir(pastaMostrada).exists());
+    EXPECT_NE(QDir(pastaMostrada), QDir(ambiente().PastaApp));
     int primeiro = 0;
     while (!FormatosExportacao()[primeiro].disponivel) ++primeiro;
     EXPECT_EQ(indiceMostrado, primeiro + 1);

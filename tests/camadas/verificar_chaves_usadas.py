@@ -10,6 +10,11 @@ Mensagem, M or msg, or as a failure's text and title (Falha, FalhaNomeada, Falha
 name (Chave... constants, a number given to a sheet's own lookup). A key the code names and a file
 lacks shows an empty text in that language (or Portuguese in the English program), so each one
 is reported with the file and line that names it.
+
+A caption, label or tooltip key named by two windows is one text in two places: the language file
+can only give it the words that fit one of them (the workflow panel's zoom button once said "Click
+for help", the beam editor's text under the same key). Such a key is reported unless it is one of
+the few that mean the same thing in every window that reads it (COMUNS).
 """
 import pathlib
 import re
@@ -30,6 +35,25 @@ FALHA = re.compile(r'\b(?:Falha|falha|FalhaBanco|FalhaNomeada)\(\s*"(\d{3,4})"\s
 CONSTANTE = re.compile(r'\b[Cc]have\w*\s*=\s*(\d{3,4})\b')
 LOOKUP = re.compile(r'(\.Texto|\bTextoApoios|\bTextoIdiomaFolha)\(([^()]*)\)')
 
+# Keys that two windows read on purpose, one meaning in both.
+COMUNS = {
+    ("buttons", "014"),   # "Reference values": both design forms' materials
+    ("forms", "016"),     # "Cross-section": both design forms
+    ("forms", "134"),     # "Cancel": options and search dialogs
+    ("forms", "180"),     # "Section design": module name, title bar and section records
+    ("forms", "182"),     # "Beam-corbel": module name, title bar and beam records
+    ("internet", "000"),  # the update check's failure, at start-up and from the menu
+    ("internet", "030"),  # the update check's title, at start-up and from the menu
+    ("labels", "118"),    # "Stirrup holder": both design forms
+    ("labels", "170"),    # "Choose at most two diameters.": both design forms
+    ("labels", "172"),    # "Diameters": both design forms
+}
+
+
+def janela(caminho):
+    """The window a source file belongs to: beam/tramo_viga.cpp and beam/tramo.h are both Tramo's."""
+    return f"{caminho.parent.name}/{caminho.stem.split('_')[0]}"
+
 
 def chaves_do_arquivo(caminho):
     secao, chaves = None, set()
@@ -43,7 +67,7 @@ def chaves_do_arquivo(caminho):
     return chaves
 
 
-def usadas(raiz):
+def usadas(raiz, janelas=None):
     achadas = {}
     for pasta in PASTAS:
         for p in sorted((raiz / pasta).rglob("*")):
@@ -54,6 +78,8 @@ def usadas(raiz):
                 for s, k in PAR.findall(linha):
                     if s.lower() in SECOES:
                         achadas.setdefault((s.lower(), k.lower()), onde)
+                        if janelas is not None and s.lower() != "messages":
+                            janelas.setdefault((s.lower(), k.lower()), {}).setdefault(janela(p), onde)
                 falhas = [k for par in FALHA.findall(linha) for k in par if k]
                 # The key is the lookup's last argument (a sheet's drawing call .Texto(text, x, y, …,
                 # colour) takes more, and its numbers are no keys).
@@ -67,8 +93,10 @@ def usadas(raiz):
 def main():
     raiz = pathlib.Path(sys.argv[1])
     arquivos = sys.argv[2:]
-    achadas = usadas(raiz)
-    erros = []
+    janelas = {}
+    achadas = usadas(raiz, janelas)
+    erros = [f"[{s}] {k} is read by {len(q)} windows ({', '.join(sorted(q.values()))}): give each its own key"
+             for (s, k), q in sorted(janelas.items()) if len(q) > 1 and (s, k) not in COMUNS]
     for arquivo in arquivos:
         presentes = chaves_do_arquivo(arquivo)
         erros += [f"{onde}: [{s}] {k} is not in {arquivo}" for (s, k), onde in sorted(achadas.items())

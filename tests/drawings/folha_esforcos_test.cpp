@@ -273,6 +273,26 @@ TEST_F(FolhaEsforcosTeste, DiagramasDoEditor) {
     EXPECT_EQ(Textos("30").size(), 2u);
     EXPECT_EQ(e.CadAtual, dwg);
 
+    // Fixed ends: the hogging ends rise above the axis (−qL²/12 = −30 against +15 at mid-span);
+    // the title goes over them and over their values, crossing nothing drawn.
+    Viga fixa = VigaBiapoiada({}, 10);
+    fixa.EngasteEsq = fixa.EngasteDir = 100;
+    esf = CalculoEsforcos(fixa);
+    ASSERT_TRUE(DesenharDiagramasTramo(e, dwg, 0, fixa, esf, 0.75));
+    const auto titulos =
+        Textos(TituloMomento(fixa.CargaViga, esf.CargaDistribuida, esf.ForcaPontual0, esf.ForcaPontual1).toStdString());
+    ASSERT_EQ(titulos.size(), 1u);
+    const cad::Caixa ct = titulos[0]->dispor().caixa();
+    double topo = 0;
+    for (const cad::Linha* l : Ordenadas(1)) topo = std::max({topo, l->a.y, l->b.y});
+    EXPECT_GT(topo, 0.5);  // the ends do rise above the axis
+    EXPECT_GT(ct.ymin, topo);
+    for (const cad::Texto* t : Todas<cad::Texto>()) {
+        if (t == titulos[0]) continue;
+        const cad::Caixa c = t->dispor().caixa();
+        EXPECT_TRUE(c.ymax < ct.ymin || c.ymin > ct.ymax || c.xmax < ct.xmin || c.xmin > ct.xmax) << t->texto;
+    }
+
     // No load: nothing can be scaled, and nothing infinite is drawn.
     esf = CalculoEsforcos(VigaBiapoiada({}));
     EXPECT_FALSE(DesenharDiagramasTramo(e, dwg, 0, VigaBiapoiada({}), esf, 0.75));

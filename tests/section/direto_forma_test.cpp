@@ -161,7 +161,7 @@ void DiretoFormaTest::validacaoDaGeometria() {
     QCOMPARE(amb->mensagens.mostradas.size(), size_t(1));
     QCOMPARE(amb->mensagens.mostradas[0].titulo, Msg(titulo.toLatin1()));
     QCOMPARE(amb->mensagens.mostradas[0].texto, SubstituirValores(AplicarQuebras(Msg(texto.toLatin1())), LegendaDaCaixa(foco)));
-    QCOMPARE(amb->mensagens.mostradas[0].icone, Icone::Informacao);
+    QCOMPARE(amb->mensagens.mostradas[0].icone, Icone::Exclamacao);  // a refusal warns
     QCOMPARE(Foco(), foco);
     QVERIFY(!form->Estado().SecaoCalculada);
     QCOMPARE(CadCount(dwg), antes);  // the drawing of the last confirmed section stays

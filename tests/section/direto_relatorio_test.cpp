@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <cmath>
 
@@ -194,8 +195,11 @@ void DiretoRelatorioTest::pdfGravadoELido() {
     form->DefinirAbridorArquivo([&](const QString& a) { aberto = a; return true; });
     amb->mensagens.respostas = {Resposta::Sim};
     W<QPushButton>("BotaRelato(3)")->click();
-    QCOMPARE(pastaOferecida, ambiente().PastaApp);
-    QCOMPARE(filtroOferecido, QStringLiteral("Tipo adobe (*.pdf)|*.pdf"));
+    // First save: the user's documents (or home) folder, one that is there, not the program's.
+    QCOMPARE(pastaOferecida, PastaDocumentos());
+    QVERIFY(QDir(pastaOferecida).exists());
+    QVERIFY(QDir(pastaOferecida) != QDir(ambiente().PastaApp));
+    QCOMPARE(filtroOferecido, QStringLiteral("PDF (*.pdf)|*.pdf"));
     QVERIFY(!nomeOferecido.isEmpty());  // "Sem nome" until the dialog is first used
     QCOMPARE(UltimoTitulo(), Msg("170"));
     QCOMPARE(aberto, arquivo);

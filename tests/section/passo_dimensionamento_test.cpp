@@ -127,6 +127,14 @@ TEST(PassoDimensionamento, MinimaGovernaAteORelatorio) {
     const QDateTime agora(QDate(2026, 12, 17), QTime(9, 0));
     DadosRelatorio d = PassoDimensionamentoSecao::Relatorio(e, QStringLiteral("Retangular"), agora);
     EXPECT_EQ(d.NomeSecao, "Retangular");
+    // The report is Portuguese in the English program too: the list's English name is not its.
+    EXPECT_EQ(PassoDimensionamentoSecao::Relatorio(e, QStringLiteral("Rectangular"), agora).NomeSecao, "Retangular");
+    EntradasDireto& v = e.v;
+    v.TipoSecao = 7;
+    EXPECT_EQ(PassoDimensionamentoSecao::Relatorio(e, QStringLiteral("I with haunches and unequal flanges"), agora)
+                  .NomeSecao,
+              "I com mísulas e mesas desiguais");
+    v.TipoSecao = 0;
     EXPECT_EQ(d.Arranjo, 1);
     EXPECT_EQ(d.Agora, agora);
     EXPECT_NEAR(d.AreaSecao, 1000, 1e-9);

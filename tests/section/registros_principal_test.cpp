@@ -87,7 +87,7 @@ void TesteSecaoNaPrincipal::comandosDoModulo() {
     QVERIFY(!contexto().modulos.EmInsercao);
     QCOMPARE(contexto().modulos.TotalRegistros, 1);
     QCOMPARE(w.Painel(1)->text(), QStringLiteral("Registro 1/1"));
-    QCOMPARE(w.windowTitle(), "Trelvanto - [" + LerIdioma("Forms", "180") + "] - Alfa- (V1)");
+    QCOMPARE(w.windowTitle(), "Trelvanto - [" + LerIdioma("Forms", "180") + "] - Alfa (V1)");
     db::Recordset r = banco().BancoDados.OpenRecordset("SELECT COUNT(*) AS N FROM Direto", db::dbOpenSnapshot);
     QCOMPARE(r["N"].AsLong(), 1LL);
     r.Close();

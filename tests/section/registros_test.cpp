@@ -219,7 +219,7 @@ void RegistrosTest::inserirNavegarAlterarCancelarExcluir() {
     QCOMPARE(t.Contador(), QStringLiteral("Registro 1/1"));
     QCOMPARE(t.Botoes(), (QList<bool>{false, false, false, false}));
     QCOMPARE(t.d->windowTitle(), QStringLiteral("Trelvanto - [") + LerIdioma("Forms", "180") +
-                                     QStringLiteral("] - Beta Engenharia- (V1)"));
+                                     QStringLiteral("] - Beta Engenharia (V1)"));
     QVERIFY(!t.W<QWidget>("Movimento(0)")->isHidden());
 
     // A second and a third design: the list keeps the order of the names, and a save shows
@@ -669,6 +669,13 @@ void RegistrosTest::cabecalhoVerificado() {
     QVERIFY(t.M().EmInsercao);
     QCOMPARE(t.amb.mensagens.mostradas.size(), size_t(1));
     QCOMPARE(t.amb.mensagens.mostradas[0].titulo, LerIdioma("Messages", chave == "078" ? "080" : "402"));
+    QCOMPARE(t.amb.mensagens.mostradas[0].icone, Icone::Exclamacao);
+    // A blank box is named by its caption.
+    if (chave == "078") {
+        const QString rotulo = LerIdioma("Labels", QStringLiteral("%1").arg(43 + campo, 3, 10, QLatin1Char('0')));
+        QVERIFY(!rotulo.isEmpty());
+        QVERIFY2(t.amb.mensagens.mostradas[0].texto.contains(rotulo), qPrintable(t.amb.mensagens.mostradas[0].texto));
+    }
     QCOMPARE(t.W<QTabWidget>("Pasta")->currentIndex(), 0);
     QWidget* foco = QApplication::focusWidget();
     QVERIFY(foco && (foco == t.j->ComboA(campo) || foco->parentWidget() == t.j->ComboA(campo)));

@@ -6,6 +6,7 @@
 #include "foundation/idioma.h"
 #include "foundation/configuracao.h"
 #include "foundation/desenho/desenho.h"
+#include "shell/cad_programa.h"
 #include "shell/estado.h"
 
 #include <QApplication>
@@ -517,6 +518,8 @@ void TesteDespacho::buscaImpressaoDialogosEServicos() {
     contexto().fluxo.EtapaAtual = 180;
     Disparar(j, cmd::Imprimir);
     QCOMPARE(chamadas(), QStringList{"ImprimirDesenho"});
+    // A sheet prints under its own name in the language in use, not the CAD engine's "Desenho".
+    QCOMPARE(NomeImpressaoDesenho(), TextoMensagem(4411));
     j.CarregarJanela(Janela::SaidaTabela);
     contexto().fluxo.EtapaAtual = 182;
     chamadas().clear();
@@ -525,7 +528,8 @@ void TesteDespacho::buscaImpressaoDialogosEServicos() {
     const OpcoesImpressaoTabela o = dynamic_cast<SaidaDeTeste*>(j.JanelaCarregada(Janela::SaidaTabela))->ultima;
     QVERIFY(o.paisagem);
     QCOMPARE(o.margemTwips, 500);
-    QCOMPARE(o.nomeTrabalho, QStringLiteral("Tabela de Esforços"));
+    // The job's name, which the print dialog proposes as the PDF's, is the page's own title.
+    QCOMPARE(o.nomeTrabalho, LerIdioma("Tables", "000"));
 
     const std::pair<int, const char*> simples[] = {
         {110, "Opcoes"}, {115, "ExportarDesenho"}, {190, "MostrarAjuda(0)"}, {195, "MostrarAjuda(2)"},

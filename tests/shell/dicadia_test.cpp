@@ -4,6 +4,7 @@
 #include "apoio.h"
 
 #include "foundation/configuracao.h"
+#include "foundation/idioma.h"
 #include "foundation/texto1252.h"
 #include "shell/dicadia.h"
 
@@ -185,6 +186,16 @@ void TesteDicaDia::dicasNoIdiomaEmUso() {
              qPrintable(d.Caixa()->text()));
     d.Leitura(2);
     QVERIFY(d.Caixa()->text().startsWith(QStringLiteral("In the number boxes")));
+
+    // Tip 5 walks the workflow by the panel's own button captions, in either language.
+    const QString english = DicasDoDia(fontes + QStringLiteral("Language/TipsOfTheDay.txt")).Dica(5).value_or(QString());
+    for (const auto& [dica, arquivo] : {std::pair{portugues.Dica(5).value_or(QString()), fontes + "Default.lng"},
+                                        std::pair{english, fontes + "Language/English.lng"}})
+        for (int chave = 4404; chave <= 4408; ++chave) {
+            const QString botao = LerIdioma(QStringLiteral("Messages"), QString::number(chave), arquivo);
+            QVERIFY(!botao.isEmpty());
+            QVERIFY2(dica.contains(botao), qPrintable(botao + QStringLiteral(" | ") + dica));
+        }
 }
 
 void TesteDicaDia::entradaMostraADica() {

@@ -189,6 +189,7 @@ void TesteProcura::textosDoDialogoPorModulo() {
         QCOMPARE(t.d->Comando(0)->text(), LerIdioma("Forms", "135"));
         QVERIFY(!t.d->ChecaCampo(3)->text().isEmpty());
         QVERIFY(!t.NavegacaoVisivel());
+        QVERIFY(t.d->findChild<QWidget*>(QStringLiteral("GroupBox1"))->isHidden());  // no empty box
         // The four buttons share the width of the search text's group, right under it.
         QWidget* pasta = t.d->TextoBusca()->parentWidget();
         const QRect g0 = t.d->BotaoMovimento(0)->geometry(), g3 = t.d->BotaoMovimento(3)->geometry();
@@ -377,7 +378,7 @@ void TesteProcura::buscaRecusadaSemTextoOuSemCampo() {
         QCOMPARE(bb.caixas.mostradas.size(), size_t(1));
         QCOMPARE(bb.caixas.mostradas[0].texto, LerIdioma("Labels", "166"));
         QCOMPARE(bb.caixas.mostradas[0].titulo, LerIdioma("Labels", "168"));
-        QVERIFY(bb.caixas.mostradas[0].icone == Icone::Informacao);
+        QVERIFY(bb.caixas.mostradas[0].icone == Icone::Exclamacao);  // a refusal warns
         QCOMPARE(bb.CodigosEmProcura(), std::set<std::int64_t>{s});  // no search ran
         QCOMPARE(t.Numeracao(), QStringLiteral("1/1"));
     }
@@ -391,6 +392,7 @@ void TesteProcura::semHitAvisaEEscondeNavegacao() {
     Dialogo t(bb, 1);
     t.Buscar("a", kCliente);
     QVERIFY(t.NavegacaoVisivel());
+    QVERIFY(!t.d->findChild<QWidget*>(QStringLiteral("GroupBox1"))->isHidden());  // the counter with the buttons
     t.Buscar("gama", kTodos);
     QVERIFY(!t.NavegacaoVisivel());
     QCOMPARE(t.Numeracao(), QStringLiteral("0/0"));

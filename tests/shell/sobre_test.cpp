@@ -7,6 +7,7 @@
 #include "shell/twips.h"
 
 #include <QImage>
+#include <cstdlib>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
@@ -49,10 +50,21 @@ void TesteSobre::versaoETamanho() {
     QVERIFY(s.windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(s.isModal());
     QCOMPARE(s.size(), QSize(trelvanto::TwipsParaPixels(11400), trelvanto::TwipsParaPixels(7395)));
-    QCOMPARE(s.Selo()->geometry(), QRect(trelvanto::TwipsParaPixels(315), trelvanto::TwipsParaPixels(270),
-                                         trelvanto::TwipsParaPixels(9750), trelvanto::TwipsParaPixels(6495)));
+    // The picture in the middle: equal margins left and right, above and below.
+    const QRect selo = s.Selo()->geometry();
+    QVERIFY(std::abs(selo.left() - (s.width() - 1 - selo.right())) <= 1);
+    QVERIFY(std::abs(selo.top() - (s.height() - 1 - selo.bottom())) <= 1);
+    QCOMPARE(selo.size(), QSize(trelvanto::TwipsParaPixels(9750), trelvanto::TwipsParaPixels(6495)));
+    QVERIFY(std::abs(s.Verso()->geometry().center().x() - s.Selo()->rect().center().x()) <= 1);  // under the name
     QCOMPARE(s.Rotulo(2)->text(), QStringLiteral("Web site:"));
     QCOMPARE(s.Rotulo(3)->text(), QStringLiteral("E-mail:"));
+    // The telephone line in the same two columns as the other two.
+    QCOMPARE(s.Rotulo(4)->text(), QStringLiteral("Tel./Fax:"));
+    const QLabel* telefone = s.findChild<QLabel*>(QStringLiteral("Telefone"));
+    QVERIFY(telefone);
+    QCOMPARE(telefone->text(), QStringLiteral("(00) 0000-0000"));
+    QCOMPARE(telefone->x(), s.WebSite()->x());
+    QCOMPARE(s.Rotulo(4)->x(), s.Rotulo(2)->x());
     QCOMPARE(s.Verso()->font().family(), QStringLiteral("Tahoma"));
     QVERIFY(s.Verso()->font().bold());
     QVERIFY(s.WebSite()->font().underline());

@@ -258,7 +258,7 @@ private slots:
                         int letras = 0;
                         for (QChar c : texto) letras += c.isLetter();
                         if (letras < 3) continue;  // a symbol, a number, b1, h5...
-                        static const QStringList unidades{"cm.", "mm.", "MPa.", "MPa", "cm2", "cm4", "kN/m", "kN.m", "OK"};
+                        static const QStringList unidades{"cm.", "mm.", "MPa.", "MPa", "cm2", "cm4", "kN/m", "kN.m", "kN·m", "kg/m", "OK"};
                         if (unidades.contains(texto)) continue;
                         const bool achado = std::any_of(textos.begin(), textos.end(), [&](const QString& e) { return e.contains(texto); }) ||
                                             std::any_of(textos.begin(), textos.end(), [&](const QString& e) { return texto.contains(e) && e.size() * 2 > texto.size(); });
