@@ -6,6 +6,7 @@
 #include "foundation/edicao.h"
 #include "foundation/imagens/ftpicture.h"
 #include "foundation/idioma.h"
+#include "foundation/legendas.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -242,13 +243,16 @@ void Tramo::MontarPaginaMateriais(QWidget* pagina) {
     caixa(19, GrupoE[4], 3500, 330);
     Rotulo[9] = rotulo(9, GrupoE[4], 200, 800, 3200);
     caixa(20, GrupoE[4], 3500, 780);
-    for (int i : {19, 20}) TextoD[i]->resize(Pixels(800), TextoD[i]->height());
+    for (int i : {19, 20}) {
+        const QRectF t = LugarTwips(TextoD[i]);
+        Colocar(TextoD[i], t.x(), t.y(), 800, t.height());
+    }
     // The units beside the boxes: the strengths and the modulus in MPa, the cover in cm, the
     // diameters in mm.
     auto unidade = [&](QLabel*& r, const QString& nome, const char* texto, QWidget* caixa) {
         r = NovoRotulo(caixa->parentWidget(), nome, QLatin1String(texto));
-        const QRect g = caixa->geometry();
-        r->setGeometry(g.right() + 1 + Pixels(30), g.y(), Pixels(500), g.height());
+        const QRectF g = LugarTwips(caixa);
+        Colocar(r, g.right() + 30, g.y(), 500, g.height());
         r->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     };
     unidade(Rotulo[14], QStringLiteral("Rotulo(14)"), "MPa.", TextoD[6]);
