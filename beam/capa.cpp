@@ -8,6 +8,7 @@
 #include "foundation/ambiente.h"
 #include "foundation/desenho/desenho.h"
 #include "foundation/idioma.h"
+#include "foundation/legendas.h"
 #include "foundation/mensagens.h"
 #include "foundation/numeros.h"
 #include "platform/arquivos/duravel.h"
@@ -17,6 +18,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QPushButton>
 #include <QSplitter>
@@ -24,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 namespace trelvanto {
@@ -74,7 +77,7 @@ Capa::Capa(ServicosCapa servicos, QWidget* pai) : QWidget(pai), servicos_(std::m
 
     Bandeija = new QWidget(Sep);
     Bandeija->setObjectName(QStringLiteral("Bandeija"));
-    Bandeija->setFixedWidth(TwipsParaPixels(2280));
+
     Bandeija->setAutoFillBackground(true);
     const QString dicas[5] = {TextoMensagem(4409), TextoMensagem(4410), TextoMensagem(4411), TextoMensagem(4412),
                               TextoMensagem(4413)};
@@ -85,24 +88,21 @@ Capa::Capa(ServicosCapa servicos, QWidget* pai) : QWidget(pai), servicos_(std::m
         b->setObjectName(QStringLiteral("Botao(%1)").arg(i));
         b->setToolTip(dicas[i]);
         b->setCheckable(true);
-        b->setGeometry(TwipsParaPixels(240), TwipsParaPixels(360 + 1620 * i), TwipsParaPixels(1695),
-                       TwipsParaPixels(1545));
         Botao[i] = b;
         connect(b, &QPushButton::clicked, this, [this, i] { CliqueBotao(i); });
     }
     Chapa = new QWidget(Bandeija);
     Chapa->setObjectName(QStringLiteral("Chapa"));
-    Chapa->setGeometry(TwipsParaPixels(270), TwipsParaPixels(8535), TwipsParaPixels(1650), TwipsParaPixels(930));
+
     static const char* const textos[8] = {"□", "▭", "+", "−", "▤", "↔", "⌕", "✥"};
     for (int k = 0; k < 8; ++k) {
         auto* b = new QPushButton(QString::fromUtf8(textos[k]), Chapa);
         b->setObjectName(QStringLiteral("BotaoCad(%1)").arg(k));
-        b->setGeometry(TwipsParaPixels(30 + 390 * (k % 4)), TwipsParaPixels(30 + 390 * (k / 4)), TwipsParaPixels(360),
-                       TwipsParaPixels(360));
         BotaoCad[k] = b;
         connect(b, &QPushButton::clicked, this, [this, k] { CliqueBotaoCad(k); });
     }
     Chapa->hide();
+    PosicionarBandeja();
     Sep->addWidget(Bandeija);
     Hospede = new QStackedWidget(Sep);  // pane 1, empty until a step puts its window there
     Hospede->setObjectName(QStringLiteral("Painel1"));
@@ -112,6 +112,28 @@ Capa::Capa(ServicosCapa servicos, QWidget* pai) : QWidget(pai), servicos_(std::m
     QPalette p = Bandeija->palette();
     p.setColor(QPalette::Window, palette().color(QPalette::Button));
     Bandeija->setPalette(p);
+}
+
+void Capa::PosicionarBandeja() {
+    // The tray grows with its font as the editor's pages do: the step buttons as wide as their
+    // captions need (they are tall enough for one line at any size), the drawing buttons'
+    // box larger as a whole.
+    const double e = escala_;
+    const auto px = [](double twips) { return TwipsParaPixels(twips); };
+    Bandeija->setFixedWidth(px(2280 * e));
+    for (int i = 0; i < 5; ++i) Botao[i]->setGeometry(px(240 * e), px(360 + 1620 * i), px(1695 * e), px(1545));
+    Chapa->setGeometry(px(270 * e), px(8535), px(1650 * e), px(930 * e));
+    for (int k = 0; k < 8; ++k)
+        BotaoCad[k]->setGeometry(px((30 + 390 * (k % 4)) * e), px((30 + 390 * (k / 4)) * e), px(360 * e), px(360 * e));
+}
+
+void Capa::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::StyleChange && e->type() != QEvent::FontChange) return;
+    const double escala = EscalaDaFonte(this);
+    if (std::abs(escala - escala_) < 0.005) return;
+    escala_ = escala;
+    PosicionarBandeja();
 }
 
 void Capa::Traduzir() {

@@ -75,7 +75,11 @@ public:
     // this step. False when a check or the sheet refused it (its message shown).
     bool RedesenharArmaduraViga(bool verificar);
 
+protected:
+    void changeEvent(QEvent* e) override;
+
 private:
+    void PosicionarBandeja();  // the tray's buttons at their design place times escala_
     void CliqueBotao(int i);
     void CliqueBotaoCad(int k);
     void Hospedar(QWidget* w);
@@ -92,6 +96,7 @@ private:
     Desenho* JanelaDesenho() const;
 
     ServicosCapa servicos_;
+    double escala_ = 1.0;  // the tray's size over its design size (its font's growth)
     std::int32_t semSolucao_ = 0;
     // A redraw after a bar change stays on its sheet whatever happens, and a diameter put
     // back after a refusal is not checked (nor asked about) again.

@@ -144,6 +144,7 @@ void SaidaTabela::TabelarArmadura() {
             tabela_->setItem(r + 2, k, i);
         }
     }
+    if (n > 0) AjustarColunas();
     QApplication::restoreOverrideCursor();
     // A damaged file lists no station; the user is told why the table is empty.
     if (conteudo_.ArquivoInvalido)
@@ -155,7 +156,16 @@ void SaidaTabela::AjustarColunas() {
     const double twipsPorPixel = 1440.0 / std::max(1, logicalDpiX());
     const int largura = static_cast<int>(
         std::lround(LarguraColunaTwips(static_cast<int>(std::lround(width() * twipsPorPixel))) / twipsPorPixel));
-    for (int k = 0; k < ColunasSaidaTabela; ++k) tabela_->setColumnWidth(k, std::max(1, largura));
+    // A column shares the window's width, and is never narrower than its longest value (the
+    // section's "b x h" at a large font): a value cut to "15.00 …" is not read.
+    const QFontMetrics fm(tabela_->font());
+    constexpr int folga = 8;  // the cell's margins and grid line, pixels
+    for (int k = 0; k < ColunasSaidaTabela; ++k) {
+        int coluna = std::max(1, largura);
+        for (int r = 2; r < tabela_->rowCount(); ++r)
+            if (const QTableWidgetItem* i = tabela_->item(r, k)) coluna = std::max(coluna, fm.horizontalAdvance(i->text()) + folga);
+        tabela_->setColumnWidth(k, coluna);
+    }
     AjustarCabecalhos();
 }
 

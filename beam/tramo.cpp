@@ -5,6 +5,7 @@
 
 #include "foundation/ambiente.h"
 #include "foundation/banco/banco.h"
+#include "foundation/legendas.h"
 #include "foundation/imagens/ftpicture.h"
 #include "foundation/mensagens.h"
 #include "foundation/numeros.h"
@@ -123,10 +124,34 @@ Tramo::~Tramo() {
     DesligarObras();
 }
 
-int Tramo::Pixels(double twips) const { return static_cast<int>(std::lround(twips / cena_.TwipsPorPixel())); }
+int Tramo::Pixels(double twips) const { return static_cast<int>(std::lround(twips * escala_ / cena_.TwipsPorPixel())); }
 
 void Tramo::Colocar(QWidget* w, double x, double y, double largura, double altura) const {
-    w->setGeometry(Pixels(x), Pixels(y), std::max(1, Pixels(largura)), std::max(1, Pixels(altura)));
+    // The design place is kept: a larger font places the control again, larger.
+    ColocarTwips(w, QRectF(x, y, largura, altura), cena_.TwipsPorPixel(), escala_);
+}
+
+void Tramo::Escalar() {
+    // The pages grow with their font as the section form's do: every control at its design
+    // place and size times the font's growth, the pictures with them, and the window as large
+    // as its tab control (the panel that hosts it gives it that room).
+    const double e = EscalaDaFonte(this);
+    if (std::abs(e - escala_) < 0.005) return;
+    escala_ = e;
+    ReposicionarTwips(this, cena_.TwipsPorPixel(), escala_);
+    for (FTPicture* f : findChildren<FTPicture*>()) f->setZoom(escala_);
+    // The span's picture is drawn for its design size.
+    VaoViga->setScaledContents(escala_ != 1.0);
+    for (QPushButton* m : Movimento) m->setFixedHeight(Pixels(kMovimentoA));
+    // The loads' rows and pictures stand where the beam's scene puts them, in the new size.
+    if (carregado_) MostrarCargas();
+    Posicionar();
+}
+
+void Tramo::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    // A skin's font reaches the window once it is built (the pages exist).
+    if ((e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) && Movimento[3] && FrameDesenho) AjustarPasta();
 }
 
 // Loading: everything the window needs before it is first shown, in the order the
@@ -240,11 +265,14 @@ void Tramo::DescartarDesenhos() {
 }
 
 void Tramo::AjustarPasta() {
+    Escalar();
     // The pages hold their groups at fixed sizes: taller tabs (a skin's larger font) would take
     // the room from under the groups' bottom, so the tab control grows by what the tabs take,
     // and gives it back when they shrink again.
     const int moldura = 2 * Pasta->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, Pasta);
     const int altura = std::max(Pixels(kPastaA), Pixels(kPaginaA) + Pasta->tabBar()->sizeHint().height() + moldura);
+    // The window never cuts its tab control and navigation row: it is at least as large.
+    setMinimumSize(Pasta->width(), altura + Movimento[0]->height());
     if (altura == Pasta->height()) return;
     Pasta->resize(Pasta->width(), altura);
     Posicionar();

@@ -176,6 +176,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent*) override;
+    void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* alvo, QEvent* evento) override;
 
 private:
@@ -191,6 +192,7 @@ private:
     void LerBitolas();
     void Colocar(QWidget* w, double x, double y, double largura, double altura) const;
     void AjustarPasta();  // the tab control as tall as its tabs and pages need
+    void Escalar();       // the pages grown with their font (escala_)
     void Posicionar();    // the tab control and the navigation row centred in the window
     int Pixels(double twips) const;
 
@@ -277,6 +279,9 @@ private:
     bool lendoDados_ = false;   // the document is being put on the controls
     bool avisandoVao_ = false;  // a load beyond the span is being told (no second message)
     bool carregado_ = false;
+    // The pages' size over their design size: the font's size over the design's (never below
+    // 1). Every control placed in twips stands at its twips times this.
+    double escala_ = 1.0;
     int rodaArmada_ = -1;
     // The pointer's x inside an arrow when its drag began (pixels), -1 without a drag.
     float xArrasto_[2] = {-1, -1};

@@ -6,6 +6,7 @@
 #include "foundation/edicao.h"
 #include "foundation/imagens/ftpicture.h"
 #include "foundation/idioma.h"
+#include "foundation/legendas.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -199,25 +200,32 @@ void Tramo::MontarPaginaMateriais(QWidget* pagina) {
     caixa(6, GrupoE[0], 2900, 300);
     Rotulo[1] = rotulo(1, GrupoE[0], 200, 720, 2600);
     caixa(7, GrupoE[0], 2900, 700);
-    Rotulo[2] = rotulo(2, GrupoE[0], 200, 1120, 4900);
+    // Each list under its own caption: the diameters offered over the left one and the
+    // buttons (two lines when long), the order chosen over the right one.
+    Rotulo[2] = rotulo(2, GrupoE[0], 200, 1040, 2850);
+    Rotulo[4] = rotulo(4, GrupoE[0], 3100, 1040, 1900);
+    for (QLabel* r : {Rotulo[2], Rotulo[4]}) {
+        r->setWordWrap(true);
+        r->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        Colocar(r, LugarTwips(r).x(), 1040, LugarTwips(r).width(), 460);
+    }
     for (int i = 0; i < 2; ++i) {
         Lista[i] = new QListWidget(GrupoE[0]);
         Lista[i]->setObjectName(QStringLiteral("Lista(%1)").arg(i));
-        Colocar(Lista[i], 200 + 2900 * i, 1420, 1900, 1800);
+        Colocar(Lista[i], 200 + 2900 * i, 1520, 1900, 1700);
     }
     for (int i = 0; i < 4; ++i) {
         // Add, give back, up, down.
         const char16_t* rotulos[4] = {u">", u"<", u"\u2191", u"\u2193"};
         Botao[i] = new QPushButton(QString::fromUtf16(rotulos[i]), GrupoE[0]);
         Botao[i]->setObjectName(QStringLiteral("Botao(%1)").arg(i));
-        Colocar(Botao[i], 2250, 1420 + 450 * i, 700, 360);
+        Colocar(Botao[i], 2250, 1520 + 430 * i, 700, 360);
     }
     // The stirrup's caption is long: two lines beside its list.
     Rotulo[3] = rotulo(3, GrupoE[0], 200, 3250, 2600);
     Rotulo[3]->setWordWrap(true);
     Colocar(Rotulo[3], 200, 3250, 2600, 480);
     Rotulo[15] = rotulo(15, GrupoE[0], 200, 3900, 2600);
-    Rotulo[4] = rotulo(4, GrupoE[0], 200, 4400, 2600);
     for (int i = 0; i < 6; ++i) {
         Combo[i] = new QComboBox;
         Combo[i]->setObjectName(QStringLiteral("Combo(%1)").arg(i));
@@ -241,13 +249,16 @@ void Tramo::MontarPaginaMateriais(QWidget* pagina) {
     caixa(19, GrupoE[4], 3500, 330);
     Rotulo[9] = rotulo(9, GrupoE[4], 200, 800, 3200);
     caixa(20, GrupoE[4], 3500, 780);
-    for (int i : {19, 20}) TextoD[i]->resize(Pixels(800), TextoD[i]->height());
+    for (int i : {19, 20}) {
+        const QRectF t = LugarTwips(TextoD[i]);
+        Colocar(TextoD[i], t.x(), t.y(), 800, t.height());
+    }
     // The units beside the boxes: the strengths and the modulus in MPa, the cover in cm, the
     // diameters in mm.
     auto unidade = [&](QLabel*& r, const QString& nome, const char* texto, QWidget* caixa) {
         r = NovoRotulo(caixa->parentWidget(), nome, QLatin1String(texto));
-        const QRect g = caixa->geometry();
-        r->setGeometry(g.right() + 1 + Pixels(30), g.y(), Pixels(500), g.height());
+        const QRectF g = LugarTwips(caixa);
+        Colocar(r, g.right() + 30, g.y(), 500, g.height());
         r->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     };
     unidade(Rotulo[14], QStringLiteral("Rotulo(14)"), "MPa", TextoD[6]);

@@ -418,7 +418,7 @@ void Tramo::SetaMovida(int i, std::int16_t botao, float x) {
     const int tipo = carga::PontualEsq + i;
     // The arrow follows the pointer but never leaves the beam, and stands at the distance
     // the box shows (one decimal).
-    double esquerda = cena_.XSeta[i] + (x - xArrasto_[i]) * cena_.TwipsPorPixel();
+    double esquerda = cena_.XSeta[i] + (x - xArrasto_[i]) * cena_.TwipsPorPixel() / escala_;
     esquerda = std::clamp(esquerda, cena_.XVigaEsq, cena_.XVigaDir);
     const double d = doc_.DefinirDistancia(tipo, cena_.DistanciaDaSeta(tipo, esquerda, doc_.viga().Comprimento));
     MostrarDistancia(tipo, d);

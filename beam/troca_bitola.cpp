@@ -3,6 +3,7 @@
 #include "beam/capa.h"
 #include "beam/tramo.h"
 #include "foundation/idioma.h"
+#include "foundation/legendas.h"
 #include "foundation/mensagens.h"
 #include "foundation/numeros.h"
 #include "shell/estado.h"
@@ -10,6 +11,7 @@
 #include "shell/twips.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFont>
 #include <QLabel>
 #include <QPushButton>
@@ -36,13 +38,30 @@ std::map<int, std::function<bool()>>& Redesenhos() {
 
 }  // namespace
 
+namespace {
+constexpr double kLarguraTwips = 4425, kAlturaTwips = 2175;  // the dialog's design size
+double TwipsPorPixel() { return 1.0 / PixelsPorTwip(); }
+}  // namespace
+
+void MudaBitola::changeEvent(QEvent* e) {
+    QDialog::changeEvent(e);
+    // The dialog places its controls at fixed sizes: a skin's larger font grows them all, and
+    // the dialog, by as much, as the beam editor's pages grow.
+    if ((e->type() != QEvent::StyleChange && e->type() != QEvent::FontChange) || !Comando[0]) return;
+    const double escala = EscalaDaFonte(this);
+    if (std::abs(escala - escala_) < 0.005) return;
+    escala_ = escala;
+    ReposicionarTwips(this, TwipsPorPixel(), escala_);
+    setFixedSize(TwipsParaPixels(kLarguraTwips * escala_), TwipsParaPixels(kAlturaTwips * escala_));
+}
+
 MudaBitola::MudaBitola(const PedidoBitola& pedido, QWidget* pai)
     : QDialog(pai, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       pedido_(pedido) {
     setObjectName(QStringLiteral("MudaBitola"));
     setModal(true);
     // 4515 x 2670 twips with its frame.
-    setFixedSize(TwipsParaPixels(4425), TwipsParaPixels(2175));
+    setFixedSize(TwipsParaPixels(kLarguraTwips), TwipsParaPixels(kAlturaTwips));
     QFont fonte(QStringLiteral("Tahoma"));
     fonte.setPointSizeF(8.25);
     setFont(fonte);
@@ -50,26 +69,26 @@ MudaBitola::MudaBitola(const PedidoBitola& pedido, QWidget* pai)
     Rotulo15 = new QLabel(this);
     Rotulo15->setObjectName(QStringLiteral("Rotulo(15)"));
     // Two lines beside the list: the longest roles' descriptions are wider than one.
-    Rotulo15->setGeometry(RetanguloTwips(195, 640, 2220, 540));
+    ColocarTwips(Rotulo15, QRectF(195, 640, 2220, 540), TwipsPorPixel());
     Rotulo15->setWordWrap(true);
     Rotulo15->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Rotulo15->setAttribute(Qt::WA_TranslucentBackground);
     Combo = new QComboBox(this);
     Combo->setObjectName(QStringLiteral("Combo"));
-    Combo->setGeometry(RetanguloTwips(2505, 750, 1275, 315));
+    ColocarTwips(Combo, QRectF(2505, 750, 1275, 315), TwipsPorPixel());
     // Only the table's diameters: a typed diameter could leave the design without an area
     // or the layout without a spacing.
     Combo->setEditable(false);
     Rotulo16 = new QLabel(QStringLiteral("mm"), this);
     Rotulo16->setObjectName(QStringLiteral("Rotulo(16)"));
-    Rotulo16->setGeometry(RetanguloTwips(3825, 810, 435, 315));
+    ColocarTwips(Rotulo16, QRectF(3825, 810, 435, 315), TwipsPorPixel());
     Rotulo16->setAttribute(Qt::WA_TranslucentBackground);
     Comando[1] = new QPushButton(this);
     Comando[1]->setObjectName(QStringLiteral("Comando(1)"));
-    Comando[1]->setGeometry(RetanguloTwips(1170, 1665, 1215, 375));
+    ColocarTwips(Comando[1], QRectF(1170, 1665, 1215, 375), TwipsPorPixel());
     Comando[0] = new QPushButton(QStringLiteral("OK"), this);
     Comando[0]->setObjectName(QStringLiteral("Comando(0)"));
-    Comando[0]->setGeometry(RetanguloTwips(2565, 1665, 1335, 375));
+    ColocarTwips(Comando[0], QRectF(2565, 1665, 1335, 375), TwipsPorPixel());
     Comando[0]->setDefault(true);
 
     Traduzindo();

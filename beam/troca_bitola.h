@@ -31,7 +31,11 @@ public:
     QLabel* Rotulo16 = nullptr;  // "mm."
     std::array<QPushButton*, 2> Comando{};  // 0 OK, 1 Cancel
 
+protected:
+    void changeEvent(QEvent* e) override;
+
 private:
+    double escala_ = 1.0;  // the controls' size over their design size (the font's growth)
     PedidoBitola pedido_;
     RespostaBitola resposta_;
 };

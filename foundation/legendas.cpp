@@ -12,6 +12,8 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRectF>
+#include <QVariant>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -212,17 +214,20 @@ void Ajustar(QWidget* w) {
     if (!Legenda(w) || Ignorado(w)) return;
     // A hidden control of a layout has no size of its own yet: it is fitted when shown.
     if (!w->isVisible() && NumLayout(w)) return;
-    // Nor has a spin box (a date box) that its layout has not placed yet, shown smaller than it
-    // can be: a font shrunk for that passing size would stay once the box is placed (the edit
-    // box keeps it), so the box is fitted when its layout gives it its size.
-    if (auto* s = qobject_cast<QAbstractSpinBox*>(w->parentWidget()); s && qobject_cast<QLineEdit*>(w) && NumLayout(s) &&
-        s->height() < s->minimumSizeHint().height())
-        return;
+    // Nor has a spin box (a date box) that its layout has not placed yet, shown shorter than it
+    // asks for: a font shrunk for that passing size would stay once the box is placed (the edit
+    // box keeps it, and the box then asks for no more), so the box is fitted when its layout
+    // gives it the height it asks for.
+    // A font shrunk before is undone first, so that the box asks for its own font's height.
+    if (auto* s = qobject_cast<QAbstractSpinBox*>(w->parentWidget()); s && qobject_cast<QLineEdit*>(w) && NumLayout(s)) {
+        Desfazer(w);
+        if (s->height() < s->sizeHint().height()) return;
+    }
     AjustarAoMudar(w);
     Desfazer(w);
     w->ensurePolished();
     std::optional<Medida> m = Medir(w);
-    if (!m || m->cabe() || m->tem.width() <= 0 || m->tem.height() <= 0) return;
+    if (!m || m->cabe() || w->width() <= 0 || w->height() <= 0) return;
 
     w->setProperty(kFolhaOriginal, Alvo(w)->styleSheet());
     w->setProperty(kAjustada, true);
@@ -238,6 +243,9 @@ void Ajustar(QWidget* w) {
         m = Medir(w);
         if (m && m->cabe()) return;
     }
+    // A box the padding alone left no room in (a small button under a wide padding) is measured
+    // again above; one with no room at all keeps its font.
+    if (!m || m->tem.width() <= 0 || m->tem.height() <= 0) return;
     // A group's children keep the size they have: only the title gets smaller.
     if (auto* g = qobject_cast<QGroupBox*>(w))
         for (QWidget* filho : g->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -280,8 +288,11 @@ public:
         if (e->type() == QEvent::Show && o->isWidgetType()) Ajustar(static_cast<QWidget*>(o));
         // A spin box (a date box) places its edit box itself, after the box is shown; the
         // fitting itself resizes that edit box again, which is not a new size to fit.
+        // A caption fitted down before its layout gave it its room (a status bar's pane shown
+        // before the bar took the skin's height) is fitted again once its box changes size.
         static bool ajustando = false;
-        if (!ajustando && e->type() == QEvent::Resize && o->isWidgetType() && qobject_cast<QAbstractSpinBox*>(o->parent()) &&
+        if (!ajustando && e->type() == QEvent::Resize && o->isWidgetType() &&
+            (qobject_cast<QAbstractSpinBox*>(o->parent()) || o->property(kAjustada).toBool()) &&
             static_cast<QWidget*>(o)->isVisible()) {
             ajustando = true;
             Ajustar(static_cast<QWidget*>(o));
@@ -298,6 +309,40 @@ void AjustarLegendas(QWidget* janela) {
     janela->ensurePolished();
     Ajustar(janela);
     for (QWidget* w : janela->findChildren<QWidget*>()) Ajustar(w);
+}
+
+double EscalaDaFonte(const QWidget* w) {
+    if (!w) return 1.0;
+    constexpr double kFonteProjetoPt = 9.0;
+    const double pt = QFontInfo(w->font()).pointSizeF();
+    return pt > 0 ? std::max(1.0, pt / kFonteProjetoPt) : 1.0;
+}
+
+namespace {
+constexpr const char* kTwips = "lugarTwips";
+int EmPixels(double twips, double twipsPorPixel, double escala) {
+    return static_cast<int>(std::lround(twips * escala / twipsPorPixel));
+}
+void PorNoLugar(QWidget* w, const QRectF& t, double tpp, double escala) {
+    w->setGeometry(EmPixels(t.x(), tpp, escala), EmPixels(t.y(), tpp, escala), std::max(1, EmPixels(t.width(), tpp, escala)),
+                   std::max(1, EmPixels(t.height(), tpp, escala)));
+}
+}  // namespace
+
+void ColocarTwips(QWidget* w, const QRectF& twips, double twipsPorPixel, double escala) {
+    w->setProperty(kTwips, twips);
+    PorNoLugar(w, twips, twipsPorPixel, escala);
+}
+
+QRectF LugarTwips(const QWidget* w) { return w->property(kTwips).toRectF(); }
+
+void ReposicionarTwips(QWidget* janela, double twipsPorPixel, double escala) {
+    QList<QWidget*> todos = janela->findChildren<QWidget*>();
+    todos.prepend(janela);
+    for (QWidget* w : todos) {
+        const QVariant t = w->property(kTwips);
+        if (t.isValid()) PorNoLugar(w, t.toRectF(), twipsPorPixel, escala);
+    }
 }
 
 void AjustarLegendasAoMostrar() {

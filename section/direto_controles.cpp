@@ -50,6 +50,8 @@ QLineEdit* Caixa(const QString& nome, QWidget* pai, int largura = 70) {
     auto* c = new QLineEdit(pai);
     c->setObjectName(nome);
     c->setMaximumWidth(largura);
+    // The design's cap, which grows with the font (Direto::AjustarPasta).
+    c->setProperty("larguraProjeto", largura);
     return c;
 }
 

@@ -1,6 +1,7 @@
 // The form Direto's events: the handlers wired to its controls, the shape and its boxes,
 // the lists, the kind of piece, the bar arrangement, the references and the help.
 #include "section/direto.h"
+#include "foundation/legendas.h"
 #include "section/direto_interno.h"
 #include "engine/catalogo_secoes.h"
 #include "engine/regras.h"
@@ -133,6 +134,13 @@ bool Direto::eventFilter(QObject* alvo, QEvent* evento) {
 }
 
 void Direto::AjustarPasta() {
+    // The value boxes, the lists of bars and the buttons between them keep their design caps
+    // times the font's growth: a larger font finds the room its values and buttons need.
+    const double e = EscalaDaFonte(this);
+    for (QListWidget* l : lista_) l->setMaximumSize(qRound(90 * e), qRound(110 * e));
+    for (QPushButton* b : botao_) b->setMaximumWidth(qRound(36 * e));
+    for (QLineEdit* c : findChildren<QLineEdit*>())
+        if (const QVariant l = c->property("larguraProjeto"); l.isValid()) c->setMaximumWidth(qRound(l.toInt() * e));
     // The tab control keeps its design size (11175 x 8415 twips) unless its pages need more
     // in the fonts of this machine.
     pasta_->resize(pasta_->sizeHint().expandedTo(QSize(745, 561)));
@@ -153,9 +161,9 @@ void Direto::showEvent(QShowEvent*) {
 void Direto::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
     // A skin applied while the form is open changes what its pages need.
-    if (e->type() == QEvent::StyleChange && isVisible()) {
+    if (e->type() == QEvent::StyleChange) {
         AjustarPasta();
-        resizeEvent(nullptr);
+        if (isVisible()) resizeEvent(nullptr);
     }
 }
 

@@ -118,11 +118,41 @@ std::vector<MascaraDisponivel> ListarMascaras(const QString& pasta, bool subpast
     return r;
 }
 
+namespace {
+// The font sizes a widget style of the system is offered with: the sizes of the program's own
+// skins, so that a user who wants the system's look can read it as large. "Padrao" (the
+// style's own font) is the entry such a skin always had.
+struct TamanhoSistema {
+    const char* ini;
+    int chave;       // its name in [Messages]
+    const char* pt;  // nothing: the style's own font
+    const char* marca;
+};
+constexpr TamanhoSistema kTamanhosSistema[] = {
+    {"Padrao", 4441, nullptr, nullptr}, {"Grande", 4442, "11pt", "16px"}, {"MuitoGrande", 4443, "13pt", "19px"}};
+}  // namespace
+
 std::vector<MascaraDisponivel> MascarasDoSistema() {
     std::vector<MascaraDisponivel> r;
-    for (const QString& k : QStyleFactory::keys())
-        r.push_back({k, PrefixoEstiloSistema + k, {{TextoMensagem(4444), TextoMensagem(4441), QStringLiteral("Padrao")}}});
+    for (const QString& k : QStyleFactory::keys()) {
+        MascaraDisponivel m{k, PrefixoEstiloSistema + k, {}};
+        for (const TamanhoSistema& t : kTamanhosSistema)
+            m.Entradas.push_back({TextoMensagem(4444), TextoMensagem(t.chave), QString::fromLatin1(t.ini)});
+        r.push_back(std::move(m));
+    }
     return r;
+}
+
+std::optional<QString> FolhaDoSistema(const QString& ini, int opcoes) {
+    for (const TamanhoSistema& t : kTamanhosSistema)
+        if (ini.compare(QLatin1String(t.ini), Qt::CaseInsensitive) == 0) {
+            if (!t.pt || !(opcoes & AplicarMetricas)) return QString();
+            return QStringLiteral("QWidget { font-size: %1; }\n"
+                                  "QCheckBox::indicator, QRadioButton::indicator { width: %2; height: %2; }\n")
+                .arg(QLatin1String(t.pt), QLatin1String(t.marca));
+        }
+    // A stored entry of an older run (no size) is the style's own font.
+    return ini.isEmpty() ? std::optional<QString>(QString()) : std::nullopt;
 }
 
 std::optional<QString> MontarFolha(const QString& pasta, const QString& ini, int opcoes) {

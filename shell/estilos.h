@@ -19,7 +19,7 @@
 // In the parts, "@fundo", "@tamanho"... stand for the values of the entry's scheme and size.
 //
 // A system skin is one of the widget styles Qt offers on the machine; its path is "estilo:"
-// followed by the style's name and it has one entry.
+// followed by the style's name, and it has one entry per font size.
 #include <QString>
 
 #include <optional>
@@ -50,8 +50,12 @@ inline const QString PrefixoEstiloSistema = QStringLiteral("estilo:");
 // The skins of `pasta`: its subfolders that hold a Mascara.ini, by folder name; with
 // `subpastas`, those found at any depth below it.
 std::vector<MascaraDisponivel> ListarMascaras(const QString& pasta, bool subpastas);
-// The widget styles of this machine, one skin each.
+// The widget styles of this machine, one skin each, each offered at the program's font sizes
+// (entries "Padrao", "Grande", "MuitoGrande").
 std::vector<MascaraDisponivel> MascarasDoSistema();
+// The style sheet that gives a system skin's entry `ini` its font size (empty for the style's
+// own font, or when the apply options leave the metrics out); nothing for an unknown entry.
+std::optional<QString> FolhaDoSistema(const QString& ini, int opcoes);
 
 // The style sheet of entry `ini` of the skin folder `pasta` with the apply options `opcoes`;
 // nothing when the folder is no skin or has no such entry.

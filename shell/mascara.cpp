@@ -18,8 +18,13 @@ Mascara::Mascara(QObject* pai) : QObject(pai) { AjustarLegendasAoMostrar(); }
 
 bool Mascara::Montar(const QString& caminho, const QString& ini, QString* folha) const {
     if (caminho.isEmpty()) return true;
-    if (caminho.startsWith(PrefixoEstiloSistema))
-        return QStyleFactory::keys().contains(caminho.mid(PrefixoEstiloSistema.size()), Qt::CaseInsensitive);
+    if (caminho.startsWith(PrefixoEstiloSistema)) {
+        if (!QStyleFactory::keys().contains(caminho.mid(PrefixoEstiloSistema.size()), Qt::CaseInsensitive)) return false;
+        // The style draws the controls; the sheet only gives them the chosen font size.
+        const auto f = FolhaDoSistema(ini, opcoes_);
+        if (f) *folha = *f;
+        return true;
+    }
     const QFileInfo fi(caminho);
     if (fi.isDir() && QFileInfo(QDir(caminho).filePath(QStringLiteral("Mascara.ini"))).isFile()) {
         const auto f = MontarFolha(caminho, ini, opcoes_);

@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QSaveFile>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace trelvanto {
@@ -158,7 +159,7 @@ Opcoes::Opcoes(Mascara* mascara, QWidget* pai) : QDialog(pai) {
         connect(b, &QPushButton::clicked, this, [this, i] { i == 0 ? Confirmar() : Cancelar(); });
     }
     raiz->addLayout(botoes);
-    resize(520, 380);
+    resize(sizeHint().expandedTo(QSize(520, 380)));
 
     connect(locais_, &QRadioButton::clicked, this, [this] { PreencherSkins(true); });
     connect(sistema_, &QRadioButton::clicked, this, [this] { PreencherSkins(false); });
@@ -282,7 +283,7 @@ void Opcoes::SetarMascara() {
         aplicar_[1]->setChecked(flags_ & AplicarMolduras);
         aplicar_[2]->setChecked(flags_ & AplicarCores);
     }
-    fontes_->setEnabled(aplicar_[0]->isChecked() && local_);
+    fontes_->setEnabled(aplicar_[0]->isChecked() && (local_ || lista_->currentRow() >= 0));
     // The stored scheme and size are selected and that entry loaded, so the skin the dialog
     // would store is the one it shows.
     if (esquemas_->findText(cor) >= 0) esquemas_->setCurrentText(cor);
@@ -298,10 +299,11 @@ void Opcoes::PreencherSkins(bool locais) {
     for (const MascaraDisponivel& m : skins_) lista_->addItem(m.Nome);
     lista_->setCurrentRow(-1);
     indice_ = -1;
-    // A widget style of the system has no colour schemes or font sizes to choose from.
+    // A widget style of the system has no colour schemes to choose from; every skin, the
+    // system's styles included, is offered at every font size.
     esquemas_->setEnabled(locais);
-    fontes_->setEnabled(locais && aplicar_[0]->isChecked());
-    for (const char* nome : {"lblColorScheme", "lblFontSize"}) findChild<QLabel*>(QLatin1String(nome))->setEnabled(locais);
+    fontes_->setEnabled(aplicar_[0]->isChecked() && locais);
+    findChild<QLabel*>(QStringLiteral("lblColorScheme"))->setEnabled(locais);
     preenchendo_ = false;
 }
 
@@ -319,6 +321,7 @@ void Opcoes::AoSelecionarSkin(int indice) {
     }
     esquemas_->setCurrentIndex(esquemas_->count() ? 0 : -1);
     fontes_->setCurrentIndex(fontes_->count() ? 0 : -1);
+    fontes_->setEnabled(aplicar_[0]->isChecked() && (locais_->isChecked() || fontes_->count() > 0));
     preenchendo_ = false;
     cor_ = esquemas_->currentText();
     fonte_ = fontes_->currentText();
@@ -354,7 +357,7 @@ void Opcoes::AoClicarAplicar(int bit, bool marcado) {
     opcoes = marcado ? (opcoes | bit) : (opcoes & ~bit);
     mascara_->DefinirOpcoes(opcoes);
     flags_ = static_cast<std::int16_t>(mascara_->Opcoes());
-    if (bit == AplicarMetricas) fontes_->setEnabled(marcado && locais_->isChecked());
+    if (bit == AplicarMetricas) fontes_->setEnabled(marcado && (locais_->isChecked() || lista_->currentRow() >= 0));
 }
 
 void Opcoes::Confirmar() {
@@ -407,6 +410,17 @@ void Opcoes::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QDialog::keyPressEvent(e);
+}
+
+void Opcoes::changeEvent(QEvent* e) {
+    QDialog::changeEvent(e);
+    // A skin chosen here (a larger font) makes the pages need more room than the dialog has:
+    // it grows to them once its controls took the new font, so no row is squeezed.
+    if (e->type() == QEvent::StyleChange || e->type() == QEvent::FontChange)
+        QTimer::singleShot(0, this, [this] {
+            if (layout()) layout()->activate();
+            resize(size().expandedTo(sizeHint()));
+        });
 }
 
 void MostrarOpcoes() {

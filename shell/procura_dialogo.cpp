@@ -3,6 +3,7 @@
 #include "foundation/ajuda.h"
 #include "foundation/edicao.h"
 #include "foundation/idioma.h"
+#include "foundation/legendas.h"
 #include "foundation/mensagens.h"
 #include "foundation/movimento.h"
 #include "platform/db/error.h"
@@ -10,6 +11,9 @@
 #include "shell/twips.h"
 
 #include <QCheckBox>
+#include <QEvent>
+
+#include <cmath>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -20,9 +24,10 @@
 namespace trelvanto {
 
 namespace {
-QRect Twips(int x, int y, int w, int h) {
-    return QRect(TwipsParaPixels(x), TwipsParaPixels(y), TwipsParaPixels(w), TwipsParaPixels(h));
-}
+// Twips per pixel of the screen.
+double Tpp() { return 1.0 / PixelsPorTwip(); }
+// The dialog's design size (twips).
+constexpr double kLarguraTwips = 5160, kAlturaTwips = 3615;
 // The buttons' height: they sit between the search text's group and the counter's.
 constexpr int kAlturaMovimentoTwips = 375;
 }  // namespace
@@ -35,11 +40,11 @@ Procurar::Procurar(Banco& banco, std::function<void()> mostrarNumero, QWidget* p
     setObjectName(QStringLiteral("Procurar"));
     setModal(true);
     setWindowTitle(TextoMensagem(1436));
-    setFixedSize(TwipsParaPixels(5160), TwipsParaPixels(3615));
+    setFixedSize(TwipsParaPixels(kLarguraTwips), TwipsParaPixels(kAlturaTwips));
 
     pesta_ = new QGroupBox(this);
     pesta_->setObjectName(QStringLiteral("Pesta"));
-    pesta_->setGeometry(Twips(330, 180, 4500, 945));
+    ColocarTwips(pesta_, QRectF(330, 180, 4500, 945), Tpp());
     // Two rows of two fields, laid out in the group's contents: the top row then stands below
     // the group's title and frame whatever the style draws them with (a fixed place put it on
     // the frame's line).
@@ -56,10 +61,10 @@ Procurar::Procurar(Banco& banco, std::function<void()> mostrarNumero, QWidget* p
 
     pasta_ = new QGroupBox(this);
     pasta_->setObjectName(QStringLiteral("Pasta"));
-    pasta_->setGeometry(Twips(330, 1245, 4500, 1095));
+    ColocarTwips(pasta_, QRectF(330, 1245, 4500, 1095), Tpp());
     textoBusca_ = new QLineEdit(pasta_);
     textoBusca_->setObjectName(QStringLiteral("TextoBusca"));
-    textoBusca_->setGeometry(Twips(105, 435, 4290, 315));
+    ColocarTwips(textoBusca_, QRectF(105, 435, 4290, 315), Tpp());
     SelecionarAoFocar(textoBusca_);
     textoBusca_->installEventFilter(this);
 
@@ -69,16 +74,16 @@ Procurar::Procurar(Banco& banco, std::function<void()> mostrarNumero, QWidget* p
 
     groupBox1_ = new QGroupBox(this);
     groupBox1_->setObjectName(QStringLiteral("GroupBox1"));
-    groupBox1_->setGeometry(Twips(330, 2910, 1440, 480));
+    ColocarTwips(groupBox1_, QRectF(330, 2910, 1440, 480), Tpp());
     numeracao_ = new QLabel(groupBox1_);
     numeracao_->setObjectName(QStringLiteral("Numeracao"));
-    numeracao_->setGeometry(Twips(165, 135, 1035, 255));
+    ColocarTwips(numeracao_, QRectF(165, 135, 1035, 255), Tpp());
 
     static const int botoes[2][4] = {{3510, 3015, 1335, 375}, {2190, 3015, 1215, 375}};
     for (int i = 0; i < 2; ++i) {
         auto* b = new QPushButton(this);
         b->setObjectName(QStringLiteral("Comando(%1)").arg(i));
-        b->setGeometry(Twips(botoes[i][0], botoes[i][1], botoes[i][2], botoes[i][3]));
+        ColocarTwips(b, QRectF(botoes[i][0], botoes[i][1], botoes[i][2], botoes[i][3]), Tpp());
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, [this, i] { AoClicarComando(i); });
         comando_[static_cast<std::size_t>(i)] = b;
@@ -191,12 +196,26 @@ void Procurar::HabilitarNavegacao(const std::array<bool, 4>& estados) {
 }
 
 void Procurar::resizeEvent(QResizeEvent* e) {
-    QDialog::resizeEvent(e);
+    if (e) QDialog::resizeEvent(e);
     // The four buttons share the width of the search text's group, in one row right under it.
     for (int i = 0; i < 4; ++i) {
         QPushButton* b = movimento_->Botao(i);
         b->setGeometry(GeometriaMovimento(pasta_->geometry(), i, b->height()));
     }
+}
+
+void Procurar::changeEvent(QEvent* e) {
+    QDialog::changeEvent(e);
+    // The dialog places its controls at fixed sizes: a skin's larger font grows them all, and
+    // the dialog, by as much, as the beam editor's pages grow.
+    if ((e->type() != QEvent::StyleChange && e->type() != QEvent::FontChange) || !movimento_) return;
+    const double escala = EscalaDaFonte(this);
+    if (std::abs(escala - escala_) < 0.005) return;
+    escala_ = escala;
+    ReposicionarTwips(this, Tpp(), escala_);
+    setFixedSize(TwipsParaPixels(kLarguraTwips * escala_), TwipsParaPixels(kAlturaTwips * escala_));
+    for (int i = 0; i < 4; ++i) movimento_->Botao(i)->resize(movimento_->Botao(i)->width(), TwipsParaPixels(kAlturaMovimentoTwips * escala_));
+    resizeEvent(nullptr);
 }
 
 void Procurar::keyPressEvent(QKeyEvent* e) {

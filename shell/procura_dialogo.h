@@ -44,6 +44,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* alvo, QEvent* evento) override;
 
@@ -54,6 +55,7 @@ private:
     void HabilitarNavegacao(const std::array<bool, 4>& estados);
 
     BuscaRegistros busca_;
+    double escala_ = 1.0;  // the controls' size over their design size (the font's growth)
     std::function<void()> mostrarNumero_;
     QGroupBox* pesta_ = nullptr;
     std::array<QCheckBox*, 4> checaCampo_{};

@@ -175,6 +175,13 @@ void FTPicture::setStretchMode(std::int32_t modo) {
     Pintar();
 }
 
+void FTPicture::setZoom(double zoom) {
+    zoom = zoom > 0 ? zoom : 1.0;
+    if (zoom == zoom_) return;
+    zoom_ = zoom;
+    if (stretchMode_ == 0) Pintar();
+}
+
 void FTPicture::setPicture(const QImage& imagem) {
     fonte_ = imagem.isNull() ? QImage() : imagem.convertToFormat(QImage::Format_RGB32);
     superficie_ = fonte_;
@@ -185,8 +192,11 @@ void FTPicture::Pintar() {
     const QSize alvo = size();
     switch (stretchMode_) {
     case 0:
-        superficie_ = fonte_;
-        if (!fonte_.isNull()) setFixedSize(fonte_.size());
+        // Nearest pixels: the mask colour stays exactly the mask colour.
+        superficie_ = zoom_ == 1.0 || fonte_.isNull()
+                          ? fonte_
+                          : fonte_.scaled((QSizeF(fonte_.size()) * zoom_).toSize(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        if (!fonte_.isNull()) setFixedSize(superficie_.size());
         break;
     case 1: if (!fonte_.isNull()) superficie_ = EsticarSimples(fonte_, alvo); break;
     case 2: if (!fonte_.isNull()) superficie_ = EsticarSuave(fonte_, alvo); break;

@@ -33,6 +33,10 @@ public:
     void setBorderStyle(std::int32_t estilo);
     std::int32_t StretchMode() const { return stretchMode_; }
     void setStretchMode(std::int32_t modo);
+    // Stretch mode 0 shows the picture at its own size times this (a window grown with its
+    // font grows its pictures with it); 1 by default.
+    double Zoom() const { return zoom_; }
+    void setZoom(double zoom);
     std::int16_t BackStyle() const { return backStyle_; }
     void setBackStyle(std::int16_t estilo);
 
@@ -75,6 +79,7 @@ private:
     CorRGB maskColor_ = 0xFFFFFF;
     std::int32_t borderStyle_ = 1;
     std::int32_t stretchMode_ = 0;  // a newly placed control starts in mode 0
+    double zoom_ = 1.0;
     std::int16_t backStyle_ = 0;
     bool bordaVisivel_ = true;
     QImage fonte_;       // the source picture, at its own size

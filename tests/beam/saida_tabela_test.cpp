@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QFontInfo>
 #include <QtTest>
 
 using namespace trelvanto;
@@ -197,6 +198,26 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(t.Tabela()->columnWidth(5), antes);
         QCOMPARE(t.Tabela()->width(), 1800);
+    }
+
+    // At a skin's largest font every value shows whole: a column is never narrower than its
+    // longest value (the section's "b x h" read "15.00 …" in a column shared out of the width).
+    void valuesWholeAtTheLargestFont() {
+        GravaTabela(arquivo, Estacoes(41));
+        SaidaTabela t(Servicos());
+        t.setStyleSheet(QStringLiteral("QWidget { font-size: 13pt; }"));
+        t.resize(1000, 400);
+        t.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&t));
+        t.AoCarregar();
+        const QFontMetrics fm(t.Tabela()->font());
+        QVERIFY(QFontInfo(t.Tabela()->font()).pointSize() >= 13);
+        for (int r = 2; r < t.Tabela()->rowCount(); ++r)
+            for (int k = 0; k < t.Tabela()->columnCount(); ++k) {
+                const QString v = t.Tabela()->item(r, k)->text();
+                QVERIFY2(fm.horizontalAdvance(v) + 8 <= t.Tabela()->columnWidth(k),
+                         qPrintable(QStringLiteral("row %1 column %2: %3 in %4 px").arg(r).arg(k).arg(v).arg(t.Tabela()->columnWidth(k))));
+            }
     }
 
     void f1AsksForHelpEscapeDoesNothing() {

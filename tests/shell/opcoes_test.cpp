@@ -365,14 +365,16 @@ void TesteOpcoes::abreNaMascaraEmUso() {
     const QString estilo = QApplication::style()->name();
     {
         // A fresh settings folder: the program shows no skin, the dialog opens on the system's
-        // style in use, whose scheme and size are not a choice, and OK changes nothing.
+        // style in use, whose scheme is not a choice but whose font size is, and OK changes
+        // nothing.
         PrincipalDeTeste p;
         QVERIFY(p->styleSheet().isEmpty());
         Opcoes d(&p->mascara());
         QVERIFY(d.DoSistema()->isChecked());
         QVERIFY(d.ListaSkins()->currentItem());
         QCOMPARE(d.ListaSkins()->currentItem()->text().toLower(), estilo.toLower());
-        QVERIFY(!d.Esquemas()->isEnabled() && !d.Fontes()->isEnabled());
+        QVERIFY(!d.Esquemas()->isEnabled() && d.Fontes()->isEnabled());
+        QCOMPARE(d.Fontes()->count(), 3);
         QVERIFY(p->styleSheet().isEmpty());  // nothing previewed
         Ok(d);
         QVERIFY(p->mascara().Caminho().isEmpty());
@@ -394,7 +396,18 @@ void TesteOpcoes::abreNaMascaraEmUso() {
         d.DoSistema()->click();
         QCOMPARE(d.ListaSkins()->currentRow(), -1);  // nothing to fill the boxes with: disabled
         QVERIFY(!d.Esquemas()->isEnabled() && !d.Fontes()->isEnabled());
+        // A system style is offered at every font size: the largest keeps the style and gives
+        // the windows its font, and Cancel takes it back.
+        const auto itens = d.ListaSkins()->findItems(estilo, Qt::MatchFixedString);
+        QVERIFY(!itens.isEmpty());
+        d.ListaSkins()->setCurrentItem(itens.front());
+        QVERIFY(!d.Esquemas()->isEnabled() && d.Fontes()->isEnabled());
+        d.Fontes()->setCurrentIndex(2);
+        QVERIFY2(p->styleSheet().contains(QStringLiteral("font-size: 13pt")), qPrintable(p->styleSheet()));
+        QCOMPARE(p->mascara().Ini(), QStringLiteral("MuitoGrande"));
+        QCOMPARE(QApplication::style()->name(), estilo);
         Cancela(d);
+        QVERIFY(p->styleSheet().isEmpty());
     }
     {
         // A skin in force opens as itself, even where the stored index and names disagree

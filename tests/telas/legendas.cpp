@@ -3,7 +3,13 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QFontInfo>
+#include <QListWidget>
+#include <QPalette>
+
+#include <cmath>
 #include <QLineEdit>
 #include <QGroupBox>
 #include <QLabel>
@@ -136,6 +142,8 @@ void Moldura(const QGroupBox* g, QStringList& erros) {
     if (g->layout()) return;  // a layout places its controls inside the frame
     for (const QObject* c : g->children()) {
         const auto* f = qobject_cast<const QWidget*>(c);
+        // An empty caption (a counter before its first count) shows nothing to cross.
+        if (auto* r = qobject_cast<const QLabel*>(f); r && r->text().isEmpty() && r->pixmap().isNull()) continue;
         if (f && f->isVisible() && !f->isWindow() && f->geometry().top() < linha)
             erros << QStringLiteral("%1: its frame line crosses %2").arg(Nome(g), Nome(f));
     }
@@ -256,6 +264,62 @@ void DentroDosPais(const QWidget* w, const QWidget* janela, QStringList& erros) 
 }
 
 }  // namespace
+
+QStringList LegendasEncolhidas(QWidget* janela) {
+    QStringList erros;
+    const int px = QFontInfo(janela->font()).pixelSize();
+    QList<QWidget*> todos = janela->findChildren<QWidget*>();
+    for (QWidget* w : todos) {
+        if (!w->isVisible() || qobject_cast<QTabBar*>(w->parentWidget())) continue;
+        QString texto;
+        if (auto* r = qobject_cast<QLabel*>(w)) texto = r->pixmap().isNull() ? r->text() : QString();
+        else if (auto* b = qobject_cast<QAbstractButton*>(w); b && !qobject_cast<QToolButton*>(w)) texto = b->text();
+        else if (auto* g = qobject_cast<QGroupBox*>(w)) texto = g->title();
+        else if (auto* e = qobject_cast<QLineEdit*>(w)) texto = e->text();
+        else if (auto* c = qobject_cast<QComboBox*>(w); c && !c->isEditable()) texto = c->currentText();
+        else if (auto* t = qobject_cast<QTabBar*>(w); t && t->count()) texto = t->tabText(0);
+        if (texto.trimmed().isEmpty()) continue;
+        const int tem = QFontInfo(w->font()).pixelSize();
+        if (tem < px)
+            erros << QStringLiteral("%1: \"%2\" drawn at %3 px beside %4 px (in %5x%6)")
+                         .arg(Nome(w), texto)
+                         .arg(tem)
+                         .arg(px)
+                         .arg(w->width())
+                         .arg(w->height());
+    }
+    return erros;
+}
+
+double Contraste(const QColor& a, const QColor& b) {
+    const auto luz = [](const QColor& c) {
+        const auto canal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * canal(c.redF()) + 0.7152 * canal(c.greenF()) + 0.0722 * canal(c.blueF());
+    };
+    const double la = luz(a), lb = luz(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QStringList ValoresIlegiveis(QWidget* janela) {
+    QStringList erros;
+    for (QWidget* w : janela->findChildren<QWidget*>()) {
+        if (!w->isVisible()) continue;
+        if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w) && !qobject_cast<QAbstractSpinBox*>(w) &&
+            !qobject_cast<QListWidget*>(w))
+            continue;
+        // The edit box inside a combo or spin box is measured with its owner.
+        if (qobject_cast<QComboBox*>(w->parentWidget()) || qobject_cast<QAbstractSpinBox*>(w->parentWidget())) continue;
+        for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Disabled}) {
+            const double c = Contraste(w->palette().color(g, QPalette::Text), w->palette().color(g, QPalette::Base));
+            if (c < 4.5)
+                erros << QStringLiteral("%1 (%2): %3 on %4 is %5:1")
+                             .arg(Nome(w), g == QPalette::Active ? QStringLiteral("enabled") : QStringLiteral("shown only"),
+                                  w->palette().color(g, QPalette::Text).name(), w->palette().color(g, QPalette::Base).name())
+                             .arg(c, 0, 'f', 2);
+        }
+    }
+    return erros;
+}
 
 QStringList LegendasCortadas(QWidget* janela) {
     QStringList erros;

@@ -1,7 +1,9 @@
-// Every caption whole, in every skin and font size: the beam editor's six pages, the workflow
-// panel with its drawing buttons, the bar-diameter dialog with each role's description, the
-// section form's four pages and the options dialog, each under no skin and under every skin
-// of Estilos/ at each of its font sizes. Each window is kept as a picture per skin and page.
+// Every caption whole, in every skin and font size and in both languages: the beam editor's
+// six pages, the workflow panel with its drawing buttons, the bar-diameter dialog with each
+// role's description, the section form's four pages, the options dialog, the results table
+// and the search dialog, each under no skin, under every skin of Estilos/ at each of its font
+// sizes and under a system style at each size; none cut, none drawn smaller than its window's
+// font, every value readable (4.5:1). Each window is kept as a picture per skin and page.
 #include "legendas.h"
 
 #include "beam/capa.h"
@@ -16,6 +18,9 @@
 #include "shell/estilos.h"
 #include "shell/mascara.h"
 #include "shell/opcoes.h"
+#include "shell/estado.h"
+#include "shell/procura_dialogo.h"
+#include "foundation/banco/banco.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -34,6 +39,8 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <functional>
@@ -130,6 +137,15 @@ Tela FormularioSecao() {
 }
 
 Tela Preferencias(Mascara* m) { return PorAbas(std::make_unique<Opcoes>(m)); }
+
+// The search dialog as the beam editor opens it (its fourth name is the site of a work).
+Tela Busca() {
+    static Banco banco;
+    contexto().modulos.ModuloAtual = 0;
+    Tela t;
+    t.janela = std::make_unique<Procurar>(banco, [] {});
+    return t;
+}
 
 // The results table's title and headings (no station file: no rows), in Portuguese and then
 // in English, whose headings are the longer.
@@ -280,23 +296,38 @@ private slots:
         QTest::addColumn<QString>("janela");
         QTest::addColumn<QString>("caminho");
         QTest::addColumn<QString>("ini");
-        // No skin, and every font size of every skin of the program (the first colour scheme:
-        // colours change no size), with every part of the skin applied.
+        QTest::addColumn<bool>("ingles");
+        // No skin, every font size of every skin of the program (the first colour scheme:
+        // colours change no size) with every part of the skin applied, and a system style at
+        // each of the sizes it is offered with; each in Portuguese and in English.
         std::vector<std::tuple<QString, QString, QString>> mascaras{{QStringLiteral("sem mascara"), {}, {}}};
         for (const MascaraDisponivel& m : ListarMascaras(Fonte() + QStringLiteral("/Estilos"), false))
             for (const EntradaMascara& e : m.Entradas)
                 if (e.Esquema == m.Entradas.front().Esquema) mascaras.emplace_back(m.Nome + u' ' + e.Fonte, m.Caminho, e.Ini);
-        QVERIFY(mascaras.size() >= 10);
-        for (const char* janela : {"Tramo", "Capa", "MudaBitola", "Direto", "Opcoes", "SaidaTabela"})
-            for (const auto& [nome, caminho, ini] : mascaras)
-                QTest::newRow(qPrintable(QStringLiteral("%1 / %2").arg(QLatin1String(janela), nome)))
-                    << QString::fromLatin1(janela) << caminho << ini;
+        for (const MascaraDisponivel& m : MascarasDoSistema())
+            if (m.Nome.compare(QLatin1String("Fusion"), Qt::CaseInsensitive) == 0)
+                for (const EntradaMascara& e : m.Entradas) mascaras.emplace_back(m.Nome + u' ' + e.Fonte, m.Caminho, e.Ini);
+        QVERIFY(mascaras.size() >= 13);
+        // A run of CTest checks one window per entry (TRELVANTO_TELAS names it), so that the
+        // windows are checked side by side; by hand, every window.
+        const QStringList escolhidas = qEnvironmentVariable("TRELVANTO_TELAS").split(u',', Qt::SkipEmptyParts);
+        for (const char* janela : {"Tramo", "Capa", "MudaBitola", "Direto", "Opcoes", "SaidaTabela", "Procurar"}) {
+            if (!escolhidas.isEmpty() && !escolhidas.contains(QLatin1String(janela))) continue;
+            for (bool ingles : {false, true})
+                for (const auto& [nome, caminho, ini] : mascaras)
+                    QTest::newRow(qPrintable(QStringLiteral("%1 / %2 / %3").arg(QLatin1String(janela), nome, ingles ? QStringLiteral("en") : QStringLiteral("pt"))))
+                        << QString::fromLatin1(janela) << caminho << ini << ingles;
+        }
     }
 
     void inteiras() {
         QFETCH(QString, janela);
         QFETCH(QString, caminho);
         QFETCH(QString, ini);
+        QFETCH(bool, ingles);
+        const QString antes = ambiente().ArquivoIdioma;
+        if (ingles) ambiente().ArquivoIdioma = QDir(pasta_.path()).filePath(QStringLiteral("Language/English.lng"));
+        const auto volta = qScopeGuard([&] { ambiente().ArquivoIdioma = antes; });
         Mascara mascara;
         mascara.DefinirOpcoes(AplicarMetricas | AplicarMolduras | AplicarCores | 8);
         Tela t = janela == QLatin1String("Tramo")        ? Editor()
@@ -304,23 +335,27 @@ private slots:
                  : janela == QLatin1String("MudaBitola") ? Bitola()
                  : janela == QLatin1String("Direto")     ? FormularioSecao()
                  : janela == QLatin1String("SaidaTabela") ? Resultados()
+                 : janela == QLatin1String("Procurar")   ? Busca()
                                                          : Preferencias(&mascara);
         mascara.Aplicar(t.janela.get());
         QVERIFY(mascara.Carregar(caminho, ini));
         t.janela->show();
         QVERIFY(QTest::qWaitForWindowExposed(t.janela.get()));
+        const bool doKit = !caminho.isEmpty() && !caminho.startsWith(PrefixoEstiloSistema);
         QStringList erros;
         for (int k = 0; k < t.paginas; ++k) {
             t.pagina(k);
             QCoreApplication::processEvents();
             for (const QString& e : teste::LegendasCortadas(t.janela.get()))
                 erros << QStringLiteral("page %1: %2").arg(k).arg(e);
-            // Without a skin every box has room for the program's font: none is shrunk (a date
-            // box first shown before its layout placed it kept a font shrunk for that passing size).
-            if (caminho.isEmpty())
-                for (const QLineEdit* e : t.janela->findChildren<QLineEdit*>())
-                    if (e->isVisible() && QFontInfo(e->font()).pixelSize() < QFontInfo(QApplication::font()).pixelSize())
-                        erros << QStringLiteral("page %1: %2 shrunk to %3 px").arg(k).arg(e->objectName().isEmpty() ? e->parentWidget()->objectName() : e->objectName()).arg(QFontInfo(e->font()).pixelSize());
+            // Every caption and value in the window's font: none fitted down into a box too
+            // small for it (the window grows with its font instead).
+            for (const QString& e : teste::LegendasEncolhidas(t.janela.get()))
+                erros << QStringLiteral("page %1: %2").arg(k).arg(e);
+            // The program's skins keep every value readable, the ones only shown included.
+            if (doKit)
+                for (const QString& e : teste::ValoresIlegiveis(t.janela.get()))
+                    erros << QStringLiteral("page %1: %2").arg(k).arg(e);
             // A form that grows with its font shows every box without scrolling its pages.
             for (const QScrollArea* r : t.janela->findChildren<QScrollArea*>(QStringLiteral("Rolagem")))
                 if (r->horizontalScrollBar()->isVisible() || r->verticalScrollBar()->isVisible())
@@ -330,6 +365,42 @@ private slots:
                                   QStringLiteral(".png"));
         }
         QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
+    }
+
+    // Every colour scheme of every skin: the values, enabled or only shown (the stored values
+    // while browsing), read at 4.5:1 at least on their boxes, and the check works (a
+    // hand-worked pair: #7e8a6a on white is 3.66:1).
+    void valoresLegiveis() {
+        QCOMPARE(qRound(teste::Contraste(QColor(0x7e, 0x8a, 0x6a), Qt::white) * 100), 366);
+        QCOMPARE(qRound(teste::Contraste(Qt::black, Qt::white) * 100), 2100);
+        int vistos = 0;
+        for (const MascaraDisponivel& m : ListarMascaras(Fonte() + QStringLiteral("/Estilos"), false))
+            for (const EntradaMascara& e : m.Entradas) {
+                if (e.Fonte != m.Entradas.front().Fonte) continue;
+                QWidget janela;
+                auto* l = new QVBoxLayout(&janela);
+                auto* caixa = new QLineEdit(QStringLiteral("25"), &janela);
+                auto* lida = new QLineEdit(QStringLiteral("30"), &janela);
+                lida->setEnabled(false);
+                auto* combo = new QComboBox(&janela);
+                combo->addItem(QStringLiteral("10"));
+                combo->setEnabled(false);
+                auto* lista = new QListWidget(&janela);
+                lista->addItem(QStringLiteral("12.5"));
+                lista->setEnabled(false);
+                for (QWidget* w : {static_cast<QWidget*>(caixa), static_cast<QWidget*>(lida), static_cast<QWidget*>(combo), static_cast<QWidget*>(lista)})
+                    l->addWidget(w);
+                Mascara mascara;
+                mascara.DefinirOpcoes(AplicarMetricas | AplicarMolduras | AplicarCores | 8);
+                mascara.Aplicar(&janela);
+                QVERIFY(mascara.Carregar(m.Caminho, e.Ini));
+                janela.show();
+                QCoreApplication::processEvents();
+                const QStringList erros = teste::ValoresIlegiveis(&janela);
+                QVERIFY2(erros.isEmpty(), qPrintable(m.Nome + u' ' + e.Esquema + u'\n' + erros.join(u'\n')));
+                ++vistos;
+            }
+        QVERIFY(vistos >= 8);
     }
 };
 
