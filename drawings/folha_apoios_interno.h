@@ -29,7 +29,8 @@ struct TracadoApoios {
     FolhaApoios f;
     double cob = 0, b = 0, h = 0, t = 0.8;
     double phi1 = 0, phiP = 0, phiT = 0, phiC = 0, phiS = 0, phiV = 0, phiH = 0;  // mm
-    double d1 = 0, dP = 0, r1 = 0;
+    double fyk = 500;  // MPa, the steel's: the mandrels of the bends
+    double d1 = 0, dP = 0, r1 = 0;  // r1: the main bar's bend on its axis
     double lT = 0, lC = 0, lH = 0;  // anchorage lengths, whole cm
     // The label point of each mark at each end (0 left, 1 right), set by the view drawn for it.
     std::array<std::array<bool, 10>, 2> temPonto{};
@@ -42,11 +43,17 @@ struct TracadoApoios {
 
     CadHandle Texto(const QString& texto, double x, double y, int alinhamento, double altura, double angulo = 0);
     double Bitola(std::int32_t codigo) const;
+    // The bend of a role's bars on their axis (its mandrel plus half the bar).
+    double Raio(std::int32_t codigo) const { return RaioEixoDobra(codigo, Bitola(codigo), fyk); }
 };
 
 // `nS` is the count of suspension stirrups the lengths make room for (the end's own, or the
 // larger of two ends that mirror each other).
 GeometriaExtremo CalcularGeometria(const TracadoApoios& s, const ExtremoApoios& x, int nS);
+
+// Where the hangers' section the left end `g` draws beside its plans ends, with the room that
+// keeps the next view clear of it (its dimensions included).
+double AlemSecaoN3(const TracadoApoios& s, const GeometriaExtremo& g);
 
 // The developed length of every bar the end has (cm, one decimal), measured on its views'
 // shapes without drawing them.
