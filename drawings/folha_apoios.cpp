@@ -251,6 +251,7 @@ FolhaApoios DesenharFolhaApoios(EstadoDesenho& estado, CadHandle dwg, CadHandle 
     DesenharExtremoApoio(s, dir, gd, vistasDir);
 
     DesenharQuadrosApoios(s);
+    DesenharNotasBarrasViga(s);
     DesenharQuebrasApoios(s);
     // Every mark, label and length clear of the others and of the bars before the warnings,
     // which are a stamp across the finished sheet.

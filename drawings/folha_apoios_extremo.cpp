@@ -229,6 +229,9 @@ void DesenharExtremoApoio(TracadoApoios& s, ExtremoApoios& x, const GeometriaExt
         CadEntityPutColor(p, CorBitola(s.phiP));
     };
     auto invertido = [](Pontos v) { return Pontos(v.rbegin(), v.rend()); };
+    // The beam's own bars (the main bar and the top bar) have no mark here: a note under the
+    // end's full section (written once the table is placed) sends the reader to the beam sheet.
+    auto notaBarrasViga = [&](double xi1, double xi2) { s.notasBarrasViga.push_back((X(xi1) + X(xi2)) / 2); };
     const double y0N5 = 0.2 * s.phi1 + cob + s.phiH / 20;
     // A mark where the sheet writes it; when that place is taken (by a vertical bar, another
     // mark), further along its bar, then on its other side. The marks after the first of a
@@ -282,6 +285,7 @@ void DesenharExtremoApoio(TracadoApoios& s, ExtremoApoios& x, const GeometriaExt
         principal(g.esquerdo ? mp : invertido(mp));
         const Pontos tp = desenhado({{cob, Hb - s.dP}, {g.E, Hb - s.dP}});
         porta(g.esquerdo ? tp : invertido(tp));
+        notaBarrasViga(c, g.E);
 
         // N1: the ties, stacked up from the recess's top where the design placed them (its d
         // runs to their centroid), the least clear gap of NBR 6118 18.3.2.2 apart.
@@ -349,6 +353,7 @@ void DesenharExtremoApoio(TracadoApoios& s, ExtremoApoios& x, const GeometriaExt
     semDados(desenhado({{g.E, 0}, {0, 0}, {0, a}, {g.E, a}}), 0);
     principal(desenhado({{s.d1, s.d1 + ComprimentoGancho(s.phi1)}, {s.d1, s.d1}, {g.E, s.d1}}));
     porta(desenhado({{cob, a - s.dP}, {g.E, a - s.dP}}));
+    notaBarrasViga(0, g.E);
     {
         const double sp = (a - cob) / (4 * (n.nV + 1));
         for (int j = 0; j < n.nH; ++j) {
@@ -368,6 +373,17 @@ void DesenharExtremoApoio(TracadoApoios& s, ExtremoApoios& x, const GeometriaExt
         }
     }
     VistasN3N5(s, x, g, vistas);
+}
+
+void DesenharNotasBarrasViga(TracadoApoios& s) {
+    const double y = -(s.cob + s.t);
+    for (const double xm : s.notasBarrasViga) {
+        const CadHandle h = s.Texto(TextoApoios(s.e, ChaveNotaBarrasViga), xm, y, 4, s.t);
+        // Down from under the elevation, past a table or a plan standing there.
+        std::vector<cad::Ponto> lugares;
+        for (int k = 1; k <= 60; ++k) lugares.push_back({xm, y - k * s.t});
+        s.arranjo.Movel(h, std::move(lugares));
+    }
 }
 
 void DesenharQuebrasApoios(TracadoApoios& s) {

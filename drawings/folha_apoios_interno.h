@@ -40,6 +40,8 @@ struct TracadoApoios {
     std::array<std::vector<CadHandle>, 10> marcasDireita{};
     // Marks, labels and segment lengths that may stand elsewhere when their place is taken.
     ArranjoTextos arranjo{};
+    // Where each end's note on the beam's bars goes (x of the middle of its full section).
+    std::vector<double> notasBarrasViga{};
 
     CadHandle Texto(const QString& texto, double x, double y, int alinhamento, double altura, double angulo = 0);
     double Bitola(std::int32_t codigo) const;
@@ -65,6 +67,9 @@ void MedirVistasExtremo(const TracadoApoios& s, ExtremoApoios& x, const Geometri
 void DesenharExtremoApoio(TracadoApoios& s, ExtremoApoios& x, const GeometriaExtremo& g,
                           const std::array<bool, 10>& vistas);
 
+// The notes under the ends that the beam's main and top bars are on the beam sheet.
+void DesenharNotasBarrasViga(TracadoApoios& s);
+
 // The two break lines between the ends.
 void DesenharQuebrasApoios(TracadoApoios& s);
 
@@ -75,6 +80,8 @@ void DesenharAvisosApoios(TracadoApoios& s);
 
 // Messages keys of the ends' names, which tag their refusals and warnings.
 constexpr int ChaveApoioEsquerdo = 920, ChaveApoioDireito = 922;
+// The note under each end that the beam's main and top bars are detailed on the beam sheet.
+constexpr int ChaveNotaBarrasViga = 5301;
 // A text of the sheet by Messages key: the input's own texts when given, else the language file's.
 // Numbers in it take the sheet's decimal separator.
 inline QString TextoApoios(const EntradaFolhaApoios& e, int chave) {
