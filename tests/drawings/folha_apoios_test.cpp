@@ -337,6 +337,26 @@ TEST_F(FolhaApoiosTeste, MirroredNotchedEndsGiveOneLengthPerBar) {
     EXPECT_EQ(quebras, 2);
 }
 
+// Ends designed 25 wide under a 15 wide beam: the ties' plan is w = 25 − 5 − 0.8 = 19.2 wide. It
+// stood from Y0 = b + h = 55 down to 35.8, inside the elevation (h 40). The plans now stack from
+// the elevation's top, a cover and a bar clear: the ties' from 40 + 5 + 0.8 = 45.8 to 65, the
+// stitching bars' from 65 + 5 + 0.63 = 70.63 to 70.63 + 19.37 = 90.
+TEST_F(FolhaApoiosTeste, PlansOfAWideNibStandOverTheElevation) {
+    e.viga.AEb = e.viga.ADb = 25;
+    const FolhaApoios f = Desenhar();
+    ASSERT_EQ(f.Recusa, RecusaApoios::Nenhuma);
+    for (const std::int32_t c : {codigo_barra_apoio::Tirante, codigo_barra_apoio::Costura}) {
+        const cad::Polilinha* plano = nullptr;
+        for (const cad::Polilinha* p : Barras(c))
+            if (p->vertices.size() == 4) plano = p;
+        ASSERT_NE(plano, nullptr) << c;
+        double ymin = 1e9, ymax = -1e9;
+        for (const cad::Ponto& v : plano->vertices) ymin = std::min(ymin, v.y), ymax = std::max(ymax, v.y);
+        EXPECT_NEAR(ymin, c == codigo_barra_apoio::Tirante ? 45.8 : 70.63, 1e-9) << c;
+        EXPECT_NEAR(ymax, c == codigo_barra_apoio::Tirante ? 65 : 90, 1e-9) << c;
+    }
+}
+
 TEST_F(FolhaApoiosTeste, FullHeightLeftBesideNotchedRight) {
     // The left end full-height (a = 40): X0 = 2.5 + 2 + 2·2.5 = 9.5, less d1: 6.5;
     // LT = 6.5 + 1.5·31 = 53, LH = 35, E = 35 − 1.25 + 7.5 = 41.25, past the hangers' section
