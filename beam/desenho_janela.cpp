@@ -17,6 +17,12 @@ namespace trelvanto {
 
 namespace {
 constexpr double kTwipsPorPixel = 15;
+
+// The sheet's name (the menu's text of its command) for the print and preview dialogs and the
+// printed document, instead of the engine's "Visualizar".
+void NomearFolha(CadHandle janela, const char* chaveMenu) {
+    if (janela) CadWndPutPrintTitle(janela, LerIdioma(QStringLiteral("Menu"), QLatin1String(chaveMenu)).toStdString());
+}
 }
 
 Desenho::Desenho(QWidget* pai) : QWidget(pai) {
@@ -77,6 +83,7 @@ bool Desenho::DesenhoEsforcos(const Viga& viga, const EsforcosViga& esforcos, co
     const TelaFolha tela{double(std::max(1, width())), double(std::max(1, height())),
                          std::max(1, width()) * kTwipsPorPixel};
     folha_ = DesenharFolhaEsforcos(desenho(), cad_, janela_, viga, esforcos_, nomePeca, nomeCliente, tela);
+    NomearFolha(janela_, "140");
     return folha_.Desenhada;
 }
 
@@ -88,15 +95,18 @@ FolhaViga Desenho::DesenhoArmaduraViga(const EntradaFolhaViga& entrada) {
         return folhaViga_;
     }
     folhaViga_ = DesenharFolhaViga(desenho(), cad_, janela_, entrada);
+    NomearFolha(janela_, "104");
     return folhaViga_;
 }
 
 FolhaElevacao Desenho::DesenhoElemento(const EntradaFolhaElevacao& entrada) {
     // The drawer refuses a handle that names no open document.
+    NomearFolha(janela_, "136");
     return DesenharFolhaElevacao(desenho(), cad_, janela_, entrada);
 }
 
 FolhaGeometria Desenho::DesenhoGeometria(const EntradaFolhaGeometria& entrada) {
+    NomearFolha(janela_, "116");
     return DesenharFolhaGeometria(desenho(), cad_, janela_, entrada);
 }
 
@@ -108,12 +118,14 @@ FolhaApoios Desenho::DesenhoApoios(const EntradaFolhaApoios& entrada) {
         return folhaApoios_;
     }
     folhaApoios_ = DesenharFolhaApoios(desenho(), cad_, janela_, entrada);
+    NomearFolha(janela_, "108");
     return folhaApoios_;
 }
 
 FolhaConsolos Desenho::DesenhoConsolos(const EntradaFolhaConsolos& entrada) {
     // DesenharFolhaConsolos refuses a handle that names no open drawing.
     folhaConsolos_ = DesenharFolhaConsolos(desenho(), cad_, janela_, entrada);
+    NomearFolha(janela_, "112");
     return folhaConsolos_;
 }
 

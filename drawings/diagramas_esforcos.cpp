@@ -101,13 +101,25 @@ void MarcarRotulos(std::vector<EsforcoSecao>& r, const Extremos& x) {
         s.RotuloMomento = s.RotuloCortante = false;
         s.EntidadeMomento = s.EntidadeCortante = 0;
     }
-    // One label per value: the largest moment (and the smallest, when negative) at the first
-    // record that reaches it. A point load gives two records at one position, and a constant
-    // moment several, which would all write the same value at one place.
-    bool maximo = false, minimo = false;
+    // Each support's moment at its own support: a fixed end carries one, and two ends fixed
+    // alike carry the same value, each written where it acts. A pinned end's moment (zero, or
+    // a rounding's trace that would read "0") is not written.
+    if (!r.empty()) {
+        r.front().RotuloMomento = std::fabs(r.front().Momento) >= 0.5;
+        r.back().RotuloMomento = std::fabs(r.back().Momento) >= 0.5;
+    }
+    // Along the span one label per value: the largest moment (and the smallest, when negative)
+    // at the first record that reaches it, unless a support already writes it. A point load
+    // gives two records at one position, and a constant moment several, which would all write
+    // the same value at one place.
+    auto escrito = [&](double m) {
+        return !r.empty() && ((r.front().RotuloMomento && r.front().Momento == m) ||
+                              (r.back().RotuloMomento && r.back().Momento == m));
+    };
+    bool maximo = escrito(x.Mmax), minimo = x.Mmin == 0 || escrito(x.Mmin);
     for (EsforcoSecao& s : r) {
         if (!maximo && s.Momento == x.Mmax) s.RotuloMomento = maximo = true;
-        else if (!minimo && x.Mmin != 0 && s.Momento == x.Mmin) s.RotuloMomento = minimo = true;
+        else if (!minimo && s.Momento == x.Mmin) s.RotuloMomento = minimo = true;
     }
     if (!r.empty()) {
         r.front().RotuloCortante = true;

@@ -200,7 +200,8 @@ FolhaApoios DesenharFolhaApoios(EstadoDesenho& estado, CadHandle dwg, CadHandle 
     s.phiV = b.Vertical, s.phiH = b.Horizontal;
     s.d1 = s.phi1 / 20 + s.cob;
     s.dP = s.phiP / 20 + s.cob;
-    s.r1 = 1.5 * s.phi1 / 10;
+    s.fyk = v.Materiais.Fyk;
+    s.r1 = RaioEixoDobra(codigo_barra::Ferro1, s.phi1, s.fyk);
     s.lT = ComprimentoAncoragem(s.phiT, v.Materiais);
     s.lC = ComprimentoAncoragem(s.phiC, v.Materiais);
     s.lH = ComprimentoAncoragem(s.phiH, v.Materiais);
@@ -222,6 +223,9 @@ FolhaApoios DesenharFolhaApoios(EstadoDesenho& estado, CadHandle dwg, CadHandle 
     if (ExtremosEspelhados(v, esq.AlturaCheia, dir.AlturaCheia)) nSEsq = nSDir = std::max(nSEsq, nSDir);
 
     GeometriaExtremo ge = CalcularGeometria(s, esq, nSEsq);
+    // The right end's plans (their left ends at least (b + cover)/2 past its break line) start
+    // clear of the hangers' section the left end draws beside its own plans: they stood on it.
+    ge.E = std::max(ge.E, AlemSecaoN3(s, ge) - (s.b + s.cob) / 2);
     esq.LT = ge.LT, esq.LC = ge.LC, esq.LH = ge.LH, esq.E = ge.E;
     s.f.xE = ge.E;
     GeometriaExtremo gd = CalcularGeometria(s, dir, nSDir);
@@ -247,6 +251,7 @@ FolhaApoios DesenharFolhaApoios(EstadoDesenho& estado, CadHandle dwg, CadHandle 
     DesenharExtremoApoio(s, dir, gd, vistasDir);
 
     DesenharQuadrosApoios(s);
+    DesenharNotasBarrasViga(s);
     DesenharQuebrasApoios(s);
     // Every mark, label and length clear of the others and of the bars before the warnings,
     // which are a stamp across the finished sheet.

@@ -31,23 +31,40 @@ double UmaCasa(double comprimento) { return Arredonda(comprimento, 1); }
 
 // ---- The views, in drawn coordinates ---------------------------------------------------
 
+// What stands between two views side by side: a cover and the room of a dimension text.
+double FolgaVistas(const TracadoApoios& s) { return s.cob + 4 * s.t; }
+
 struct Vista {
     Pontos v;
     cad::Ponto rotulo;
 };
 
+// The plans stand over the elevation, each a cover and a bar clear of what is under it (the
+// elevation's top, then the ties' plan), however wide the end: a wider nib than the beam drew
+// its ties' plan down into the elevation.
+double TopoPlantaN1(const TracadoApoios& s, const GeometriaExtremo& g) {
+    return s.h + 2 * s.cob + s.phiT / 10 + (g.larguraVistas - 2 * s.cob - s.phiT / 10);
+}
+
 Vista PlantaN1(const TracadoApoios& s, const GeometriaExtremo& g) {
-    const double Y0 = s.b + s.h, w = g.larguraVistas - 2 * s.cob - s.phiT / 10, c = s.cob, L = g.LT;
+    const double Y0 = TopoPlantaN1(s, g), w = g.larguraVistas - 2 * s.cob - s.phiT / 10, c = s.cob, L = g.LT;
     if (g.esquerdo) return {{{L, Y0}, {c, Y0}, {c, Y0 - w}, {L, Y0 - w}}, {(c + L) / 2, Y0 - w / 2}};
     const double xR = g.xR;
     return {{{xR - L, Y0 - w}, {xR - c, Y0 - w}, {xR - c, Y0}, {xR - L, Y0}}, {xR - (c + L) / 2, Y0 - w / 2}};
 }
 
 Vista PlantaN2(const TracadoApoios& s, const GeometriaExtremo& g) {
-    const double Y0 = 2 * s.b + s.h, w = g.larguraVistas - 2 * s.cob - s.phiC / 10, c = s.cob, L = g.LC;
+    const double w = g.larguraVistas - 2 * s.cob - s.phiC / 10, c = s.cob, L = g.LC;
+    const double Y0 = TopoPlantaN1(s, g) + 2 * s.cob + s.phiC / 10 + w;
     if (g.esquerdo) return {{{L, Y0}, {c, Y0}, {c, Y0 - w}, {L, Y0 - w}}, {(c + L) / 2, Y0 - w / 2}};
     const double xR = g.xR;
     return {{{xR - L, Y0 - w}, {xR - c, Y0 - w}, {xR - c, Y0}, {xR - L, Y0}}, {xR - (c + L) / 2, Y0 - w / 2}};
+}
+
+// The lowest point of the nib's section (below the nib, down from the recess's top).
+double BaseSecaoN4(const TracadoApoios& s, const GeometriaExtremo& g) {
+    const double k = s.cob - s.phiV / 20;
+    return g.e - s.cob - (g.a - 2 * k);
 }
 
 // The nib's cross-section with the closed vertical stirrup, below the nib.
@@ -70,9 +87,9 @@ Vista SecaoN4(const TracadoApoios& s, const GeometriaExtremo& g) {
 // The beam's cross-section with the suspension stirrup, above the elevations.
 Vista SecaoN3(const TracadoApoios& s, const GeometriaExtremo& g) {
     const double k = s.cob - s.phiS / 20;
-    // Right of the plans that share its band: the ties' and, where they reach further, the
-    // stitching bars'.
-    const double x1 = (g.cheia ? g.LH : std::max(g.LT, g.LC)) + s.cob, x2 = x1 + s.b - 2 * k;
+    // Right of the plans that share its band (the ties' and, where they reach further, the
+    // stitching bars'), a cover and room for its own dimension clear of their open ends.
+    const double x1 = (g.cheia ? g.LH : std::max(g.LT, g.LC)) + FolgaVistas(s), x2 = x1 + s.b - 2 * k;
     const double y1 = s.h + s.cob, y2 = y1 + s.h - 2 * k;
     return {{{x2 + 0.7, y2 - 5}, {x2, y2}, {x1, y2}, {x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1 - 0.7, y2 - 5}},
             {(x1 + x2) / 2, (y1 + y2) / 2}};
@@ -80,9 +97,14 @@ Vista SecaoN3(const TracadoApoios& s, const GeometriaExtremo& g) {
 
 Vista PlantaN5(const TracadoApoios& s, const GeometriaExtremo& g) {
     const double w = s.b - 2 * s.cob - s.phiH / 10;
-    const double y1 = g.cheia ? 1.5 * s.h + s.cob - s.b / 2 : -s.b;
+    // Under a notched end, below the nib's section where that reaches under the elevation: side
+    // by side the two shapes' lengths stood between them, and which was which was a guess.
+    double y2 = -(2 * s.cob + s.phiH / 10);
+    if (!g.cheia) y2 = std::min(y2, BaseSecaoN4(s, g) - (s.cob + 6 * s.t));
+    const double y1 = g.cheia ? 1.5 * s.h + s.cob - s.b / 2 : y2 - w;
     const double xs = g.cheia ? s.cob - s.phiH / 10 : g.c + s.cob - s.phiH / 10;
-    const double y2 = y1 + w, L = g.LH;
+    if (g.cheia) y2 = y1 + w;
+    const double L = g.LH;
     if (g.esquerdo) return {{{L, y2}, {xs, y2}, {xs, y1}, {L, y1}}, {(xs + L) / 2, (y1 + y2) / 2}};
     // The right end's own plan, mirrored with its vertices taken backwards (its lengths on the
     // same sides as the left one's).
@@ -96,7 +118,7 @@ void DesenharVista(TracadoApoios& s, ExtremoApoios& x, std::int32_t codigo, cons
     const double phi = s.Bitola(codigo);
     const CadHandle p = Polilinha(s.dwg, vista.v, cad::Polilinha::TipoArredondada);
     VestirBarra(p, phi, codigo);
-    CadPlinePutRadius(p, 1.5 * phi / 10);
+    CadPlinePutRadius(p, s.Raio(codigo));
     CotarSegmentosBarra(s.estado, s.dwg, p, s.t, false, s.e.local, &s.arranjo);
     x.Comprimento[codigo] = UmaCasa(CadPlineGetLength(p));
     const int lado = x.Esquerdo ? 0 : 1;
@@ -106,8 +128,7 @@ void DesenharVista(TracadoApoios& s, ExtremoApoios& x, std::int32_t codigo, cons
 
 // The developed length of a view this end does not draw: the same shape, measured.
 void MedirVista(const TracadoApoios& s, ExtremoApoios& x, std::int32_t codigo, const Vista& vista) {
-    const double phi = s.Bitola(codigo);
-    x.Comprimento[codigo] = UmaCasa(cad::TrajetoPolilinha(vista.v, false, 1.5 * phi / 10).comprimento());
+    x.Comprimento[codigo] = UmaCasa(cad::TrajetoPolilinha(vista.v, false, s.Raio(codigo)).comprimento());
 }
 
 // A view drawn where the sheet shows it, else measured on the same shape.
@@ -129,6 +150,13 @@ void VistasN3N5(TracadoApoios& s, ExtremoApoios& x, const GeometriaExtremo& g, c
 
 }  // namespace
 
+double AlemSecaoN3(const TracadoApoios& s, const GeometriaExtremo& g) {
+    const Vista n3 = SecaoN3(s, g);
+    double x = n3.v.front().x;
+    for (const cad::Ponto& p : n3.v) x = std::max(x, p.x);
+    return x + FolgaVistas(s);
+}
+
 GeometriaExtremo CalcularGeometria(const TracadoApoios& s, const ExtremoApoios& x, int nS) {
     const Viga& v = s.e.viga;
     GeometriaExtremo g;
@@ -142,11 +170,11 @@ GeometriaExtremo CalcularGeometria(const TracadoApoios& s, const ExtremoApoios& 
     // an end has none. Two ends alike give bars alike.
     const double bExtremo = g.esquerdo ? v.AEb : v.ADb;
     g.larguraVistas = bExtremo > 0 ? bExtremo : s.b;
-    // The suspension stirrups start past the main bar's bend, at the least pitch of their
-    // placing; the ties, stitching and horizontal bars reach from there one and a half
-    // anchorage lengths on.
-    g.X0 = s.phi1 / 10 + s.cob + (s.r1 - s.phi1 / 20) + (nS > 0 ? nS - 1 : 0) * PassoMinimoBarrasCm(s.phiS);
-    if (!g.cheia) g.X0 += g.c;
+    // The suspension stirrups stand where the engine placed them (past the main bar's bend),
+    // at the least pitch of their placing; the ties, stitching and horizontal bars reach from
+    // the last one's near face one and a half anchorage lengths on.
+    g.X0 = PrimeiraSuspensaoCm(g.cheia ? 0 : g.c, s.cob, s.phi1, s.phiS, s.fyk) - s.phiS / 20 +
+           (nS > 0 ? nS - 1 : 0) * PassoMinimoBarrasCm(s.phiS);
     const double base = g.X0 - (s.phi1 / 20 + s.cob);
     // The tie is drawn to a whole centimetre, rounded up: a tie cut short of its anchorage
     // is weaker than the design (the tolerance keeps 73.0000000001 at 73).
@@ -201,6 +229,9 @@ void DesenharExtremoApoio(TracadoApoios& s, ExtremoApoios& x, const GeometriaExt
         CadEntityPutColor(p, CorBitola(s.phiP));
     };
     auto invertido = [](Pontos v) { return Pontos(v.rbegin(), v.rend()); };
+    // The beam's own bars (the main bar and the top bar) have no mark here: a note under the
+    // end's full section (written once the table is placed) sends the reader to the beam sheet.
+    auto notaBarrasViga = [&](double xi1, double xi2) { s.notasBarrasViga.push_back((X(xi1) + X(xi2)) / 2); };
     const double y0N5 = 0.2 * s.phi1 + cob + s.phiH / 20;
     // A mark where the sheet writes it; when that place is taken (by a vertical bar, another
     // mark), further along its bar, then on its other side. The marks after the first of a
@@ -254,6 +285,7 @@ void DesenharExtremoApoio(TracadoApoios& s, ExtremoApoios& x, const GeometriaExt
         principal(g.esquerdo ? mp : invertido(mp));
         const Pontos tp = desenhado({{cob, Hb - s.dP}, {g.E, Hb - s.dP}});
         porta(g.esquerdo ? tp : invertido(tp));
+        notaBarrasViga(c, g.E);
 
         // N1: the ties, stacked up from the recess's top where the design placed them (its d
         // runs to their centroid), the least clear gap of NBR 6118 18.3.2.2 apart.
@@ -290,7 +322,7 @@ void DesenharExtremoApoio(TracadoApoios& s, ExtremoApoios& x, const GeometriaExt
         // N3: the suspension stirrups where the full section begins, where the design put the
         // node of its tie (its lever arm ends at their centroid).
         {
-            const std::vector<double> xs = PosicoesSuspensao(n.nS, PrimeiraSuspensaoCm(c, cob, s.phi1, s.phiS), s.phiS);
+            const std::vector<double> xs = PosicoesSuspensao(n.nS, PrimeiraSuspensaoCm(c, cob, s.phi1, s.phiS, s.fyk), s.phiS);
             for (int j = 0; j < n.nS; ++j) {
                 const double xi = xs[static_cast<std::size_t>(j)];
                 marca(Suspensao, xi, cob - s.phiS / 10, xi, H - cob + s.phiS / 10);
@@ -321,6 +353,7 @@ void DesenharExtremoApoio(TracadoApoios& s, ExtremoApoios& x, const GeometriaExt
     semDados(desenhado({{g.E, 0}, {0, 0}, {0, a}, {g.E, a}}), 0);
     principal(desenhado({{s.d1, s.d1 + ComprimentoGancho(s.phi1)}, {s.d1, s.d1}, {g.E, s.d1}}));
     porta(desenhado({{cob, a - s.dP}, {g.E, a - s.dP}}));
+    notaBarrasViga(0, g.E);
     {
         const double sp = (a - cob) / (4 * (n.nV + 1));
         for (int j = 0; j < n.nH; ++j) {
@@ -331,7 +364,7 @@ void DesenharExtremoApoio(TracadoApoios& s, ExtremoApoios& x, const GeometriaExt
     }
     {
         // At buildable spacings, as at a notched end.
-        const std::vector<double> xs = PosicoesSuspensao(n.nS, PrimeiraSuspensaoCm(0, cob, s.phi1, s.phiS), s.phiS);
+        const std::vector<double> xs = PosicoesSuspensao(n.nS, PrimeiraSuspensaoCm(0, cob, s.phi1, s.phiS, s.fyk), s.phiS);
         for (int j = 0; j < n.nS; ++j) {
             const double xi = xs[static_cast<std::size_t>(j)];
             marca(Suspensao, xi, cob - s.phiS / 10, xi, a - cob + s.phiS / 10);
@@ -340,6 +373,17 @@ void DesenharExtremoApoio(TracadoApoios& s, ExtremoApoios& x, const GeometriaExt
         }
     }
     VistasN3N5(s, x, g, vistas);
+}
+
+void DesenharNotasBarrasViga(TracadoApoios& s) {
+    const double y = -(s.cob + s.t);
+    for (const double xm : s.notasBarrasViga) {
+        const CadHandle h = s.Texto(TextoApoios(s.e, ChaveNotaBarrasViga), xm, y, 4, s.t);
+        // Down from under the elevation, past a table or a plan standing there.
+        std::vector<cad::Ponto> lugares;
+        for (int k = 1; k <= 60; ++k) lugares.push_back({xm, y - k * s.t});
+        s.arranjo.Movel(h, std::move(lugares));
+    }
 }
 
 void DesenharQuebrasApoios(TracadoApoios& s) {

@@ -29,7 +29,8 @@ struct TracadoApoios {
     FolhaApoios f;
     double cob = 0, b = 0, h = 0, t = 0.8;
     double phi1 = 0, phiP = 0, phiT = 0, phiC = 0, phiS = 0, phiV = 0, phiH = 0;  // mm
-    double d1 = 0, dP = 0, r1 = 0;
+    double fyk = 500;  // MPa, the steel's: the mandrels of the bends
+    double d1 = 0, dP = 0, r1 = 0;  // r1: the main bar's bend on its axis
     double lT = 0, lC = 0, lH = 0;  // anchorage lengths, whole cm
     // The label point of each mark at each end (0 left, 1 right), set by the view drawn for it.
     std::array<std::array<bool, 10>, 2> temPonto{};
@@ -39,14 +40,22 @@ struct TracadoApoios {
     std::array<std::vector<CadHandle>, 10> marcasDireita{};
     // Marks, labels and segment lengths that may stand elsewhere when their place is taken.
     ArranjoTextos arranjo{};
+    // Where each end's note on the beam's bars goes (x of the middle of its full section).
+    std::vector<double> notasBarrasViga{};
 
     CadHandle Texto(const QString& texto, double x, double y, int alinhamento, double altura, double angulo = 0);
     double Bitola(std::int32_t codigo) const;
+    // The bend of a role's bars on their axis (its mandrel plus half the bar).
+    double Raio(std::int32_t codigo) const { return RaioEixoDobra(codigo, Bitola(codigo), fyk); }
 };
 
 // `nS` is the count of suspension stirrups the lengths make room for (the end's own, or the
 // larger of two ends that mirror each other).
 GeometriaExtremo CalcularGeometria(const TracadoApoios& s, const ExtremoApoios& x, int nS);
+
+// Where the hangers' section the left end `g` draws beside its plans ends, with the room that
+// keeps the next view clear of it (its dimensions included).
+double AlemSecaoN3(const TracadoApoios& s, const GeometriaExtremo& g);
 
 // The developed length of every bar the end has (cm, one decimal), measured on its views'
 // shapes without drawing them.
@@ -58,6 +67,9 @@ void MedirVistasExtremo(const TracadoApoios& s, ExtremoApoios& x, const Geometri
 void DesenharExtremoApoio(TracadoApoios& s, ExtremoApoios& x, const GeometriaExtremo& g,
                           const std::array<bool, 10>& vistas);
 
+// The notes under the ends that the beam's main and top bars are on the beam sheet.
+void DesenharNotasBarrasViga(TracadoApoios& s);
+
 // The two break lines between the ends.
 void DesenharQuebrasApoios(TracadoApoios& s);
 
@@ -68,6 +80,8 @@ void DesenharAvisosApoios(TracadoApoios& s);
 
 // Messages keys of the ends' names, which tag their refusals and warnings.
 constexpr int ChaveApoioEsquerdo = 920, ChaveApoioDireito = 922;
+// The note under each end that the beam's main and top bars are detailed on the beam sheet.
+constexpr int ChaveNotaBarrasViga = 5301;
 // A text of the sheet by Messages key: the input's own texts when given, else the language file's.
 // Numbers in it take the sheet's decimal separator.
 inline QString TextoApoios(const EntradaFolhaApoios& e, int chave) {

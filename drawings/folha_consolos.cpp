@@ -100,15 +100,18 @@ void NumerarNomeadas(ExtremoFolhaConsolos& x, const QLocale& local) {
 // One mark names one bar shape on the whole sheet. Each corbel numbers its own marks (a
 // rectangular corbel N1-N3, a sloped one on to its last vertical bar), so the right corbel's
 // marks are named again: a bar of the same shape as one of the left corbel's (role, diameter,
-// developed length as labelled, corbels on one or both faces) takes the left one's mark; every
+// developed length as labelled, corbels on one or both faces, its name and the sides of its drawn
+// shape: the sloped corbel's construction bar along the tip and the underside is another bar than
+// a U-bar of its role, diameter and length) takes the left one's mark; every
 // other "N…" mark takes the next number after the left corbel's, in the right corbel's order;
 // another mark ("Constr.", "constr.") that the left corbel uses for another shape becomes one of
 // those numbers too. Marks and labels are renamed together.
 void NumerarMarcas(ExtremoFolhaConsolos& esq, ExtremoFolhaConsolos& dir, const QLocale& local) {
-    using Chave = std::tuple<std::int32_t, double, double, bool>;
+    using Chave = std::tuple<std::int32_t, double, double, bool, QString, std::vector<long>>;
     auto chave = [](const ExtremoFolhaConsolos& x, const QString& marca) -> std::optional<Chave> {
         for (const RotuloConsolo& r : x.Rotulos)
-            if (r.Marca == marca) return Chave{r.Codigo, r.Bitola, Arredonda(r.Comprimento, 1), x.Duplo};
+            if (r.Marca == marca)
+                return Chave{r.Codigo, r.Bitola, Arredonda(r.Comprimento, 1), x.Duplo, r.Descricao.toLower(), r.Forma};
         return std::nullopt;
     };
     std::map<QString, std::optional<Chave>> daEsquerda;
@@ -264,6 +267,7 @@ FolhaConsolos DesenharFolhaConsolos(EstadoDesenho& estado, CadHandle dwg, CadHan
         k.nT = x.nT, k.nS = x.nS, k.nV = x.nV;
         k.duplo = x.Duplo;
         k.ancoragem = ComprimentoAncoragem(b.Tirante, v.Materiais);
+        k.fyk = v.Materiais.Fyk;
         if (x.SoPilar) {
             // The column alone, the beam end resting on its top: no bar.
             k.Poli({{-k.p, -k.H}, {-k.p, 0}, {0, 0}, {0, -k.H}}, 201, false);
@@ -305,22 +309,29 @@ FolhaConsolos DesenharFolhaConsolos(EstadoDesenho& estado, CadHandle dwg, CadHan
     auto texto = [&](const QString& tx, double x, double y, int alinhamento) {
         estado.UltimaEntidade = CadAddText2(dwg, tx.toStdString(), x, y, 0, alinhamento, t, 1, 0, 0);
     };
-    CadAddRect(dwg, xR - 1.5 * k, T - 1.5 * R, 0, 3 * k, 3.0 * R, 0);
-    for (int i = 1; i <= n + 2; ++i) linha(xR - 3 * k, T - 3.0 * i, xR, T - 3.0 * i);
-    linha(xR - 2 * k, T - 3, xR - 2 * k, T - 3.0 * (n + 2));
-    linha(xR - k, T - 3, xR - k, T - 3.0 * (n + 3));
-    texto(TextoMensagem(1352), m, T - 1.5, 4);
-    texto(TextoMensagem(1353), m - k, T - 4.5, 4);
-    texto(TextoMensagem(1354), m, T - 4.5, 4);
-    texto(TextoMensagem(1355), m + k, T - 4.5, 4);
-    texto(TextoMensagem(1356), m - 0.5 * k, T - 3 * (n + 2.5), 4);
-    texto(FormatarNumero(f.PesoTotal, padrao, e.local), m + k + 2, T - 3 * (n + 2.5), 5);
-    for (int i = 1; i <= n; ++i) {
-        const LinhaConsumo& row = f.Consumo[static_cast<std::size_t>(i - 1)];
-        const double y = T - 3 * (i + 1.5);
-        texto(TextoCurto(row.Bitola, 1, e.local), m - k + 2, y, 5);
-        texto(FormatarNumero(row.Comprimento, padrao, e.local), m + 2, y, 5);
-        texto(FormatarNumero(row.Peso, padrao, e.local), m + k + 2, y, 5);
+    // A beam whose ends both rest on columns has no corbel: the sheet says so where the table
+    // would stand, rather than weigh no steel ("0.00") as if corbels had been left out.
+    f.SemConsolos = !ComBarras(v.ConsoleEsq) && !ComBarras(v.ConsoleDir);
+    if (f.SemConsolos) {
+        texto(s.Texto(5300), m, T - 1.5, 4);
+    } else {
+        CadAddRect(dwg, xR - 1.5 * k, T - 1.5 * R, 0, 3 * k, 3.0 * R, 0);
+        for (int i = 1; i <= n + 2; ++i) linha(xR - 3 * k, T - 3.0 * i, xR, T - 3.0 * i);
+        linha(xR - 2 * k, T - 3, xR - 2 * k, T - 3.0 * (n + 2));
+        linha(xR - k, T - 3, xR - k, T - 3.0 * (n + 3));
+        texto(TextoMensagem(1352), m, T - 1.5, 4);
+        texto(TextoMensagem(1353), m - k, T - 4.5, 4);
+        texto(TextoMensagem(1354), m, T - 4.5, 4);
+        texto(TextoMensagem(1355), m + k, T - 4.5, 4);
+        texto(TextoMensagem(1356), m - 0.5 * k, T - 3 * (n + 2.5), 4);
+        texto(FormatarNumero(f.PesoTotal, padrao, e.local), m + k + 2, T - 3 * (n + 2.5), 5);
+        for (int i = 1; i <= n; ++i) {
+            const LinhaConsumo& row = f.Consumo[static_cast<std::size_t>(i - 1)];
+            const double y = T - 3 * (i + 1.5);
+            texto(TextoCurto(row.Bitola, 1, e.local), m - k + 2, y, 5);
+            texto(FormatarNumero(row.Comprimento, padrao, e.local), m + 2, y, 5);
+            texto(FormatarNumero(row.Peso, padrao, e.local), m + k + 2, y, 5);
+        }
     }
     CadAddRect(dwg, xR - 1.5 * k, 6, 0, 3 * k, 6, 0);
     linha(xR - 3 * k, 6, xR, 6);

@@ -57,6 +57,9 @@ struct RotuloConsolo {
     QString Texto;                 // as drawn
     double X = 0, Y = 0, Angulo = 0;
     CadHandle Entidade = 0;
+    // The drawn shape's sides (mm, in the order that reads first of the two directions): two
+    // shapes of one role, diameter and length bent otherwise are two bars.
+    std::vector<long> Forma;
 };
 
 // One mark written on a bar of the elevation, as finally named on the sheet.
@@ -85,6 +88,7 @@ struct FolhaConsolos {
     QString Mensagem;                // the reason of a refusal
     ExtremoFolhaConsolos Esquerdo, Direito;
     double OrigemConsoloDir = 0;     // cm, x of the right column's face
+    bool SemConsolos = false;        // both ends rest on columns: a note instead of the steel table
     std::vector<LinhaConsumo> Consumo;  // rows of the steel table
     double PesoTotal = 0;            // kg
     QString TextoAvisos;             // both ends' warnings, each tagged with its end

@@ -109,8 +109,21 @@ CadHandle LadoConsolo::Marca(const QString& t, double x, double y, double angulo
 }
 
 CadHandle LadoConsolo::Rotulo(std::int32_t codigo, std::int32_t quantidade, const QString& marca, double bitola,
-                              double comprimento, double xs, double y, double angulo) {
+                              double comprimento, double xs, double y, double angulo, CadHandle forma) {
     RotuloConsolo r;
+    {
+        const int n = forma ? CadPlineGetNumVers(forma) : 0;
+        double xa = 0, ya = 0;
+        for (int i = 0; i < n; ++i) {
+            double xb = 0, yb = 0, zb = 0;
+            CadPlineGetVer(forma, i, xb, yb, zb);
+            if (i > 0) r.Forma.push_back(std::lround(10 * std::hypot(xb - xa, yb - ya)));
+            xa = xb, ya = yb;
+        }
+        // A shape mirrored with its vertices taken backwards is the same shape.
+        const std::vector<long> inverso(r.Forma.rbegin(), r.Forma.rend());
+        r.Forma = std::min(r.Forma, inverso);
+    }
     r.Codigo = codigo;
     r.Quantidade = quantidade;
     r.Marca = marca;
@@ -132,6 +145,10 @@ CadHandle LadoConsolo::Rotulo(std::int32_t codigo, std::int32_t quantidade, cons
     return r.Entidade;
 }
 
+void LadoConsolo::Pesar(double bitola, std::int32_t quantidade, double comprimento) {
+    s.consumo.Somar(bitola, quantidade * Arredonda(comprimento, 1));
+}
+
 void LadoConsolo::Cotar(CadHandle forma) {
     CotarSegmentosBarra(s.estado, s.dwg, forma, 0.8, false, s.e.local, &s.arranjo);
 }
@@ -147,6 +164,13 @@ std::vector<Ponto2> LadoConsolo::Estribo(double xl, double xr, double yd, double
 Ponto2 LadoConsolo::I(double x1, double y1, double x2, double y2) {
     InterseccaoCobrimento(c, h, e, r, x1, y1, x2, y2, ix, iy);
     return {ix, iy};
+}
+
+double LadoConsolo::ComprimentoLacoTirante(double perna) const {
+    // Each right-angle bend of radius ρ takes the two tangents' ρ of straight bar and gives back
+    // a quarter circle: ρ(2 − π/2) less per bend.
+    const double rho = Raio(CodigoTirante, fT);
+    return 2 * perna + (w - 2 * r - dT) - 2 * rho * (2 - 3.14159265358979323846 / 2);
 }
 
 void LadoConsolo::Interrupcao(double x1, double x2, double y) { DesenhaInterrupcao(s.estado, s.dwg, X(x1), X(x2), y); }

@@ -45,9 +45,9 @@ void DesenharConsoloInclinado(LadoConsolo& k) {
     V3.y += q;
     Ponto2 V4 = k.I(-o, -1, -o, -2);
     V4.y += q;
-    const CadHandle construcao = k.Barra({V1, V2, V3, V4}, 201, k.fC, CodigoNecessario, 1.5 * dC, false);
+    const CadHandle construcao = k.Barra({V1, V2, V3, V4}, 201, k.fC, CodigoNecessario, k.Raio(CodigoNecessario, k.fC), false);
     ++k.ext.Barras[CodigoNecessario];
-    s.consumo.Somar(b.Necessario, 2 * CadPlineGetLength(construcao));
+    k.Pesar(b.Necessario, 2, CadPlineGetLength(construcao));
     const CadHandle copia = CadEntityCopy(construcao);
     const Ponto2 pc = k.I(c / 2, 0, c / 2, -1);
     {
@@ -77,11 +77,11 @@ void DesenharConsoloInclinado(LadoConsolo& k) {
             k.Marca(QStringLiteral("N1"), 6, yT(i) + dT / 2 + 0.64, 0, b, i > 0);
         }
         const double xl = -p / 2, xr = c - r - dT / 2, yu = -h - e - 12, yd = yu - w + 2 * r + dT;
-        const CadHandle forma = k.Barra(LadoConsolo::Laco(xl, xr, yd, yu), 201, k.fT, CodigoTirante, 1.5 * dT, true);
+        const CadHandle forma = k.Barra(LadoConsolo::Laco(xl, xr, yd, yu), 201, k.fT, CodigoTirante, k.Raio(CodigoTirante, k.fT), true);
         k.Cotar(forma);
         const double L = CadPlineGetLength(forma);
-        s.consumo.Somar(b.Tirante, k.nT * (L + 5));
-        k.Rotulo(CodigoTirante, k.nT, QStringLiteral("N1"), b.Tirante, L + 5, centroX(xl, xr), (yu + yd) / 2, 0);
+        k.Pesar(b.Tirante, k.nT, L + 5);
+        k.Rotulo(CodigoTirante, k.nT, QStringLiteral("N1"), b.Tirante, L + 5, centroX(xl, xr), (yu + yd) / 2, 0, forma);
         yL = yd;
     } else {
         const double ell = k.ancoragem;
@@ -93,8 +93,8 @@ void DesenharConsoloInclinado(LadoConsolo& k) {
             ++k.ext.Barras[CodigoTirante];
             k.Marca(QStringLiteral("N1"), 6, yT(i) + dT / 2 + 0.64, 0, t, i > 0);
         }
-        A = 2 * L + w - 2 * r;
-        s.consumo.Somar(b.Tirante, k.nT * A);
+        A = k.ComprimentoLacoTirante(L);
+        k.Pesar(b.Tirante, k.nT, A);
         yB = std::min(yT(k.nT - 1) - ell - 5, -(h + e + 5));
         k.Poli({{0, 10}, {0, 0}, {c, 0}, {c, -h}, {0, -h - e}, {0, yB}}, 0, false);
         k.FacePilar(yB);
@@ -109,15 +109,15 @@ void DesenharConsoloInclinado(LadoConsolo& k) {
         if (k.duplo) {
             xl = -p / 2, xr = c - r - dS / 2;
             // Mirrored with the left's vertex order: its lengths stand on the other side.
-            forma = k.Barra(LadoConsolo::Laco(xl, xr, yd, yu), 201, k.fS, CodigoCostura, 1.5 * dS, false);
+            forma = k.Barra(LadoConsolo::Laco(xl, xr, yd, yu), 201, k.fS, CodigoCostura, k.Raio(CodigoCostura, k.fS), false);
         } else {
             xl = -p + r - dS / 2, xr = c - r - dS / 2;
-            forma = k.Barra(LadoConsolo::Estribo(xl, xr, yd, yu), 201, k.fS, CodigoCostura, 1.5 * dS, true);
+            forma = k.Barra(LadoConsolo::Estribo(xl, xr, yd, yu), 201, k.fS, CodigoCostura, k.Raio(CodigoCostura, k.fS), true);
         }
         k.Cotar(forma);
         const double L = CadPlineGetLength(forma) + (k.duplo ? 5 : 0);
-        s.consumo.Somar(b.Costura, g * L);
-        k.Rotulo(CodigoCostura, g, QStringLiteral("N2"), b.Costura, L, centroX(xl, xr), (yu + yd) / 2, 0);
+        k.Pesar(b.Costura, g, L);
+        k.Rotulo(CodigoCostura, g, QStringLiteral("N2"), b.Costura, L, centroX(xl, xr), (yu + yd) / 2, 0, forma);
         yL = yd;
         g = 0;
     };
@@ -152,12 +152,12 @@ void DesenharConsoloInclinado(LadoConsolo& k) {
         const double xl = k.duplo ? -p / 2 : -p + r - d / 2, xr = xE;
         const std::int32_t codigoForma = bitola == b.Costura ? CodigoCostura : CodigoNecessario;
         const CadHandle forma = k.duplo
-            ? k.Barra(LadoConsolo::Laco(xl, xr, yd, yu), 201, bitola, codigoForma, 1.5 * d, true)
-            : k.Barra(LadoConsolo::Estribo(xl, xr, yd, yu), 201, bitola, codigoForma, 1.5 * d, true);
+            ? k.Barra(LadoConsolo::Laco(xl, xr, yd, yu), 201, bitola, codigoForma, k.Raio(codigoForma, bitola), true)
+            : k.Barra(LadoConsolo::Estribo(xl, xr, yd, yu), 201, bitola, codigoForma, k.Raio(codigoForma, bitola), true);
         k.Cotar(forma);
         const double L = CadPlineGetLength(forma) + (k.duplo ? 5 : 0);
-        s.consumo.Somar(bitola, L);
-        k.Rotulo(codigoForma, 1, MarcaN(m), bitola, L, centroX(xl, xr), (yu + yd) / 2, 0);
+        k.Pesar(bitola, 1, L);
+        k.Rotulo(codigoForma, 1, MarcaN(m), bitola, L, centroX(xl, xr), (yu + yd) / 2, 0, forma);
         yL = yd;
         if (k.duplo) k.MarcaCorte(-p / 2, 10, yL);
 
@@ -201,7 +201,7 @@ void DesenharConsoloInclinado(LadoConsolo& k) {
                         CotaLivre(s.dwg, ct.tipo, {VX[ct.a], VY[ct.a]}, {VX[ct.b], VY[ct.b]}, linhas);
                 }
                 k.Rotulo(CodigoNecessario, 2, TextoMensagem(1357), b.Necessario, Lc,
-                         (VX[3] + VX[4]) / 2 - dx, (VY[3] + VY[4]) / 2 + 1.5, k.A(theta));
+                         (VX[3] + VX[4]) / 2 - dx, (VY[3] + VY[4]) / 2 + 1.5, k.A(theta), copia);
             }
             if (!k.duplo) {
                 CadUpdate(s.dwg);
@@ -239,12 +239,12 @@ void DesenharConsoloInclinado(LadoConsolo& k) {
         k.Marca(MarcaN(m), x, yV + 0.64, 0, barra);
         const double yu = yL - 5, yd = yu - L;
         const CadHandle forma =
-            k.Barra(LadoConsolo::Estribo(xl, xr, yd, yu), 201, k.fV, CodigoVertical, 1.5 * dV, true);
+            k.Barra(LadoConsolo::Estribo(xl, xr, yd, yu), 201, k.fV, CodigoVertical, k.Raio(CodigoVertical, k.fV), true);
         k.Cotar(forma);
         const double Lf = CadPlineGetLength(forma);
-        s.consumo.Somar(b.Vertical, Lf);
+        k.Pesar(b.Vertical, 1, Lf);
         k.Rotulo(CodigoVertical, 1, MarcaN(m), b.Vertical, Lf, centroX(xl, xr), (yu + yd) / 2,
-                 k.A(1.57079632679485));
+                 k.A(1.57079632679485), forma);
         yL = yd;
     }
 
@@ -258,15 +258,15 @@ void DesenharConsoloInclinado(LadoConsolo& k) {
             // On the right the oblique offsets keep their direction.
             const double a1 = k.X(txl), a2 = k.X(txr);
             forma = k.BarraFolha({{a1, yd}, {a1, yu}, {a2, yu}, {a2 + ob, yu + ob}, {a1 + ob, yu + ob}, {a1 + ob, yd + ob}},
-                                 201, k.fT, CodigoTirante, 2 * dT);
+                                 201, k.fT, CodigoTirante, k.Raio(CodigoTirante, k.fT));
             xRot = (a1 + a2 + ob) / 2;
         } else {
             forma = k.Barra({{txl + ob, yd + ob}, {txl + ob, yu + ob}, {txr + ob, yu + ob}, {txr, yu}, {txl, yu}, {txl, yd}},
-                            201, k.fT, CodigoTirante, 2 * dT, false);
+                            201, k.fT, CodigoTirante, k.Raio(CodigoTirante, k.fT), false);
             xRot = (txl + txr + ob) / 2;
         }
         k.Cotar(forma);
-        k.Rotulo(CodigoTirante, k.nT, QStringLiteral("N1"), b.Tirante, A, xRot, (yu + yd + ob) / 2, 0);
+        k.Rotulo(CodigoTirante, k.nT, QStringLiteral("N1"), b.Tirante, A, xRot, (yu + yd + ob) / 2, 0, forma);
     }
 }
 

@@ -45,11 +45,18 @@ struct LadoConsolo {
     std::int16_t nT = 0, nS = 0, nV = 0;
     bool duplo = false;
     double ancoragem = 0;  // cm, of the tie
+    double fyk = 500;      // MPa, the steel's: the mandrels of the bends
     double ix = 0, iy = 0;  // the last cover-line intersection
 
     double X(double x) const { return direito ? l - x : x; }
+    // A role's bend on the bar's axis: its mandrel (NBR 6118 9.4.2.3) plus half the bar.
+    double Raio(std::int32_t codigo, double bitolaMm) const { return RaioEixoDobra(codigo, bitolaMm, fyk); }
     double A(double a) const { return direito ? -a : a; }
 
+    // The developed length of a single corbel's tie loop: two legs of the elevation's length
+    // `perna` (to the tip's cover, with the bend down into the column) joined across the tip in
+    // plan, axis to axis w − 2r − φ, by two right-angle bends on the tie's mandrel.
+    double ComprimentoLacoTirante(double perna) const;
     // A polyline through the points (mirrored on the right; `inverter` also reverses their
     // order there, so a shape's segment lengths stand on the same side as on the left).
     CadHandle Poli(const std::vector<Ponto2>& pts, int tipo, bool inverter, bool fechada = false);
@@ -65,9 +72,13 @@ struct LadoConsolo {
     // marked, whose mark goes when no place is free.
     CadHandle Marca(const QString& t, double x, double y, double angulo = 0, CadHandle barra = 0,
                     bool repetida = false);
-    // A label at a sheet point (xs already in sheet coordinates), recorded for the result.
+    // A label at a sheet point (xs already in sheet coordinates), recorded for the result with
+    // the sides of its drawn shape `forma`.
     CadHandle Rotulo(std::int32_t codigo, std::int32_t quantidade, const QString& marca, double bitola,
-                     double comprimento, double xs, double y, double angulo);
+                     double comprimento, double xs, double y, double angulo, CadHandle forma);
+    // Adds `quantidade` bars of a shape to the steel table, each at its length as its label
+    // writes it (one decimal): a recount of the sheet's labels gives the table's rows.
+    void Pesar(double bitola, std::int32_t quantidade, double comprimento);
     // The segment lengths of a shape.
     void Cotar(CadHandle forma);
     // The open loop and the closed stirrup of the sheet's conventions (left frame).

@@ -18,6 +18,7 @@ struct Papel {
     std::int32_t Quantidade = 0;
     double Comprimento = 0;
     double X = 0, Y = 0;
+    CadHandle Forma = 0;  // the drawn shape
 };
 
 // Writes one label per role and adds each role's steel, with this corbel's counts and lengths.
@@ -41,8 +42,9 @@ void RotulaBarrasConsolo(LadoConsolo& k, Papel (&p)[11]) {
     for (const Slot& s : lista) {
         const Papel& q = p[s.codigo];
         if (q.Quantidade == 0) continue;
-        k.s.consumo.Somar(s.bitola, q.Quantidade * q.Comprimento);
-        k.Rotulo(s.codigo, q.Quantidade, QString::fromLatin1(s.marca), s.bitola, q.Comprimento, q.X, q.Y, s.angulo);
+        k.Pesar(s.bitola, q.Quantidade, q.Comprimento);
+        k.Rotulo(s.codigo, q.Quantidade, QString::fromLatin1(s.marca), s.bitola, q.Comprimento, q.X, q.Y, s.angulo,
+                 q.Forma);
     }
     for (Papel& q : p) q = Papel{};
 }
@@ -91,23 +93,26 @@ void DesenharConsoloRetangular(LadoConsolo& k) {
         k.Marca(construcaoPropria ? QStringLiteral("Constr.") : QStringLiteral("N2"), 5, yC + 0.8, 0, bc);
 
         double xl = -p / 2, xr = c - r - dT / 2, yu = -h - 10 - r, yd = yu - w + 2 * r + dT;
-        CadHandle forma = k.Barra(LadoConsolo::Laco(xl, xr, yd, yu), 201, k.fT, CodigoTirante, 1.5 * dT, true);
+        CadHandle forma = k.Barra(LadoConsolo::Laco(xl, xr, yd, yu), 201, k.fT, CodigoTirante, k.Raio(CodigoTirante, k.fT), true);
         k.Cotar(forma);
         slot[CodigoTirante].Comprimento = CadPlineGetLength(forma) + 5;
         centro(slot[CodigoTirante], xl, xr, yd, yu);
+        slot[CodigoTirante].Forma = forma;
 
         xr = c - r - dS / 2, yu = yd - 2 * r, yd = yu - w + 2 * r + dS;
-        forma = k.Barra(LadoConsolo::Laco(xl, xr, yd, yu), 201, k.fS, CodigoCostura, 1.5 * dS, true);
+        forma = k.Barra(LadoConsolo::Laco(xl, xr, yd, yu), 201, k.fS, CodigoCostura, k.Raio(CodigoCostura, k.fS), true);
         k.Cotar(forma);
         slot[CodigoCostura].Comprimento = CadPlineGetLength(forma) + 5;
         centro(slot[CodigoCostura], xl, xr, yd, yu);
+        slot[CodigoCostura].Forma = forma;
 
         if (construcaoPropria) {
             xr = c - r - dC / 2, yu = yd - 2 * r, yd = yu - w + 2 * r + dC;
-            forma = k.Barra(LadoConsolo::Laco(xl, xr, yd, yu), 201, k.fC, CodigoNecessario, 1.5 * dC, true);
+            forma = k.Barra(LadoConsolo::Laco(xl, xr, yd, yu), 201, k.fC, CodigoNecessario, k.Raio(CodigoNecessario, k.fC), true);
             k.Cotar(forma);
             slot[CodigoNecessario].Comprimento = CadPlineGetLength(forma) + 5;
             centro(slot[CodigoNecessario], xl, xr, yd, yu);
+            slot[CodigoNecessario].Forma = forma;
         }
         k.MarcaCorte(-p / 2, 10, yd);
 
@@ -128,7 +133,7 @@ void DesenharConsoloRetangular(LadoConsolo& k) {
             elevacao(CodigoTirante);
             k.Marca(QStringLiteral("N1"), 6, yT(i) + dT / 2 + 0.64, 0, t, i > 0);
         }
-        slot[CodigoTirante].Comprimento = 2 * L + w - 2 * r;
+        slot[CodigoTirante].Comprimento = k.ComprimentoLacoTirante(L);
 
         const double yB = std::min(yT(k.nT - 1) - ell - 5, -(h + 5));
         k.Poli({{0, 10}, {0, 0}, {c, 0}, {c, -h}, {0, -h}, {0, yB}}, 0, false);
@@ -145,16 +150,18 @@ void DesenharConsoloRetangular(LadoConsolo& k) {
         k.Marca(construcaoPropria ? QStringLiteral("Constr.") : QStringLiteral("N2"), 5, yC + 0.8, 0, bc);
 
         double xl = xs, xr = c - r, yu = yB - r, yd = yu - w + 2 * r + dS;
-        CadHandle forma = k.Barra(LadoConsolo::Estribo(xl, xr, yd, yu), 201, k.fS, CodigoCostura, 1.5 * dS, true);
+        CadHandle forma = k.Barra(LadoConsolo::Estribo(xl, xr, yd, yu), 201, k.fS, CodigoCostura, k.Raio(CodigoCostura, k.fS), true);
         k.Cotar(forma);
         slot[CodigoCostura].Comprimento = CadPlineGetLength(forma);
         centro(slot[CodigoCostura], xl, xr, yd, yu);
+        slot[CodigoCostura].Forma = forma;
         if (construcaoPropria) {
             xl = -p + r - dC, yu = yd - 1.6 * r, yd = yu - w + 2 * r + dC;
-            forma = k.Barra(LadoConsolo::Estribo(xl, xr, yd, yu), 201, k.fC, CodigoNecessario, 1.5 * dC, true);
+            forma = k.Barra(LadoConsolo::Estribo(xl, xr, yd, yu), 201, k.fC, CodigoNecessario, k.Raio(CodigoNecessario, k.fC), true);
             k.Cotar(forma);
             slot[CodigoNecessario].Comprimento = CadPlineGetLength(forma);
             centro(slot[CodigoNecessario], xl, xr, yd, yu);
+            slot[CodigoNecessario].Forma = forma;
         }
 
         // The tie's loop in oblique view, under the other shapes.
@@ -162,8 +169,9 @@ void DesenharConsoloRetangular(LadoConsolo& k) {
         xl = xa, xr = c - r, yu = yd - r - o;
         yd = yu - ell;
         forma = k.Barra({{xl, yd}, {xl, yu}, {xr, yu}, {xr + o, yu + o}, {xl + o, yu + o}, {xl + o, yd + o}}, 201,
-                        k.fT, CodigoTirante, 2 * dT, true);
+                        k.fT, CodigoTirante, k.Raio(CodigoTirante, k.fT), true);
         k.Cotar(forma);
+        slot[CodigoTirante].Forma = forma;
         slot[CodigoTirante].X = k.direito ? (k.X(c - r) + k.X(xa)) / 2 - o : (xl + xr + o) / 2;
         slot[CodigoTirante].Y = (yu + yd + o) / 2;
     }
@@ -186,14 +194,15 @@ void DesenharConsoloRetangular(LadoConsolo& k) {
         // Shifted beside the right tip rather than mirrored: the hooks stay at the upper left.
         xl = k.l - c - w + qv;
         xr = xl + w - 2 * qv;
-        forma = k.BarraFolha(LadoConsolo::Estribo(xl, xr, yd, yu), 201, k.fV, CodigoVertical, 1.5 * dV);
+        forma = k.BarraFolha(LadoConsolo::Estribo(xl, xr, yd, yu), 201, k.fV, CodigoVertical, k.Raio(CodigoVertical, k.fV));
         slot[CodigoVertical].X = (xl + xr) / 2;
     } else {
-        forma = k.Barra(LadoConsolo::Estribo(xl, xr, yd, yu), 201, k.fV, CodigoVertical, 1.5 * dV, true);
+        forma = k.Barra(LadoConsolo::Estribo(xl, xr, yd, yu), 201, k.fV, CodigoVertical, k.Raio(CodigoVertical, k.fV), true);
         slot[CodigoVertical].X = (xl + xr) / 2;
     }
     k.Cotar(forma);
     slot[CodigoVertical].Comprimento = CadPlineGetLength(forma);
+    slot[CodigoVertical].Forma = forma;
     slot[CodigoVertical].Y = (yu + yd) / 2;
 
     RotulaBarrasConsolo(k, slot);

@@ -38,6 +38,14 @@ int CorBitola(double bitola);
 // A drawn bar as every sheet marks it: width diameter / 10, the diameter's colour and its role
 // code as user data (what a press on it changes).
 void VestirBarra(CadHandle h, double bitola, std::int32_t codigo);
+// The radius (cm) of a bend as a sheet draws it on the bar's axis: the inner radius of the
+// mandrel of NBR 6118 9.4.2.3 for a bar of `bitola` mm of the steel of `fyk` MPa, plus half the
+// bar (the drawn bar is as wide as it is thick, so its inner face lies on the mandrel). Stirrups
+// and hangers (the beam's stirrups 4, a support's suspension stirrups 7, vertical stirrups 8)
+// bend on table 9.2; every other role (the main bar's hooks, ties, stitching, horizontal and
+// construction bars) is a longitudinal bar's hook or loop, table 9.1. Every developed length a
+// sheet writes is measured on its shapes drawn with these bends.
+double RaioEixoDobra(std::int32_t codigo, double bitola, double fyk);
 
 // A number as the sheets write it: rounded to `casas` decimals (Arredonda) and written in its
 // shortest plain form with the locale's decimal separator ("150", "449.4", "12.5").

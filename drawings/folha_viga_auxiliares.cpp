@@ -3,6 +3,7 @@
 // the grouping of stirrup spacings into zones.
 #include "drawings/folha_viga.h"
 #include "drawings/textos_livres.h"
+#include "engine/regras_nbr6118.h"
 #include "foundation/idioma.h"
 
 #include <algorithm>
@@ -29,6 +30,11 @@ void VestirBarra(CadHandle h, double bitola, std::int32_t codigo) {
     CadPlinePutWidth(h, bitola / 10);
     CadEntityPutColor(h, CorBitola(bitola));
     CadEntityPutUserData(h, codigo);
+}
+
+double RaioEixoDobra(std::int32_t codigo, double bitola, double fyk) {
+    const bool estribo = codigo == codigo_barra::Estribo || codigo == 7 || codigo == 8;
+    return (estribo ? RaioDobraEstriboCm(bitola, fyk) : RaioDobraBarraCm(bitola, fyk)) + bitola / 20;
 }
 
 QString TextoMensagens(int chave, const std::function<QString(int chave)>& texto) {

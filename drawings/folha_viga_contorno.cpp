@@ -32,7 +32,8 @@ void DesenharContornoFerroPrincipal(EstadoDesenho& estado, CadHandle dwg, const 
     f.EixoSuperior = cobrimento + e.bitolas.Porta / 20;
     const double ex = f.EixoInferior;
     const double H = v.AEh + v.AEa;
-    const double r = 1.5 * e.bitolas.Ferro1 / 10;
+    // The main bar's hooks bend on the mandrel of table 9.1.
+    const double r = RaioEixoDobra(codigo_barra::Ferro1, e.bitolas.Ferro1, v.Materiais.Fyk);
     f.ConfigContorno = static_cast<std::int16_t>(3 * FatorFigura(v.ApoioEsq) + FatorFigura(v.ApoioDir));
 
     // An end with a pocket (figure 2) is drawn like one with a recess (figure 0): so

@@ -71,7 +71,7 @@ void DesenharQuadrosFolhaViga(TracadoFolhaViga& s, const EntradaFolhaViga& e) {
                                 {x1 + 0.5, y2 - 5}})
         CadAddVertex(p.x, p.y, 0);
     const CadHandle estriboSecao = CadAddPolyline(dwg, 201, 0);
-    CadPlinePutRadius(estriboSecao, 1.5 * estribo / 10);
+    CadPlinePutRadius(estriboSecao, RaioEixoDobra(codigo_barra::Estribo, estribo, v.Materiais.Fyk));
     estribar(estriboSecao);
     f.ComprimentoEstribo = CadPlineGetLength(estriboSecao);
     const CadHandle forma = CadEntityCopy(estriboSecao);
@@ -103,7 +103,8 @@ void DesenharQuadrosFolhaViga(TracadoFolhaViga& s, const EntradaFolhaViga& e) {
         Linha(dwg, z.Fim, -0.4 * h, z.Fim, -0.6 * h);
         degraus(s.Texto(TextoCurto(z.Comprimento, 1, s.local), z.Meio, -0.5 * h - t, 7, t), -1);
         f.TotalEstribos += z.Quantidade;
-        totalEstribos += z.Quantidade * f.ComprimentoEstribo;
+        // Weighed as written (one decimal): a recount from the sheet gives the table's figures.
+        totalEstribos += z.Quantidade * Arredonda(f.ComprimentoEstribo, 1);
     }
 
     // The stirrup summary under the section.
@@ -120,7 +121,7 @@ void DesenharQuadrosFolhaViga(TracadoFolhaViga& s, const EntradaFolhaViga& e) {
         lidos = s.arquivo;
         f.FalhaGravacao = true;
     }
-    for (const RegArmadura& a : lidos) consumo.Somar(a.Bitola, a.Comprimento * a.Quantidade);
+    for (const RegArmadura& a : lidos) consumo.Somar(a.Bitola, Arredonda(a.Comprimento, 1) * a.Quantidade);
     consumo.Linhas(f.Consumo, f.PesoTotal);
     const QString padrao = QStringLiteral("##,##0.0");
     // The total the table prints is the sum of the rows it prints.

@@ -44,10 +44,6 @@ double PrimeiraSuspensaoCm(double cCm, double cobrimentoCm, double phiPrincipalM
            phiSuspensaoMm / 20.0;
 }
 
-double PrimeiraSuspensaoCm(double cCm, double cobrimentoCm, double phiPrincipalMm, double phiSuspensaoMm) {
-    return PrimeiraSuspensaoCm(cCm, cobrimentoCm, phiPrincipalMm, phiSuspensaoMm, 500.0);
-}
-
 std::vector<double> PosicoesSuspensao(std::int16_t n, double primeiraCm, double phiMm) {
     std::vector<double> x;
     const double passo = PassoMinimoBarrasCm(phiMm);

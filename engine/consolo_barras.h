@@ -34,10 +34,9 @@ bool LacoTiranteCabe(double larguraCm, double cobrimentoCm, double phiMm, double
 // The hangers of a recessed end, from the end face: the first past the main bar's bend at
 // the re-entrant corner (nib length c, the cover, the main bar's upturned leg and the inner
 // radius of its bend on the mandrel of NBR 6118 table 9.1 for steel `fykMPa`, then half a
-// hanger), the next ones one least pitch further from the end. Without the steel: CA-50.
+// hanger), the next ones one least pitch further from the end.
 double PrimeiraSuspensaoCm(double cCm, double cobrimentoCm, double phiPrincipalMm, double phiSuspensaoMm,
                            double fykMPa);
-double PrimeiraSuspensaoCm(double cCm, double cobrimentoCm, double phiPrincipalMm, double phiSuspensaoMm);
 std::vector<double> PosicoesSuspensao(std::int16_t n, double primeiraCm, double phiMm);
 // Distance of the hangers' centroid from the end face.
 double CentroSuspensao(std::int16_t n, double primeiraCm, double phiMm);

@@ -1,6 +1,8 @@
 // The CAD window hosted in a form: views, the engine's event procedures, picking through the
 // window, zoom commands, read-only mode, context menus, and the window's raster.
 #include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QRawFont>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -176,6 +178,35 @@ private slots:
         v->repaint();  // paints the background only
         QTest::mouseClick(v, Qt::LeftButton);
         QVERIFY(cliques_.empty());
+    }
+
+    // The drawing of the fixture is 100 wide and 50 high: its preview turns the page to
+    // landscape (in portrait it filled about 40 % of it), fills the page and carries the sheet's
+    // name the window was given.
+    void aWideDrawingPreviewsInLandscapeUnderItsSheetsName() {
+        CadWndPutPrintTitle(janela_, "Detalhamento dos apoios");
+        QString titulo;
+        bool paisagem = false;
+        QRectF alvo, papel;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QPrintPreviewDialog*>(w)) {
+                    titulo = d->windowTitle();
+                    QPrinter* p = d->printer();
+                    paisagem = p->pageLayout().orientation() == QPageLayout::Landscape;
+                    papel = p->paperRect(QPrinter::DevicePixel);
+                    cad::Caixa janela;
+                    cad::qt::LayoutImpressao(*cad::Motor::instancia().documento(doc_), papel, p->resolution() / 25.4,
+                                             janela, alvo);
+                    d->reject();
+                }
+        });
+        CadExecute(doc_, janela_, 903);
+        QCOMPARE(titulo, QStringLiteral("Detalhamento dos apoios"));
+        QVERIFY(paisagem);
+        // Fitted across the landscape page's width: the whole width, and half of it high.
+        QVERIFY(qAbs(alvo.width() - papel.width()) < 1);
+        QVERIFY(alvo.height() > 0.45 * papel.height());
     }
 
     void theFixedTextMetricIsTheBundledFonts() {

@@ -6,6 +6,10 @@
 // new database (area cm², weight kg/m): 5 mm 0.2/0.16, 6.3 mm 0.315/0.25, 8 mm 0.5/0.4,
 // 10 mm 0.8/0.63. Roles: tie 8 mm, stitching 6.3 mm, vertical 5 mm, construction 10 mm.
 //
+// Every bend is drawn on its mandrel (NBR 6118 9.4.2.3, CA-50): the polyline runs on the bar's
+// axis, so its radius ρ is the mandrel's inner radius plus half the bar. Table 9.1 (5φ) for the
+// ties' and stitching loops and the construction bar: ρ = 2.5φ + φ/2 = 3φ, 2.4 (φ8), 1.89 (φ6.3),
+// 3.0 (φ10); table 9.2 (3φ) for the vertical stirrups: ρ = 2φ = 1.0 (φ5).
 // Lengths of the two recurring shapes, each polyline corner rounded by an arc of radius ρ
 // tangent to both sides:
 //   open loop B long and H high (two right-angle corners): 2B + H − 2ρ(2 − π/2);
@@ -26,6 +30,7 @@
 #include <map>
 #include <memory>
 #include <regex>
+#include <set>
 
 namespace trelvanto::teste {
 namespace {
@@ -227,7 +232,7 @@ TEST_F(FolhaConsolosTeste, RectangularOnBothFacesAndItsMirror) {
     // w − 2r − dT = 14.2 to −66.7; open at the column's middle.
     EsperarPontos(ties[5]->vertices, {{-15, -66.7}, {27.1, -66.7}, {27.1, -52.5}, {-15, -52.5}});
     EXPECT_EQ(ties[5]->tipoPolilinha, 201);
-    EXPECT_DOUBLE_EQ(ties[5]->raio, 1.2);
+    EXPECT_DOUBLE_EQ(ties[5]->raio, 2.4);
     bool direitaAchada = false;
     for (const cad::Polilinha* p : ties)
         if (p->vertices.size() == 2 && std::fabs(p->vertices[0].y + 2.9) < 1e-9 && p->vertices[0].x > 50) {
@@ -237,25 +242,26 @@ TEST_F(FolhaConsolosTeste, RectangularOnBothFacesAndItsMirror) {
     EXPECT_TRUE(direitaAchada);
 
     // Labels: loop + 5 for the loops, the stirrup's own length for the vertical bars.
-    //   left tie       5 × (Laco(42.1, 14.2, 1.2) + 5) = 102.37 → "5xN1 8mm 102.4cm"
-    //   left stitching 3 × (Laco(42.185, 14.37, 0.945) + 5) = 102.93 → 102.9
-    //   left constr.   1 × (Laco(42, 14, 1.5) + 5) = 101.71 → 101.7
-    //   left vertical  3 × EstriboComGanchos(15.5, 35.5, 0.75) = 110.25 → 110.2
+    //   left tie       5 × (Laco(42.1, 14.2, 2.4) + 5) = 101.34 → "5xN1 8mm 101.3cm"
+    //   left stitching 3 × (Laco(42.185, 14.37, 1.89) + 5) = 102.12 → 102.1
+    //   left constr.   1 × (Laco(42, 14, 3.0) + 5) = 100.42 → 100.4
+    //   left vertical  3 × EstriboComGanchos(15.5, 35.5, 1.0) = 109.63 → 109.6
     //   right: loops 34.1 × 10.2, 34.185 × 10.37, 34 × 10; stirrup 11.5 × 31.5.
-    EXPECT_NEAR(Laco(42.1, 14.2, 1.2) + 5, 102.3699, 1e-4);
-    EXPECT_NEAR(EstriboComGanchos(15.5, 35.5, 0.75), 110.2474, 1e-4);
+    //   (At the 1.5φ the sheet drew before: 102.4, 102.9, 101.7 and 110.2.)
+    EXPECT_NEAR(Laco(42.1, 14.2, 2.4) + 5, 101.3398, 1e-4);
+    EXPECT_NEAR(EstriboComGanchos(15.5, 35.5, 1.0), 109.6307, 1e-4);
     // One mark names one bar shape on the sheet, and every shape has a number: the left
     // corbel's construction bar is N4 (after its N1-N3), "Constr." its description. The right
     // corbel's bars are all other shapes, so its marks go on after the left's N4, in its
     // drawing order: ties N5, stitching N6, the construction bar N7, vertical bars N8.
     for (const std::string& r :
-         {Rotulo(5, "N1", "8", 102.37), Rotulo(3, "N2", "6.3", 102.93), Rotulo(1, "N4 Constr.", "10", 101.71),
-          Rotulo(3, "N3", "5", 110.2474), Rotulo(3, "N5", "8", 82.37), Rotulo(2, "N6", "6.3", 82.93),
-          Rotulo(1, "N7 Constr.", "10", 81.71), Rotulo(3, "N8", "5", 94.2474)})
+         {Rotulo(5, "N1", "8", 101.34), Rotulo(3, "N2", "6.3", 102.12), Rotulo(1, "N4 Constr.", "10", 100.42),
+          Rotulo(3, "N3", "5", 109.63), Rotulo(3, "N5", "8", 81.34), Rotulo(2, "N6", "6.3", 82.12),
+          Rotulo(1, "N7 Constr.", "10", 80.42), Rotulo(3, "N8", "5", 93.63)})
         EXPECT_EQ(Contar(r), 1) << r;
     // The vertical bars' label reads upwards on both ends; all others are horizontal.
-    EXPECT_NEAR(TextoExato(Rotulo(3, "N8", "5", 94.2474))->angulo, Pi / 2, 1e-9);
-    EXPECT_NEAR(TextoExato(Rotulo(3, "N5", "8", 82.37))->angulo, 0, 1e-12);
+    EXPECT_NEAR(TextoExato(Rotulo(3, "N8", "5", 93.63))->angulo, Pi / 2, 1e-9);
+    EXPECT_NEAR(TextoExato(Rotulo(3, "N5", "8", 81.34))->angulo, 0, 1e-12);
     // Marks in the elevations, each the mark of its bar's label: the left corbel's 5 N1, 3 N2,
     // 3 N3 and its construction bar N4; the right's 3 N5, 2 N6, one N7, 3 N8. No bar is
     // marked by a name.
@@ -272,34 +278,35 @@ TEST_F(FolhaConsolosTeste, RectangularOnBothFacesAndItsMirror) {
 }
 
 TEST_F(FolhaConsolosTeste, SteelTableOfFixtureAByHand) {
-    // Each end weighed with its own counts and lengths (cm → m × kg/m):
-    //   5 mm:   3 × 110.2474 + 3 × EstriboComGanchos(11.5, 31.5, 0.75) = 3 × 94.2474 → 6.1348 m × 0.16 = 0.9816 kg
-    //   6.3 mm: 3 × 102.9288 + 2 × 82.9288 = 474.6440 cm → 4.7464 m × 0.25 = 1.1866 kg
-    //   8 mm:   5 × 102.3699 + 3 × 82.3699 = 758.9593 cm → 7.5896 m × 0.4  = 3.0358 kg
-    //   10 mm:  101.7124 + 81.7124 = 183.4248 cm → 1.8342 m × 0.63 = 1.1556 kg
-    //   printed 0.98, 1.19, 3.04 and 1.16: the total is their sum, 6.37 (the unrounded weights
-    //   give 6.3596 kg).
+    // Each end weighed with its own counts, each bar at its length as labelled (one decimal:
+    // a recount of the labels gives the rows) (cm → m × kg/m):
+    //   5 mm:   3 × 109.6 + 3 × 93.6 (EstriboComGanchos(11.5, 31.5, 1.0) = 93.63) = 609.6 cm
+    //           → 6.096 m × 0.16 = 0.97536 kg
+    //   6.3 mm: 3 × 102.1 + 2 × 82.1 = 470.5 cm → 4.705 m × 0.25 = 1.17625 kg
+    //   8 mm:   5 × 101.3 + 3 × 81.3 = 750.4 cm → 7.504 m × 0.4  = 3.0016 kg
+    //   10 mm:  100.4 + 80.4 = 180.8 cm → 1.808 m × 0.63 = 1.13904 kg
+    //   printed 0.98, 1.18, 3.00 and 1.14: the total is their sum, 6.30.
     const FolhaConsolos f = Desenhar(FixtureA());
     ASSERT_EQ(f.Consumo.size(), 4u);
-    const double esperado[4][3] = {{5, 6.134844, 0.981575}, {6.3, 4.746440, 1.186610},
-                                   {8, 7.589593, 3.035837}, {10, 1.834248, 1.155576}};
+    const double esperado[4][3] = {{5, 6.096, 0.97536}, {6.3, 4.705, 1.17625},
+                                   {8, 7.504, 3.0016}, {10, 1.808, 1.13904}};
     for (int i = 0; i < 4; ++i) {
         EXPECT_DOUBLE_EQ(f.Consumo[i].Bitola, esperado[i][0]);
         EXPECT_NEAR(f.Consumo[i].Comprimento, esperado[i][1], 1e-5) << esperado[i][0];
         EXPECT_NEAR(f.Consumo[i].Peso, esperado[i][2], 1e-5) << esperado[i][0];
     }
-    EXPECT_NEAR(f.PesoTotal, 6.37, 1e-9);
+    EXPECT_NEAR(f.PesoTotal, 6.30, 1e-9);
     // The table between l/4 and 3l/4 (l = 91): k = 15.1667, m = 45.5, n = 4, top T = 33.
     const cad::Texto* titulo = TextoExato("Consumo aço consolos");
     ASSERT_NE(titulo, nullptr);
     EXPECT_NEAR(titulo->insercao.x, 45.5, 1e-9);
     EXPECT_NEAR(titulo->insercao.y, 31.5, 1e-9);
-    const cad::Texto* total = TextoExato("6.37");
+    const cad::Texto* total = TextoExato("6.30");
     ASSERT_NE(total, nullptr);
     EXPECT_NEAR(total->insercao.x, 45.5 + 91.0 / 6 + 2, 1e-9);
     EXPECT_NEAR(total->insercao.y, 33 - 3 * 6.5, 1e-9);
     // Row 1, 5 mm: its diameter, length and weight at y = T − 7.5.
-    for (const char* s : {"5", "6.13", "0.98"}) {
+    for (const char* s : {"5", "6.10", "0.98"}) {
         const cad::Texto* t = nullptr;
         for (const cad::Texto* x : Todas<cad::Texto>())
             if (x->texto == s && std::fabs(x->insercao.y - 25.5) < 1e-9) t = x;
@@ -315,12 +322,14 @@ TEST_F(FolhaConsolosTeste, SteelTableOfFixtureBByHand) {
     //   anchorage of 8 mm: 0.8/4 × 434.78 / (2.25 × 0.21 × 25^(2/3)/1.4) = 30.13 → 31 cm
     //   (rounded up);
     //   tie leg xa = −p + r + 1.25 + dT/2 = −25.85; one tie 27.5 + 25.85 + 31 − 4(2 − π/2)
-    //   = 82.6332 (radius 5dT = 4); developed 2L + w − 2r = 180.2664 → "4xN1 8mm 180.3cm";
-    //   stitching stirrup (c + p − 2r + dS) × (w − 2r − dS) = 55.63 × 14.37, ρ 0.945: 147.7664;
-    //   construction stirrup 56 × 14, ρ 1.5: 146.3973; vertical stirrup 15.5 × 35.5: 110.2474.
-    //   5 mm 3 × 110.2474 = 3.3074 m → 0.5292 kg; 6.3 mm 2 × 147.7664 = 2.9553 m → 0.7388 kg;
-    //   8 mm 4 × 180.2664 = 7.2107 m → 2.8843 kg; 10 mm 1.4640 m → 0.9223 kg; printed 0.53, 0.74,
-    //   2.88 and 0.92, total 5.07.
+    //   = 82.6332 (radius 5dT = 4); its loop: two legs joined across the tip, axis to axis
+    //   w − 2r − dT = 14.2, by two bends of ρ 2.4: 2L + 14.2 − 2·2.4(2 − π/2) = 177.4062
+    //   → "4xN1 8mm 177.4cm" (2L + w − 2r = 180.3 before: the loop's bends and its axis left out);
+    //   stitching stirrup (c + p − 2r + dS) × (w − 2r − dS) = 55.63 × 14.37, ρ 1.89: 145.4352;
+    //   construction stirrup 56 × 14, ρ 3.0: 142.6970; vertical stirrup 15.5 × 35.5, ρ 1.0: 109.6307.
+    //   As labelled: 5 mm 3 × 109.6 = 3.288 m → 0.52608 kg; 6.3 mm 2 × 145.4 = 2.908 m →
+    //   0.727 kg; 8 mm 4 × 177.4 = 7.096 m → 2.8384 kg; 10 mm 1.427 m → 0.89901 kg; printed
+    //   0.53, 0.73, 2.84 and 0.90, total 5.00.
     EXPECT_EQ(ComprimentoAncoragem(8, FixtureB().viga.Materiais), 31);
     const FolhaConsolos f = Desenhar(FixtureB());
     ASSERT_EQ(f.Recusa, RecusaFolhaConsolos::Nenhuma);
@@ -329,17 +338,17 @@ TEST_F(FolhaConsolosTeste, SteelTableOfFixtureBByHand) {
     EXPECT_EQ(f.Direito.nS, 2);
     EXPECT_EQ(f.Esquerdo.Barras, (std::array<std::int32_t, 11>{}));
     ASSERT_EQ(f.Consumo.size(), 4u);
-    const double esperado[4][3] = {{5, 3.307422, 0.529188}, {6.3, 2.955327, 0.738832},
-                                   {8, 7.210655, 2.884262}, {10, 1.463973, 0.922303}};
+    const double esperado[4][3] = {{5, 3.288, 0.52608}, {6.3, 2.908, 0.727},
+                                   {8, 7.096, 2.8384}, {10, 1.427, 0.89901}};
     for (int i = 0; i < 4; ++i) {
         EXPECT_DOUBLE_EQ(f.Consumo[i].Bitola, esperado[i][0]);
         EXPECT_NEAR(f.Consumo[i].Comprimento, esperado[i][1], 1e-5) << esperado[i][0];
         EXPECT_NEAR(f.Consumo[i].Peso, esperado[i][2], 1e-5) << esperado[i][0];
     }
-    EXPECT_NEAR(f.PesoTotal, 5.07, 1e-9);
-    EXPECT_EQ(Contar(Rotulo(4, "N1", "8", 180.27)), 1);
-    EXPECT_EQ(Contar(Rotulo(2, "N2", "6.3", 147.77)), 1);
-    EXPECT_EQ(Contar("5.07"), 1);
+    EXPECT_NEAR(f.PesoTotal, 5.00, 1e-9);
+    EXPECT_EQ(Contar(Rotulo(4, "N1", "8", 177.4062)), 1);
+    EXPECT_EQ(Contar(Rotulo(2, "N2", "6.3", 145.4352)), 1);
+    EXPECT_EQ(Contar("5.00"), 1);
     // The column alone on the left: x −30 … 0 down to −40, with its break line.
     bool pilar = false;
     for (const cad::Polilinha* p : Todas<cad::Polilinha>())
@@ -353,7 +362,7 @@ TEST_F(FolhaConsolosTeste, SlopedCorbelMarksAndConstructionBar) {
     // −21.4425 (above the slope, −25), −29.314 and −37.185 (beside it). So 2 straight N2, then their group shape
     // "2xN2", the stitching bar N3, the construction bar N4 at the lowest level, and the
     // vertical bars N5, N6, N7; the construction bar along the tip and the underside, a shape of
-    // its own, is N8 ("constr." its label's description), the same shape at both corbels.
+    // its own, is N8 ("Constr." its label's description), the same shape at both corbels.
     const FolhaConsolos f = Desenhar(FixtureC());
     ASSERT_EQ(f.Recusa, RecusaFolhaConsolos::Nenhuma);
     for (const char* m : {"N3", "N4", "N5", "N6", "N7", "N8"}) EXPECT_EQ(Contar(m), 2) << m;
@@ -365,7 +374,7 @@ TEST_F(FolhaConsolosTeste, SlopedCorbelMarksAndConstructionBar) {
         if (t.rfind("2xN2 6.3mm ", 0) == 0) grupo.push_back(t);
         if (t.rfind("1xN3 6.3mm ", 0) == 0) n3.push_back(t);
         if (t.rfind("1xN4 10mm ", 0) == 0) n4.push_back(t);
-        if (t.rfind("2xN8 constr. 10mm ", 0) == 0) lateral.push_back(t);
+        if (t.rfind("2xN8 Constr. 10mm ", 0) == 0) lateral.push_back(t);
     }
     EXPECT_EQ(grupo.size(), 2u);
     EXPECT_EQ(n3.size(), 2u);
@@ -408,18 +417,76 @@ TEST_F(FolhaConsolosTeste, SlopedCorbelMarksAndConstructionBar) {
     EXPECT_EQ(estado.UnidadeDesenho, 0);
 }
 
+// Fixture C's construction bars at both corbels: the U-bar at the lowest level beside the slope
+// (N4, its length growing with the column's depth p: it runs to p/2) and the bar along the tip
+// and the underside (N8, the same at any p). At the depth where the two measure the same to one
+// decimal, the right corbel named both by one mark (its key had no shape), so that one mark
+// named two bars and the sloped bar two marks. Each mark stays one bar at every depth about it.
+TEST_F(FolhaConsolosTeste, OneMarkPerBarWhenTwoBarsMeasureTheSame) {
+    auto desenhar = [&](double p) {
+        EntradaFolhaConsolos e = FixtureC();
+        e.viga.CElar = e.viga.CDlar = p;
+        return Desenhar(e);
+    };
+    auto comprimento = [](const FolhaConsolos& f, const char* marca) {
+        for (const RotuloConsolo& r : f.Esquerdo.Rotulos)
+            if (r.Marca == QLatin1String(marca)) return r.Comprimento;
+        return 0.0;
+    };
+    const FolhaConsolos f30 = desenhar(30);
+    const double pIgual = 30 - (comprimento(f30, "N4") - comprimento(f30, "N8"));
+    ASSERT_GT(pIgual, 1);
+    const std::regex rotulo(R"(^(\d+)x(N\d+)( \S+)? (\S+)mm (\S+)cm$)");
+    int iguais = 0;
+    for (double p = pIgual - 0.1; p <= pIgual + 0.1; p += 0.025) {
+        SCOPED_TRACE(p);
+        const FolhaConsolos f = desenhar(p);
+        ASSERT_EQ(f.Recusa, RecusaFolhaConsolos::Nenhuma);
+        iguais += TextoCurto(comprimento(f, "N4"), 1, QLocale::c()) == TextoCurto(comprimento(f, "N8"), 1, QLocale::c());
+        std::map<std::string, std::set<std::string>> barras;  // mark -> "name diameter length"
+        for (const std::string& t : Textos()) {
+            std::smatch m;
+            if (std::regex_match(t, m, rotulo)) barras[m[2]].insert(m[3].str() + " " + m[4].str() + " " + m[5].str());
+        }
+        for (const auto& [marca, b] : barras) EXPECT_EQ(b.size(), 1u) << marca;
+        // Both corbels' sloped bars keep one mark; so do their U-bars.
+        EXPECT_EQ(Contar("N4"), 2);
+        EXPECT_EQ(Contar("N8"), 2);
+    }
+    EXPECT_GT(iguais, 0);  // the case was met
+}
+
+// Both ends on columns (arrangement 10): no corbel, so no steel table weighing nothing ("0.00"):
+// the sheet says the beam has no corbels where the table would stand.
+TEST_F(FolhaConsolosTeste, ABeamWithoutCorbelsSaysSo) {
+    EntradaFolhaConsolos e = FixtureB();
+    e.viga.ConsoleDir = 10;
+    const FolhaConsolos f = Desenhar(e);
+    ASSERT_EQ(f.Recusa, RecusaFolhaConsolos::Nenhuma);
+    EXPECT_TRUE(f.SemConsolos);
+    EXPECT_TRUE(f.Consumo.empty());
+    EXPECT_EQ(TextoExato("Consumo aço consolos"), nullptr);
+    EXPECT_EQ(TextoExato("0.00"), nullptr);
+    int nota = 0;
+    for (const std::string& t : Textos()) nota += t.find("não tem consolos") != std::string::npos;
+    EXPECT_EQ(nota, 1);
+    EXPECT_NE(TextoExato("2 x V12"), nullptr);
+    // One corbel is enough for the table.
+    EXPECT_FALSE(Desenhar(FixtureB()).SemConsolos);
+}
+
 TEST_F(FolhaConsolosTeste, SlopedCorbelWithEveryLevelAboveTheSlopeWeighsItsStitchingBars) {
     // e = 2: the lowest level stands at r − e − h + dS/2 = −39.185, above the underside's −40
     // at the tip: all nS + 1 = 4 bars are straight N2 bars. Their group still gets its loop
-    // (x −15 … 27.185, 14.37 high, ρ 0.945: 97.9288 + 5 = 102.9288), the label
-    // "4xN2 6.3mm 102.9cm" and its steel, 4 × 102.9288 = 411.7152 cm; the vertical bars follow as
+    // (x −15 … 27.185, 14.37 high, ρ 1.89: 97.1176 + 5 = 102.1176), the label
+    // "4xN2 6.3mm 102.1cm" and its steel as labelled, 4 × 102.1 = 408.4 cm; the vertical bars follow as
     // N3, N4, N5. No side view.
     EntradaFolhaConsolos e = FixtureC();
     e.viga.CEh = 40, e.viga.CEe = 2;
     e.viga.ConsoleDir = 10;
     const FolhaConsolos f = Desenhar(e);
     ASSERT_EQ(f.Recusa, RecusaFolhaConsolos::Nenhuma);
-    EXPECT_EQ(Contar(Rotulo(4, "N2", "6.3", 102.93)), 1);
+    EXPECT_EQ(Contar(Rotulo(4, "N2", "6.3", 102.12)), 1);
     EXPECT_EQ(Contar("N2"), 4);
     EXPECT_EQ(Contar("N3"), 1);
     EXPECT_EQ(Contar("N5"), 1);
@@ -427,7 +494,8 @@ TEST_F(FolhaConsolosTeste, SlopedCorbelWithEveryLevelAboveTheSlopeWeighsItsStitc
     double costura = 0;
     for (const LinhaConsumo& l : f.Consumo)
         if (l.Bitola == 6.3) costura = l.Comprimento;
-    EXPECT_NEAR(costura, 4 * (Laco(42.185, 14.37, 0.945) + 5) / 100, 1e-9);
+    EXPECT_NEAR(costura, 4 * 102.1 / 100, 1e-9);
+    EXPECT_NEAR(Laco(42.185, 14.37, 1.89) + 5, 102.1176, 1e-4);
 }
 
 TEST_F(FolhaConsolosTeste, BothEndsWarningsReachTheSheetTagged) {

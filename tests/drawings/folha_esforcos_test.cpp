@@ -155,6 +155,38 @@ TEST_F(FolhaEsforcosTeste, VaoBiapoiadoSobCargaUniforme) {
     EsperarFinito();
 }
 
+// Both ends fully fixed under 10 kN/m: −qL²/12 = −30 kN·m at each support, qL²/24 = 15 kN·m at
+// mid-span. Each support writes its own moment (the sheet wrote the second one nowhere when both
+// carried the same value); the span's value once. "30" is also each end's shear: four in all.
+TEST_F(FolhaEsforcosTeste, CadaApoioEngastadoEscreveSeuMomento) {
+    Viga v = VigaBiapoiada({Laje(10)});
+    v.EngasteEsq = v.EngasteDir = 100;
+    ASSERT_TRUE(Desenhar(v).Desenhada);
+    EXPECT_NEAR(esf.Esforcos.front().Momento, -30, 1e-9);
+    EXPECT_NEAR(esf.Esforcos.back().Momento, -30, 1e-9);
+    EXPECT_TRUE(esf.Esforcos.front().RotuloMomento);
+    EXPECT_TRUE(esf.Esforcos.back().RotuloMomento);
+    EXPECT_TRUE(esf.Esforcos[20].RotuloMomento);
+    EXPECT_EQ(std::count_if(esf.Esforcos.begin(), esf.Esforcos.end(), [](auto& s) { return s.RotuloMomento; }), 3);
+    // The value labels stand turned a quarter (the reactions, also "30", are level).
+    auto rotulos = [&](const std::string& t) {
+        const auto todos = Todas<cad::Texto>();
+        return std::count_if(todos.begin(), todos.end(), [&](auto* x) { return x->texto == t && x->angulo != 0; });
+    };
+    EXPECT_EQ(rotulos("30"), 4);
+    EXPECT_EQ(rotulos("15"), 1);
+    // The editor's diagrams alike (no reactions there).
+    CadPurge(dwg, 0);
+    ASSERT_TRUE(DesenharDiagramasTramo(e, dwg, 0, v, esf, 0.75));
+    EXPECT_EQ(Textos("30").size(), 4u);
+    EXPECT_EQ(Textos("15").size(), 1u);
+    // One end fixed: its moment at its support, none at the pinned end.
+    v.EngasteDir = 0;
+    ASSERT_TRUE(Desenhar(v).Desenhada);
+    EXPECT_TRUE(esf.Esforcos.front().RotuloMomento);
+    EXPECT_FALSE(esf.Esforcos.back().RotuloMomento);
+}
+
 TEST_F(FolhaEsforcosTeste, DuasCargasPontuaisEmOrdemInversa) {
     // 30 kN typed first (4 m from the left), 20 kN second (4 m from the right = 2 m).
     const FolhaEsforcos f = Desenhar(VigaBiapoiada({Laje(10), Carga{3, true, 30, 400}, Carga{4, true, 20, 400}}));

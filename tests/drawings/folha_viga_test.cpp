@@ -134,14 +134,16 @@ TEST_F(FolhaVigaTeste, MainBarOutlineAndWriteBack) {
     EXPECT_DOUBLE_EQ(f.InicioFerro, 23);
     EXPECT_DOUBLE_EQ(f.FimFerro, 377);
     EsperarPontos(Vertices(f.BarraPrincipal), {{38, 37}, {23, 37}, {23, 3}, {377, 3}, {377, 37}, {362, 37}});
-    EXPECT_DOUBLE_EQ(CadPlineGetRadius(f.BarraPrincipal), 1.5);
+    // Its hooks bend on the mandrel of NBR 6118 table 9.1 (CA-50, φ10: 5φ): the axis at
+    // 2.5φ + φ/2 = 3.0.
+    EXPECT_DOUBLE_EQ(CadPlineGetRadius(f.BarraPrincipal), 3.0);
     EXPECT_DOUBLE_EQ(CadPlineGetWidth(f.BarraPrincipal), 1.0);
     EXPECT_EQ(CadEntityGetColor(f.BarraPrincipal), 5);
     EXPECT_EQ(CadEntityGetUserData(f.BarraPrincipal), 1);
-    // 15 + 34 + 354 + 34 + 15 = 452 less four quarter-circle corners of r = 1.5:
-    // 452 − 4·(3 − 1.5·π/2) = 449.4248.
-    const double esperado = 452 - 4 * (3 - 1.5 * Pi / 2);
-    EXPECT_NEAR(esperado, 449.42, 0.005);
+    // 15 + 34 + 354 + 34 + 15 = 452 less four quarter-circle corners of r = 3:
+    // 452 − 4·(6 − 3·π/2) = 446.8496.
+    const double esperado = 452 - 4 * (6 - 3 * Pi / 2);
+    EXPECT_NEAR(esperado, 446.85, 0.005);
     // Outline: 400 × 40 less two 20 × 20 recesses = 15200 cm², × 15 = 0.228 m³.
     EsperarPontos(Vertices(f.ContornoElemento),
                   {{380, 0}, {380, 20}, {400, 20}, {400, 40}, {0, 40}, {0, 20}, {20, 20}, {20, 0}});
@@ -159,10 +161,10 @@ TEST_F(FolhaVigaTeste, MainBarOutlineAndWriteBack) {
     EXPECT_EQ(CadEntityGetUserData(copia), 1);
     EXPECT_DOUBLE_EQ(CadPlineGetWidth(copia), 1.0);
     EXPECT_NEAR(lidos[0].Comprimento, esperado, 1e-9);
-    ASSERT_NE(TextoExato("2x10 - 449.4"), nullptr);
+    ASSERT_NE(TextoExato("2x10 - 446.8"), nullptr);
     // Label of the first bottom layer: left end + 3, lowest y + 3.
-    EXPECT_NEAR(TextoExato("2x10 - 449.4")->insercao.x, 26, 1e-9);
-    EXPECT_NEAR(TextoExato("2x10 - 449.4")->insercao.y, -71, 1e-9);
+    EXPECT_NEAR(TextoExato("2x10 - 446.8")->insercao.x, 26, 1e-9);
+    EXPECT_NEAR(TextoExato("2x10 - 446.8")->insercao.y, -71, 1e-9);
 
     // The extra bottom run inside the straight part: layer 2 at −60 − 2·17 = −94, no hook,
     // 200 long, 12.5 (code 2, colour 1); its layer starts 100 from the left end.
@@ -206,35 +208,38 @@ TEST_F(FolhaVigaTeste, StirrupZonesAndSteelTable) {
     EXPECT_EQ(textos.count("290"), 1u);
     EXPECT_EQ(textos.count("23x5"), 1u);
 
-    // One stirrup: c = 2.5 − 0.25 = 2.25, a 10.5 × 35.5 loop with two 5 cm hooks, r = 0.75.
+    // One stirrup: c = 2.5 − 0.25 = 2.25, a 10.5 × 35.5 loop with two 5 cm hooks, bent on the
+    // mandrel of table 9.2 (3φ up to 10 mm): the axis at 1.5φ + φ/2 = 1.0 (0.75 before: 100.3).
     const double x1 = 0, x2 = 10.5, y1 = 0, y2 = 35.5;
     const double ls = ComprimentoArredondado(
-        {{x1 + 5, y2 - 0.5}, {x1, y2}, {x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1 + 0.5, y2 - 5}}, 0.75);
+        {{x1 + 5, y2 - 0.5}, {x1, y2}, {x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1 + 0.5, y2 - 5}}, 1.0);
     EXPECT_NEAR(f.ComprimentoEstribo, ls, 1e-9);
-    EXPECT_NEAR(ls, 100.275, 0.001);
+    EXPECT_NEAR(ls, 99.683, 0.001);
     EXPECT_EQ(f.TotalEstribos, 23);
-    ASSERT_NE(TextoExato("100.3 cm"), nullptr);
+    ASSERT_NE(TextoExato("99.7 cm"), nullptr);
 
-    // Table rows: 5 → 23·100.275 cm = 23.06 m × 0.16 = 3.69 kg; 6.3 → 2·395 = 7.9 m × 0.25;
-    // 10 → 2·449.42 = 8.99 m × 0.63 = 5.66 kg; 12.5 → 2.0 m × 1.0. The total is the sum of the
-    // rows as printed, 3.7 + 2.0 + 5.7 + 2.0 = 13.4 kg (the unrounded weights give 13.33).
+    // Table rows, every bar at its length as written (one decimal): 5 → 23·99.7 cm = 22.931 m
+    // × 0.16 = 3.669 kg; 6.3 → 2·395 = 7.9 m × 0.25; 10 → 2·446.8 = 8.936 m × 0.63 = 5.630 kg;
+    // 12.5 → 2.0 m × 1.0. The total is the sum of the rows as printed, 3.7 + 2.0 + 5.6 + 2.0 =
+    // 13.3 kg.
     ASSERT_EQ(f.Consumo.size(), 4u);
     const double bitola[] = {5, 6.3, 10, 12.5};
-    const double metros[] = {23 * ls / 100, 7.9, 2 * 449.4248 / 100, 2.0};
+    const double metros[] = {23 * 99.7 / 100, 7.9, 2 * 446.8 / 100, 2.0};
     const double kgm[] = {0.16, 0.25, 0.63, 1.0};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(f.Consumo[i].Bitola, bitola[i]);
         EXPECT_NEAR(f.Consumo[i].Comprimento, metros[i], 1e-5);
         EXPECT_NEAR(f.Consumo[i].Peso, metros[i] * kgm[i], 1e-5);
     }
-    EXPECT_NEAR(f.PesoTotal, 13.4, 1e-9);
+    EXPECT_NEAR(f.PesoTotal, 13.3, 1e-9);
     for (const char* s : {"Consumo de Aço Longitudinal", "Bitola", "Compr.(m)", "Peso (kg)", "Peso total de aço",
-                          "5", "23.1", "3.7", "6.3", "7.9", "2.0", "10", "9.0", "5.7", "12.5", "13.4"})
+                          "5", "22.9", "3.7", "6.3", "7.9", "2.0", "10", "8.9", "5.6", "12.5", "13.3"})
         EXPECT_NE(TextoExato(s), nullptr) << s;
     // The table hangs under the drawing with its right edge at 2·15 + 400 = 430.
     const cad::Texto* titulo = TextoExato("Consumo de Aço Longitudinal");
     EXPECT_DOUBLE_EQ(titulo->insercao.x, 370);
-    const cad::Texto* peso = TextoExato("13.4");
+    const cad::Texto* peso = TextoExato("13.3");
+    ASSERT_NE(peso, nullptr);
     EXPECT_DOUBLE_EQ(peso->insercao.x, 420);
     EXPECT_DOUBLE_EQ(peso->insercao.y, titulo->insercao.y + 4 - 8 * 6.5);  // R = 4 + 3 rows
     // Name box: 2 x V1 and the client, centred at X0 − 190.
@@ -299,7 +304,8 @@ TEST_F(FolhaVigaTeste, DrawingTwiceWritesTheSameLengths) {
 }
 
 // Hooks of 8φ (NBR 6118 9.4.2.3) once that passes 15 cm: φ20 main bars get 16 cm, a φ25 extra
-// run 20 cm. e = 2.5 + 20/20 = 3.5, legs at 20 + 3.5 = 23.5 and 400 − 23.5 = 376.5, r = 3:
+// run 20 cm. e = 2.5 + 20/20 = 3.5, legs at 20 + 3.5 = 23.5 and 400 − 23.5 = 376.5, the bends
+// on table 9.1's mandrel for φ20 (8φ): r = 4φ + φ/2 = 9 at the axis:
 // the main bar 16 + 33 + 353 + 33 + 16 less four rounded corners; the extra run clipped to
 // 23.5..376.5 is 20 + 353 + 20 = 393 long, and the steel table counts those lengths.
 TEST_F(FolhaVigaTeste, GanchosDeOitoDiametros) {
@@ -314,8 +320,8 @@ TEST_F(FolhaVigaTeste, GanchosDeOitoDiametros) {
     std::vector<Xy> xy;
     for (const auto& p : principal) xy.push_back({p.x, p.y});
     EsperarPontos(Vertices(f.BarraPrincipal), xy);
-    const double lPrincipal = ComprimentoArredondado(principal, 3);
-    EXPECT_NEAR(lPrincipal, 451 - 4 * (6 - 3 * Pi / 2), 1e-9);
+    const double lPrincipal = ComprimentoArredondado(principal, 9);
+    EXPECT_NEAR(lPrincipal, 451 - 4 * (18 - 9 * Pi / 2), 1e-9);
     EsperarPontos(Vertices(f.Armaduras[1].Entidade), {{23.5, -74}, {23.5, -94}, {376.5, -94}, {376.5, -74}});
     EXPECT_DOUBLE_EQ(f.Armaduras[1].Comprimento, 393);
     EXPECT_NE(TextoExato("16"), nullptr);
@@ -325,7 +331,7 @@ TEST_F(FolhaVigaTeste, GanchosDeOitoDiametros) {
         if (l.Bitola == 20) m20 = l.Comprimento;
         if (l.Bitola == 25) m25 = l.Comprimento;
     }
-    EXPECT_NEAR(m20, 2 * lPrincipal / 100, 1e-5);
+    EXPECT_NEAR(m20, 2 * Arredonda(lPrincipal, 1) / 100, 1e-9);
     EXPECT_NEAR(m25, 3.93, 1e-9);
 }
 

@@ -38,6 +38,7 @@
 #include <random>
 #include <regex>
 #include <set>
+#include <tuple>
 #include <iostream>
 #include <sstream>
 
@@ -142,6 +143,26 @@ Gerada GerarViga(Sorteio& s) {
     return g;
 }
 
+// A generated beam made symmetric: both ends of `arranjo` with the left end's measures, fixed
+// alike by `engaste` %, under its self weight and one slab load only (so both supports carry
+// the same moment).
+Gerada Espelhada(Gerada g, int arranjo, double engaste) {
+    probe::json& j = g.caso;
+    j["ConsoleEsq"] = j["ConsoleDir"] = arranjo;
+    j["ApoioEsq"] = j["ApoioDir"] = FiguraDoArranjo[arranjo];
+    const double h = j["SecaoConfirmada"]["h1"];
+    const double recesso = j["AEh"].get<double>() > 0 ? j["AEh"].get<double>() : std::round(0.4 * h);
+    j["AEh"] = FiguraDoArranjo[arranjo] == 1 ? 0.0 : recesso;
+    j["AEa"] = FiguraDoArranjo[arranjo] == 1 ? h : h - recesso;
+    j["CEb"] = arranjo <= 5 ? j["SecaoConfirmada"]["b1"].get<double>() : j["CElar"].get<double>();
+    for (const char* k : {"b", "c", "h", "e", "lar", "alt"}) j[std::string("CD") + k] = j[std::string("CE") + k];
+    for (const char* k : {"b", "c", "h", "a"}) j[std::string("AD") + k] = j[std::string("AE") + k];
+    j["EngasteEsq"] = j["EngasteDir"] = engaste;
+    j["Cargas"] = probe::json::array({{{"Tipo", 0}, {"Ativa", true}, {"Valor", 8.0}, {"Distancia", 0}}});
+    g.espelhada = true;
+    return g;
+}
+
 // A beam the engine analysed and designed, ready for every sheet.
 struct Projetada {
     std::string nome;
@@ -206,15 +227,25 @@ protected:
     static fs::path Artefatos() { return fs::path(ARTEFATOS) / "geradas"; }
 
     // Every sheet kind of one beam; `falhas` gets one line per fault, labelled by beam and sheet.
-    void ConferirFolhas(const Projetada& p, std::ostringstream& falhas, bool retratar) {
+    void ConferirFolhas(const Projetada& p, std::ostringstream& falhas, bool retratarTodas) {
         const char decimal = QLocale().decimalPoint().at(0).toLatin1();
         auto ler = [&](const std::string& folha) {
+            bool retratar = retratarTodas;
             ++desenhadas[folha];
             const LeituraFolha leitura = LerFolha(Doc());
             for (const std::string& m : Colisoes(leitura, 0.02)) {
                 colidem[folha].insert(p.nome);
                 colisoes << p.nome << " " << folha << ": " << m << "\n";
             }
+            // Lines too: no bar's view on another bar, view or outline.
+            bool falha = false;
+            for (const std::string& m : CruzamentosVistas(leitura, 0.02)) {
+                cruzam[folha].insert(p.nome);
+                cruzamentos << p.nome << " " << folha << ": " << m << "\n";
+                falha = folha == "supports";
+            }
+            // A sheet with a fault is kept as a picture too, to be looked at.
+            retratar = retratar || falha || colidem[folha].count(p.nome);
             for (const CaixaGirada& t : leitura.textos)
                 for (const std::string& s : SeparadoresAlheios(t.texto, decimal))
                     falhas << p.nome << " " << folha << ": \"" << s << "\" mixes the decimal separator\n";
@@ -230,7 +261,14 @@ protected:
             EsforcosViga esf = p.esforcos;
             const FolhaEsforcos f = DesenharFolhaEsforcos(estado, dwg, 0, p.viga, esf, QStringLiteral("V1"),
                                                           QStringLiteral("Cliente"), TelaFolha{1200, 800, 18000});
-            if (f.Desenhada) ler("forces");
+            if (f.Desenhada) {
+                ler("forces");
+                // Each support's moment at its own support, whatever the other one carries.
+                for (const EsforcoSecao* x : {&esf.Esforcos.front(), &esf.Esforcos.back()})
+                    if (f.DiagramaMomento && std::fabs(x->Momento) >= 0.5 && !x->RotuloMomento)
+                        falhas << p.nome << " forces: the moment " << x->Momento << " at " << x->Posicao
+                               << " m goes unlabelled\n";
+            }
         }
         {
             CadPurge(dwg, 0);
@@ -252,9 +290,10 @@ protected:
             EntradaFolhaConsolos e =
                 EntradaConsolosDoProjeto(p.viga, p.esforcos, p.projeto.Preparacao.Bitolas, p.ferragem);
             e.TemConsoleEsq = e.TemConsoleDir = p.gerada.duplo;
-            if (DesenharFolhaConsolos(estado, dwg, 0, e).Recusa == RecusaFolhaConsolos::Nenhuma) {
+            const FolhaConsolos f = DesenharFolhaConsolos(estado, dwg, 0, e);
+            if (f.Recusa == RecusaFolhaConsolos::Nenhuma) {
                 ler("corbels");
-                ConferirMarcasConsolos(p, falhas);
+                ConferirMarcasConsolos(p, f, falhas);
             }
         }
         {
@@ -294,9 +333,34 @@ protected:
                 if (n != 1) falhas << p.nome << " supports: mirrored ends give bar " << codigo << " " << n << " labels\n";
     }
 
-    // The corbels sheet: a mark names one shape (diameter and length), and every label's mark is
-    // a number.
-    void ConferirMarcasConsolos(const Projetada& p, std::ostringstream& falhas) {
+    // The corbels sheet: a mark names one shape (diameter, length, name and the sides of its
+    // drawn shape), one shape has one mark on the sheet, and every label's mark is a number.
+    void ConferirMarcasConsolos(const Projetada& p, const FolhaConsolos& f, std::ostringstream& falhas) {
+        // A tie and a stitching bar bent alike of one diameter stay two marks: each role is a
+        // bar of its own (a press on it changes that role's diameter).
+        using Forma = std::tuple<double, long, std::string, std::vector<long>, std::int32_t>;
+        std::map<std::string, std::set<Forma>> formasDaMarca;
+        std::map<Forma, std::set<std::string>> marcasDaForma;  // the same bar at both corbels
+        std::map<Forma, std::string> daEsquerda;
+        for (const ExtremoFolhaConsolos* x : {&f.Esquerdo, &f.Direito})
+            for (const RotuloConsolo& r : x->Rotulos) {
+                const Forma k{r.Bitola, std::lround(10 * r.Comprimento), r.Descricao.toLower().toStdString(), r.Forma,
+                              r.Codigo};
+                formasDaMarca[r.Marca.toStdString()].insert(k);
+                if (x == &f.Esquerdo) daEsquerda.emplace(k, r.Marca.toStdString());
+                else if (daEsquerda.count(k)) marcasDaForma[k] = {daEsquerda[k], r.Marca.toStdString()};
+            }
+        for (const auto& [marca, k] : formasDaMarca)
+            if (k.size() != 1) falhas << p.nome << " corbels: " << marca << " names " << k.size() << " bars\n";
+        for (const auto& [k, m] : marcasDaForma)
+            if (m.size() != 1) {
+                falhas << p.nome << " corbels: one bar (" << std::get<0>(k) << " mm, " << std::get<1>(k) / 10.0 << " cm"
+                       << std::get<2>(k) << ", sides";
+                for (const long l : std::get<3>(k)) falhas << " " << l;
+                falhas << ") has the marks";
+                for (const std::string& x : m) falhas << " " << x;
+                falhas << "\n";
+            }
         const std::regex rotulo(R"(^(\d+)x(\S+)( [^\d]\S*)? (\S+)mm (\S+)cm$)");
         std::map<std::string, std::set<std::string>> formas;
         for (const std::string& t : Textos()) {
@@ -316,6 +380,9 @@ protected:
     std::map<std::string, std::set<std::string>> colidem;
     std::map<std::string, int> desenhadas;  // sheets drawn (not refused) of each kind
     std::ostringstream colisoes;
+    // The beams whose sheet of each kind has a bar's view on another bar, view or outline.
+    std::map<std::string, std::set<std::string>> cruzam;
+    std::ostringstream cruzamentos;
 };
 
 // At least 100 generated beams the engine designs, every sheet kind of each.
@@ -337,7 +404,22 @@ TEST_F(FolhasGeradas, SeededBeamsReadClean) {
         espelhadas += g.espelhada;
         ConferirFolhas(*p, falhas, projetadas <= 12);
     }
+    // Every arrangement at both ends, mirrored and fixed alike (both supports carry one moment;
+    // a corbel's bars the same at both ends), on beams drawn from the same source.
+    int simetricas = 0;
+    for (int arranjo = 0; arranjo <= 10; ++arranjo)
+        for (const double engaste : {50.0, 100.0}) {
+            const Gerada g = Espelhada(GerarViga(s), arranjo, engaste);
+            QLocale::setDefault(simetricas % 2 ? QLocale(QLocale::Portuguese, QLocale::Brazil) : QLocale::c());
+            const std::string nome = "s" + std::to_string(arranjo) + "-" + std::to_string(int(engaste));
+            std::optional<Projetada> p = Projetar(nome, g.caso, fs::path(dados.path().toStdString()));
+            if (!p) continue;
+            p->gerada = g;
+            ++simetricas;
+            ConferirFolhas(*p, falhas, arranjo == 3 || arranjo == 0);
+        }
     QLocale::setDefault(QLocale::c());
+    EXPECT_GE(simetricas, 16);
     EXPECT_GE(projetadas, 100) << "the engine refused too many generated beams (" << tentativas << " tried)";
     EXPECT_GE(espelhadas, 20);
     // One decimal separator, one length per drawn shape, a number for every shape: on every
@@ -352,8 +434,11 @@ TEST_F(FolhasGeradas, SeededBeamsReadClean) {
         RecordProperty(folha + "_beams_with_collisions", static_cast<int>(n));
         // Most beams draw every sheet: a rule that refused them would read clean.
         EXPECT_GE(desenhadas[folha], projetadas / 2) << folha << " drawn for " << desenhadas[folha] << " beams";
-        std::cout << folha << ": " << desenhadas[folha] << " drawn, " << n << " with a collision\n";
+        std::cout << folha << ": " << desenhadas[folha] << " drawn, " << n << " with a collision, "
+                  << cruzam[folha].size() << " with a bar's view on a line\n";
     }
+    // The supports sheet's views stand apart from each other and from the elevations.
+    EXPECT_EQ(cruzam["supports"].size(), 0u) << cruzamentos.str();
     const double s_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
     RecordProperty("seconds", std::to_string(s_));
 }
@@ -369,9 +454,11 @@ TEST_F(FolhasGeradas, SeededBeamsReadClean) {
 // each that of the one drawn shape. The case's 8 mm ties no longer fit the nib in layers 20 mm
 // apart (NBR 6118 18.3.2.2; the design refuses them), so it is drawn with 10 mm ties, which
 // change neither of those two bars. With NBR 9062's γn (Vd 209.4 kN: 481.7 mm², 13 hangers a
-// side, 11 before) the stitching, which reaches from the last hanger, is 10 cm longer (181.6);
-// the long nib's vertical stirrups are designed for shear as a cantilever's (932 mm² over
-// a = 427.5: 24 φ5 a side).
+// side, 11 before) the stitching, which reaches from the last hanger, is 10 cm longer; the long
+// nib's vertical stirrups are designed for shear as a cantilever's (932 mm² over a = 427.5: 24 φ5
+// a side). Their bends are drawn on the mandrels of NBR 6118 9.4.2.3 (the plan N2's two corners
+// at r = 3φ = 1.89 instead of 0.945: 2·0.81120 = 1.62 shorter, 182.37 − 1.62 = 180.75; the nib's
+// stirrup N4 at r = 2φ = 1.0 instead of 0.75: 0.59 shorter, 89.7).
 TEST_F(FolhasGeradas, MirroredEndsOfCase1GiveOneLengthPerBar) {
     const probe::json j = probe::json::parse(R"({"Comprimento":800,"CargaViga":4,"Cargas":[{"Tipo":2,
         "Ativa":true,"Valor":30,"Distancia":0}],"TipoSecao":0,"SecaoConfirmada":{"b1":25,"h1":70},"Fck":25,
@@ -386,8 +473,8 @@ TEST_F(FolhasGeradas, MirroredEndsOfCase1GiveOneLengthPerBar) {
     ASSERT_EQ(f.Recusa, RecusaApoios::Nenhuma);
     std::vector<std::string> rotulos;
     for (const RotuloApoio& r : f.Rotulos) rotulos.push_back(r.Texto.toStdString());
-    for (const char* r : {"4xN2 6.3mm 181.6cm", "48xN4 5mm 90.3cm"})
-        EXPECT_NE(std::find(rotulos.begin(), rotulos.end(), r), rotulos.end()) << r;
+    for (const char* r : {"4xN2 6.3mm 180.7cm", "48xN4 5mm 89.7cm"})
+        EXPECT_NE(std::find(rotulos.begin(), rotulos.end(), r), rotulos.end()) << r << " among " << ::testing::PrintToString(rotulos);
     EXPECT_EQ(rotulos.size(), 5u);  // N1 to N5, one each
     for (const std::int32_t c : {5, 6, 7, 8, 9}) EXPECT_EQ(f.Direito.Comprimento[c], f.Esquerdo.Comprimento[c]) << c;
     std::ostringstream falhas;

@@ -28,6 +28,7 @@ struct Risco {
     double meia = 0;
     cad::Handle dono = 0;
     std::string oque;
+    bool vista = false;  // a piece of a bar's drawn shape (a bar with user data and a bend)
 };
 
 struct LeituraFolha {
@@ -52,13 +53,13 @@ inline CaixaGirada CaixaDe(const cad::TextoDisposto& d, const std::string& texto
 
 inline LeituraFolha LerFolha(const cad::Documento& doc) {
     LeituraFolha f;
-    auto riscar = [&](cad::Ponto a, cad::Ponto b, double meia, cad::Handle h, const char* oque) {
-        f.riscos.push_back({a, b, meia, h, oque});
+    auto riscar = [&](cad::Ponto a, cad::Ponto b, double meia, cad::Handle h, const char* oque, bool vista = false) {
+        f.riscos.push_back({a, b, meia, h, oque, vista});
     };
-    auto caminho = [&](const cad::Trajeto& t, double meia, cad::Handle h, const char* oque) {
+    auto caminho = [&](const cad::Trajeto& t, double meia, cad::Handle h, const char* oque, bool vista = false) {
         const std::vector<cad::Ponto> p = t.poligono(0.01);
-        for (std::size_t i = 0; i + 1 < p.size(); ++i) riscar(p[i], p[i + 1], meia, h, oque);
-        if (t.fechado && p.size() > 2) riscar(p.back(), p.front(), meia, h, oque);
+        for (std::size_t i = 0; i + 1 < p.size(); ++i) riscar(p[i], p[i + 1], meia, h, oque, vista);
+        if (t.fechado && p.size() > 2) riscar(p.back(), p.front(), meia, h, oque, vista);
     };
     for (const auto& ent : doc.entidades()) {
         const cad::Entidade* e = ent.get();
@@ -71,7 +72,9 @@ inline LeituraFolha LerFolha(const cad::Documento& doc) {
             const std::vector<cad::Ponto> v = r->vertices();
             for (std::size_t i = 0; i < v.size(); ++i) riscar(v[i], v[(i + 1) % v.size()], 0, r->handle, "frame");
         } else if (auto* p = dynamic_cast<const cad::Polilinha*>(e)) {
-            caminho(p->trajeto(), p->largura / 2, p->handle, p->dadosUsuario ? "bar" : "polyline");
+            const bool vista = p->dadosUsuario && p->vertices.size() > 2;
+            caminho(p->trajeto(), p->largura / 2, p->handle, vista ? "bar's view" : p->dadosUsuario ? "bar" : "polyline",
+                    vista);
         } else if (auto* c = dynamic_cast<const cad::Circulo*>(e)) {
             caminho(cad::TrajetoCirculo(c->centro, c->raio), 0, c->handle, "circle");
         } else if (auto* k = dynamic_cast<const cad::Cota*>(e)) {
@@ -164,6 +167,46 @@ inline std::vector<std::string> Colisoes(const LeituraFolha& f, double folga) {
                 r.push_back(nome(f.textos[i]) + " crosses a " + k.oque);
                 ultimo = k.dono;
             }
+        }
+    }
+    return r;
+}
+
+// Distance between the pieces ab and cd (0 when they cross).
+inline double DistanciaPecas(cad::Ponto a, cad::Ponto b, cad::Ponto c, cad::Ponto d) {
+    auto lado = [](cad::Ponto p, cad::Ponto q, cad::Ponto r) { return cad::Vetorial(q - p, r - p); };
+    const double d1 = lado(a, b, c), d2 = lado(a, b, d), d3 = lado(c, d, a), d4 = lado(c, d, b);
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return 0;
+    return std::min({cad::DistanciaSegmento(a, c, d), cad::DistanciaSegmento(b, c, d), cad::DistanciaSegmento(c, a, b),
+                     cad::DistanciaSegmento(d, a, b)});
+}
+
+// Every bar's view (a shape drawn apart with its bends) that crosses or touches, as drawn with
+// its width, a line of anything else: another bar's view, a bar or the outline of the
+// elevation, a frame. `folga` forgives a touch. One line per pair of things.
+inline std::vector<std::string> CruzamentosVistas(const LeituraFolha& f, double folga) {
+    std::vector<std::string> r;
+    std::vector<std::pair<cad::Handle, cad::Handle>> vistos;
+    for (std::size_t i = 0; i < f.riscos.size(); ++i) {
+        const Risco& a = f.riscos[i];
+        if (!a.vista) continue;
+        for (std::size_t j = 0; j < f.riscos.size(); ++j) {
+            const Risco& b = f.riscos[j];
+            if (b.dono == a.dono || (b.vista && j < i)) continue;
+            // Quick rejection by the pieces' boxes.
+            const double m = a.meia + b.meia;
+            if (std::max(a.a.x, a.b.x) + m < std::min(b.a.x, b.b.x) || std::max(b.a.x, b.b.x) + m < std::min(a.a.x, a.b.x) ||
+                std::max(a.a.y, a.b.y) + m < std::min(b.a.y, b.b.y) || std::max(b.a.y, b.b.y) + m < std::min(a.a.y, a.b.y))
+                continue;
+            if (DistanciaPecas(a.a, a.b, b.a, b.b) + folga >= m && m > 0) continue;
+            if (m == 0 && DistanciaPecas(a.a, a.b, b.a, b.b) > 0) continue;
+            const std::pair<cad::Handle, cad::Handle> par{a.dono, b.dono};
+            if (std::find(vistos.begin(), vistos.end(), par) != vistos.end()) continue;
+            vistos.push_back(par);
+            std::ostringstream s;
+            s << "a bar's view near (" << a.a.x << ", " << a.a.y << ") meets a " << b.oque << " at (" << b.a.x << ", "
+              << b.a.y << ")";
+            r.push_back(s.str());
         }
     }
     return r;

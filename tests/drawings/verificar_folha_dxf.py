@@ -11,8 +11,8 @@ import apoio_folhas
 import ezdxf
 
 TEXTOS = {
-    '2x10 - 449.4', '1x12.5 - 200', '2x6.3 - 395', '4x5c/10', '15x5c/20', '23x5', '100.3 cm',
-    'Consumo de Aço Longitudinal', 'Peso total de aço', '23.1', '3.7', '7.9', '9.0', '5.7', '13.4',
+    '2x10 - 446.8', '1x12.5 - 200', '2x6.3 - 395', '4x5c/10', '15x5c/20', '23x5', '99.7 cm',
+    'Consumo de Aço Longitudinal', 'Peso total de aço', '22.9', '3.7', '7.9', '8.9', '5.6', '13.3',
     'Volume de concreto por viga - 0.228 m3', '2 x V1', 'Construtora Exemplo',
 }
 # Role code -> (bars drawn, width = diameter / 10): main bar and its copy; the extra bottom

@@ -4,8 +4,9 @@ engine-probe beam designs, and refuses (exit 2) each case engine-probe refuses.
 Usage: verificar_sheet_probe_consolos.py SHEET-PROBE ENGINE-PROBE OUT-DIR CASES-DIR...
 Each sheet is read back by ezdxf (an outside reader): DXF 2000 that audits clean, with the
 steel table's heading; a case with a corbel (arrangement 0-9) at an end that its design answers
-for has at least one bar label ("5xN1 8mm 102.4cm" style), and one whose ends are both the
-column alone (arrangement 10) has the two column stubs and an empty table ("0.00"). The one
+for has at least one bar label ("5xN1 8mm 101.3cm" style), and one whose ends are both the
+column alone (arrangement 10) says the beam has no corbels instead of a table weighing nothing
+("0.00"). The one
 refusal accepted is a corbel role's diameter missing from the bar table (the engine then designs
 neither corbel).
 """
@@ -26,9 +27,10 @@ def recusa(nome, folha, caso, resultado, s, falhas):
 def conferir(doc, nome, folha, caso, resultado):
     problemas = []
     textos = [t.dxf.text for t in doc.modelspace().query("TEXT")]
-    if "Consumo aço consolos" not in textos:
-        problemas.append("no steel table")
     caso_json = json.loads(caso)
+    so_pilares = caso_json.get("ConsoleEsq") == 10 and caso_json.get("ConsoleDir") == 10
+    if "Consumo aço consolos" not in textos and not so_pilares:
+        problemas.append("no steel table")
     com_barras = any(0 <= caso_json.get(k, 0) <= 9 and resultado.get(c) is not None
                      for k, c in (("ConsoleEsq", "ConsoloEsq"), ("ConsoleDir", "ConsoloDir")))
     rotulos = [t for t in textos if re.match(r"^\d+xN\d+ \d+(\.\d+)?mm \d+(\.\d+)?cm$", t)]
@@ -36,8 +38,8 @@ def conferir(doc, nome, folha, caso, resultado):
         problemas.append(f"no bar label among {len(textos)} texts")
     if not com_barras and rotulos:
         problemas.append("bar labels without a designed corbel")
-    if caso_json.get("ConsoleEsq") == 10 and caso_json.get("ConsoleDir") == 10 and "0.00" not in textos:
-        problemas.append("two column stubs should leave the steel table empty (0.00)")
+    if so_pilares and ("0.00" in textos or not any("não tem consolos" in t for t in textos)):
+        problemas.append("two column stubs: the sheet should say the beam has no corbels, with no table")
     return problemas
 
 

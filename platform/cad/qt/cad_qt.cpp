@@ -54,6 +54,11 @@ bool LayoutImpressao(const Documento& doc, const QRectF& papel, double pxPorMm, 
     return true;
 }
 
+bool PaisagemParaImpressao(const Documento& doc) {
+    const Caixa area = doc.impressao.area.vazia() ? doc.extensao() : doc.impressao.area;
+    return !area.vazia() && area.largura() > area.altura();
+}
+
 bool ImprimirDocumento(const Documento& doc, QPrinter& impressora) {
     // The page is laid as the printer stands: the engine's print turns it to the drawing's
     // orientation first, and the print dialogs start from that and let the user turn it.
@@ -104,6 +109,10 @@ CadHandle CadWndCreate(CadHandle doc, QWidget* pai, int, int x, int y, int largu
 
 cad::qt::CadView* CadWndView(CadHandle janela) {
     return dynamic_cast<cad::qt::CadView*>(Motor::instancia().vista(janela));
+}
+
+void CadWndPutPrintTitle(CadHandle janela, const std::string& titulo) {
+    if (cad::qt::CadView* v = CadWndView(janela)) v->definirTituloImpressao(titulo);
 }
 
 void CadWndDelete(CadHandle janela) {

@@ -27,6 +27,10 @@ cad::qt::CadView* CadWndView(CadHandle janela);
 int CadRasterize(CadHandle doc, const std::string& arquivo, double esquerda, double baixo, double direita,
                  double topo, double escala);
 
+// The title the window's print and print preview dialogs and its printed document carry (the
+// sheet's name); empty: the engine's own texts.
+void CadWndPutPrintTitle(CadHandle janela, const std::string& titulo);
+
 // Sends the print of command 901 to a PDF file instead of the printer (empty: the printer).
 void CadPrintPutOutputFile(const std::string& arquivo);
 
@@ -38,6 +42,9 @@ namespace cad::qt {
 // settings (reduced to fit when the sheet is smaller than the one it was set for). false when
 // there is nothing to lay.
 bool LayoutImpressao(const Documento& doc, const QRectF& papel, double pxPorMm, Caixa& janela, QRectF& alvo);
+// Whether the drawing's print area (the whole drawing when none is set) is wider than high: its
+// page is then turned to landscape, so that it fills the sheet.
+bool PaisagemParaImpressao(const Documento& doc);
 // Lays the drawing on the printer's page as it stands (the orientation is the printer's) by
 // the drawing's print area, scale and placement, and paints it.
 bool ImprimirDocumento(const Documento& doc, QPrinter& impressora);

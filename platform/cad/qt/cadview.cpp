@@ -194,17 +194,26 @@ void CadView::imprimir(bool visualizar) {
     if (!d) return;
     const Handle h = doc_;
     QPrinter impressora(QPrinter::HighResolution);
-    impressora.setPageOrientation(d->impressao.orientacao == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    // The page turned to the drawing: a sheet wider than high previews and prints in landscape,
+    // filling the page (in portrait it would fill less than half of it).
+    const bool paisagem = PaisagemParaImpressao(*d);
+    d->impressao.orientacao = paisagem ? 2 : 1;
+    impressora.setPageOrientation(paisagem ? QPageLayout::Landscape : QPageLayout::Portrait);
+    if (!tituloImpressao_.empty()) impressora.setDocName(QString::fromStdString(tituloImpressao_));
+    auto titulo = [&](int id, const char* padrao) {
+        if (!tituloImpressao_.empty()) return QString::fromStdString(tituloImpressao_);
+        return QString::fromStdString(CadGetString(id).empty() ? padrao : CadGetString(id));
+    };
     if (visualizar) {
         QPrintPreviewDialog dlg(&impressora, this);
-        dlg.setWindowTitle(QString::fromStdString(CadGetString(5324).empty() ? "Visualizar" : CadGetString(5324)));
+        dlg.setWindowTitle(titulo(5324, "Visualizar"));
         connect(&dlg, &QPrintPreviewDialog::paintRequested, this, [h](QPrinter* p) {
             if (Documento* doc = Motor::instancia().documento(h)) ImprimirDocumento(*doc, *p);
         });
         dlg.exec();
     } else {
         QPrintDialog dlg(&impressora, this);
-        dlg.setWindowTitle(QString::fromStdString(CadGetString(5301).empty() ? "Imprimir" : CadGetString(5301)));
+        dlg.setWindowTitle(titulo(5301, "Imprimir"));
         if (dlg.exec() == QDialog::Accepted)
             if (Documento* doc2 = Motor::instancia().documento(h)) ImprimirDocumento(*doc2, impressora);
     }

@@ -6,6 +6,7 @@
 // Shift). A read-only window still pans, zooms, picks and prints, but erases nothing.
 #include <QPointer>
 #include <QWidget>
+#include <string>
 #include <vector>
 
 #include "platform/cad/motor.h"
@@ -38,6 +39,9 @@ public:
     // The last measure (command 952): distance and angle in degrees.
     double ultimaDistancia() const { return ultimaDistancia_; }
     double ultimoAngulo() const { return ultimoAngulo_; }
+    // The sheet's name for the print dialogs and the printed document (empty: the engine's texts).
+    void definirTituloImpressao(const std::string& titulo) { tituloImpressao_ = titulo; }
+    const std::string& tituloImpressao() const { return tituloImpressao_; }
     enum class Modo { Nenhum, JanelaZoom, ZoomTempoReal, Pan, Medir };
     Modo modo() const { return modo_; }
 
@@ -63,6 +67,7 @@ private:
     QPointF primeiroPixel_, ultimoPixel_;
     bool cursorDentro_ = false;
     double ultimaDistancia_ = 0, ultimoAngulo_ = 0;
+    std::string tituloImpressao_;
 
     Documento* doc() const;
     void zoomTudo();
