@@ -215,7 +215,7 @@ void Tramo::OperarLista(int botao) {
     case 0: {
         if (escolhidas->count() >= 2) {
             MostrarMensagem(L("Labels", QStringLiteral("170")), L("Labels", QStringLiteral("172")), Botoes::Ok,
-                            Icone::Informacao);
+                            Icone::Exclamacao);
             break;
         }
         const int r = primeiraSelecionada(disponiveis);
@@ -393,7 +393,9 @@ QString Tramo::LegendaDaCaixa(const QString& caixa) const {
     // A corbel or beam-end box is its group's title (without its unit) and the letter of the box.
     auto medida = [&](const QGroupBox* grupo, const char* letra) {
         QString t = texto(grupo);
+        // The title's unit goes ("cm." in Portuguese, "cm" in English).
         if (t.endsWith(QLatin1String(" cm."))) t.chop(4);
+        else if (t.endsWith(QLatin1String(" cm"))) t.chop(3);
         return t + QStringLiteral(" - ") + QLatin1String(letra);
     };
     static const char* const consolo[6] = {"b", "c", "h", "e", "B", "H"};
@@ -417,6 +419,7 @@ QString Tramo::LegendaDaCaixa(const QString& caixa) const {
     if (nome == QLatin1String("TextoCompr")) return texto(ComprimentoViga);
     if (nome == QLatin1String("TextoQde")) return texto(RotuloQde);
     if (nome == QLatin1String("TextoNome")) return texto(RotuloNome);
+    if (nome == QLatin1String("TextoV") && i >= 0 && i < 3) return texto(LabCadastro[static_cast<std::size_t>(5 + i)]);
     return caixa;
 }
 
@@ -432,7 +435,8 @@ void Tramo::Relatar(const FalhaViga& f, bool levar) {
     } else if (!f.Valor.isEmpty() || !f.Valor2.isEmpty()) {
         texto = SubstituirValores(texto, f.Valor, f.Valor2);
     }
-    MostrarMensagem(texto, L("Messages", f.Titulo), Botoes::Ok, Icone::Informacao);
+    // A refusal warns, as every form's refusals do.
+    MostrarMensagem(texto, L("Messages", f.Titulo), Botoes::Ok, Icone::Exclamacao);
     if (!levar) return;
     if (f.Pagina >= 0) Pasta->setCurrentIndex(f.Pagina);
     if (f.Foco.isEmpty()) return;

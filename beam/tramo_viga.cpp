@@ -93,7 +93,7 @@ void Tramo::MontarPaginaViga(QWidget* pagina) {
     TextoQde = caixa(QStringLiteral("TextoQde"), 2500, 500, 900, 0);
     ComprimentoViga = rotulo(QStringLiteral("ComprimentoViga"), {}, 4000, 240, 1500);
     TextoCompr = caixa(QStringLiteral("TextoCompr"), 4000, 500, 1100, 2);
-    UnidViga = rotulo(QStringLiteral("UnidViga"), QStringLiteral("cm."), 5160, 530, 400);
+    UnidViga = rotulo(QStringLiteral("UnidViga"), QStringLiteral("cm"), 5160, 530, 400);
     EngEsq = rotulo(QStringLiteral("EngEsq"), {}, 5900, 240, 2200);
     EngasteTexto[0] = caixa(QStringLiteral("EngasteTexto(0)"), 5900, 500, 900, 0);
     EngDir = rotulo(QStringLiteral("EngDir"), {}, 8300, 240, 2200);

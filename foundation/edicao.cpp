@@ -196,7 +196,7 @@ void RecusarNaCaixa(QWidget* caixa, RecusaCaixa motivo, const QString& texto, in
                    SubstituirValores(TextoMensagem(5204), QString(SeparadorDecimal()));
         break;
     }
-    MostrarMensagem(AplicarQuebras(mensagem), TextoMensagem(5205), Botoes::Ok, Icone::Informacao);
+    MostrarMensagem(AplicarQuebras(mensagem), TextoMensagem(5205), Botoes::Ok, Icone::Exclamacao);
     if (caixa) caixa->setFocus(Qt::OtherFocusReason);
 }
 

@@ -253,6 +253,32 @@ private slots:
         QCOMPARE(CargaGravada(r, 0), 10.0);
     }
 
+    // A refused key names its box by the caption the user reads beside it, never by the
+    // program's own name for the box ("TextoV(1)"): every number box of the editor, the beam
+    // list's included, and the refusal warns.
+    void todaCaixaDeNumeroTemLegenda() {
+        AbrirV1();
+        int vistas = 0;
+        for (QLineEdit* caixa : t().findChildren<QLineEdit*>()) {
+            const QValidator* v = caixa->validator();
+            if (!v) {
+                if (auto* combo = qobject_cast<QComboBox*>(caixa->parentWidget())) v = combo->validator();
+            }
+            if (!dynamic_cast<const ValidadorNumero*>(v)) continue;
+            ++vistas;
+            const QWidget* nomeada = caixa->objectName().isEmpty() ? caixa->parentWidget() : caixa;
+            const QString legenda = LegendaDaCaixaNumero(nomeada);
+            QVERIFY2(!legenda.isEmpty() && legenda != nomeada->objectName(), qPrintable(nomeada->objectName()));
+        }
+        QVERIFY(vistas >= 20);
+        t().Pasta->setCurrentIndex(0);
+        caixas().clear();
+        RecusarNaCaixa(t().TextoV[1], RecusaCaixa::Inteiro, QStringLiteral("2,"), 0);
+        QCOMPARE(caixas().size(), 1u);
+        QVERIFY2(caixas()[0].texto.startsWith(t().LabCadastro[6]->text().trimmed()), qPrintable(caixas()[0].texto));
+        QCOMPARE(caixas()[0].icone, Icone::Exclamacao);
+    }
+
     // Item 4: a name with a TAB, or longer than 50 characters, is shown whole and refused in
     // words before it is stored (the list would read it as damaged).
     void nomesRecusadosAntesDeGravar() {
