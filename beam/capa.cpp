@@ -22,6 +22,7 @@
 #include <QGridLayout>
 #include <QPushButton>
 #include <QSplitter>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -104,9 +105,16 @@ Capa::Capa(ServicosCapa servicos, QWidget* pai) : QWidget(pai), servicos_(std::m
     Chapa->hide();
     PosicionarBandeja();
     Sep->addWidget(Bandeija);
-    Hospede = new QStackedWidget(Sep);  // pane 1, empty until a step puts its window there
+    // Pane 1 scrolls: at the larger font sizes the editor's pages grow past a small screen's
+    // height, and its navigation row must still be reached rather than cut off.
+    auto* rolagem = new QScrollArea(Sep);
+    rolagem->setObjectName(QStringLiteral("RolagemPainel1"));
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setWidgetResizable(true);
+    Hospede = new QStackedWidget;  // empty until a step puts its window there
     Hospede->setObjectName(QStringLiteral("Painel1"));
-    Sep->addWidget(Hospede);
+    rolagem->setWidget(Hospede);
+    Sep->addWidget(rolagem);
     Sep->setStretchFactor(1, 1);
     // The tray and its box in the system's button face.
     QPalette p = Bandeija->palette();

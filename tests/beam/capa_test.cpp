@@ -30,6 +30,8 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace trelvanto;
@@ -106,6 +108,30 @@ private slots:
         Fechar();
         QLocale::setDefault(QLocale::c());
         ferragemDoUsuario = FerragemPadrao();
+    }
+
+    // On a screen lower than the editor (a large font on a small screen), the pane scrolls: the
+    // editor keeps its whole height, navigation row included, and a scroll bar reaches it.
+    void painelRolaQuandoOEditorNaoCabe() {
+        AbrirModulo();
+        p->janela->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p->janela.get()));
+        QWidget* ed = editor().widget();
+        const int minimo = ed->minimumHeight();
+        QVERIFY(minimo > 300);
+        p->janela->resize(1200, minimo / 2 + 150);
+        QTest::qWait(50);
+        QCoreApplication::processEvents();
+        QVERIFY2(ed->height() >= minimo, qPrintable(QStringLiteral("%1 < %2").arg(ed->height()).arg(minimo)));
+        auto* rolagem = painel().findChild<QScrollArea*>(QStringLiteral("RolagemPainel1"));
+        QVERIFY(rolagem);
+        QVERIFY(rolagem->verticalScrollBar()->maximum() > 0);
+        rolagem->verticalScrollBar()->setValue(rolagem->verticalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+        // The navigation row's bottom is now inside the pane.
+        const QWidget* ultimo = editor().Movimento[3];
+        const QPoint fundo = ultimo->mapTo(rolagem->viewport(), QPoint(0, ultimo->height() - 1));
+        QVERIFY2(fundo.y() < rolagem->viewport()->height(), qPrintable(QString::number(fundo.y())));
     }
 
     void abreNoEditor() {
