@@ -34,16 +34,7 @@ db::Database bancoDoTeste;
 
 Modulos ModulosDoBanco() {
     Modulos m = ModulosDaViga();
-    m.Tramo = [] {
-        ServicosTramo s = ServicosTramoDoContexto();
-        s.Ferragem = [] {
-            std::vector<LinhaBitola> t;
-            for (const LinhaFerragem& l : FerragemPadrao()) t.push_back({l.Bitola, l.Peso, 0.0});
-            return t;
-        };
-        s.Banco = [] { return bancoDoTeste; };
-        return CriarTramo(std::move(s));
-    };
+    m.Tramo = TramoSobreBanco([] { return bancoDoTeste; });
     return m;
 }
 

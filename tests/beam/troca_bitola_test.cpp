@@ -58,16 +58,7 @@ Modulos ModulosDoBanco() {
         return GravarBitolasAlteradas(g) != ResultadoGravacao::Cancelada;
     };
     Modulos m = ModulosDaViga(std::move(capa));
-    m.Tramo = [] {
-        ServicosTramo s = ServicosTramoDoContexto();
-        s.Ferragem = [] {
-            std::vector<LinhaBitola> t;
-            for (const LinhaFerragem& l : FerragemPadrao()) t.push_back({l.Bitola, l.Peso, 0.0});
-            return t;
-        };
-        s.Banco = [] { return bancoDoTeste; };
-        return CriarTramo(std::move(s));
-    };
+    m.Tramo = TramoSobreBanco([] { return bancoDoTeste; });
     return m;
 }
 

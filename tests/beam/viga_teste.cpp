@@ -1,5 +1,6 @@
 #include "viga_teste.h"
 
+#include "engine/barras.h"
 #include "shell/estado.h"
 
 #include <QDir>
@@ -24,6 +25,19 @@ Modulos ModulosDaViga(ServicosCapa capa) {
     m.Tramo = [] { return CriarTramo(ServicosTramoDoContexto()); };
     m.Desenho = [] { return std::make_unique<Desenho>(); };
     return m;
+}
+
+std::function<std::unique_ptr<FormularioTramo>()> TramoSobreBanco(std::function<db::Database()> banco) {
+    return [banco] {
+        ServicosTramo s = ServicosTramoDoContexto();
+        s.Ferragem = [] {
+            std::vector<LinhaBitola> t;
+            for (const LinhaFerragem& l : FerragemPadrao()) t.push_back({l.Bitola, l.Peso, 0.0});
+            return t;
+        };
+        s.Banco = banco;
+        return CriarTramo(std::move(s));
+    };
 }
 
 Viga VigaUniforme600() {

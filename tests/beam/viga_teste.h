@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace teste {
@@ -21,6 +22,9 @@ ServicosTramo ServicosTramoDoContexto();
 // The shell's stand-ins with the real panel (with `capa`'s services), the real editor over
 // `ServicosTramoDoContexto` and the real drawing window.
 Modulos ModulosDaViga(ServicosCapa capa = {});
+// The same editor over the test's own database (`banco` returns it) and the default bar table,
+// as the program gives it its file and the user's table.
+std::function<std::unique_ptr<FormularioTramo>()> TramoSobreBanco(std::function<db::Database()> banco);
 
 // 600 cm, simply supported, a 20 × 50 cm rectangle, one 10 kN/m slab load, no self weight,
 // cover 2.5, bars 10 / 12.5 / 6.3 and 5 mm stirrups: M = qL²/8 = 45 kN·m, V = qL/2 = 30 kN.
