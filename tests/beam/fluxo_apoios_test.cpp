@@ -113,11 +113,14 @@ private slots:
         f.Direito.Projeto.Avisos.clear();
         QVERIFY(AvisosDosApoios(f).isEmpty());
 
-        // Through the command: 20 kN/m (40 kN at each end) is more than the 15 × 40 ends carry
-        // within the strut and tie limits, though their ties still fit.
+        // Through the command: 16 kN/m (32 kN at each end, Vd = 1.4·1.1·32 = 49.3 kN with NBR
+        // 9062's γn) is more than the 15 × 40 ends carry within their limits, though their ties
+        // still fit: the tie scales with Vd, and 1.1·16 = 17.6 kN/m stays under the 20 kN/m whose
+        // ties fitted before γn. 20 kN/m gives 61.6 kN now, whose tie layers no longer fit the
+        // nib: the design refuses it and nothing is drawn.
         AbrirModulo();
         Viga v = VigaDoCaso();
-        v.CargaViga = 20;
+        v.CargaViga = 16;
         CarregarViga(v, QStringLiteral("V1"), 2);
         amb->mensagens.mostradas.clear();
         QVERIFY(DesenhaApoios());

@@ -127,17 +127,19 @@ TEST_F(FolhaApoiosTeste, NotchedLeftEndOfTheSeededBeam) {
     EXPECT_EQ(x.Contagem.nS, 3);
     EXPECT_EQ(x.Contagem.nV, 3);
     EXPECT_EQ(x.Contagem.nH, 4);
-    // X0 = the first hanger's near face (c + Cob + 0.2·φ1) + (nS − 1)·2.5 = 20 + 2.5 + 2 + 5 = 29.5;
-    // from there less d1 = 3: 26.5. LT = 26.5 + 1.5·31 = 73;
-    // LC = 26.5 + 36 = 62.5; LH = 26.5 + 28.5 = 55; E = LT − Cob/2 + b/2 = 79.25, or further
-    // where the right end's plans must clear the hangers' section beside the left's (a gap of
-    // Cob + 4t = 5.7 each side): x1 = LT + 5.7 = 78.7, x2 = x1 + b − 2·(Cob − φS/20) = 89.2, its
-    // hook to 89.9; the right plans start (b + Cob)/2 past E: E = 89.9 + 5.7 − 8.75 = 86.85.
-    EXPECT_DOUBLE_EQ(x.LT, 73);
-    EXPECT_DOUBLE_EQ(x.LC, 62.5);
-    EXPECT_DOUBLE_EQ(x.LH, 55);
-    EXPECT_NEAR(x.E, 86.85, 1e-9);
-    EXPECT_NEAR(f.xE, 86.85, 1e-9);
+    // X0 = the first hanger's near face, past the main bar's upturned leg and its bend on the
+    // mandrel (5φ1, inner radius 2.5): c + Cob + φ1/10 + 2.5 = 20 + 2.5 + 1 + 2.5 = 26, then
+    // (nS − 1)·2.5 on: 31; from there less d1 = 3: 28. LT = 28 + 1.5·31 = 74.5, drawn to 75 (a
+    // tie is never cut short); LC = 28 + 36 = 64; LH = 28 + 28.5 = 56.5; E = LT − Cob/2 + b/2 =
+    // 81.25, or further where the right end's plans must clear the hangers' section beside the
+    // left's (a gap of Cob + 4t = 5.7 each side): x1 = LT + 5.7 = 80.7, x2 = x1 + b − 2·(Cob −
+    // φS/20) = 91.2, its hook to 91.9; the right plans start (b + Cob)/2 past E: E = 91.9 + 5.7 −
+    // 8.75 = 88.85.
+    EXPECT_DOUBLE_EQ(x.LT, 75);
+    EXPECT_DOUBLE_EQ(x.LC, 64);
+    EXPECT_DOUBLE_EQ(x.LH, 56.5);
+    EXPECT_NEAR(x.E, 88.85, 1e-9);
+    EXPECT_NEAR(f.xE, 88.85, 1e-9);
     EXPECT_TRUE(f.VistasNaEsquerda);
 
     // N1 (user data 5, width 0.8, colour of 8 mm): four ties from y = e + φT/20 + Cob = 22.9,
@@ -147,20 +149,20 @@ TEST_F(FolhaApoiosTeste, NotchedLeftEndOfTheSeededBeam) {
     ASSERT_EQ(n1.size(), 5u);
     for (int j = 0; j < 4; ++j) {
         const double y = 22.9 + 2.8 * j;
-        EsperarPontos(n1[j]->vertices, {{2.5, y}, {73, y}});
+        EsperarPontos(n1[j]->vertices, {{2.5, y}, {75, y}});
         EXPECT_DOUBLE_EQ(n1[j]->largura, 0.8);
         EXPECT_EQ(n1[j]->cor, CorBitola(8));
         EXPECT_EQ(n1[j]->tipoPolilinha, 0);
     }
     // Plan: Y0 = b + h = 55, w = b − 2·Cob − φT/10 = 9.2.
-    EsperarPontos(n1[4]->vertices, {{73, 55}, {2.5, 55}, {2.5, 45.8}, {73, 45.8}});
+    EsperarPontos(n1[4]->vertices, {{75, 55}, {2.5, 55}, {2.5, 45.8}, {75, 45.8}});
     EXPECT_EQ(n1[4]->tipoPolilinha, 201);
     EXPECT_DOUBLE_EQ(n1[4]->raio, 2.4);
 
     // N2: yT = 31.3, Δ = (40 − 31.3 − dP)/(nC + 1) = (40 − 31.3 − 2.815)/4 = 1.47125.
     const auto n2 = Barras(codigo_barra_apoio::Costura);
     ASSERT_EQ(n2.size(), 4u);
-    for (int j = 1; j <= 3; ++j) EsperarPontos(n2[j - 1]->vertices, {{2.5, 31.3 + 1.47125 * j}, {62.5, 31.3 + 1.47125 * j}}, 1e-9);
+    for (int j = 1; j <= 3; ++j) EsperarPontos(n2[j - 1]->vertices, {{2.5, 31.3 + 1.47125 * j}, {64, 31.3 + 1.47125 * j}}, 1e-9);
 
     // N4: ξ1 = 0.2·φT + Cob + φV/20 = 4.35, Δ = (c − ξ1)/(nV − 1) = 7.825: 4.35, 12.175, 20 (the
     // last where the full section begins), from e + Cob − φV/10 = 22 to H − Cob + φV/10 = 38.
@@ -185,29 +187,28 @@ TEST_F(FolhaApoiosTeste, NotchedLeftEndOfTheSeededBeam) {
     for (int j = 0; j < 3; ++j) EsperarPontos(n3[j]->vertices, {{26.25 + 2.5 * j, 2}, {26.25 + 2.5 * j, 38}}, 1e-9);
 
     // N5 of the left end: y0 = 0.2·φ1 + Cob + φH/20 = 4.75, spaced by the vertical count:
-    // (H − Cob)/(4·(nV + 1)) = 2.34375, from c + Cob − φH/10 = 22 to LH = 55.
+    // (H − Cob)/(4·(nV + 1)) = 2.34375, from c + Cob − φH/10 = 22 to LH = 56.5.
     // The right end's own plan (a full-height end: another length, its own drawn shape) is the
     // last of them.
     const auto n5 = Barras(codigo_barra_apoio::Horizontal);
     ASSERT_EQ(n5.size(), 4u + 1u + 3u + 1u);
-    for (int j = 0; j < 4; ++j) EsperarPontos(n5[j]->vertices, {{22, 4.75 + 2.34375 * j}, {55, 4.75 + 2.34375 * j}}, 1e-9);
+    for (int j = 0; j < 4; ++j) EsperarPontos(n5[j]->vertices, {{22, 4.75 + 2.34375 * j}, {56.5, 4.75 + 2.34375 * j}}, 1e-9);
 
-    // Labels, each developed length worked out from its view (at the 1.5φ drawn before:
-    // 149.2, 128.6 and 60.3):
-    //  N1 plan: 70.5 + 9.2 + 70.5 = 150.2, two right angles of r 2.4: −2·1.03008 → 148.14 → 148.1
-    //  N2 plan: 60 + 9.37 + 60 = 129.37, r 1.89: −2·0.81120 → 127.75 → 127.7
+    // Labels, each developed length worked out from its view:
+    //  N1 plan: 72.5 + 9.2 + 72.5 = 154.2, two right angles of r 2.4: −2·1.03008 → 152.14 → 152.1
+    //  N2 plan: 61.5 + 9.37 + 61.5 = 132.37, r 1.89: −2·0.81120 → 130.75 → 130.7
     //  N4 section (x1 = 7, x2 = 17.5, y1 = 2, y2 = 17.5; hooks √25.25 = 5.0249 turning by
     //  95.71°), r 1.0: 62.0499 − 3·0.42920 − 2·(2·tan 47.855° − 1.67047 = 0.53939)
     //  = 59.683 → 59.7, at (x1, y1 − Cob − 2t) = (7, −2.1), to the right of and above it.
-    EXPECT_EQ(x.Comprimento[5], 148.1);
-    EXPECT_EQ(x.Comprimento[9], 127.7);
+    EXPECT_EQ(x.Comprimento[5], 152.1);
+    EXPECT_EQ(x.Comprimento[9], 130.7);
     EXPECT_EQ(x.Comprimento[8], 59.7);
     const auto rotulos = Rotulos(f);
-    for (const char* s : {"4xN1 8mm 148.1cm", "3xN2 6.3mm 127.7cm", "3xN4 5mm 59.7cm"})
+    for (const char* s : {"4xN1 8mm 152.1cm", "3xN2 6.3mm 130.7cm", "3xN4 5mm 59.7cm"})
         EXPECT_NE(std::find(rotulos.begin(), rotulos.end(), s), rotulos.end()) << s;
-    const cad::Texto* l1 = TextoExato("4xN1 8mm 148.1cm");
+    const cad::Texto* l1 = TextoExato("4xN1 8mm 152.1cm");
     ASSERT_NE(l1, nullptr);
-    EXPECT_NEAR(l1->insercao.x, (2.5 + 73) / 2, 1e-9);
+    EXPECT_NEAR(l1->insercao.x, (2.5 + 75) / 2, 1e-9);
     EXPECT_NEAR(l1->insercao.y, 55 - 4.6, 1e-9);
     const cad::Texto* l4 = TextoExato("3xN4 5mm 59.7cm");
     ASSERT_NE(l4, nullptr);
@@ -218,73 +219,73 @@ TEST_F(FolhaApoiosTeste, NotchedLeftEndOfTheSeededBeam) {
 
 TEST_F(FolhaApoiosTeste, SteelTableWithAFullHeightRightEnd) {
     // Fixture 1: the left end notched as above, the right end full-height (a = 40).
-    // Right end: X0 = Cob + 0.2·φ1 + (nS − 1)·2.5 = 2.5 + 2 + 2.5 = 7, less
-    // d1: 4; LH = 4 + 28.5 = 32.5; E = 32.5 − 1.25 + 7.5 = 38.75; xL = 86.85 + 2.5 = 89.35,
-    // xR = 128.1. It has no N1, N2 or N4.
+    // Right end: X0 = Cob + φ1/10 + 2.5 (the bend) + (nS − 1)·2.5 = 2.5 + 1 + 2.5 + 2.5 = 8.5,
+    // less d1: 5.5; LH = 5.5 + 28.5 = 34; E = 34 − 1.25 + 7.5 = 40.25; xL = 88.85 + 2.5 = 91.35,
+    // xR = 131.6. It has no N1, N2 or N4.
     e.viga.ApoioDir = 1;
     e.viga.ADa = 40;
     const FolhaApoios f = Desenhar();
     ASSERT_EQ(f.Recusa, RecusaApoios::Nenhuma);
-    EXPECT_NEAR(f.xL, 89.35, 1e-9);
-    EXPECT_NEAR(f.xR, 128.1, 1e-9);
+    EXPECT_NEAR(f.xL, 91.35, 1e-9);
+    EXPECT_NEAR(f.xR, 131.6, 1e-9);
     EXPECT_EQ(f.Direito.Quantidade[5] + f.Direito.Quantidade[9] + f.Direito.Quantidade[8], 0);
     // N5 plan, w = 15 − 5 − 0.5 = 9.5, r 1.5 (−0.64381 per corner):
-    //   left 2·(55 − 22) + 9.5 − 1.28761 = 74.212 → 74.2; right 2·(32.5 − 2) + 9.5 − 1.28761
-    //   = 69.212 → 69.2: two bar shapes, so the right end's bars take the next free mark, N6,
+    //   left 2·(56.5 − 22) + 9.5 − 1.28761 = 77.212 → 77.2; right 2·(34 − 2) + 9.5 − 1.28761
+    //   = 72.212 → 72.2: two bar shapes, so the right end's bars take the next free mark, N6,
     //   and each has its own label.
     // N3 section (b − 2k = 10.5 wide, h − 2k = 35.5 high, hooks √25.49 = 5.0488 turning by
     //   82.03°), r 1.0: 112.5975 − 4·0.42920 − 2·(2·tan 41.015° − 1.43170 = 0.30905) =
     //   110.265 → 110.3 at both ends: one label of 3 + 2 bars.
     const auto rotulos = Rotulos(f);
-    const std::vector<std::string> esperados = {"4xN1 8mm 148.1cm", "4xN5 5mm 74.2cm", "3xN6 5mm 69.2cm",
-                                                "5xN3 5mm 110.3cm", "3xN4 5mm 59.7cm", "3xN2 6.3mm 127.7cm"};
+    const std::vector<std::string> esperados = {"4xN1 8mm 152.1cm", "4xN5 5mm 77.2cm", "3xN6 5mm 72.2cm",
+                                                "5xN3 5mm 110.3cm", "3xN4 5mm 59.7cm", "3xN2 6.3mm 130.7cm"};
     EXPECT_EQ(rotulos, esperados);
     int n5 = 0, n6 = 0;
     for (const std::string& t : Textos()) n5 += t == "N5", n6 += t == "N6";
     EXPECT_EQ(n5, 4);  // the left end's horizontal bars
     EXPECT_EQ(n6, 3);  // the right end's
-    // The N3 label turned a quarter, at the middle of the section view: x1 = LT + 5.7 = 78.7,
-    // x2 = 89.2, y1 = 42.5, y2 = 78.
+    // The N3 label turned a quarter, at the middle of the section view: x1 = LT + 5.7 = 80.7,
+    // x2 = 91.2, y1 = 42.5, y2 = 78.
     const cad::Texto* l3 = TextoExato("5xN3 5mm 110.3cm");
     ASSERT_NE(l3, nullptr);
-    EXPECT_NEAR(l3->insercao.x, 83.95, 1e-9);
+    EXPECT_NEAR(l3->insercao.x, 85.95, 1e-9);
     EXPECT_NEAR(l3->insercao.y, 60.25, 1e-9);
     EXPECT_NEAR(l3->angulo, 3.1415926535897 / 2, 1e-12);
-    EXPECT_NEAR(f.x3, 89.2, 1e-9);
+    EXPECT_NEAR(f.x3, 91.2, 1e-9);
 
-    // Steel, cm: φ5 = 4·74.2 + 3·69.2 + 5·110.3 + 3·59.7 = 296.8 + 207.6 + 551.5 + 179.1 = 1235;
-    // φ6.3 = 3·127.7 = 383.1; φ8 = 4·148.1 = 592.4.
-    // Rows: 12.35 m · 0.16 = 1.976 kg; 3.831 m · 0.25 = 0.95775 kg; 5.924 m · 0.4 = 2.3696 kg;
-    // printed 2.0, 1.0 and 2.4: the total is their sum, 5.4.
+    // Steel, cm: φ5 = 4·77.2 + 3·72.2 + 5·110.3 + 3·59.7 = 308.8 + 216.6 + 551.5 + 179.1 = 1256;
+    // φ6.3 = 3·130.7 = 392.1; φ8 = 4·152.1 = 608.4.
+    // Rows: 12.56 m · 0.16 = 2.0096 kg; 3.921 m · 0.25 = 0.98025 kg; 6.084 m · 0.4 = 2.4336 kg;
+    // printed 12.6, 3.9 and 6.1 m, 2.0, 1.0 and 2.4 kg: the total is their sum, 5.4.
     ASSERT_EQ(f.Consumo.size(), 3u);
     EXPECT_EQ(f.Consumo[0].Bitola, 5);
-    EXPECT_NEAR(f.Consumo[0].Comprimento, 12.35, 1e-9);
-    EXPECT_NEAR(f.Consumo[0].Peso, 1.976, 1e-9);
+    EXPECT_NEAR(f.Consumo[0].Comprimento, 12.56, 1e-9);
+    EXPECT_NEAR(f.Consumo[0].Peso, 2.0096, 1e-9);
     EXPECT_EQ(f.Consumo[1].Bitola, 6.3);
-    EXPECT_NEAR(f.Consumo[1].Comprimento, 3.831, 1e-9);
-    EXPECT_NEAR(f.Consumo[1].Peso, 0.95775, 1e-9);
+    EXPECT_NEAR(f.Consumo[1].Comprimento, 3.921, 1e-9);
+    EXPECT_NEAR(f.Consumo[1].Peso, 0.98025, 1e-9);
     EXPECT_EQ(f.Consumo[2].Bitola, 8);
-    EXPECT_NEAR(f.Consumo[2].Peso, 2.3696, 1e-9);
+    EXPECT_NEAR(f.Consumo[2].Peso, 2.4336, 1e-9);
     EXPECT_NEAR(f.PesoTotal, 5.4, 1e-9);
     for (const char* s : {"Consumo Aço apoios", "Bitola", "Compr.(m)", "Peso (kg)", "Peso total de aço",
-                          "2.0", "3.8", "1.0", "5.9", "2.4", "5.4", "Construtora Exemplo", "2 x V1"})
+                          "12.6", "2.0", "3.9", "1.0", "6.1", "2.4", "5.4", "Construtora Exemplo", "2 x V1"})
         EXPECT_NE(TextoExato(s), nullptr) << s;
 
-    // The table's place beside the N3 section (left = x3 + 3 = 92.2, right = xR = 128.1, top =
+    // The table's place beside the N3 section (left = x3 + 3 = 94.2, right = xR = 131.6, top =
     // 2h + Cob − 2·(Cob − φS/20) = 78, down to 78 − 3·7 − 6 = 51 with the name box) holds the
-    // right end's own N5 plan (y1 = 1.5h + Cob − b/2 = 55 to 64.5, x from xR − LH = 95.6 to
-    // xR − 2 = 126.1): the table goes right of everything drawn, left = xR + 5 = 133.1, its
-    // column width kept ((128.1 − 92.2)/3 = 11.9667): three rows make 6 bands of 3, a frame
-    // 35.9 × 18 centred on (151.05, 69).
+    // right end's own N5 plan (y1 = 1.5h + Cob − b/2 = 55 to 64.5, x from xR − LH = 97.6 to
+    // xR − 2 = 129.6): the table goes right of everything drawn, left = xR + 5 = 136.6, its
+    // column width kept ((131.6 − 94.2)/3 = 12.4667): three rows make 6 bands of 3, a frame
+    // 37.4 × 18 centred on (155.3, 69).
     bool moldura = false;
     for (const cad::Retangulo* r : Todas<cad::Retangulo>())
-        if (std::fabs(r->centro.x - 151.05) < 1e-9 && std::fabs(r->centro.y - 69) < 1e-9 &&
-            std::fabs(r->largura - 35.9) < 1e-9 && std::fabs(r->altura - 18) < 1e-9)
+        if (std::fabs(r->centro.x - 155.3) < 1e-9 && std::fabs(r->centro.y - 69) < 1e-9 &&
+            std::fabs(r->largura - 37.4) < 1e-9 && std::fabs(r->altura - 18) < 1e-9)
             moldura = true;
     EXPECT_TRUE(moldura);
     const cad::Texto* titulo = TextoExato("Consumo Aço apoios");
     ASSERT_NE(titulo, nullptr);
-    EXPECT_NEAR(titulo->insercao.x, 151.05, 1e-9);
+    EXPECT_NEAR(titulo->insercao.x, 155.3, 1e-9);
     EXPECT_NEAR(titulo->insercao.y, 76.5, 1e-9);
     EXPECT_DOUBLE_EQ(titulo->altura, 0.8);
 }
@@ -292,16 +293,16 @@ TEST_F(FolhaApoiosTeste, SteelTableWithAFullHeightRightEnd) {
 TEST_F(FolhaApoiosTeste, MirroredNotchedEndsGiveOneLengthPerBar) {
     // Fixture 2: both ends notched alike (the defaults: AE* = AD*, b 15), the right end with
     // fewer suspension stirrups (nS 2 against 3). Ends that mirror each other lay their bars out
-    // for the larger bundle, so the right end takes the left end's lengths: LT = 73,
-    // E = 73 − 1.25 + 7.5 = 79.25, xR = 89.35 + 79.25 = 168.6. One shape, one length: every mark
+    // for the larger bundle, so the right end takes the left end's lengths: LT = 75,
+    // E = 75 − 1.25 + 7.5 = 81.25, xR = 91.35 + 81.25 = 172.6. One shape, one length: every mark
     // has one label, both ends' bars counted in it, at the left end's views.
     const FolhaApoios f = Desenhar();
     ASSERT_EQ(f.Recusa, RecusaApoios::Nenhuma);
-    EXPECT_DOUBLE_EQ(f.Direito.LT, 73);
-    EXPECT_NEAR(f.xR, 168.6, 1e-9);
+    EXPECT_DOUBLE_EQ(f.Direito.LT, 75);
+    EXPECT_NEAR(f.xR, 172.6, 1e-9);
     for (const std::int32_t c : {5, 6, 7, 8, 9}) EXPECT_EQ(f.Direito.Comprimento[c], f.Esquerdo.Comprimento[c]) << c;
-    const std::vector<std::string> esperados = {"6xN1 8mm 148.1cm", "7xN5 5mm 74.2cm", "5xN3 5mm 110.3cm",
-                                                "6xN4 5mm 59.7cm", "5xN2 6.3mm 127.7cm"};
+    const std::vector<std::string> esperados = {"6xN1 8mm 152.1cm", "7xN5 5mm 77.2cm", "5xN3 5mm 110.3cm",
+                                                "6xN4 5mm 59.7cm", "5xN2 6.3mm 130.7cm"};
     EXPECT_EQ(Rotulos(f), esperados);
     // One drawn view per mark: N1, N2, N5 plans and the N3 and N4 sections, all the left end's.
     for (const std::int32_t c : {5, 6, 7, 8, 9}) {
@@ -310,22 +311,22 @@ TEST_F(FolhaApoiosTeste, MirroredNotchedEndsGiveOneLengthPerBar) {
         EXPECT_EQ(vistas, 1) << c;
     }
 
-    // Right-end elevation, mirrored at x = xR − ξ: the ties from xR − Cob = 166.1 to xR − LT = 95.6.
+    // Right-end elevation, mirrored at x = xR − ξ: the ties from xR − Cob = 170.1 to xR − LT = 97.6.
     const auto n1 = Barras(codigo_barra_apoio::Tirante);
     ASSERT_EQ(n1.size(), 4u + 1u + 2u);
-    EsperarPontos(n1[5]->vertices, {{166.1, 22.9}, {95.6, 22.9}}, 1e-9);
+    EsperarPontos(n1[5]->vertices, {{170.1, 22.9}, {97.6, 22.9}}, 1e-9);
 
-    // Steel, cm: φ8 6·148.1 = 888.6; φ6.3 5·127.7 = 638.5; φ5 7·74.2 + 5·110.3 + 6·59.7 =
-    // 519.4 + 551.5 + 358.2 = 1429.1. kg: 14.291·0.16 = 2.28656; 6.385·0.25 = 1.59625;
-    // 8.886·0.4 = 3.5544; printed 2.3, 1.6 and 3.6, total 7.5.
+    // Steel, cm: φ8 6·152.1 = 912.6; φ6.3 5·130.7 = 653.5; φ5 7·77.2 + 5·110.3 + 6·59.7 =
+    // 540.4 + 551.5 + 358.2 = 1450.1. kg: 14.501·0.16 = 2.32016; 6.535·0.25 = 1.63375;
+    // 9.126·0.4 = 3.6504; printed 2.3, 1.6 and 3.7, total 7.6.
     ASSERT_EQ(f.Consumo.size(), 3u);
-    EXPECT_NEAR(f.Consumo[0].Comprimento, 14.291, 1e-9);
-    EXPECT_NEAR(f.Consumo[1].Comprimento, 6.385, 1e-9);
-    EXPECT_NEAR(f.Consumo[2].Comprimento, 8.886, 1e-9);
-    EXPECT_NEAR(f.PesoTotal, 7.5, 1e-9);
-    for (const char* s : {"14.3", "2.3", "6.4", "1.6", "8.9", "3.6", "7.5"}) EXPECT_NE(TextoExato(s), nullptr) << s;
+    EXPECT_NEAR(f.Consumo[0].Comprimento, 14.501, 1e-9);
+    EXPECT_NEAR(f.Consumo[1].Comprimento, 6.535, 1e-9);
+    EXPECT_NEAR(f.Consumo[2].Comprimento, 9.126, 1e-9);
+    EXPECT_NEAR(f.PesoTotal, 7.6, 1e-9);
+    for (const char* s : {"14.5", "2.3", "6.5", "1.6", "9.1", "3.7", "7.6"}) EXPECT_NE(TextoExato(s), nullptr) << s;
 
-    // Two break lines at xL = 89.35 and xE = 86.85, from 0 to h: g = φ1/10 + Cob = 3.5,
+    // Two break lines at xL = 91.35 and xE = 88.85, from 0 to h: g = φ1/10 + Cob = 3.5,
     // s = (40 − 7)/8 = 4.125.
     int quebras = 0;
     for (const cad::Polilinha* p : Todas<cad::Polilinha>()) {
@@ -359,71 +360,71 @@ TEST_F(FolhaApoiosTeste, PlansOfAWideNibStandOverTheElevation) {
 }
 
 TEST_F(FolhaApoiosTeste, FullHeightLeftBesideNotchedRight) {
-    // The left end full-height (a = 40): X0 = 2.5 + 2 + 2·2.5 = 9.5, less d1: 6.5;
-    // LT = 6.5 + 1.5·31 = 53, LH = 35, E = 35 − 1.25 + 7.5 = 41.25, past the hangers' section
-    // beside its N5 plan (x1 = LH + 5.7 = 40.7, x2 = 51.2, hook 51.9): E = 51.9 + 5.7 − 8.75
-    // = 48.85 = xE; xL = 51.35.
-    // The right end as in fixture 2 (nS 2): X0 = c 20 + 2.5 + 2 + 2.5 = 27, less d1: 24;
-    // LT = 24 + 1.5·31 = 70.5, drawn rounded up to 71 (a tie is never cut short of its
-    // anchorage); E = 71 − 1.25 + 7.5 = 77.25, xR = 128.6. The N1 and N2 plans and the
+    // The left end full-height (a = 40): X0 = Cob 2.5 + φ1/10 1 + the bend 2.5 + 2·2.5 = 11,
+    // less d1: 8; LT = 8 + 1.5·31 = 54.5 → 55, LH = 36.5, E = 36.5 − 1.25 + 7.5 = 42.75, past
+    // the hangers' section beside its N5 plan (x1 = LH + 5.7 = 42.2, x2 = 52.7, hook 53.4):
+    // E = 53.4 + 5.7 − 8.75 = 50.35 = xE; xL = 52.85.
+    // The right end as in fixture 2 (nS 2): X0 = c 20 + 2.5 + 1 + 2.5 + 2.5 = 28.5, less d1:
+    // 25.5; LT = 25.5 + 1.5·31 = 72 (whole, kept); LC = 25.5 + 36 = 61.5; E = 72 − 1.25 + 7.5 =
+    // 78.25, xR = 131.1. The N1 and N2 plans and the
     // N4 section come from the right end; the N3 section and the N5 plan from the left.
     e.viga.ApoioEsq = 1;
     e.viga.AEa = 40;
     const FolhaApoios f = Desenhar();
     ASSERT_EQ(f.Recusa, RecusaApoios::Nenhuma);
     EXPECT_FALSE(f.VistasNaEsquerda);
-    EXPECT_DOUBLE_EQ(f.Esquerdo.LT, 53);
-    EXPECT_NEAR(f.xE, 48.85, 1e-9);
-    EXPECT_DOUBLE_EQ(f.Direito.LT, 71);
-    EXPECT_NEAR(f.xR, 128.6, 1e-9);
-    // Right N2 plan, Y0 = 70, w = 9.37, mirrored: 57.5 + 9.37 + 57.5 − 2·0.81120 → 122.7.
+    EXPECT_DOUBLE_EQ(f.Esquerdo.LT, 55);
+    EXPECT_NEAR(f.xE, 50.35, 1e-9);
+    EXPECT_DOUBLE_EQ(f.Direito.LT, 72);
+    EXPECT_NEAR(f.xR, 131.1, 1e-9);
+    // Right N2 plan, Y0 = 70, w = 9.37, mirrored: 59 + 9.37 + 59 − 2·0.81120 → 125.7.
     const auto n2 = Barras(codigo_barra_apoio::Costura);
     ASSERT_EQ(n2.size(), 3u);
     // nC = 2 between the last tie (22.9 + 2.8 = 25.7) and the top bar's axis:
     // Δ = (40 − 25.7 − 2.815)/3 = 3.828333.
-    // From xR − Cob = 126.1 to xR − LC = 128.6 − (24 + 36) = 68.6.
-    EsperarPontos(n2[0]->vertices, {{126.1, 25.7 + 11.485 / 3}, {68.6, 25.7 + 11.485 / 3}}, 1e-9);
-    EsperarPontos(n2[2]->vertices, {{68.6, 60.63}, {126.1, 60.63}, {126.1, 70}, {68.6, 70}}, 1e-9);
+    // From xR − Cob = 128.6 to xR − LC = 131.1 − 61.5 = 69.6.
+    EsperarPontos(n2[0]->vertices, {{128.6, 25.7 + 11.485 / 3}, {69.6, 25.7 + 11.485 / 3}}, 1e-9);
+    EsperarPontos(n2[2]->vertices, {{69.6, 60.63}, {128.6, 60.63}, {128.6, 70}, {69.6, 70}}, 1e-9);
     // Left N5 plan of a full-height end: y1 = 1.5h + Cob − b/2 = 55, from ξs = Cob − φH/10 = 2
-    // to LH = 35: 2·33 + 9.5 − 1.28761 → 74.2; the right end's 69.2, another shape, marked N6.
+    // to LH = 36.5: 2·34.5 + 9.5 − 1.28761 → 77.2; the right end's (from c + Cob − φH/10 = 22
+    // to LH = 25.5 + 28.5 = 54) 2·32 + 9.5 − 1.28761 → 72.2, another shape, marked N6.
     // N1, N2 and N4 are the right end's alone and keep their marks; its N4 section is the left
-    // end's shape mirrored: 59.7. N1: 2·(71 − 2.5) + 9.2 − 2·1.03008 → 144.1.
-    const std::vector<std::string> esperados = {"2xN1 8mm 144.1cm", "4xN5 5mm 74.2cm", "3xN6 5mm 69.2cm",
-                                                "5xN3 5mm 110.3cm", "3xN4 5mm 59.7cm", "2xN2 6.3mm 122.7cm"};
+    // end's shape mirrored: 59.7. N1: 2·(72 − 2.5) + 9.2 − 2·1.03008 → 146.1.
+    const std::vector<std::string> esperados = {"2xN1 8mm 146.1cm", "4xN5 5mm 77.2cm", "3xN6 5mm 72.2cm",
+                                                "5xN3 5mm 110.3cm", "3xN4 5mm 59.7cm", "2xN2 6.3mm 125.7cm"};
     EXPECT_EQ(Rotulos(f), esperados);
-    const cad::Texto* l2 = TextoExato("2xN2 6.3mm 122.7cm");
+    const cad::Texto* l2 = TextoExato("2xN2 6.3mm 125.7cm");
     ASSERT_NE(l2, nullptr);
-    EXPECT_NEAR(l2->insercao.x, 128.6 - (2.5 + 60) / 2, 1e-9);
+    EXPECT_NEAR(l2->insercao.x, 131.1 - (2.5 + 61.5) / 2, 1e-9);
     const cad::Texto* l4 = TextoExato("3xN4 5mm 59.7cm");
     ASSERT_NE(l4, nullptr);
-    EXPECT_NEAR(l4->insercao.x, 128.6 - 17.5, 1e-9);  // x2 = xR − (c − Cob)
+    EXPECT_NEAR(l4->insercao.x, 131.1 - 17.5, 1e-9);  // x2 = xR − (c − Cob)
     EXPECT_NEAR(l4->insercao.y, -2.1, 1e-9);
 
-    // Steel: φ5 296.8 + 207.6 + 551.5 + 179.1 = 1235 cm → 1.976 kg; φ6.3 2·122.7 = 245.4 cm →
-    // 0.6135 kg; φ8 (each N1 leg drawn to LT 71, a tie never cut short) 2·144.1 = 288.2 cm →
-    // 1.1528 kg; printed 2.0, 0.6 and 1.2, total 3.8.
+    // Steel: φ5 308.8 + 216.6 + 551.5 + 179.1 = 1256 cm → 2.0096 kg; φ6.3 2·125.7 = 251.4 cm →
+    // 0.6285 kg; φ8 2·146.1 = 292.2 cm → 1.1688 kg; printed 2.0, 0.6 and 1.2, total 3.8.
     ASSERT_EQ(f.Consumo.size(), 3u);
-    EXPECT_NEAR(f.Consumo[0].Peso, 1.976, 1e-9);
-    EXPECT_NEAR(f.Consumo[1].Peso, 0.6135, 1e-9);
-    EXPECT_NEAR(f.Consumo[2].Peso, 1.1528, 1e-9);
+    EXPECT_NEAR(f.Consumo[0].Peso, 2.0096, 1e-9);
+    EXPECT_NEAR(f.Consumo[1].Peso, 0.6285, 1e-9);
+    EXPECT_NEAR(f.Consumo[2].Peso, 1.1688, 1e-9);
     EXPECT_NEAR(f.PesoTotal, 3.8, 1e-9);
-    // The table under the left end, from 0 to xE, top at −Cob: c = 16.2833, six bands.
-    // The name box's place under the right end (its frame 3c wide left of xR − ADc = 108.6, from
-    // −2.5 to −8.5) holds the right end's own N5 plan (69.2 against the left's 74.2; y from −b =
-    // −15 to −5.5 (the nib's section ends at y 2, above it), x from xR − LH = 96.1 to 126.6): the
-    // box hangs under the table instead, its top at −2.5 − 3·7 = −23.5, its texts centred on the
-    // table (24.425).
+    // The table under the left end, from 0 to xE, top at −Cob: c = 16.7833, six bands.
+    // The name box's place under the right end (its frame 3c wide left of xR − ADc = 111.1, from
+    // −2.5 to −8.5) holds the right end's own N5 plan (72.2 against the left's 77.2; y from −b =
+    // −15 to −5.5 (the nib's section ends at y 2, above it), x from xR − LH = 77.1 to xR − 22 =
+    // 109.1): the box hangs under the table instead, its top at −2.5 − 3·7 = −23.5, its texts
+    // centred on the table (25.175).
     bool tabela = false, nome = false;
     for (const cad::Retangulo* r : Todas<cad::Retangulo>()) {
         auto e = [](double a, double b) { return std::fabs(a - b) < 1e-9; };
-        tabela |= e(r->centro.x, 24.425) && e(r->centro.y, -11.5) && e(r->largura, 48.85) && e(r->altura, 18);
-        nome |= e(r->centro.x, 24.425) && e(r->centro.y, -26.5) && e(r->largura, 48.85) && e(r->altura, 6);
+        tabela |= e(r->centro.x, 25.175) && e(r->centro.y, -11.5) && e(r->largura, 50.35) && e(r->altura, 18);
+        nome |= e(r->centro.x, 25.175) && e(r->centro.y, -26.5) && e(r->largura, 50.35) && e(r->altura, 6);
     }
     EXPECT_TRUE(tabela);
     EXPECT_TRUE(nome);
     const cad::Texto* cliente = TextoExato("Construtora Exemplo");
     ASSERT_NE(cliente, nullptr);
-    EXPECT_NEAR(cliente->insercao.x, 24.425, 1e-9);
+    EXPECT_NEAR(cliente->insercao.x, 25.175, 1e-9);
     EXPECT_NEAR(cliente->insercao.y, -25, 1e-9);
 }
 

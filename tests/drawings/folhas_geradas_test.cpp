@@ -458,7 +458,11 @@ TEST_F(FolhasGeradas, SeededBeamsReadClean) {
 // nib's vertical stirrups are designed for shear as a cantilever's (932 mm² over a = 427.5: 24 φ5
 // a side). Their bends are drawn on the mandrels of NBR 6118 9.4.2.3 (the plan N2's two corners
 // at r = 3φ = 1.89 instead of 0.945: 2·0.81120 = 1.62 shorter, 182.37 − 1.62 = 180.75; the nib's
-// stirrup N4 at r = 2φ = 1.0 instead of 0.75: 0.59 shorter, 89.7).
+// stirrup N4 at r = 2φ = 1.0 instead of 0.75: 0.59 shorter, 89.7). The hangers, and the stitching
+// that reaches from the last of them, now start past the main bar's bend on its own mandrel (φ1
+// 20, CA-50: 8φ, inner radius 8): the first hanger's near face at c + Cob + φ1/10 + 8 = c + Cob
+// + 10 instead of c + Cob + 2·φ1/10 = c + Cob + 4, so each leg of the stitching loop is 6 cm
+// longer: 180.7476 + 12 = 192.7476 → 192.7. The nib's stirrup, inside the nib, keeps 89.7.
 TEST_F(FolhasGeradas, MirroredEndsOfCase1GiveOneLengthPerBar) {
     const probe::json j = probe::json::parse(R"({"Comprimento":800,"CargaViga":4,"Cargas":[{"Tipo":2,
         "Ativa":true,"Valor":30,"Distancia":0}],"TipoSecao":0,"SecaoConfirmada":{"b1":25,"h1":70},"Fck":25,
@@ -473,7 +477,7 @@ TEST_F(FolhasGeradas, MirroredEndsOfCase1GiveOneLengthPerBar) {
     ASSERT_EQ(f.Recusa, RecusaApoios::Nenhuma);
     std::vector<std::string> rotulos;
     for (const RotuloApoio& r : f.Rotulos) rotulos.push_back(r.Texto.toStdString());
-    for (const char* r : {"4xN2 6.3mm 180.7cm", "48xN4 5mm 89.7cm"})
+    for (const char* r : {"4xN2 6.3mm 192.7cm", "48xN4 5mm 89.7cm"})
         EXPECT_NE(std::find(rotulos.begin(), rotulos.end(), r), rotulos.end()) << r << " among " << ::testing::PrintToString(rotulos);
     EXPECT_EQ(rotulos.size(), 5u);  // N1 to N5, one each
     for (const std::int32_t c : {5, 6, 7, 8, 9}) EXPECT_EQ(f.Direito.Comprimento[c], f.Esquerdo.Comprimento[c]) << c;

@@ -13,9 +13,9 @@ import ezdxf
 
 # The two ends mirror each other: one label per mark, both ends' bars counted in it.
 TEXTOS = {
-    '6xN1 8mm 148.1cm', '7xN5 5mm 74.2cm', '5xN3 5mm 110.3cm', '6xN4 5mm 59.7cm', '5xN2 6.3mm 127.7cm',
+    '6xN1 8mm 152.1cm', '7xN5 5mm 77.2cm', '5xN3 5mm 110.3cm', '6xN4 5mm 59.7cm', '5xN2 6.3mm 130.7cm',
     'Consumo Aço apoios', 'Peso total de aço',
-    '14.3', '2.3', '6.4', '1.6', '8.9', '3.6', '7.5', 'Construtora Exemplo', '2 x V1',
+    '14.5', '2.3', '6.5', '1.6', '9.1', '3.7', '7.6', 'Construtora Exemplo', '2 x V1',
 }
 # Role code -> (bars: both elevations and the view, width = diameter / 10).
 BARRAS = {5: (4 + 2 + 1, 0.8), 9: (3 + 2 + 1, 0.63), 7: (3 + 2 + 1, 0.5), 8: (3 + 3 + 1, 0.5), 6: (4 + 3 + 1, 0.5)}
