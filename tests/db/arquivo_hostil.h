@@ -3,6 +3,7 @@
 // would, and reading what the folder and the file hold afterwards.
 #include "foundation/banco/esquema.h"
 #include "platform/db/db.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -48,6 +49,18 @@ inline std::vector<std::string> IndicesDoPrograma() {
     std::vector<std::string> v;
     for (const IndiceDoBanco& i : IndicesDoBanco()) v.push_back(std::string("index ") + i.nome);
     return v;
+}
+
+// After a repair in folder `t`: its one backup is the damaged file byte for byte (`antes`), and
+// the new file is sound with the program's own indexes only.
+template <class Pasta>
+void ConferirBackupEEsquema(Pasta& t, const std::string& antes) {
+    const auto backups = Backups(t.ArquivosEmDados());
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(ReadAll(t.Dados(backups[0])), antes);
+    db::Database d = db::DBEngine::OpenDatabase(t.Arquivo());
+    EXPECT_TRUE(ProblemasDoBanco(d).empty());
+    EXPECT_EQ(ObjetosDoEsquema(d), IndicesDoPrograma());
 }
 
 }  // namespace trelvanto::testing

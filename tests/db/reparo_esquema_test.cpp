@@ -55,13 +55,9 @@ TEST_F(BancoTest, SchemasThatDoNotParseOrTakeTheProgramsNamesAreRepairedWithEver
         ASSERT_EQ(t.caixas.mostradas.size(), 1u);
         const QString texto = t.caixas.mostradas[0].texto;
         for (const std::string& s : c.naMensagem) EXPECT_TRUE(texto.contains(QString::fromStdString(s))) << texto.toStdString();
-        const auto backups = Backups(t.ArquivosEmDados());
-        ASSERT_EQ(backups.size(), 1u);
-        EXPECT_EQ(ReadAll(t.Dados(backups[0])), antes);
-
+        ConferirBackupEEsquema(t, antes);
+        if (::testing::Test::HasFatalFailure()) return;
         Database d = DBEngine::OpenDatabase(t.Arquivo());
-        EXPECT_TRUE(ProblemasDoBanco(d).empty());
-        EXPECT_EQ(ObjetosDoEsquema(d), IndicesDoPrograma());
         EXPECT_EQ(Contar(d, "Cliente"), 2);
         EXPECT_EQ(Contar(d, "Obra"), 1);
         EXPECT_EQ(Contar(d, "Viga"), 1);

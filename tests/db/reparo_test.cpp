@@ -241,12 +241,9 @@ TEST_F(BancoTest, PlantedViewsTriggersIndexesAndWrongValuesAreRepaired) {
         });
         EXPECT_EQ(r, 0);
 
-        const auto backups = Backups(t.ArquivosEmDados());
-        ASSERT_EQ(backups.size(), 1u);
-        EXPECT_EQ(ReadAll(t.Dados(backups[0])), antes);
+        ConferirBackupEEsquema(t, antes);
+        if (::testing::Test::HasFatalFailure()) return;
         Database d = DBEngine::OpenDatabase(t.Arquivo());
-        EXPECT_TRUE(ProblemasDoBanco(d).empty());
-        EXPECT_EQ(ObjetosDoEsquema(d), IndicesDoPrograma());
         EXPECT_EQ(Contar(d, "Cliente"), 2);
         EXPECT_EQ(Contar(d, "Direto"), 1);
         EXPECT_EQ(Contar(d, "Ferragem"), 12);
