@@ -566,7 +566,10 @@ TEST_F(FolhaApoiosTeste, DesignedByTheEngineAndExported) {
 // ties. With NBR 9062's γn (Vd 184.8 kN) the engine puts eleven hangers past the main bar's
 // bend at 26.25 + 2.5·j cm (centroid 38.75) and four tie layers at 30 + 3.125 + 3.25·j
 // (centroid 38.0, d = 60 − 38.0 = 22.0 cm); the sheet draws them there, 20 mm clear at least,
-// and a = 38.75 − 20/4 = 33.75 cm is the design's.
+// and a = 38.75 − 20/4 = 33.75 cm is the design's. By hand: the hangers carry Vd, 184.8e3/434.8
+// = 425 mm², 40 mm² a two-legged φ5 → 11; a/d = 1.53 is the long class, a cantilever's tie
+// Vd·a/(0.9·d·fyd) + Hd/fyd = 62.37e6/(0.9·220·434.8) + 36.96e3/434.8 = 724.5 + 85.0 = 809.5 mm²,
+// 250 mm² a φ12.5 loop → 4 layers (3 would leave d 236.25 and still need 759.7 mm²).
 TEST_F(FolhaApoiosTeste, HangersAndTieLayersWhereTheDesignPlacedThem) {
     e.projeto = nullptr;
     Viga& v = e.viga;
