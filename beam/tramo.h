@@ -159,8 +159,9 @@ public:
     // The section button `Comanda`; false when the section was refused (message shown).
     bool ConfirmarSecao();
     // Shows a failure in the user's words (its box named by its caption when a range is to
-    // blame) and, when `levar`, brings its page forward and focuses its box.
-    void Relatar(const FalhaViga& f, bool levar = true);
+    // blame) and, when `levar`, brings its page forward and focuses its box. True only when
+    // the failure is a question (Pergunta) the user answered Sim.
+    bool Relatar(const FalhaViga& f, bool levar = true);
     // The caption the user reads beside the box of that object name ("TextoD(6)").
     QString LegendaDaCaixa(const QString& caixa) const;
 

@@ -2,6 +2,7 @@
 // dimensioned drawing), the materials and bar-diameter page, and the beam records: reading a
 // beam or the template onto every page, storing them, and the check before saving.
 #include "beam/tramo.h"
+#include "beam/fluxo_folhas_comum.h"
 
 #include "foundation/edicao.h"
 #include "foundation/ambiente.h"
@@ -423,7 +424,7 @@ QString Tramo::LegendaDaCaixa(const QString& caixa) const {
     return caixa;
 }
 
-void Tramo::Relatar(const FalhaViga& f, bool levar) {
+bool Tramo::Relatar(const FalhaViga& f, bool levar) {
     // Every message breaks its lines at "/013", whichever check it comes from.
     QString texto = AplicarQuebras(L("Messages", f.Texto));
     if (f.Nomeada) {
@@ -435,12 +436,16 @@ void Tramo::Relatar(const FalhaViga& f, bool levar) {
     } else if (!f.Valor.isEmpty() || !f.Valor2.isEmpty()) {
         texto = SubstituirValores(texto, f.Valor, f.Valor2);
     }
-    // A refusal warns, as every form's refusals do.
-    MostrarMensagem(texto, L("Messages", f.Titulo), Botoes::Ok, Icone::Exclamacao);
-    if (!levar) return;
+    // A refusal warns, as every form's refusals do; a design that fails is an error; a
+    // question is answered.
+    const Resposta r = f.Pergunta ? MostrarMensagem(texto, L("Messages", f.Titulo), Botoes::SimNao, Icone::Pergunta)
+                                  : MostrarMensagem(texto, L("Messages", f.Titulo), Botoes::Ok,
+                                                    f.Critica ? Icone::Critico : Icone::Exclamacao);
+    const bool aceita = f.Pergunta && r == Resposta::Sim;
+    if (!levar || aceita) return aceita;
     if (f.Pagina >= 0) Pasta->setCurrentIndex(f.Pagina);
-    if (f.Foco.isEmpty()) return;
-    FocarParaCorrigir(findChild<QWidget*>(f.Foco));
+    if (!f.Foco.isEmpty()) FocarParaCorrigir(findChild<QWidget*>(f.Foco));
+    return false;
 }
 
 namespace {
@@ -500,8 +505,18 @@ bool Tramo::EstaCorreto() {
     e.AlturaSecao = doc_.Propriedades().AlturaSecao;
     e.LarguraSecao = doc_.Propriedades().LarguraSecao;
     e.FolgaMm = doc_.editor().Folga;
+    e.ApoioMm = doc_.editor().Apoio;
     for (std::size_t r = 1; r < tabelaBitolas_.size(); ++r) e.Bitolas.push_back(tabelaBitolas_[r].Bitola);
-    const auto f = ValidarViga(e);
+    // The table the results step designs with: what it would refuse is refused now.
+    e.Ferragem = fluxo_folhas::Ferragem();
+    auto f = ValidarViga(e);
+    if (f && f->Pergunta) {
+        // A ratio between 4 % and 6 % is asked as the results step asks it; Sim goes on to the
+        // checks after it.
+        if (!Relatar(*f)) return false;
+        e.TaxaElevadaAceita = true;
+        f = ValidarViga(e);
+    }
     if (!f) return true;
     if (!f->Aviso) {
         Relatar(*f);
