@@ -207,7 +207,9 @@ private:
     void EscolherLinha(int linha);
     void AvisarCargaForaDoVao();
     void AvisarSecaoDesatualizada(bool desatualizada);
-    void DistanciaConcluida(int tipo);
+    // The span box or a distance box left by the user (its focus gone elsewhere than to a
+    // message): the loads checked against the span when one of them was typed since.
+    void CaixaDoVaoDeixada(const QObject* caixa);
     void SetaPressionada(int i, std::int16_t botao, float x);
     void SetaMovida(int i, std::int16_t botao, float x);
     void SetaSolta(int i, std::int16_t botao);
@@ -216,7 +218,6 @@ private:
     void MostrarCargas();  // pictures and rows from the scene
     void MostrarDistancia(int tipo, double cm);
     void ComprimentoEditado();
-    void ComprimentoConcluido();
     void EngasteEditado(int lado);
     void AplicarTabulacao();
 
@@ -279,6 +280,7 @@ private:
     QStringList nomesSecao_;
     bool lendoDados_ = false;   // the document is being put on the controls
     bool avisandoVao_ = false;  // a load beyond the span is being told (no second message)
+    bool conferirVao_ = false;  // a span or distance typed since the loads were checked against it
     bool carregado_ = false;
     // The pages' size over their design size: the font's size over the design's (never below
     // 1). Every control placed in twips stands at its twips times this.

@@ -301,6 +301,8 @@ bool Tramo::eventFilter(QObject* alvo, QEvent* evento) {
                 if (!g->childAt(m->position().toPoint())) rodaArmada_ = -1;
             }
         }
+    } else if (t == QEvent::FocusOut && (alvo == TextoCompr || alvo == TextoCd[3] || alvo == TextoCd[4])) {
+        CaixaDoVaoDeixada(alvo);
     } else if (t == QEvent::Wheel && alvo == Grupo[3]) {
         if (rodaArmada_ < 0 || !Grupo[3]->isEnabled()) return false;
         const auto* w = static_cast<QWheelEvent*>(evento);

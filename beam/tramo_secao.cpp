@@ -402,7 +402,9 @@ QString Tramo::LegendaDaCaixa(const QString& caixa) const {
     static const char* const consolo[6] = {"b", "c", "h", "e", "B", "H"};
     static const char* const extremo[4] = {"b", "c", "h", "a"};
     if (nome == QLatin1String("TextoC") && i >= 0 && i < 5) return texto(RotuloCarga[i]);
-    if (nome == QLatin1String("TextoCd") && (i == 3 || i == 4)) return texto(RotuloCarga[i]);
+    // A distance box by its load and its own caption: the load's value box has the load's alone.
+    if (nome == QLatin1String("TextoCd") && (i == 3 || i == 4))
+        return texto(RotuloCarga[i]) + QStringLiteral(" - ") + texto(DistanteA[i]);
     if (nome == QLatin1String("EngasteTexto") && (i == 0 || i == 1)) return texto(i == 0 ? EngEsq : EngDir);
     if (nome == QLatin1String("TextoB") && i >= 0 && i < 5) return texto(LabelB[i]);
     if (nome == QLatin1String("TextoH") && i >= 0 && i < 5) return texto(LabelH[i]);
@@ -483,6 +485,9 @@ std::optional<FalhaViga> Tramo::FalhaNasCaixas(bool soSecao) const {
 }
 
 bool Tramo::EstaCorreto() {
+    // The loads are checked against the span here: leaving a box typed before is not asked
+    // about again.
+    conferirVao_ = false;
     // The boxes as the screen shows them come first: an emptied box is never stored as the
     // value it held before.
     if (const auto f = FalhaNasCaixas()) {
