@@ -48,24 +48,9 @@ void Marcar(int id, bool v) {
 void Modo(int m) {
     if (hospedeiro()) hospedeiro()->ModoBarras(m);
 }
-QString Mensagem(const char* chave) { return LerIdioma(QStringLiteral("Messages"), QString::fromLatin1(chave)); }
 QString L(const char* secao, const char* chave) { return LerIdioma(QLatin1String(secao), QLatin1String(chave)); }
 
 }  // namespace
-
-VereditoResultados VerificarResultados(bool erroCortante, std::int32_t estacoesSemSolucao, double taxaMaxima) {
-    if (erroCortante) return VereditoResultados::ErroCortante;
-    if (estacoesSemSolucao > 0) return VereditoResultados::SemSolucao;
-    // The beam's largest ratio is never negative (0 when no station passes 4 %): the
-    // stations without a solution are counted above, not told by the ratio.
-    switch (ClassificaTaxa(taxaMaxima)) {
-    case ClasseTaxa::AcimaDeSeis: return VereditoResultados::TaxaExcessiva;
-    case ClasseTaxa::EntreQuatroESeis: return VereditoResultados::TaxaElevada;
-    case ClasseTaxa::SemSolucao:
-    case ClasseTaxa::AteQuatro: break;
-    }
-    return VereditoResultados::Passa;
-}
 
 Capa::Capa(ServicosCapa servicos, QWidget* pai) : QWidget(pai), servicos_(std::move(servicos)) {
     setObjectName(QStringLiteral("Capa"));
@@ -344,27 +329,9 @@ bool Capa::CalcularEVerificar(Tramo* t) {
         doc.DefinirVigaDimensionada(true);
     }
     if (!verificar_) return true;
-    const double r = c.fluxo.TaxaMaxima;
-    const QString taxa = FormatarNumero(r, QStringLiteral("0.0%"));
-    switch (VerificarResultados(ComoBool(c.fluxo.ErroCortante), semSolucao_, r)) {
-    case VereditoResultados::Passa: return true;
-    case VereditoResultados::ErroCortante:
-        MostrarMensagem(AplicarQuebras(Mensagem("020")), Mensagem("022"), Botoes::Ok, Icone::Critico);
-        break;
-    case VereditoResultados::SemSolucao:
-        MostrarMensagem(SubstituirValores(AplicarQuebras(Mensagem("780")), QString::number(semSolucao_)),
-                        Mensagem("782"), Botoes::Ok, Icone::Critico);
-        break;
-    case VereditoResultados::TaxaExcessiva:
-        MostrarMensagem(SubstituirValores(AplicarQuebras(Mensagem("072")), taxa), Mensagem("074"), Botoes::Ok,
-                        Icone::Exclamacao);
-        break;
-    case VereditoResultados::TaxaElevada:
-        if (MostrarMensagem(SubstituirValores(AplicarQuebras(Mensagem("016")), taxa), Mensagem("018"),
-                            Botoes::SimNao, Icone::Pergunta) == Resposta::Sim)
-            return true;
-        break;
-    }
+    // The checks the save of the beam made too (RecusaDoCalculo): one rule, told in one way.
+    const auto f = FalhaDosResultados(ComoBool(c.fluxo.ErroCortante), semSolucao_, c.fluxo.TaxaMaxima);
+    if (!f || t->Relatar(*f, false)) return true;
     if (voltarAoEditor_) VoltarAoEditor();
     return false;
 }

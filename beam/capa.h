@@ -7,6 +7,7 @@
 // analysis and the beam design when the beam document says they are stale, refuses a step
 // whose results fail their checks and sends the user back to the editor. It reaches the main
 // window only through `hospedeiro()` and the shared state through `contexto()`.
+#include "beam/validacao_viga.h"
 #include "engine/barras.h"
 #include "engine/materiais.h"
 #include "engine/viga_dimensiona.h"
@@ -35,13 +36,6 @@ struct ServicosCapa {
     // when the user chose to stay where he is (Cancelar, Escape).
     std::function<bool()> GravarBitolasAlteradas;
 };
-
-// What the checks before steps 182 and 185 decide.
-enum class VereditoResultados { Passa, ErroCortante, SemSolucao, TaxaExcessiva, TaxaElevada };
-// The shear check first, then stations without a flexure solution, then the largest ratio
-// as the engine classes it (ClassificaTaxa): above its refusal limit refused, between the
-// NBR 6118 maximum and that limit asked, within the maximum passed.
-VereditoResultados VerificarResultados(bool erroCortante, std::int32_t estacoesSemSolucao, double taxaMaxima);
 
 class Capa : public QWidget, public PainelFluxo {
 public:

@@ -127,6 +127,9 @@ void DocumentoViga::DefinirDimensao(int k, double cm) {
 
 std::optional<FalhaViga> DocumentoViga::ConfirmarSecao() {
     const DimensoesSecao& d = editor_.SecaoEntrada;
+    // A dimension past what the engine takes is refused here, by its box, before its area and
+    // weight are shown as if they were a section's.
+    if (auto f = DimensoesForaDaFaixa(viga_.TipoSecao, d)) return f;
     if (auto f = ValidarSecaoViga(viga_.TipoSecao, d)) return f;
     // Found on a copy first: a section without area changes nothing.
     Secao s;

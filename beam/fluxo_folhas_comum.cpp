@@ -53,28 +53,4 @@ void MostrarRecusa(const QString& mensagem, const QString& titulo) {
     MostrarMensagem(mensagem, titulo, Botoes::Ok, Icone::Exclamacao);
 }
 
-namespace {
-std::function<TabelaFerragem()>& FonteFerragem() {
-    static std::function<TabelaFerragem()> fonte;
-    return fonte;
-}
-}  // namespace
-
-void DefinirFerragem(std::function<TabelaFerragem()> ferragem) { FonteFerragem() = std::move(ferragem); }
-TabelaFerragem Ferragem() { return FonteFerragem() ? FonteFerragem()() : FerragemPadrao(); }
-
-TabelaFerragem FerragemDoRecordset(const db::Recordset& tabela) {
-    TabelaFerragem t;
-    try {
-        if (!tabela.IsOpen()) return t;
-        db::Recordset r = tabela.Clone();
-        if (r.Bof() && r.Eof()) return t;
-        for (r.MoveFirst(); !r.Eof(); r.MoveNext())
-            if (!r["Bitola"].IsNull()) t.push_back({r["Bitola"].AsDouble(), r["Area"].AsDouble(), r["Peso"].AsDouble()});
-    } catch (const std::exception&) {
-        return {};
-    }
-    return t;
-}
-
 }  // namespace trelvanto::fluxo_folhas

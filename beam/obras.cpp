@@ -259,6 +259,15 @@ std::int32_t AcharViga(db::Database& banco, std::int32_t codigoObra, const QStri
     return codigo;
 }
 
+bool OutraVigaDeMesmoNome(db::Database& banco, std::int32_t codigoObra, const QString& nome, std::int32_t codigoViga) {
+    db::Recordset rs = banco.OpenRecordset(
+        "SELECT [CodigoViga] FROM [Viga] WHERE [NomeViga] = ? AND [CodigoObra] = ? AND [CodigoViga] <> ?",
+        db::dbOpenSnapshot, {nome, codigoObra, codigoViga});
+    const bool achou = !(rs.Bof() && rs.Eof());
+    rs.Close();
+    return achou;
+}
+
 double NumeroDaCaixa(const QString& texto) {
     QString t = texto.trimmed();
     if (t.isEmpty()) return 0;
@@ -282,8 +291,12 @@ std::optional<FalhaViga> ValidarEntradaViga(db::Database& banco, const EntradaVi
         return f;
     };
     const QString nome = e.Nome.trimmed();
-    if (e.Nova || nome.compare(e.NomeDaLinha.trimmed(), Qt::CaseInsensitive) != 0) {
-        if (!nome.isEmpty() && AcharViga(banco, e.CodigoObra, nome) != 0) return falha("093", "094", "TextoV(0)");
+    // A name typed anew, a change of case included ("V1" to "v1"), must not be another beam's
+    // of the work (names compare without case): any beam of that name but this row's own key.
+    // A name left as it was is not asked about again.
+    if (e.Nova || nome != e.NomeDaLinha.trimmed()) {
+        if (!nome.isEmpty() && OutraVigaDeMesmoNome(banco, e.CodigoObra, nome, e.Nova ? 0 : e.CodigoViga))
+            return falha("093", "094", "TextoV(0)");
     }
     if (nome.isEmpty()) return falha("092", "094", "TextoV(0)");
     if (TemCaractereDeControle(nome)) {
@@ -294,6 +307,7 @@ std::optional<FalhaViga> ValidarEntradaViga(db::Database& banco, const EntradaVi
     if (nome.size() > TamanhoMaximoNomeObra) {
         FalhaViga f = falha("400", "402", "TextoV(0)");
         f.Valor = nome;
+        f.Valor2 = QString::number(nome.size());
         return f;
     }
     const double qde = NumeroDaCaixa(e.Quantidade);

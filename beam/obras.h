@@ -107,6 +107,8 @@ void MarcarCamposIlegiveis(db::Database& banco, std::int32_t codigoObra, std::ve
 // The key of the beam `nome` (compared without regard to case; a bound value) of the work;
 // 0 when there is none.
 std::int32_t AcharViga(db::Database& banco, std::int32_t codigoObra, const QString& nome);
+// Whether a beam of the work other than `codigoViga` (0: any) is named `nome`, case aside.
+bool OutraVigaDeMesmoNome(db::Database& banco, std::int32_t codigoObra, const QString& nome, std::int32_t codigoViga);
 
 // The beam list's entry as typed.
 struct EntradaViga {

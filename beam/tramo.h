@@ -159,8 +159,9 @@ public:
     // The section button `Comanda`; false when the section was refused (message shown).
     bool ConfirmarSecao();
     // Shows a failure in the user's words (its box named by its caption when a range is to
-    // blame) and, when `levar`, brings its page forward and focuses its box.
-    void Relatar(const FalhaViga& f, bool levar = true);
+    // blame) and, when `levar`, brings its page forward and focuses its box. True only when
+    // the failure is a question (Pergunta) the user answered Sim.
+    bool Relatar(const FalhaViga& f, bool levar = true);
     // The caption the user reads beside the box of that object name ("TextoD(6)").
     QString LegendaDaCaixa(const QString& caixa) const;
 
@@ -206,7 +207,9 @@ private:
     void EscolherLinha(int linha);
     void AvisarCargaForaDoVao();
     void AvisarSecaoDesatualizada(bool desatualizada);
-    void DistanciaConcluida(int tipo);
+    // The span box or a distance box left by the user (its focus gone elsewhere than to a
+    // message): the loads checked against the span when one of them was typed since.
+    void CaixaDoVaoDeixada(const QObject* caixa);
     void SetaPressionada(int i, std::int16_t botao, float x);
     void SetaMovida(int i, std::int16_t botao, float x);
     void SetaSolta(int i, std::int16_t botao);
@@ -215,7 +218,6 @@ private:
     void MostrarCargas();  // pictures and rows from the scene
     void MostrarDistancia(int tipo, double cm);
     void ComprimentoEditado();
-    void ComprimentoConcluido();
     void EngasteEditado(int lado);
     void AplicarTabulacao();
 
@@ -278,6 +280,7 @@ private:
     QStringList nomesSecao_;
     bool lendoDados_ = false;   // the document is being put on the controls
     bool avisandoVao_ = false;  // a load beyond the span is being told (no second message)
+    bool conferirVao_ = false;  // a span or distance typed since the loads were checked against it
     bool carregado_ = false;
     // The pages' size over their design size: the font's size over the design's (never below
     // 1). Every control placed in twips stands at its twips times this.

@@ -260,7 +260,11 @@ void Tramo::MostrarDocumento() {
     if (v.LigaConsole >= 0 && v.LigaConsole <= 2) LigaConsole[v.LigaConsole]->setChecked(true);
     for (int k = 0; k < 5; ++k) TextoC[k]->setText(doc_.CargaAtiva(k) ? TextoNumero(e.ValorDigitado[k]) : TextoOuVazio(e.ValorDigitado[k]));
     // The distance as stored (two decimals, as typed), never rounded for the show.
-    for (int k = 3; k < 5; ++k) TextoCd[k]->setText(doc_.CargaAtiva(k) ? FormatarNumero(doc_.Distancia(k), QStringLiteral("####0.0#")) : QString());
+    // A distance as the page shows every distance (MostrarDistancia: each decimal it holds).
+    for (int k = 3; k < 5; ++k) {
+        if (doc_.CargaAtiva(k)) MostrarDistancia(k, doc_.Distancia(k));
+        else TextoCd[k]->clear();
+    }
     AtualizarLado(Lado::Esq);
     AtualizarLado(Lado::Dir);
     cena_.MudarElementos(doc_);
@@ -301,6 +305,8 @@ bool Tramo::eventFilter(QObject* alvo, QEvent* evento) {
                 if (!g->childAt(m->position().toPoint())) rodaArmada_ = -1;
             }
         }
+    } else if (t == QEvent::FocusOut && (alvo == TextoCompr || alvo == TextoCd[3] || alvo == TextoCd[4])) {
+        CaixaDoVaoDeixada(alvo);
     } else if (t == QEvent::Wheel && alvo == Grupo[3]) {
         if (rodaArmada_ < 0 || !Grupo[3]->isEnabled()) return false;
         const auto* w = static_cast<QWheelEvent*>(evento);

@@ -2,6 +2,7 @@
 // dimensioned drawing), the materials and bar-diameter page, and the beam records: reading a
 // beam or the template onto every page, storing them, and the check before saving.
 #include "beam/tramo.h"
+#include "beam/fluxo_folhas_comum.h"
 
 #include "foundation/edicao.h"
 #include "foundation/ambiente.h"
@@ -401,7 +402,9 @@ QString Tramo::LegendaDaCaixa(const QString& caixa) const {
     static const char* const consolo[6] = {"b", "c", "h", "e", "B", "H"};
     static const char* const extremo[4] = {"b", "c", "h", "a"};
     if (nome == QLatin1String("TextoC") && i >= 0 && i < 5) return texto(RotuloCarga[i]);
-    if (nome == QLatin1String("TextoCd") && (i == 3 || i == 4)) return texto(RotuloCarga[i]);
+    // A distance box by its load and its own caption: the load's value box has the load's alone.
+    if (nome == QLatin1String("TextoCd") && (i == 3 || i == 4))
+        return texto(RotuloCarga[i]) + QStringLiteral(" - ") + texto(DistanteA[i]);
     if (nome == QLatin1String("EngasteTexto") && (i == 0 || i == 1)) return texto(i == 0 ? EngEsq : EngDir);
     if (nome == QLatin1String("TextoB") && i >= 0 && i < 5) return texto(LabelB[i]);
     if (nome == QLatin1String("TextoH") && i >= 0 && i < 5) return texto(LabelH[i]);
@@ -423,7 +426,7 @@ QString Tramo::LegendaDaCaixa(const QString& caixa) const {
     return caixa;
 }
 
-void Tramo::Relatar(const FalhaViga& f, bool levar) {
+bool Tramo::Relatar(const FalhaViga& f, bool levar) {
     // Every message breaks its lines at "/013", whichever check it comes from.
     QString texto = AplicarQuebras(L("Messages", f.Texto));
     if (f.Nomeada) {
@@ -435,12 +438,16 @@ void Tramo::Relatar(const FalhaViga& f, bool levar) {
     } else if (!f.Valor.isEmpty() || !f.Valor2.isEmpty()) {
         texto = SubstituirValores(texto, f.Valor, f.Valor2);
     }
-    // A refusal warns, as every form's refusals do.
-    MostrarMensagem(texto, L("Messages", f.Titulo), Botoes::Ok, Icone::Exclamacao);
-    if (!levar) return;
+    // A refusal warns, as every form's refusals do; a design that fails is an error; a
+    // question is answered.
+    const Resposta r = f.Pergunta ? MostrarMensagem(texto, L("Messages", f.Titulo), Botoes::SimNao, Icone::Pergunta)
+                                  : MostrarMensagem(texto, L("Messages", f.Titulo), Botoes::Ok,
+                                                    f.Critica ? Icone::Critico : Icone::Exclamacao);
+    const bool aceita = f.Pergunta && r == Resposta::Sim;
+    if (!levar || aceita) return aceita;
     if (f.Pagina >= 0) Pasta->setCurrentIndex(f.Pagina);
-    if (f.Foco.isEmpty()) return;
-    FocarParaCorrigir(findChild<QWidget*>(f.Foco));
+    if (!f.Foco.isEmpty()) FocarParaCorrigir(findChild<QWidget*>(f.Foco));
+    return false;
 }
 
 namespace {
@@ -478,6 +485,9 @@ std::optional<FalhaViga> Tramo::FalhaNasCaixas(bool soSecao) const {
 }
 
 bool Tramo::EstaCorreto() {
+    // The loads are checked against the span here: leaving a box typed before is not asked
+    // about again.
+    conferirVao_ = false;
     // The boxes as the screen shows them come first: an emptied box is never stored as the
     // value it held before.
     if (const auto f = FalhaNasCaixas()) {
@@ -500,8 +510,18 @@ bool Tramo::EstaCorreto() {
     e.AlturaSecao = doc_.Propriedades().AlturaSecao;
     e.LarguraSecao = doc_.Propriedades().LarguraSecao;
     e.FolgaMm = doc_.editor().Folga;
+    e.ApoioMm = doc_.editor().Apoio;
     for (std::size_t r = 1; r < tabelaBitolas_.size(); ++r) e.Bitolas.push_back(tabelaBitolas_[r].Bitola);
-    const auto f = ValidarViga(e);
+    // The table the results step designs with: what it would refuse is refused now.
+    e.Ferragem = fluxo_folhas::Ferragem();
+    auto f = ValidarViga(e);
+    if (f && f->Pergunta) {
+        // A ratio between 4 % and 6 % is asked as the results step asks it; Sim goes on to the
+        // checks after it.
+        if (!Relatar(*f)) return false;
+        e.TaxaElevadaAceita = true;
+        f = ValidarViga(e);
+    }
     if (!f) return true;
     if (!f->Aviso) {
         Relatar(*f);

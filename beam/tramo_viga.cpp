@@ -7,6 +7,7 @@
 #include "foundation/numeros.h"
 #include "foundation/idioma.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -51,8 +52,9 @@ QIcon SinalIcone(bool mais) {
     if (mais) g.fillRect(5, 1, 2, 10, QColor(0, 120, 0));
     return QIcon(p);
 }
-// The distance as stored: two decimals as typed, one from a drag (never rounded for the show).
-QString TextoDistancia(double cm) { return FormatarNumero(cm, QStringLiteral("####0.0#")); }
+// The distance as stored, with every decimal it holds as every other box shows its value
+// (never rounded for the show), and at least the one decimal a drag's figure carries.
+QString TextoDistancia(double cm) { return FormatarNumero(cm, QStringLiteral("####0.0#####")); }
 }  // namespace
 
 void Tramo::MontarPaginaViga(QWidget* pagina) {
@@ -194,7 +196,7 @@ void Tramo::MontarPaginaViga(QWidget* pagina) {
             TextoCd[k] = caixa(QStringLiteral("TextoCd(%1)").arg(k), lugar::ColDistancia, 0, lugar::CaixaL, 2);
             DistanteA[k] = rotulo(QStringLiteral("DistanteA(%1)").arg(k), {}, lugar::ColRotuloDist, 0, 1260);
             connect(TextoCd[k], &QLineEdit::textEdited, this, [this, k] { DistanciaEditada(k); });
-            connect(TextoCd[k], &QLineEdit::editingFinished, this, [this, k] { DistanciaConcluida(k); });
+            TextoCd[k]->installEventFilter(this);  // left: CaixaDoVaoDeixada
         }
     }
     for (int k = 0; k < 5; ++k) {
@@ -210,7 +212,7 @@ void Tramo::MontarPaginaViga(QWidget* pagina) {
         if (auto n = LerNumero(t)) doc_.DefinirQuantidade(static_cast<std::int16_t>(std::clamp(*n, 0.0, 32767.0)));
     });
     connect(TextoCompr, &QLineEdit::textEdited, this, [this] { ComprimentoEditado(); });
-    connect(TextoCompr, &QLineEdit::editingFinished, this, [this] { ComprimentoConcluido(); });
+    TextoCompr->installEventFilter(this);  // left: CaixaDoVaoDeixada
     for (int l = 0; l < 2; ++l)
         connect(EngasteTexto[l], &QLineEdit::textEdited, this, [this, l] { EngasteEditado(l); });
 
@@ -356,6 +358,7 @@ void Tramo::ValorEditado(int tipo) {
 
 void Tramo::DistanciaEditada(int tipo) {
     if (lendoDados_) return;
+    conferirVao_ = true;
     auto n = LerNumero(TextoCd[tipo]->text());
     if (!n) return;
     // The distance is kept as typed; one beyond the span is refused when the box is left.
@@ -367,8 +370,21 @@ void Tramo::DistanciaEditada(int tipo) {
     }
 }
 
-void Tramo::DistanciaConcluida(int tipo) {
-    if (lendoDados_ || !doc_.CargaAtiva(tipo)) return;
+namespace {
+// A box that loses the focus to a message on show (its own refusal of a key, a check at
+// "Gravar") is not left by the user: its check waits until the user leaves it, so that a second
+// message never stacks on the first.
+bool FocoFoiParaMensagem() { return QApplication::activeModalWidget() != nullptr; }
+}  // namespace
+
+void Tramo::CaixaDoVaoDeixada(const QObject* caixa) {
+    if (lendoDados_ || FocoFoiParaMensagem()) return;
+    if (caixa == TextoCompr) MudarElementos();
+    // Once the span or a distance is entered (not while typing: on the way to 450 the span is 4
+    // and 45 for a moment), a point load the span does not reach is named, and stays put. Only
+    // what the user typed since the loads were last checked is checked again.
+    if (!conferirVao_) return;
+    conferirVao_ = false;
     AvisarCargaForaDoVao();
 }
 
@@ -388,15 +404,9 @@ void Tramo::AvisarCargaForaDoVao() {
 
 void Tramo::ComprimentoEditado() {
     if (lendoDados_) return;
+    conferirVao_ = true;
     if (auto n = LerNumero(TextoCompr->text())) doc_.DefinirComprimento(*n);
     MudarElementos();
-}
-
-void Tramo::ComprimentoConcluido() {
-    MudarElementos();
-    // Once the span is entered (not while typing: on the way to 450 it is 4 and 45 for a
-    // moment), a point load the shorter span no longer reaches is named, and stays put.
-    if (!lendoDados_) AvisarCargaForaDoVao();
 }
 
 void Tramo::EngasteEditado(int lado) {

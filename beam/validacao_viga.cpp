@@ -2,6 +2,7 @@
 
 #include "engine/catalogo_secoes.h"
 #include "engine/consolo_dimensiona.h"
+#include "engine/regras.h"
 #include "engine/regras_nbr6118.h"
 #include "foundation/numeros.h"
 
@@ -33,7 +34,82 @@ std::optional<FalhaViga> Presentes(std::initializer_list<std::pair<double, QStri
 bool Zero(std::initializer_list<double> v) {
     return std::all_of(v.begin(), v.end(), [](double x) { return x == 0; });
 }
+
+// A value outside what its box takes for `entrada` (Messages 620, title 768), with that range:
+// never below 0, as no box of the editor takes a minus, and a bound the engine refuses itself
+// (an open one) moved in by the last decimal the box holds (`casas`), so that the numbers told
+// are ones the box takes.
+FalhaViga ForaDaFaixa(EntradaCalculo entrada, int casas, int pagina, const QString& caixa) {
+    const FaixaEntrada faixa = FaixaDaEntrada(entrada);
+    const double passo = std::pow(10.0, -casas);
+    FalhaViga f = Falha("620", "768", pagina, caixa);
+    f.Faixa = true;
+    f.Minimo = faixa.Minimo < 0 ? 0.0 : faixa.Aberta ? faixa.Minimo + passo : faixa.Minimo;
+    f.Maximo = faixa.Aberta ? faixa.Maximo - passo : faixa.Maximo;
+    return f;
+}
+
+// The boxes of the section page hold two decimals.
+constexpr int CasasSecao = 2;
+
+// The dimensions `forma` uses, each against the range of a section dimension.
+std::optional<FalhaViga> DimensaoForaDaFaixa(std::int16_t tipo, const DimensoesSecao& d) {
+    const FormaSecao* forma = FormaDaSecao(tipo);
+    if (!forma) return std::nullopt;
+    for (int k = 0; k < NumeroDimensoes; ++k)
+        if (((forma->Usadas >> k) & 1u) &&
+            !EntradaAceita(EntradaCalculo::DimensaoSecao, ValorDimensao(d, static_cast<Dimensao>(k))))
+            return ForaDaFaixa(EntradaCalculo::DimensaoSecao, CasasSecao, 3, k < 5 ? B(k + 1) : H(k - 4));
+    return std::nullopt;
+}
 }  // namespace
+
+VereditoResultados VerificarResultados(bool erroCortante, std::int32_t estacoesSemSolucao, double taxaMaxima) {
+    if (erroCortante) return VereditoResultados::ErroCortante;
+    if (estacoesSemSolucao > 0) return VereditoResultados::SemSolucao;
+    // The beam's largest ratio is never negative (0 when no station passes 4 %): the
+    // stations without a solution are counted above, not told by the ratio.
+    switch (ClassificaTaxa(taxaMaxima)) {
+    case ClasseTaxa::AcimaDeSeis: return VereditoResultados::TaxaExcessiva;
+    case ClasseTaxa::EntreQuatroESeis: return VereditoResultados::TaxaElevada;
+    case ClasseTaxa::SemSolucao:
+    case ClasseTaxa::AteQuatro: break;
+    }
+    return VereditoResultados::Passa;
+}
+
+std::optional<FalhaViga> FalhaDosResultados(bool erroCortante, std::int32_t estacoesSemSolucao, double taxaMaxima,
+                                            bool taxaElevadaAceita) {
+    const QString taxa = FormatarNumero(taxaMaxima, QStringLiteral("0.0%"));
+    FalhaViga f;
+    switch (VerificarResultados(erroCortante, estacoesSemSolucao, taxaMaxima)) {
+    case VereditoResultados::Passa: return std::nullopt;
+    case VereditoResultados::ErroCortante:
+        f = Falha("020", "022", -1);
+        f.Critica = true;
+        return f;
+    case VereditoResultados::SemSolucao:
+        f = Falha("780", "782", -1);
+        f.Valor = QString::number(estacoesSemSolucao);
+        f.Critica = true;
+        return f;
+    case VereditoResultados::TaxaExcessiva:
+        f = Falha("072", "074", -1);
+        f.Valor = taxa;
+        return f;
+    case VereditoResultados::TaxaElevada:
+        if (taxaElevadaAceita) return std::nullopt;
+        f = Falha("016", "018", -1);
+        f.Valor = taxa;
+        f.Pergunta = true;
+        return f;
+    }
+    return std::nullopt;
+}
+
+std::optional<FalhaViga> DimensoesForaDaFaixa(std::int16_t tipo, const DimensoesSecao& d) {
+    return DimensaoForaDaFaixa(tipo, d);
+}
 
 std::optional<FalhaViga> FalhaDaCaixa(const QString& caixa, const QString& texto, int pagina, bool negativos) {
     const QString t = texto.trimmed();
@@ -154,14 +230,21 @@ std::optional<FalhaViga> ValidarViga(const EntradaValidacao& e) {
         }
     }
 
-    // The values the engine would refuse, each named by its box.
-    if (auto f = ForaDaFaixaDoCalculo(v)) return f;
-    if (!(std::isfinite(e.FolgaMm) && e.FolgaMm >= 0 && e.FolgaMm <= FolgaMaximaMm)) {
-        FalhaViga f = Falha("620", "768", 2, QStringLiteral("FolgaMax"));
-        f.Faixa = true;
-        f.Maximo = FolgaMaximaMm;
-        return f;
-    }
+    // The values the engine would refuse, each named by its box; the section's dimensions only
+    // once "Validar" has confirmed what the boxes show (until then it is asked for, below).
+    if (auto f = ForaDaFaixaDoCalculo(v, e.SecaoCalculada)) return f;
+    // The gap and the bearing within what the element elevation draws.
+    const struct {
+        double mm, maximo;
+        const char* caixa;
+    } medidas[] = {{e.FolgaMm, FolgaMaximaMm, "FolgaMax"}, {e.ApoioMm, ApoioMaximoMm, "ApoioMax"}};
+    for (const auto& m : medidas)
+        if (!(std::isfinite(m.mm) && m.mm >= 0 && m.mm <= m.maximo)) {
+            FalhaViga f = Falha("620", "768", 2, QString::fromLatin1(m.caixa));
+            f.Faixa = true;
+            f.Maximo = m.maximo;
+            return f;
+        }
     // NBR 6118 18.3.3.2: the engine refuses a stirrup under 5 mm; the table may list thinner bars.
     if (!EstriboAceito(b.Estribo)) return Falha("860", "764", 4, QStringLiteral("Combo(0)"));
 
@@ -188,8 +271,12 @@ std::optional<FalhaViga> ValidarViga(const EntradaValidacao& e) {
         return Falha("230", "232", 2, QStringLiteral("TextoConsEsq(1)"));
     if (pilar(e.ArranjoApoio[1]) && CentesimosCm(v.CDc) < CentesimosCm(v.ADb))
         return Falha("230", "232", 2, QStringLiteral("TextoConsDir(1)"));
-    // Last, the engine itself: whatever else it refuses is told now, never at a later step.
-    if (auto f = RecusaDoCalculo(v, e.Bitolas)) return f;
+    // Last, the engine itself: whatever else it refuses, and whatever the results step would
+    // refuse of its design, is told now, never at a later step.
+    TabelaFerragem nominal;
+    if (e.Ferragem.empty())
+        for (double d : e.Bitolas) nominal.push_back({d, 3.14159265358979 * d * d / 400.0, 0.0});
+    if (auto f = RecusaDoCalculo(v, e.Ferragem.empty() ? nominal : e.Ferragem, e.TaxaElevadaAceita)) return f;
     if ((e.TipoSecao == 0 || e.TipoSecao == 1) &&
         (!MesmoComprimento(v.AEb, e.LarguraSecao) || !MesmoComprimento(v.ADb, e.LarguraSecao))) {
         FalhaViga f = Falha("236", "234", 2);
@@ -212,45 +299,37 @@ std::optional<FalhaViga> CargaForaDoVao(const std::vector<Carga>& cargas, double
     return std::nullopt;
 }
 
-std::optional<FalhaViga> ForaDaFaixaDoCalculo(const Viga& v) {
+std::optional<FalhaViga> ForaDaFaixaDoCalculo(const Viga& v, bool secao) {
     std::optional<FalhaViga> f;
-    auto testar = [&](EntradaCalculo entrada, double valor, int pagina, const QString& caixa) {
-        if (f || EntradaAceita(entrada, valor)) return;
-        const FaixaEntrada faixa = FaixaDaEntrada(entrada);
-        FalhaViga x = Falha("620", "768", pagina, caixa);
-        x.Faixa = true;
-        x.Minimo = faixa.Minimo;
-        x.Maximo = faixa.Maximo;
-        f = x;
+    auto testar = [&](EntradaCalculo entrada, double valor, int casas, int pagina, const QString& caixa) {
+        if (!f && !EntradaAceita(entrada, valor)) f = ForaDaFaixa(entrada, casas, pagina, caixa);
     };
-    testar(EntradaCalculo::Engaste, v.EngasteEsq, 1, QStringLiteral("EngasteTexto(0)"));
-    testar(EntradaCalculo::Engaste, v.EngasteDir, 1, QStringLiteral("EngasteTexto(1)"));
+    // The decimals each box holds: whole percent, load values and measures to 0.01, fck, fyk
+    // and Es whole, the factors and the cover to 0.01.
+    testar(EntradaCalculo::Engaste, v.EngasteEsq, 0, 1, QStringLiteral("EngasteTexto(0)"));
+    testar(EntradaCalculo::Engaste, v.EngasteDir, 0, 1, QStringLiteral("EngasteTexto(1)"));
     for (std::size_t i = 1; i < v.Cargas.size(); ++i) {
         const Carga& c = v.Cargas[i];
         if (c.Ativa && c.Tipo >= 0 && c.Tipo <= 4)
-            testar(EntradaCalculo::Carga, c.Valor, 1, QStringLiteral("TextoC(%1)").arg(c.Tipo));
+            testar(EntradaCalculo::Carga, c.Valor, 2, 1, QStringLiteral("TextoC(%1)").arg(c.Tipo));
     }
     const double ce[6] = {v.CEb, v.CEc, v.CEh, v.CEe, v.CElar, v.CEalt};
     const double cd[6] = {v.CDb, v.CDc, v.CDh, v.CDe, v.CDlar, v.CDalt};
     const double ae[4] = {v.AEb, v.AEc, v.AEh, v.AEa};
     const double ad[4] = {v.ADb, v.ADc, v.ADh, v.ADa};
-    for (int i = 0; i < 6; ++i) testar(EntradaCalculo::MedidaExtremo, ce[i], 2, QStringLiteral("TextoConsEsq(%1)").arg(i));
-    for (int i = 0; i < 4; ++i) testar(EntradaCalculo::MedidaExtremo, ae[i], 2, QStringLiteral("TextoVigaEsq(%1)").arg(i));
-    for (int i = 0; i < 4; ++i) testar(EntradaCalculo::MedidaExtremo, ad[i], 2, QStringLiteral("TextoVigaDir(%1)").arg(i));
-    for (int i = 0; i < 6; ++i) testar(EntradaCalculo::MedidaExtremo, cd[i], 2, QStringLiteral("TextoConsDir(%1)").arg(i));
-    if (const FormaSecao* forma = FormaDaSecao(v.TipoSecao))
-        for (int k = 0; k < NumeroDimensoes; ++k)
-            if ((forma->Usadas >> k) & 1u)
-                testar(EntradaCalculo::DimensaoSecao, ValorDimensao(v.SecaoConfirmada, static_cast<Dimensao>(k)), 3,
-                       k < 5 ? B(k + 1) : H(k - 4));
+    for (int i = 0; i < 6; ++i) testar(EntradaCalculo::MedidaExtremo, ce[i], 2, 2, QStringLiteral("TextoConsEsq(%1)").arg(i));
+    for (int i = 0; i < 4; ++i) testar(EntradaCalculo::MedidaExtremo, ae[i], 2, 2, QStringLiteral("TextoVigaEsq(%1)").arg(i));
+    for (int i = 0; i < 4; ++i) testar(EntradaCalculo::MedidaExtremo, ad[i], 2, 2, QStringLiteral("TextoVigaDir(%1)").arg(i));
+    for (int i = 0; i < 6; ++i) testar(EntradaCalculo::MedidaExtremo, cd[i], 2, 2, QStringLiteral("TextoConsDir(%1)").arg(i));
+    if (!f && secao) f = DimensaoForaDaFaixa(v.TipoSecao, v.SecaoConfirmada);
     const Materiais& m = v.Materiais;
-    testar(EntradaCalculo::Fck, m.Fck, 4, QStringLiteral("TextoD(6)"));
-    testar(EntradaCalculo::Fyk, m.Fyk, 4, QStringLiteral("TextoD(7)"));
-    testar(EntradaCalculo::Coeficiente, m.GamaE, 4, QStringLiteral("TextoD(16)"));
-    testar(EntradaCalculo::Coeficiente, m.GamaC, 4, QStringLiteral("TextoD(17)"));
-    testar(EntradaCalculo::Coeficiente, m.GamaS, 4, QStringLiteral("TextoD(18)"));
-    testar(EntradaCalculo::ModuloEs, m.ModuloEs, 4, QStringLiteral("TextoD(19)"));
-    testar(EntradaCalculo::Cobrimento, m.Cobrimento, 4, QStringLiteral("TextoD(20)"));
+    testar(EntradaCalculo::Fck, m.Fck, 0, 4, QStringLiteral("TextoD(6)"));
+    testar(EntradaCalculo::Fyk, m.Fyk, 0, 4, QStringLiteral("TextoD(7)"));
+    testar(EntradaCalculo::Coeficiente, m.GamaE, 2, 4, QStringLiteral("TextoD(16)"));
+    testar(EntradaCalculo::Coeficiente, m.GamaC, 2, 4, QStringLiteral("TextoD(17)"));
+    testar(EntradaCalculo::Coeficiente, m.GamaS, 2, 4, QStringLiteral("TextoD(18)"));
+    testar(EntradaCalculo::ModuloEs, m.ModuloEs, 0, 4, QStringLiteral("TextoD(19)"));
+    testar(EntradaCalculo::Cobrimento, m.Cobrimento, 2, 4, QStringLiteral("TextoD(20)"));
     return f;
 }
 
@@ -340,22 +419,21 @@ std::optional<FalhaViga> ExplicarDimensionamento(const Viga& v, VereditoViga ver
     return Falha("644", "645", 1);
 }
 
-std::optional<FalhaViga> RecusaDoCalculo(const Viga& v, const std::vector<double>& bitolas) {
+std::optional<FalhaViga> RecusaDoCalculo(const Viga& v, const TabelaFerragem& tabela, bool taxaElevadaAceita) {
     const EsforcosViga esforcos = CalculoEsforcos(v);
     if (auto f = ExplicarEsforcos(v, esforcos)) return f;
-    // Nominal areas (pi d^2 / 4): the set-up only asks whether the engine takes the inputs;
-    // whether the diameters are in the user's bar table is checked before, by the table itself.
-    TabelaFerragem tabela;
-    for (double d : bitolas) tabela.push_back({d, 3.14159265358979 * d * d / 400.0, 0.0});
     PreparacaoViga prep;
     const VereditoViga veredito = PreparaMateriais(v, tabela, prep);
     if (veredito == VereditoViga::SemAreaFerro1 || veredito == VereditoViga::SemAreaEstribo) return std::nullopt;
     if (auto f = ExplicarDimensionamento(v, veredito, prep.Campo)) return f;
-    // The design itself, in memory: what it refuses for these loads (more steel than the
-    // section holds, more bars than fit) is told now, never only at the results step.
+    // The design itself, in memory and over the same table: what it refuses for these loads
+    // (more steel than the section holds, more bars than fit), and what the results step would
+    // refuse of it (struts, stations without a solution, the ratio), is told now, never only at
+    // the results step.
     const DimensionamentoViga d = DimensionaViga(v, esforcos, tabela);
     if (d.Veredito == VereditoViga::SemAreaFerro1 || d.Veredito == VereditoViga::SemAreaEstribo) return std::nullopt;
-    return ExplicarDimensionamento(v, d.Veredito, d.Preparacao.Campo);
+    if (auto f = ExplicarDimensionamento(v, d.Veredito, d.Preparacao.Campo)) return f;
+    return FalhaDosResultados(d.ErroCortante, d.EstacoesSemSolucao, d.TaxaMaxima, taxaElevadaAceita);
 }
 
 }  // namespace trelvanto

@@ -15,6 +15,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace trelvanto {
 
 namespace {
@@ -48,18 +50,22 @@ public:
 // rule, and lets the box's validator judge everything that is not a typed character.
 class FiltroNumero : public QObject {
 public:
-    FiltroNumero(QLineEdit* caixa, bool negativos, int casas)
-        : QObject(caixa), caixa_(caixa), negativos_(negativos), casas_(static_cast<std::int16_t>(casas)) {
+    FiltroNumero(QLineEdit* caixa, bool negativos, int casas, std::optional<double> maximo = std::nullopt)
+        : QObject(caixa), caixa_(caixa), negativos_(negativos), casas_(static_cast<std::int16_t>(casas)),
+          maximo_(maximo) {
         // A paste or a drop the validator refused is told in words. The program's own setText
         // of a text the box would not take (a computed total) lands here too: only what comes
         // while the user pastes or drops is the user's.
         connect(caixa, &QLineEdit::inputRejected, this, [this] {
             if (!doUsuario_) return;
+            // The text as pasted, its blanks kept: " 5 " is refused for its spaces, and the
+            // message says so rather than show a 5 the box would have taken.
             const QClipboard* area = QApplication::clipboard();
-            QString colado = area ? area->text().trimmed() : QString();
+            const QString colado = area ? area->text() : QString();
             RecusaCaixa motivo = MotivoRecusa(colado, negativos_, casas_, SeparadorDecimal());
-            if (motivo == RecusaCaixa::Nenhuma) motivo = RecusaCaixa::NaoNumero;
-            RecusarNaCaixa(Nomeada(), motivo, colado, casas_);
+            // A number the box could hold but for its size: past the most it takes.
+            if (motivo == RecusaCaixa::Nenhuma) motivo = maximo_ ? RecusaCaixa::AcimaDoMaximo : RecusaCaixa::NaoNumero;
+            RecusarNaCaixa(Nomeada(), motivo, colado, casas_, maximo_.value_or(0));
         });
     }
 
@@ -104,11 +110,18 @@ public:
         const QString resultado = texto.left(inicio) + c + texto.mid(inicio + selecionados);
         FiltrarNumero(caixa_, tecla, negativos_, casas_);
         if (original == TeclaEnter) return true;  // the focus has moved on
+        // A digit that would take the number past the most the box takes.
+        if (tecla != 0 && maximo_ && original >= '0' && original <= '9') {
+            if (const auto n = LerNumero(resultado); n && *n > *maximo_) {
+                RecusarNaCaixa(Nomeada(), RecusaCaixa::AcimaDoMaximo, resultado, casas_, *maximo_);
+                return true;
+            }
+        }
         if (tecla == 0) {
             // Refused in words: a dropped minus or separator would leave another number.
             RecusaCaixa motivo = MotivoRecusa(resultado, negativos_, casas_, SeparadorDecimal());
             if (motivo == RecusaCaixa::Nenhuma) motivo = RecusaCaixa::NaoNumero;
-            RecusarNaCaixa(Nomeada(), motivo, motivo == RecusaCaixa::NaoNumero ? QString(QChar(static_cast<char16_t>(original))) : resultado, casas_);
+            RecusarNaCaixa(Nomeada(), motivo, motivo == RecusaCaixa::NaoNumero ? QString(QChar(static_cast<char16_t>(original))) : resultado, casas_, maximo_.value_or(0));
             return true;
         }
         if (tecla != original) {                   // a separator replaced by the locale's
@@ -126,6 +139,7 @@ private:
     QLineEdit* caixa_;
     bool negativos_;
     std::int16_t casas_;
+    std::optional<double> maximo_;
     bool doUsuario_ = false;
 };
 
@@ -183,7 +197,7 @@ QString LegendaDaCaixaNumero(const QWidget* caixa) {
     return caixa->accessibleName().isEmpty() ? caixa->objectName() : caixa->accessibleName();
 }
 
-void RecusarNaCaixa(QWidget* caixa, RecusaCaixa motivo, const QString& texto, int casas) {
+void RecusarNaCaixa(QWidget* caixa, RecusaCaixa motivo, const QString& texto, int casas, double maximo) {
     const QString nome = LegendaDaCaixaNumero(caixa);
     QString mensagem;
     switch (motivo) {
@@ -194,6 +208,12 @@ void RecusarNaCaixa(QWidget* caixa, RecusaCaixa motivo, const QString& texto, in
     case RecusaCaixa::NaoNumero:
         mensagem = SubstituirValores(TextoMensagem(5203), nome, texto) + QStringLiteral("\r\n") +
                    SubstituirValores(TextoMensagem(5204), QString(SeparadorDecimal()));
+        // Blanks are not seen in the quotes: they are named.
+        if (std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.isSpace(); }))
+            mensagem += QStringLiteral("\r\n") + TextoMensagem(5214);
+        break;
+    case RecusaCaixa::AcimaDoMaximo:
+        mensagem = SubstituirValores(TextoMensagem(5215), nome, TextoNumero(maximo, casas));
         break;
     }
     MostrarMensagem(AplicarQuebras(mensagem), TextoMensagem(5205), Botoes::Ok, Icone::Exclamacao);
@@ -290,8 +310,9 @@ void FiltrarNumero(QLineEdit* caixa, std::int16_t& tecla, bool negativos, std::i
     tecla = r;
 }
 
-ValidadorNumero::ValidadorNumero(bool negativos, int casas, QObject* pai, const QLocale& local)
-    : QValidator(pai), negativos_(negativos), casas_(casas), separador_(SeparadorDecimal(local)) {}
+ValidadorNumero::ValidadorNumero(bool negativos, int casas, QObject* pai, const QLocale& local,
+                                 std::optional<double> maximo)
+    : QValidator(pai), negativos_(negativos), casas_(casas), separador_(SeparadorDecimal(local)), maximo_(maximo) {}
 
 QValidator::State ValidadorNumero::validate(QString& texto, int&) const {
     qsizetype i = 0;
@@ -312,13 +333,21 @@ QValidator::State ValidadorNumero::validate(QString& texto, int&) const {
             return Invalid;
         }
     }
-    return digitos ? Acceptable : Intermediate;
+    if (!digitos) return Intermediate;
+    if (maximo_) {
+        // Past the most the box takes: no further digit brings it back.
+        QString t = texto;
+        t.replace(separador_, u'.');
+        bool ok = false;
+        if (const double n = t.toDouble(&ok); !ok || n > *maximo_) return Invalid;
+    }
+    return Acceptable;
 }
 
-void ConfigurarCaixaNumero(QLineEdit* caixa, bool negativos, int casas) {
+void ConfigurarCaixaNumero(QLineEdit* caixa, bool negativos, int casas, std::optional<double> maximo) {
     if (!caixa) return;
-    caixa->setValidator(new ValidadorNumero(negativos, casas, caixa));
-    caixa->installEventFilter(new FiltroNumero(caixa, negativos, casas));
+    caixa->setValidator(new ValidadorNumero(negativos, casas, caixa, QLocale(), maximo));
+    caixa->installEventFilter(new FiltroNumero(caixa, negativos, casas, maximo));
     SelecionarAoFocar(caixa);
 }
 

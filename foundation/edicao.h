@@ -7,6 +7,7 @@
 #include <QValidator>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QLineEdit;
@@ -56,19 +57,22 @@ void FiltrarNumero(QLineEdit* caixa, std::int16_t& tecla, bool negativos, std::i
 // would leave must still be a number with at most `casas` decimals in the user's
 // separator (and a leading minus only when `negativos`). Partial texts such as "", "-"
 // or "12," are allowed while typing.
+// With `maximo` (a box that takes no minus), a number above it is refused too.
 class ValidadorNumero : public QValidator {
 public:
-    ValidadorNumero(bool negativos, int casas, QObject* pai = nullptr, const QLocale& local = QLocale());
+    ValidadorNumero(bool negativos, int casas, QObject* pai = nullptr, const QLocale& local = QLocale(),
+                    std::optional<double> maximo = std::nullopt);
     State validate(QString& texto, int& posicao) const override;
 
 private:
     bool negativos_;
     int casas_;
     QChar separador_;
+    std::optional<double> maximo_;
 };
 
 // Why a number box refuses a text that a key, a paste or a drop would leave in it.
-enum class RecusaCaixa { Nenhuma, Negativo, Inteiro, Casas, NaoNumero };
+enum class RecusaCaixa { Nenhuma, Negativo, Inteiro, Casas, NaoNumero, AcimaDoMaximo };
 // The first reason `texto` is no number the box takes: a minus where negatives are not taken,
 // a decimal separator in a whole-number box, more than `casas` decimals, or anything else that
 // is not one number in the user's separator. Partial texts ("", "-", "12,") pass.
@@ -81,12 +85,16 @@ QString LegendaDaCaixaNumero(const QWidget* caixa);
 
 // Tells the user, naming the box, why it did not take `texto` (what the key, paste or drop
 // would have left): a number box never drops a character silently to make another number.
-void RecusarNaCaixa(QWidget* caixa, RecusaCaixa motivo, const QString& texto, int casas);
+// A pasted text with blanks (spaces, a TAB, a line break) says so in a line of its own.
+// `maximo`: the most the box takes, for AcimaDoMaximo.
+void RecusarNaCaixa(QWidget* caixa, RecusaCaixa motivo, const QString& texto, int casas, double maximo = 0);
 
 // Makes `caixa` a numeric box: the key filter on every typed key, the whole-box validator
 // for what comes in any other way, and select-all on focus. A key, paste or drop the box
-// refuses is refused in words (RecusarNaCaixa).
-void ConfigurarCaixaNumero(QLineEdit* caixa, bool negativos, int casas);
+// refuses is refused in words (RecusarNaCaixa). With `maximo` (only for a box that takes no
+// minus) the box takes 0 to `maximo`, and a key or paste past it is refused in words with that
+// range, the box left as it was.
+void ConfigurarCaixaNumero(QLineEdit* caixa, bool negativos, int casas, std::optional<double> maximo = std::nullopt);
 // The same for an editable combo box (the bar-diameter lists): its keys reach the combo
 // first, so the filter sits on the combo and works on its edit.
 void ConfigurarCaixaNumero(QComboBox* combo, bool negativos, int casas);

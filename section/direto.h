@@ -92,9 +92,10 @@ public:
     // The two steps run as their buttons run them, whatever the mode did to the buttons.
     void ExecutarPassoGeometria() { PassoGeometria(); }
     void ExecutarPassoDimensionamento() { PassoDimensionamento(); }
-    // Before a design is stored: every box as the screen shows it, the geometry step, and every
-    // check the design step makes on the form's values, the first refusal told by its box. True
-    // when the design may be written (nothing is written here).
+    // Before a design is stored: every box as the screen shows it, the geometry step, every
+    // check the design step makes on the form's values (the first refusal told by its box), and
+    // the design step itself unless its report stands for these inputs. True when the design
+    // may be written: its report stands (nothing is written here).
     bool ConferirParaGravar();
     QTabWidget* Pasta() const { return pasta_; }
     QComboBox* ComboCabecalho(int i) const { return i >= 0 && i < 4 ? comboA_[static_cast<std::size_t>(i)] : nullptr; }

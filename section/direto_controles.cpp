@@ -497,6 +497,8 @@ void Direto::Traduzindo() {
     for (int i = 6; i <= 9; ++i) rotulo_[i]->setText(L("Labels", r69[i - 6]));
     const char* r1012[3] = {"090", "092", "094"};
     for (int i = 10; i <= 12; ++i) rotulo_[i]->setText(AplicarQuebras(L("Labels", r1012[i - 10])).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    // The moment box takes no minus: its hover help says how a hogging moment is designed.
+    textoE_[0]->setToolTip(AplicarQuebras(L("ToolTipText", "5002")).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     for (int i = 0; i < 4; ++i) labelC_[i]->setText(L("Labels", Chave(80 + 2 * i)));
     const char* lp[6] = {"096", "098", "099", "100", "102", "104"};
     for (int i = 0; i < 6; ++i) labelPainel_[i]->setText(L("Labels", lp[i]));

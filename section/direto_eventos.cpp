@@ -73,10 +73,16 @@ void Direto::LigarEventos() {
         connect(textoE_[i], &QLineEdit::textChanged, this, [this, i] { AoMudarTextoE(i); });
         ConfigurarCaixaNumero(textoE_[i], i == 2, 3);
     }
+    // Each count box takes what a bar drawing can place (MaximoCamadas layers, MaximoBarras
+    // bars), and refuses in words a key or paste past it, keeping its count.
     for (int i = 0; i < 6; ++i) {
         connect(textoP_[i], &QLineEdit::textChanged, this, [this, i] { AoMudarTextoP(i); });
-        ConfigurarCaixaNumero(textoP_[i], false, 0);
+        ConfigurarCaixaNumero(textoP_[i], false, 0, i == 1 ? MaximoCamadas : MaximoBarras);
     }
+    // "Total de barras" is the layers' sum, which the counts write and the design writes as it
+    // lays the bars out: a number typed there would be stored while the design and its report
+    // use the sum. It shows what the design uses and takes no typing.
+    textoP_[5]->setReadOnly(true);
     textoP_[1]->installEventFilter(this);  // loss of focus
     for (int i = 0; i < 4; ++i) {
         SelecionarAoFocar(comboA_[i]);
@@ -316,7 +322,9 @@ void Direto::EscreverTotalCamadas() {
 }
 
 void Direto::AoMudarTextoP(int i) {
-    // A count that is no 16-bit number empties its box; an empty box counts as 0.
+    // An empty box counts as 0 (a design refuses an emptied count by its box). A text that is
+    // no 16-bit count reaches here only from the program (a total of counts past that range):
+    // it is shown as it is and changes no count; the design refuses such counts by their box.
     const QString t = textoP_[i]->text().trimmed();
     bool ok = t.isEmpty();
     int n = 0;
@@ -325,10 +333,7 @@ void Direto::AoMudarTextoP(int i) {
         ok = ok && lido >= std::numeric_limits<std::int16_t>::min() && lido <= std::numeric_limits<std::int16_t>::max();
         if (ok) n = int(lido);
     }
-    if (!ok) {
-        textoP_[i]->clear();
-        return;
-    }
+    if (!ok) return;
     const auto c = std::int16_t(n);
     ValoresDireto& v = estado_.v;
     switch (i) {

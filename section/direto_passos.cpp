@@ -181,7 +181,12 @@ bool Direto::ConferirParaGravar() {
         Relatar(*falha);
         return false;
     }
-    return true;
+    // The design itself, as the design step makes it: a record (and the template the next
+    // "Novo" starts from) is one the design takes. A report standing for these very inputs was
+    // designed already (its question answered); otherwise the step runs now, with its messages
+    // and its question, and a design it refuses writes nothing.
+    if (!estado_.RelatorioPronto || estado_.RelatorioDesatualizado) PassoDimensionamento();
+    return estado_.RelatorioPronto && !estado_.RelatorioDesatualizado;
 }
 
 // ---- Geometry step ----------------------------------------------------------------------

@@ -284,10 +284,14 @@ std::optional<FalhaEntrada> ValidarPilar(std::int16_t tipoPeca, std::int16_t tip
 }
 
 std::optional<FalhaEntrada> ValidarEsforcos(double momento, double cortante, double normal) {
+    // The range told is the one each box takes: below the engine's 10^6 in magnitude to the
+    // boxes' three decimals; the moment and the shear boxes take no minus (a hogging moment is
+    // designed on the section turned over), the normal force box does.
+    constexpr double maximo = EsforcoMaximo - 0.001;
     const double esforcos[] = {momento, cortante, normal};
     for (int i = 0; i < 3; ++i)
         if (!EsforcoAceito(esforcos[i]))
-            return ForaDaFaixa(QStringLiteral("TextoE(%1)").arg(i), -EsforcoMaximo, EsforcoMaximo);
+            return ForaDaFaixa(QStringLiteral("TextoE(%1)").arg(i), i == 2 ? -maximo : 0.0, maximo);
     return std::nullopt;
 }
 

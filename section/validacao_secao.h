@@ -113,7 +113,8 @@ std::optional<FalhaEntrada> ValidarMateriais(const Materiais& m, double alturaSe
 std::optional<FalhaEntrada> ValidarPilar(std::int16_t tipoPeca, std::int16_t tipoSecao, const DimensoesSecao& d,
                                          double area);
 
-// The moment, shear and normal force (boxes TextoE(0..2)) below the engine's bound.
+// The moment, shear and normal force (boxes TextoE(0..2)) below the engine's bound, a refusal
+// told with the range its box takes.
 std::optional<FalhaEntrada> ValidarEsforcos(double momento, double cortante, double normal);
 
 }  // namespace trelvanto

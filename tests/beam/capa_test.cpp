@@ -403,10 +403,13 @@ private slots:
         QTest::addColumn<int>("pagina");
         QTest::newRow("section without area") << 0 << 3 << AplicarQuebras(M("635")) << 3;
         QTest::newRow("no span") << 1 << 2 << SubstituirValores(M("630"), "1", "10000") << 1;
+        // The range the load box takes: no minus, two decimals, and below 10^6 (the engine's
+        // |q| < 10^6): 0 to 999999,99.
         QTest::newRow("a load of 99,999,999,999,999 kN/m")
             << 2 << 2
             << SubstituirValores(M("620"), LerIdioma("Labels", "004")) + "\r\n" +
-                   SubstituirValores(M("766"), TextoNumero(-1e6), TextoNumero(1e6))
+                   SubstituirValores(M("766"), TextoNumero(0),
+                                     TextoNumero(999999.99, 2, QLocale(QLocale::Portuguese, QLocale::Brazil)))
             << 1;
         QTest::newRow("empty bar table") << 3 << 3 << SubstituirValores(AplicarQuebras(M("637")), "10") << 4;
         QTest::newRow("Dados cannot be written") << 4 << 4 << AplicarQuebras(M("640")) << 0;

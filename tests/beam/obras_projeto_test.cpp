@@ -181,8 +181,8 @@ private slots:
         QVERIFY(LerViga(b_.BancoDados, Codigo(alfa, "V2"), r));
         QVERIFY(!CargaForaDoVao(r.Viga.Cargas, r.Viga.Comprimento));
 
-        // Design mode: a wall load of 99,999,999,999,999 kN/m is named with the range the
-        // engine takes, and not stored.
+        // Design mode: a wall load of 99,999,999,999,999 kN/m is named with the range its box
+        // takes (no minus, two decimals, below the engine's 10^6), and not stored.
         ClicarLinha(1);
         QVERIFY(t_->EditaViga());
         t_->TextoC[2]->setFocus();
@@ -190,7 +190,7 @@ private slots:
         QTest::keyClicks(t_->TextoC[2], QStringLiteral("99999999999999"));
         const QString faixa =
             SubstituirValores(M("620"), LerIdioma(QStringLiteral("Labels"), QStringLiteral("008"))) +
-            QStringLiteral("\r\n") + SubstituirValores(M("766"), TextoNumero(-1e6), TextoNumero(1e6));
+            QStringLiteral("\r\n") + SubstituirValores(M("766"), TextoNumero(0), TextoNumero(999999.99));
         // The diagrams page asked for such a beam stays empty and says why, on that page.
         mensagens_.mostradas.clear();
         t_->Pasta->setCurrentIndex(5);

@@ -15,7 +15,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QClipboard>
 #include <QDateEdit>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -59,6 +61,26 @@ double CargaGravada(const RegistroViga& r, int tipo, bool distancia = false) {
 }
 
 bool Escondida(const QWidget* w) { return w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide); }
+
+// A message box as the real one behaves for the box that had the focus: a modal window takes
+// the focus while it is up (and gives it back when it closes). Each message is also kept.
+struct MensagensModais : MensagensDeTeste {
+    Resposta mostrar(const QString& texto, const QString& titulo, Botoes botoes, Icone icone) override {
+        QWidget* janela = QApplication::activeWindow();
+        QDialog caixa;
+        caixa.setModal(true);
+        auto* botao = new QPushButton(QStringLiteral("OK"), &caixa);
+        caixa.show();
+        QApplication::setActiveWindow(&caixa);
+        botao->setFocus();
+        QApplication::processEvents();
+        const Resposta r = MensagensDeTeste::mostrar(texto, titulo, botoes, icone);
+        caixa.hide();
+        if (janela) QApplication::setActiveWindow(janela);
+        QApplication::processEvents();
+        return r;
+    }
+};
 
 }  // namespace
 
@@ -288,6 +310,10 @@ private slots:
             t().BotaoViga[3]->click();
             QCOMPARE(caixas().size(), 1u);
             QCOMPARE(caixas()[0].titulo, M(nome == longo ? 402 : 5210));
+            // The long name's count is told: "tem 56 caracteres".
+            if (nome == longo)
+                QCOMPARE(caixas()[0].texto, SubstituirValores(AplicarQuebras(LerIdioma(QStringLiteral("Messages"), QStringLiteral("400"))),
+                                                             longo, QStringLiteral("56")));
             QVERIFY(t().EntradaAberta());
             QCOMPARE(Viga(v1), viga);
             t().BotaoViga[4]->click();
@@ -419,6 +445,202 @@ private slots:
                                                                 QStringLiteral("100000000000000000000"))),
                  qPrintable(caixas()[0].texto));
         QCOMPARE(Viga(v1), viga);
+    }
+
+    // IV, item 1: what the results step refuses of a beam's design is refused at "Gravar" in its
+    // own words, before anything is written, and what it asks is asked: the one check both make.
+    // The template's 15 × 40 section, fck 25, d = 40 − 2.5 − 1.0/2 = 37 cm: its struts (NBR 6118
+    // 17.4.2.2, model I) take VRd2 = 0.27 · (1 − 25/250) · (25/1.4 MPa) · 15 · 37 = 240.8 kN. The
+    // 600 cm span with its 20 kN point load at 250 cm and the self weight 0.15 · 0.40 · 25 =
+    // 1.5 kN/m: at the left support Vk = (q + 1.5) · 6/2 + 20 · 350/600. A slab load q = 55 kN/m
+    // gives Vd = 1.4 · 181.2 = 253.6 kN > 240.8: the struts fail. q = 50 gives 232.6 kN, within
+    // them, and then a ratio past 6 % (M = 51.5 · 6²/8 + 20 · 2.5 · 3.5/6 = 260.9 kN·m on
+    // 600 cm²); q = 30, between 4 and 6 %: asked.
+    void recusaDosResultadosNaGravacao() {
+        const std::int32_t v1 = AbrirV1();
+        const QStringList viga = Viga(v1), padrao = Padrao();
+        t().Pasta->setCurrentIndex(1);
+        const struct {
+            const char* carga;
+            const char* texto;
+            const char* titulo;
+        } recusas[] = {{"55", "020", "022"}, {"50", "072", "074"}};
+        for (const auto& c : recusas) {
+            Digitar(t().TextoC[0], QString::fromLatin1(c.carga));
+            caixas().clear();
+            Disparar(**p, cmd::Gravar);
+            QVERIFY2(caixas().size() == 1u, c.carga);
+            const QString inicio = AplicarQuebras(LerIdioma(QStringLiteral("Messages"), QLatin1String(c.texto))).section(QStringLiteral("%v"), 0, 0);
+            QVERIFY2(caixas()[0].texto.startsWith(inicio), qPrintable(caixas()[0].texto));
+            QCOMPARE(caixas()[0].titulo, LerIdioma(QStringLiteral("Messages"), QLatin1String(c.titulo)));
+            QCOMPARE(contexto().modulos.ModuloAtual, std::int16_t(3));
+            QCOMPARE(Viga(v1), viga);
+            QCOMPARE(Padrao(), padrao);
+        }
+        // Between 4 and 6 %: Não stores nothing, Sim stores the beam and the template.
+        Digitar(t().TextoC[0], QStringLiteral("30"));
+        caixas().clear();
+        amb->mensagens.respostas = {Resposta::Nao};
+        Disparar(**p, cmd::Gravar);
+        QCOMPARE(caixas().size(), 1u);
+        QCOMPARE(caixas()[0].botoes, Botoes::SimNao);
+        QCOMPARE(caixas()[0].titulo, LerIdioma(QStringLiteral("Messages"), QStringLiteral("018")));
+        const QString pergunta = caixas()[0].texto;
+        QCOMPARE(contexto().modulos.ModuloAtual, std::int16_t(3));
+        QCOMPARE(Viga(v1), viga);
+        QCOMPARE(Padrao(), padrao);
+        amb->mensagens.respostas = {Resposta::Sim};
+        Disparar(**p, cmd::Gravar);
+        QCOMPARE(contexto().modulos.ModuloAtual, std::int16_t(0));
+        RegistroViga r;
+        QVERIFY(LerViga(bancoDoTeste, v1, r));
+        QCOMPARE(CargaGravada(r, 0), 30.0);
+        QCOMPARE(LerPadraoViga(bancoDoTeste).Cargas.CargaLaje0, 30.0);
+        // "Resultados" asks the very same question of the stored beam.
+        caixas().clear();
+        amb->mensagens.respostas = {Resposta::Nao};
+        dynamic_cast<Capa*>(p->janela->JanelaCarregada(Janela::Capa))->Botao[3]->click();
+        QCOMPARE(caixas().size(), 1u);
+        QCOMPARE(caixas()[0].texto, pergunta);
+        QCOMPARE(contexto().fluxo.EtapaAtual, std::int16_t(cmd::Etapa0));
+    }
+
+    // IV, items 4 and 7: "Apoio viga" takes what the elevation draws (0 to 100 mm) and is refused
+    // by its caption past it; a section dimension out of range is refused at "Validar" (no area
+    // or weight shown for it), and "Gravar" then asks for the section to be validated, never
+    // naming the range of a value the box no longer shows.
+    void apoioEDimensoesForaDaFaixa() {
+        const std::int32_t v1 = AbrirV1();
+        const QStringList viga = Viga(v1), padrao = Padrao();
+        t().Pasta->setCurrentIndex(2);
+        Digitar(t().ApoioMax, QStringLiteral("99999999999999999999"));
+        t().Pasta->setCurrentIndex(1);
+        caixas().clear();
+        Disparar(**p, cmd::Gravar);
+        QCOMPARE(caixas().size(), 1u);
+        QCOMPARE(caixas()[0].texto, SubstituirValores(M(620), t().RotVigaDir[5]->text().trimmed()) + QStringLiteral("\r\n") +
+                                        SubstituirValores(M(766), QStringLiteral("0"), QStringLiteral("100")));
+        QCOMPARE(t().Pasta->currentIndex(), 2);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t().ApoioMax));
+        QCOMPARE(Viga(v1), viga);
+        QCOMPARE(Padrao(), padrao);
+        Digitar(t().ApoioMax, QStringLiteral("100"));
+
+        t().Pasta->setCurrentIndex(3);
+        const QString area = t().TextoB[5]->text();
+        Digitar(t().TextoH[0], QStringLiteral("99999"));
+        caixas().clear();
+        t().Comanda->click();
+        QCOMPARE(caixas().size(), 1u);
+        QCOMPARE(caixas()[0].texto, SubstituirValores(M(620), t().LabelH[0]->text().trimmed()) + QStringLiteral("\r\n") +
+                                        SubstituirValores(M(766), QStringLiteral("1"), QStringLiteral("10000")));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t().TextoH[0]));
+        QVERIFY(!t().documento().SecaoCalculada());
+        QVERIFY(t().TextoB[5]->text() != FormatarNumero(15.0 * 99999, QStringLiteral("0.0")));
+        Digitar(t().TextoH[0], QStringLiteral("45"));
+        caixas().clear();
+        Disparar(**p, cmd::Gravar);
+        QCOMPARE(caixas().size(), 1u);
+        QVERIFY2(!caixas()[0].texto.contains(QStringLiteral("10000")), qPrintable(caixas()[0].texto));
+        QCOMPARE(t().Pasta->currentIndex(), 3);
+        QCOMPARE(Viga(v1), viga);
+        // Validated, the beam saves with its bearing of 100 mm (the ends' 20 + 20 cm no longer
+        // match the 45 cm section, so 40 again).
+        Digitar(t().TextoH[0], QStringLiteral("40"));
+        t().Comanda->click();
+        QCOMPARE(t().TextoB[5]->text(), area);
+        caixas().clear();
+        Disparar(**p, cmd::Gravar);
+        QVERIFY2(caixas().empty(), caixas().empty() ? "" : qPrintable(caixas()[0].texto));
+        RegistroViga r;
+        QVERIFY(LerViga(bancoDoTeste, v1, r));
+        QCOMPARE(r.Apoio, 100.0);
+    }
+
+    // IV, item 8: a rename that changes only case beside a beam of that name; a distance named by
+    // its own caption; a pasted " 5 " refused for its blanks; a span refused a key and then left
+    // tells one message at a time; stored decimals shown whole in the distance as in the load.
+    void nomesDistanciasEMensagens() {
+        const std::int32_t v1 = AbrirV1();
+        Disparar(**p, cmd::Cancelar);
+        bancoDoTeste.Execute("INSERT INTO Viga (NomeViga, Quantidade, Comprimento, CodigoObra) VALUES ('v1', 1, 450, ?)", {obra});
+        Disparar(**p, cmd::FecharModulo);
+        Disparar(**p, cmd::ModuloViga);
+        int linha = 0;
+        for (int k = 0; k < t().TabelaViga->rowCount(); ++k)
+            if (t().TabelaViga->item(k, 0)->text() == QStringLiteral("V1")) linha = k + 1;
+        QVERIFY(linha > 0);
+        ClicarLinha(linha);
+        QCOMPARE(t().CodigoViga(), v1);
+        const QStringList viga = Viga(v1);
+        t().BotaoViga[1]->click();
+        t().TextoV[0]->setText(QStringLiteral("v1"));
+        caixas().clear();
+        t().BotaoViga[3]->click();
+        QCOMPARE(caixas().size(), 1u);
+        QCOMPARE(caixas()[0].texto, AplicarQuebras(LerIdioma(QStringLiteral("Messages"), QStringLiteral("093"))));
+        QVERIFY(t().EntradaAberta());
+        QCOMPARE(Viga(v1), viga);
+        t().BotaoViga[4]->click();
+
+        ClicarLinha(linha);
+        Disparar(**p, cmd::EditarViga);
+        t().Pasta->setCurrentIndex(1);
+        // The emptied distance is named by its own caption, not by the load's value box.
+        Digitar(t().TextoCd[3], {});
+        caixas().clear();
+        Disparar(**p, cmd::Gravar);
+        QCOMPARE(caixas().size(), 1u);
+        const QString distancia = t().DistanteA[3]->text().trimmed();
+        QVERIFY(!distancia.isEmpty());
+        QVERIFY2(caixas()[0].texto.startsWith(t().RotuloCarga[3]->text().trimmed() + QStringLiteral(" - ") + distancia),
+                 qPrintable(caixas()[0].texto));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t().TextoCd[3]));
+        Digitar(t().TextoCd[3], QStringLiteral("250"));
+
+        // " 5 " pasted: refused, its blanks named.
+        QApplication::clipboard()->setText(QStringLiteral(" 5 "));
+        if (QApplication::clipboard()->text() == QStringLiteral(" 5 ")) {
+            caixas().clear();
+            t().TextoC[0]->setFocus();
+            t().TextoC[0]->selectAll();
+            QTest::keyClick(t().TextoC[0], Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(t().TextoC[0]->text(), QStringLiteral("10"));
+            QCOMPARE(caixas().size(), 1u);
+            QVERIFY2(caixas()[0].texto.contains(QStringLiteral("\" 5 \"")), qPrintable(caixas()[0].texto));
+            QVERIFY2(caixas()[0].texto.endsWith(M(5214)), qPrintable(caixas()[0].texto));
+        }
+
+        // With message boxes that take the focus as the real ones do: the span typed 2,5 and a
+        // minus refused is one message; leaving the span then names the load at 250 cm.
+        MensagensModais modais;
+        DefinirMensagens(&modais);
+        Digitar(t().TextoCompr, QStringLiteral("2,5"));
+        QTest::keyClicks(t().TextoCompr, QStringLiteral("-"));
+        QCOMPARE(modais.mostradas.size(), 1u);
+        QCOMPARE(modais.mostradas[0].titulo, M(5205));
+        t().TextoCompr->setFocus();
+        QTest::keyClick(t().TextoCompr, Qt::Key_Tab);
+        QCOMPARE(modais.mostradas.size(), 2u);
+        QCOMPARE(modais.mostradas[1].texto, SubstituirValores(AplicarQuebras(M(610)), QStringLiteral("250"), QStringLiteral("2,5")));
+        // A distance past the span, refused at "Gravar": told once, not again as the box loses
+        // the focus to the message.
+        Digitar(t().TextoCompr, QStringLiteral("600"));
+        Digitar(t().TextoCd[3], QStringLiteral("100000000000000000000"));
+        modais.mostradas.clear();
+        Disparar(**p, cmd::Gravar);
+        QCOMPARE(modais.mostradas.size(), 1u);
+        QCOMPARE(modais.mostradas[0].titulo, M(612));
+        DefinirMensagens(&amb->mensagens);
+        QCOMPARE(Viga(v1), viga);
+        Disparar(**p, cmd::Cancelar);
+
+        // One rule for what a box shows of its stored value: every decimal, distance and load.
+        bancoDoTeste.Execute("UPDATE Viga SET CargaPontual0 = 12.3456, DistanciaEsq = 120.456 WHERE CodigoViga = ?", {v1});
+        ClicarLinha(linha);
+        Disparar(**p, cmd::EditarViga);
+        QCOMPARE(t().TextoC[3]->text(), QStringLiteral("12,3456"));
+        QCOMPARE(t().TextoCd[3]->text(), QStringLiteral("120,456"));
     }
 };
 

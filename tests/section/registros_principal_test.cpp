@@ -13,6 +13,8 @@
 #include "shell/comandos.h"
 #include "shell/estado.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -63,6 +65,8 @@ class TesteSecaoNaPrincipal : public QObject {
 private slots:
     void comandosDoModulo();
     void gravarConfereAntesDeEscrever();
+    void gravarDimensionaAntesDeEscrever();
+    void caixasDeContagem();
 };
 
 void TesteSecaoNaPrincipal::comandosDoModulo() {
@@ -118,28 +122,51 @@ static QStringList Linhas(const char* sql) {
     return r;
 }
 
+// The new database's design: shape 7 with distributed bars in 4 layers of 4 (first), 2 (each
+// between) and 4 (last), moment 60 kN·m. Its total is (4 − 2) · 2 + 4 + 4 = 12 bars.
+static Principal& SecaoGravada(PrincipalComSecao& p, RegistrosDireto*& j) {
+    Principal& w = *p.janela;
+    Disparar(w, cmd::ModuloSecao);
+    j = p.Secao();
+    Disparar(w, cmd::Novo);
+    const QString nomes[4] = {"Alfa", "Casa", "Ana", "V1"};
+    for (int i = 0; i < 4; ++i) j->ComboA(i)->setEditText(nomes[i]);
+    Disparar(w, cmd::Gravar);
+    return w;
+}
+
+// One test's program over a new database, in Portuguese (a decimal comma), the section module
+// open with the design of SecaoGravada stored.
+struct SecaoGravadaEmPortugues {
+    struct Local {
+        Local() { QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil)); }
+        ~Local() { QLocale::setDefault(QLocale::c()); }
+    } local;
+    AmbienteDeTeste amb;
+    PrincipalComSecao p{amb};
+    RegistrosDireto* j = nullptr;
+    Principal* w = nullptr;
+    SecaoGravadaEmPortugues() {
+        if (p.carregada) w = &SecaoGravada(p, j);
+    }
+    ~SecaoGravadaEmPortugues() {
+        if (w) w->close();
+    }
+    QLineEdit* Caixa(const char* nome) const { return j->widget()->findChild<QLineEdit*>(QLatin1String(nome)); }
+};
+
 // An emptied box (fck, the moment) is refused by its caption before anything is written, where
 // it used to be stored as 0 in the record and the template; fck 5, which the design refuses, is
 // refused before the save too, never stored and refused after. The delete question names the
 // piece, not only the client.
 void TesteSecaoNaPrincipal::gravarConfereAntesDeEscrever() {
-    AmbienteDeTeste amb;
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    PrincipalComSecao p(amb);
-    QVERIFY(p.carregada);
-    Principal& w = *p.janela;
-    Disparar(w, cmd::ModuloSecao);
-    RegistrosDireto* j = p.Secao();
-    QVERIFY(j);
-    Disparar(w, cmd::Novo);
-    const QString nomes[4] = {"Alfa", "Casa", "Ana", "V1"};
-    for (int i = 0; i < 4; ++i) j->ComboA(i)->setEditText(nomes[i]);
-    Disparar(w, cmd::Gravar);
+    SecaoGravadaEmPortugues caso;
+    QVERIFY(caso.w);
+    Principal& w = *caso.w;
+    AmbienteDeTeste& amb = caso.amb;
     QCOMPARE(contexto().modulos.TotalRegistros, 1);
     const QStringList direto = Linhas("SELECT * FROM Direto"), padrao = Linhas("SELECT * FROM PadraoDireto");
 
-    QWidget* form = j->widget();
-    auto caixa = [form](const char* nome) { return form->findChild<QLineEdit*>(QLatin1String(nome)); };
     struct Caso {
         const char* caixa;
         const char* texto;
@@ -150,7 +177,7 @@ void TesteSecaoNaPrincipal::gravarConfereAntesDeEscrever() {
     for (const Caso& c : casos) {
         Disparar(w, cmd::Alterar);
         QVERIFY(contexto().modulos.EmAlteracao);
-        QLineEdit* e = caixa(c.caixa);
+        QLineEdit* e = caso.Caixa(c.caixa);
         QVERIFY(e);
         e->setText(QString::fromLatin1(c.texto));
         amb.mensagens.mostradas.clear();
@@ -174,8 +201,119 @@ void TesteSecaoNaPrincipal::gravarConfereAntesDeEscrever() {
     QCOMPARE(amb.mensagens.mostradas[0].texto,
              SubstituirValores(AplicarQuebras(LerIdioma("Messages", "5212")), QStringLiteral("V1"), QStringLiteral("Alfa")));
     QCOMPARE(contexto().modulos.TotalRegistros, 1);
-    w.close();
-    QLocale::setDefault(QLocale::c());
+}
+
+// IV, items 2, 3 and 6: "Gravar" runs the design before it writes, and what the design refuses
+// writes neither the record nor the template (the next "Novo" starts from the stored moment);
+// the stored total of bars is the layers' sum the design uses, never one typed; the force boxes'
+// range is the one they take, and the moment box says how a hogging moment is designed.
+void TesteSecaoNaPrincipal::gravarDimensionaAntesDeEscrever() {
+    SecaoGravadaEmPortugues caso;
+    QVERIFY(caso.w);
+    Principal& w = *caso.w;
+    AmbienteDeTeste& amb = caso.amb;
+    QCOMPARE(contexto().modulos.TotalRegistros, 1);
+    QCOMPARE(Linhas("SELECT TotBarras, NCamadas, Momento FROM Direto"), (QStringList{"12", "4", "60"}));
+    const QStringList direto = Linhas("SELECT * FROM Direto"), padrao = Linhas("SELECT * FROM PadraoDireto");
+
+    // A moment the layers cannot take within x/d 0.45, and a shear past the struts: each refused
+    // by the design in its own words, nothing written.
+    const struct {
+        const char* caixa;
+        const char* valor;
+        const char* titulo;  // Messages key of the design's refusal
+    } recusas[] = {{"TextoE(0)", "99999", "760"}, {"TextoE(1)", "5000", "022"}};
+    for (const auto& c : recusas) {
+        Disparar(w, cmd::Alterar);
+        caso.Caixa(c.caixa)->setText(QString::fromLatin1(c.valor));
+        amb.mensagens.mostradas.clear();
+        Disparar(w, cmd::Gravar);
+        QVERIFY2(!amb.mensagens.mostradas.empty(), c.caixa);
+        QCOMPARE(amb.mensagens.mostradas.back().titulo, LerIdioma("Messages", c.titulo));
+        QVERIFY(contexto().modulos.EmAlteracao);
+        QCOMPARE(Linhas("SELECT * FROM Direto"), direto);
+        QCOMPARE(Linhas("SELECT * FROM PadraoDireto"), padrao);
+        Disparar(w, cmd::Cancelar);
+    }
+    Disparar(w, cmd::Novo);
+    QCOMPARE(caso.Caixa("TextoE(0)")->text(), QStringLiteral("60"));
+    Disparar(w, cmd::Cancelar);
+
+    // "Total de barras" takes no typing: what is stored is the sum of the layers, 12.
+    Disparar(w, cmd::Alterar);
+    QLineEdit* total = caso.Caixa("TextoP(5)");
+    QVERIFY(total->isReadOnly());
+    total->setFocus();
+    total->selectAll();
+    QTest::keyClicks(total, QStringLiteral("20"));
+    QTest::keyClick(total, Qt::Key_Backspace);
+    QCOMPARE(total->text(), QStringLiteral("12"));
+    // Three layers of 4, 2 and 2: (3 − 2) · 2 + 2 + 4 = 8, stored as the design lays them.
+    caso.Caixa("TextoP(1)")->setText(QStringLiteral("3"));
+    caso.Caixa("TextoP(3)")->setText(QStringLiteral("2"));
+    QCOMPARE(total->text(), QStringLiteral("8"));
+    Disparar(w, cmd::Gravar);
+    QVERIFY(!contexto().modulos.EmAlteracao);
+    QCOMPARE(Linhas("SELECT TotBarras, NCamadas, NUltima FROM Direto"), (QStringList{"8", "3", "2"}));
+    QCOMPARE(Linhas("SELECT TotBarras FROM PadraoDireto"), QStringList{"8"});
+
+    // The moment box takes no minus and below 10^6 to three decimals: its range says so.
+    Disparar(w, cmd::Alterar);
+    caso.Caixa("TextoE(0)")->setText(QStringLiteral("1000000"));
+    amb.mensagens.mostradas.clear();
+    Disparar(w, cmd::Gravar);
+    QVERIFY(!amb.mensagens.mostradas.empty());
+    QVERIFY2(amb.mensagens.mostradas[0].texto.endsWith(SubstituirValores(LerIdioma("Messages", "766"), "0", "999999,999")),
+             qPrintable(amb.mensagens.mostradas[0].texto));
+    Disparar(w, cmd::Cancelar);
+    // Its hover help says how a hogging moment is designed.
+    QCOMPARE(caso.Caixa("TextoE(0)")->toolTip(),
+             AplicarQuebras(LerIdioma("ToolTipText", "5002")).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QVERIFY(caso.Caixa("TextoE(0)")->toolTip().contains(QStringLiteral("h2 = 0")));
+}
+
+// IV, item 5: a count past what a bar drawing can place is refused in words with the range the
+// box takes, typed or pasted, and the box keeps its count (never emptied without a word).
+void TesteSecaoNaPrincipal::caixasDeContagem() {
+    SecaoGravadaEmPortugues caso;
+    QVERIFY(caso.w);
+    Principal& w = *caso.w;
+    AmbienteDeTeste& amb = caso.amb;
+    const QStringList direto = Linhas("SELECT * FROM Direto");
+    Disparar(w, cmd::Alterar);
+    const struct {
+        const char* caixa;
+        const char* colado;
+        const char* fica;
+        const char* maximo;
+        const char* digitado;  // what typing the same digits leaves
+        std::size_t recusas;   // keys refused on the way
+    } casos[] = {{"TextoP(1)", "99999", "4", "50", "9", 4}, {"TextoP(4)", "40000", "2", "500", "400", 2}};
+    for (const auto& c : casos) {
+        QLineEdit* e = caso.Caixa(c.caixa);
+        const QString esperado = SubstituirValores(LerIdioma("Messages", "5215"), LegendaDaCaixa(QLatin1String(c.caixa)),
+                                                   QLatin1String(c.maximo));
+        e->setFocus();
+        e->selectAll();
+        QApplication::clipboard()->setText(QLatin1String(c.colado));
+        if (QApplication::clipboard()->text() == QLatin1String(c.colado)) {
+            amb.mensagens.mostradas.clear();
+            QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(e->text(), QLatin1String(c.fica));
+            QCOMPARE(amb.mensagens.mostradas.size(), 1u);
+            QCOMPARE(amb.mensagens.mostradas[0].texto, esperado);
+        }
+        // Typed: the first digit replaces the count, the one that would pass the range is refused.
+        e->selectAll();
+        amb.mensagens.mostradas.clear();
+        QTest::keyClicks(e, QLatin1String(c.colado));
+        QCOMPARE(e->text(), QLatin1String(c.digitado));
+        QCOMPARE(amb.mensagens.mostradas.size(), c.recusas);
+        QCOMPARE(amb.mensagens.mostradas[0].texto, esperado);
+        e->setText(QLatin1String(c.fica));
+    }
+    Disparar(w, cmd::Gravar);
+    QCOMPARE(Linhas("SELECT * FROM Direto"), direto);
 }
 
 QTEST_MAIN(TesteSecaoNaPrincipal)

@@ -358,3 +358,57 @@ TEST(Recusas, CadaUmaNomeiaSuaCaixa) {
     }
     DefinirPasta(QString());
 }
+
+// The moment box takes no minus: its hover help tells how a hogging moment is designed, on the
+// section entered turned over, shape by shape. Each twin it names is checked here against the
+// solver's own turned-over profile of the shape as entered (MontaPerfil with `invertida`):
+// the concrete block's force and moment at every depth, the area, the second moment and the
+// centroid at H − y are the same, so the design of M on the twin is the design of −M on the
+// shape. Figures, in cm: unequal parts everywhere, so that a swap missed shows.
+TEST(MomentoNegativo, CadaFormaViradaComoAAjudaDiz) {
+    using D = DimensoesSecao;
+    const struct {
+        const char* caso;
+        std::int16_t tipo;
+        D d;
+        std::int16_t tipoVirada;
+        D virada;
+    } casos[] = {
+        {"rectangle", 0, D{20, 0, 0, 0, 0, 50}, 0, D{20, 0, 0, 0, 0, 50}},
+        {"box: h2 and h3 swapped", 1, D{40, 8, 0, 0, 0, 60, 10, 15}, 1, D{40, 8, 0, 0, 0, 60, 15, 10}},
+        {"H: h1 and h3 swapped", 2, D{12, 20, 0, 0, 0, 10, 15, 25}, 2, D{12, 20, 0, 0, 0, 25, 15, 10}},
+        {"I: b1/b4, b3/b5, h1/h3 swapped", 3, D{10, 15, 12, 30, 25, 12, 40, 8}, 3, D{30, 15, 25, 10, 12, 8, 40, 12}},
+        {"T: its flange to the bottom", 3, D{0, 15, 0, 30, 25, 0, 40, 8}, 3, D{30, 15, 25, 0, 0, 8, 40, 0}},
+        {"I with haunches: as it is", 6, D{40, 15, 0, 0, 0, 10, 6, 30}, 6, D{40, 15, 0, 0, 0, 10, 6, 30}},
+        {"unequal I with haunches: b1/b3, h1/h5, h2/h4 swapped", 7, D{40, 15, 60, 0, 0, 10, 6, 30, 9, 12}, 7,
+         D{60, 15, 40, 0, 0, 12, 9, 30, 6, 10}},
+        {"trapezoid: b1 and b2 swapped", 8, D{20, 35, 0, 0, 0, 50}, 8, D{35, 20, 0, 0, 0, 50}},
+        {"rectangle with trapezoid to double trapezoid", 4, D{30, 22, 50, 0, 0, 40, 12}, 5,
+         D{50, 22, 30, 0, 0, 12, 0, 40}},
+        {"double trapezoid (h2 = 0) to rectangle with trapezoid", 5, D{50, 22, 30, 0, 0, 12, 0, 40}, 4,
+         D{30, 22, 50, 0, 0, 40, 12}},
+        {"trough (h3 = 0) to inverted trough", 9, D{40, 10, 30, 0, 0, 12, 35, 0}, 10, D{10, 30, 40, 0, 0, 35, 12}},
+        {"inverted trough to trough (h3 = 0)", 10, D{10, 30, 40, 0, 0, 35, 12}, 9, D{40, 10, 30, 0, 0, 12, 35, 0}},
+        {"circle", 11, D{40, 20}, 11, D{40, 20}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Secao s, t;
+        s.TipoSecaoCalculo = c.tipo, s.SecaoConfirmada = c.d;
+        t.TipoSecaoCalculo = c.tipoVirada, t.SecaoConfirmada = c.virada;
+        PropriedadesGeometricas ps, pt;
+        PropriedadesSecao(s, ps);
+        PropriedadesSecao(t, pt);
+        ASSERT_GT(ps.AreaSecao, 0.0);
+        EXPECT_NEAR(pt.AlturaCalculo, ps.AlturaCalculo, 1e-9);
+        EXPECT_NEAR(pt.AreaSecao, ps.AreaSecao, 1e-9 * ps.AreaSecao);
+        EXPECT_NEAR(pt.InerciaSecao, ps.InerciaSecao, 1e-9 * ps.InerciaSecao);
+        EXPECT_NEAR(pt.CentroY, ps.AlturaCalculo - ps.CentroY, 1e-9 * ps.AlturaCalculo);
+        const PerfilSecao virado = MontaPerfil(c.tipo, c.d, true), twin = MontaPerfil(c.tipoVirada, c.virada, false);
+        for (double xi = 0.05; xi < 1.4; xi += 0.05) {
+            const ResultanteCompressao a = ResultanteConcreto(virado, xi), b = ResultanteConcreto(twin, xi);
+            EXPECT_NEAR(b.ForcaConcreto, a.ForcaConcreto, 1e-9) << xi;
+            EXPECT_NEAR(b.MomentoConcreto, a.MomentoConcreto, 1e-9) << xi;
+        }
+    }
+}
