@@ -114,6 +114,7 @@ void DesenharQuadrosApoios(TracadoApoios& s) {
     }
     const double meio = (direita + esquerda) / 2;
     CadAddRect(dwg, direita - 1.5 * c, topo - 1.5 * (n + 3), 0, 3 * c, 3.0 * (n + 3), 0);
+    s.arranjo.Quadro(direita - 3 * c, topo - 3.0 * (n + 3), direita, topo);
     for (int r = 1; r <= n + 2; ++r) Linha(dwg, direita - 3 * c, topo - 3 * r, direita, topo - 3 * r);
     Linha(dwg, direita - 2 * c, topo - 3, direita - 2 * c, topo - 3.0 * (n + 2));
     Linha(dwg, direita - c, topo - 3, direita - c, topo - 3.0 * (n + 3));
@@ -138,6 +139,7 @@ void DesenharQuadrosApoios(TracadoApoios& s) {
         nomeSobTabela = true;
     if (nomeSobTabela) topoNome = topo - 3.0 * (n + 4), dirNome = direita, esqNome = esquerda;
     CadAddRect(dwg, dirNome - 1.5 * c, topoNome - 3, 0, 3 * c, 6, 0);
+    s.arranjo.Quadro(dirNome - 3 * c, topoNome - 6, dirNome, topoNome);
     Linha(dwg, dirNome - 3 * c, topoNome - 3, dirNome, topoNome - 3);
     const double meioNome = (dirNome + esqNome) / 2;
     s.Texto(e.NomeCliente, meioNome, topoNome - 1.5, 4, t);

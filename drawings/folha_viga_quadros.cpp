@@ -174,6 +174,7 @@ void DesenharQuadrosFolhaViga(TracadoFolhaViga& s, const EntradaFolhaViga& e) {
     // the legend's measured width reaches that far, right of the legend.
     X0 = std::max(X0, static_cast<double>(InteiroPar(WL + 10 * k + W)));
     CadAddRect(dwg, X0 - W / 2, y0 - hr * R / 2, 0, W, hr * R, 0);
+    s.arranjo.Quadro(X0 - W, y0 - hr * R, X0, y0);
     for (int i = 1; i <= R - 1; ++i) Linha(dwg, X0 - W, y0 - hr * i, X0, y0 - hr * i);
     Linha(dwg, X0 - 2 * wc, y0 - hr, X0 - 2 * wc, y0 - hr * (R - 1));
     Linha(dwg, X0 - wc, y0 - hr, X0 - wc, y0 - hr * R);
@@ -193,6 +194,7 @@ void DesenharQuadrosFolhaViga(TracadoFolhaViga& s, const EntradaFolhaViga& e) {
 
     const double HL = (6 + nAvisos) * hr;
     CadAddRect(dwg, WL / 2, y0 - HL / 2, 0, WL, HL, 0);
+    s.arranjo.Quadro(0, y0 - HL, WL, y0);
     for (int i = 1; i <= 4; ++i) Linha(dwg, 0, y0 - hr * i, WL, y0 - hr * i);
     for (int i = 0; i < 6; ++i) {
         if (legenda[i].texto.isEmpty()) continue;
@@ -210,6 +212,7 @@ void DesenharQuadrosFolhaViga(TracadoFolhaViga& s, const EntradaFolhaViga& e) {
         yb = std::min(yb, y0 - HL - 10 * k - HN);
     }
     CadAddRect(dwg, xc, yb + HN / 2, 0, WN, HN, 0);
+    s.arranjo.Quadro(xc - WN / 2, yb, xc + WN / 2, yb + HN);
     Linha(dwg, xc - WN / 2, yb + 2 * hr, xc + WN / 2, yb + 2 * hr);
     Linha(dwg, xc - WN / 2, yb + hr, xc + WN / 2, yb + hr);
     s.Texto(e.NomeCliente, xc, yb + 2.5 * hr, 4, t);

@@ -22,7 +22,7 @@ struct Caixa {
 };
 
 Caixa CaixaDe(const cad::TextoDisposto& d) {
-    const std::vector<cad::Ponto> q = d.contorno();
+    const std::vector<cad::Ponto> q = d.contornoTinta();
     return {(q[0] + q[2]) * 0.5, (q[1] - q[0]) * 0.5, (q[3] - q[0]) * 0.5};
 }
 
@@ -218,7 +218,7 @@ double LarguraTexto(const std::string& texto, double altura) {
 
 std::vector<cad::Ponto> CaixaTexto(const std::string& texto, cad::Ponto insercao, int alinhamento, double altura,
                                    double angulo) {
-    return cad::DisporTexto(texto, insercao, alinhamento, altura, 1, angulo, 0).contorno();
+    return cad::DisporTexto(texto, insercao, alinhamento, altura, 1, angulo, 0).contornoTinta();
 }
 
 std::vector<cad::Ponto> LugaresAoLongo(cad::Ponto a, cad::Ponto b, cad::Ponto preferido, double afastamento,
@@ -250,6 +250,10 @@ void ArranjoTextos::Segmento(cad::Ponto a, cad::Ponto b) {
     if (moveis_.empty()) return;
     moveis_.back().temSegmento = true;
     moveis_.back().a = a, moveis_.back().b = b;
+}
+
+void ArranjoTextos::Quadro(double x0, double y0, double x1, double y1) {
+    quadros_.push_back({std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)});
 }
 
 // What a text must stand clear of: every line and bar of a drawing, and the texts that stay,
@@ -399,10 +403,16 @@ private:
 
 void ArranjoTextos::Arrumar(CadHandle dwg, double folga) {
     const cad::Documento* doc = cad::Motor::instancia().documento(dwg);
-    if (!doc || moveis_.empty()) return;
+    if (!doc || moveis_.empty()) {
+        quadros_.clear();
+        return;
+    }
     std::unordered_set<cad::Handle> moveis;
     for (const Movivel& m : moveis_) moveis.insert(m.texto);
     Obstaculos obstaculos(*doc, moveis);
+    // Tables and name boxes stand whole, like texts that never move.
+    for (const auto& [x0, y0, x1, y1] : quadros_)
+        obstaculos.Ocupar({{(x0 + x1) / 2, (y0 + y1) / 2}, {(x1 - x0) / 2, 0}, {0, (y1 - y0) / 2}}, 0);
 
     // The texts still to be placed, where they stand now: a leader drawn for one text must
     // not cross another that has yet to find its place.
@@ -484,6 +494,7 @@ void ArranjoTextos::Arrumar(CadHandle dwg, double folga) {
         if (t->texto.find_first_not_of(" \r\n") != std::string::npos) obstaculos.Ocupar(caixa(t->insercao), m.texto);
     }
     moveis_.clear();
+    quadros_.clear();
 }
 
 bool RetanguloLivre(CadHandle dwg, double x0, double y0, double x1, double y1, double margem) {
@@ -566,16 +577,18 @@ void SoltarTextosCotas(CadHandle dwg, const std::vector<CadHandle>& cotas, doubl
             prova.pontoTextoMovido = p;
             const cad::GeometriaCota gp = prova.geometria(*doc);
             if (!obstaculos.Livre(CaixaDe(gp.disposicao), margem, proprios)) continue;
-            // The leader (every piece after the dimension line) must not cross a text either.
+            // The leader must not cross a text either. A dimension whose text is moved keeps its
+            // line whole, drawn last; the pieces before it are the leader's.
+            const std::size_t lider = gp.linhasCota.empty() ? 0 : gp.linhasCota.size() - 1;
             bool livre = true;
-            for (std::size_t i = 1; i < gp.linhasCota.size() && livre; ++i) {
+            for (std::size_t i = 0; i < lider && livre; ++i) {
                 const auto& [a, b] = gp.linhasCota[i];
                 livre = obstaculos.LivreDeTextos(a, b, proprios);
             }
             if (!livre) continue;
             CadDimPutTextPoint(h, p.x, p.y);
             obstaculos.Ocupar(CaixaDe(gp.disposicao), h);
-            for (std::size_t i = 1; i < gp.linhasCota.size(); ++i)
+            for (std::size_t i = 0; i < lider; ++i)
                 obstaculos.Riscar(gp.linhasCota[i].first, gp.linhasCota[i].second, h);
             break;
         }

@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPainterPath>
 #include <QRawFont>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -222,6 +223,14 @@ private slots:
             const auto avancos = fonte.advancesForGlyphIndexes(glifos);
             const double w = cad::LarguraLinha(std::u32string(1, c)) * 1493;
             QVERIFY2(qAbs(avancos[0].x() - w) < 1e-6, qPrintable(s));
+            // Its ink below and above the baseline, as Qt reads the glyph's outline (y down).
+            const QRectF tinta = fonte.pathForGlyph(glifos[0]).boundingRect();
+            const auto [baixo, alto] = cad::TintaLinha(std::u32string(1, c));
+            if (tinta.isEmpty()) {
+                QVERIFY2(baixo == 0 && alto == 0, qPrintable(s));
+            } else {
+                QVERIFY2(qAbs(-tinta.bottom() - baixo * 1493) <= 1 && qAbs(-tinta.top() - alto * 1493) <= 1, qPrintable(s));
+            }
             ++comparados;
         }
         QCOMPARE(comparados, 191);
