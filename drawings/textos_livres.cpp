@@ -16,14 +16,37 @@ namespace trelvanto {
 
 namespace {
 
-// A text's box: centre and half-axes along and across the text.
+// A text's box: centre and half-axes along and across the text; for a one-line text, whether
+// it starts and ends with a figure.
 struct Caixa {
     cad::Ponto c, u, v;
+    bool inicioAlgarismo = false, fimAlgarismo = false;
 };
 
 Caixa CaixaDe(const cad::TextoDisposto& d) {
     const std::vector<cad::Ponto> q = d.contornoTinta();
-    return {(q[0] + q[2]) * 0.5, (q[1] - q[0]) * 0.5, (q[3] - q[0]) * 0.5};
+    Caixa k{(q[0] + q[2]) * 0.5, (q[1] - q[0]) * 0.5, (q[3] - q[0]) * 0.5};
+    if (d.linhas.size() == 1 && !d.linhas[0].texto.empty()) {
+        auto algarismo = [](char c) { return c >= '0' && c <= '9'; };
+        k.inicioAlgarismo = algarismo(d.linhas[0].texto.front());
+        k.fimAlgarismo = algarismo(d.linhas[0].texto.back());
+    }
+    return k;
+}
+
+// Two numbers read as one: on one line, read the same way, the end of one a figure facing the
+// other's first figure closer than a text's height ("7.6" beside a hook's "5" reads "7.65").
+bool LeemComoUm(const Caixa& a, const Caixa& b) {
+    if (!(a.fimAlgarismo && b.inicioAlgarismo) && !(a.inicioAlgarismo && b.fimAlgarismo)) return false;
+    const double ua = cad::Comprimento(a.u), ub = cad::Comprimento(b.u);
+    if (!(ua > 0) || !(ub > 0)) return false;
+    const cad::Ponto e = a.u * (1 / ua), n{-e.y, e.x};
+    if (cad::Produto(b.u, e) < 0.999 * ub) return false;
+    if (std::fabs(cad::Produto(b.c - a.c, n)) >= std::fabs(cad::Produto(a.v, n)) + std::fabs(cad::Produto(b.v, n)))
+        return false;
+    const double ao = cad::Produto(b.c - a.c, e), altura = 2 * std::min(cad::Comprimento(a.v), cad::Comprimento(b.v));
+    const bool frente = ao > 0 ? a.fimAlgarismo && b.inicioAlgarismo : a.inicioAlgarismo && b.fimAlgarismo;
+    return frente && std::fabs(ao) - ua - ub < altura;
 }
 
 Caixa Alargada(Caixa k, double m) {
@@ -322,12 +345,14 @@ public:
             for (const Risco& r : riscos_)
                 if (!proprios.count(r.dono) && Toca(g, r.a, r.b, r.meia)) return false;
             for (const auto& [f, h] : caixas_)
-                if (!proprios.count(h) && Cruzam(g, f)) return false;
+                if (!proprios.count(h) && (Cruzam(g, f) || LeemComoUm(k, f))) return false;
             return true;
         }
         ++marca_;
         bool livre = true;
-        Percorrer(Envoltoria(g, 0), [&](std::size_t cel) {
+        // A number's neighbours along its line, a text's height beyond its box, are looked at too.
+        const double alem = k.inicioAlgarismo || k.fimAlgarismo ? 2 * cad::Comprimento(k.v) : 0;
+        Percorrer(Envoltoria(g, alem), [&](std::size_t cel) {
             for (const std::size_t i : celulasRiscos_[cel]) {
                 if (vistoRisco_[i] == marca_) continue;
                 vistoRisco_[i] = marca_;
@@ -338,7 +363,7 @@ public:
                 if (vistaCaixa_[i] == marca_) continue;
                 vistaCaixa_[i] = marca_;
                 const auto& [f, h] = caixas_[i];
-                if (!proprios.count(h) && Cruzam(g, f)) return livre = false;
+                if (!proprios.count(h) && (Cruzam(g, f) || LeemComoUm(k, f))) return livre = false;
             }
             return true;
         });
