@@ -189,6 +189,7 @@ private slots:
         QString titulo;
         bool paisagem = false;
         QRectF alvo, papel;
+        double d_resolucao = 0;
         QTimer::singleShot(0, [&] {
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* d = qobject_cast<QPrintPreviewDialog*>(w)) {
@@ -196,6 +197,7 @@ private slots:
                     QPrinter* p = d->printer();
                     paisagem = p->pageLayout().orientation() == QPageLayout::Landscape;
                     papel = p->paperRect(QPrinter::DevicePixel);
+                    d_resolucao = p->resolution();
                     cad::Caixa janela;
                     cad::qt::LayoutImpressao(*cad::Motor::instancia().documento(doc_), papel, p->resolution() / 25.4,
                                              janela, alvo);
@@ -205,8 +207,11 @@ private slots:
         CadExecute(doc_, janela_, 903);
         QCOMPARE(titulo, QStringLiteral("Detalhamento dos apoios"));
         QVERIFY(paisagem);
-        // Fitted across the landscape page's width: the whole width, and half of it high.
-        QVERIFY(qAbs(alvo.width() - papel.width()) < 1);
+        // Fitted across the landscape page's width between its margins (NBR 10068: 25 mm on the
+        // left, 7 mm on the right of a sheet under A1), and half of it high.
+        const double pxPorMm = d_resolucao / 25.4;
+        QVERIFY(qAbs(alvo.width() - (papel.width() - 32 * pxPorMm)) < 1);
+        QVERIFY(qAbs(alvo.left() - (papel.left() + 25 * pxPorMm)) < 1);
         QVERIFY(alvo.height() > 0.45 * papel.height());
     }
 
