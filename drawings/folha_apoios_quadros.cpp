@@ -12,7 +12,6 @@ namespace trelvanto {
 namespace {
 
 constexpr double MeioPi = 3.1415926535897 / 2;
-constexpr double QuartoPi = 3.1415926535897 / 4;
 
 CadHandle Linha(CadHandle dwg, double x1, double y1, double x2, double y2) {
     return CadAddLine(dwg, x1, y1, 0, x2, y2, 0);
@@ -209,13 +208,7 @@ void DesenharAvisosApoios(TracadoApoios& s) {
         avisos += TextoApoios(e, x->Esquerdo ? ChaveApoioEsquerdo : ChaveApoioDireito) + QStringLiteral("\r\n") + a;
     }
     f.TextoAvisos = avisos.trimmed();
-    if (!f.TextoAvisos.isEmpty()) {
-        CadRegen(dwg);
-        const double xm = (CadGetExtentXmin(dwg) + CadGetExtentXmax(dwg)) / 2;
-        const double ym = (CadGetExtentYmin(dwg) + CadGetExtentYmax(dwg)) / 2;
-        const CadHandle h = s.Texto(f.TextoAvisos, xm, ym, 4, 4 * t, QuartoPi);
-        CadEntityPutColor(h, 1);
-    }
+    if (!f.TextoAvisos.isEmpty()) CarimboAvisos(s.estado, dwg, f.TextoAvisos, 4 * t, t);
 }
 
 }  // namespace trelvanto

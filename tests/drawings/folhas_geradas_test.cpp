@@ -194,21 +194,30 @@ std::optional<Projetada> Projetar(const std::string& nome, const probe::json& j,
 }
 
 // Numbers written with the other separator: with a point locale a comma between digits that is
-// no thousands group ("0,3", "12,50"); with a comma locale the same for a point.
+// no thousands group ("0,3", "12,50"); with a comma locale the same for a point. A clause of a
+// standard is no number: "NBR 6118 18.3.2.2" (points between three or more groups) and
+// "tabela 9.1" keep their points in either locale.
 std::vector<std::string> SeparadoresAlheios(const std::string& texto, char decimal) {
     const char alheio = decimal == '.' ? ',' : '.';
+    auto digito = [&](std::size_t k) { return k < texto.size() && std::isdigit(static_cast<unsigned char>(texto[k])); };
     std::vector<std::string> r;
     for (std::size_t i = 1; i + 1 < texto.size(); ++i) {
-        if (texto[i] != alheio || !std::isdigit(static_cast<unsigned char>(texto[i - 1])) ||
-            !std::isdigit(static_cast<unsigned char>(texto[i + 1])))
-            continue;
+        if (texto[i] != alheio || !digito(i - 1) || !digito(i + 1)) continue;
         // A thousands group: 1 to 3 digits not starting with 0 before, exactly three after.
         std::size_t ini = i;
-        while (ini > 0 && std::isdigit(static_cast<unsigned char>(texto[ini - 1]))) --ini;
+        while (ini > 0 && digito(ini - 1)) --ini;
         std::size_t fim = i + 1;
-        while (fim < texto.size() && std::isdigit(static_cast<unsigned char>(texto[fim]))) ++fim;
+        while (digito(fim)) ++fim;
         const bool grupo = fim - i - 1 == 3 && texto[ini] != '0' && i - ini <= 3;
-        if (!grupo) r.push_back(texto);
+        // A clause: more groups joined by points, or a table's number.
+        std::size_t a = ini, b = fim;
+        while (a >= 2 && texto[a - 1] == '.' && digito(a - 2))
+            for (--a; a > 0 && digito(a - 1);) --a;
+        while (b + 1 < texto.size() && texto[b] == '.' && digito(b + 1))
+            for (++b; digito(b);) ++b;
+        const bool clausula = alheio == '.' && (std::count(texto.begin() + a, texto.begin() + b, '.') >= 2 ||
+                                                std::regex_search(texto.substr(0, ini), std::regex(R"((tabela|table) $)", std::regex::icase)));
+        if (!grupo && !clausula) r.push_back(texto);
     }
     return r;
 }
