@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -243,6 +244,73 @@ inline std::vector<std::string> CruzamentosVistas(const LeituraFolha& f, double 
             std::ostringstream s;
             s << "a bar's view near (" << a.a.x << ", " << a.a.y << ") meets a " << b.oque << " at (" << b.a.x << ", "
               << b.a.y << ")";
+            r.push_back(s.str());
+        }
+    }
+    return r;
+}
+
+// Numbers that read as one: two one-line texts on one line, read the same way, the first
+// ending in a figure and the next starting with one, closer along the line than `vao` text
+// heights ("7.6" beside a hook's "5" reads "7.65"). One line per pair.
+inline std::vector<std::string> NumerosColados(const LeituraFolha& f, double vao) {
+    std::vector<std::string> r;
+    auto digito = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t i = 0; i < f.textos.size(); ++i) {
+        const CaixaGirada& a = f.textos[i];
+        const double ua = cad::Comprimento(a.u);
+        if (ua == 0 || a.texto.find_first_of("\r\n") != std::string::npos) continue;
+        const cad::Ponto e = a.u * (1 / ua), n{-e.y, e.x};
+        for (std::size_t j = 0; j < f.textos.size(); ++j) {
+            const CaixaGirada& b = f.textos[j];
+            const double ub = cad::Comprimento(b.u);
+            if (j == i || ub == 0 || b.texto.find_first_of("\r\n") != std::string::npos) continue;
+            // Read the same way, b after a on a's line.
+            if (cad::Produto(b.u, e) < 0.999 * ub) continue;
+            const double across = std::fabs(cad::Produto(b.c - a.c, n));
+            if (across >= std::fabs(cad::Produto(a.v, n)) + std::fabs(cad::Produto(b.v, n))) continue;
+            const double gap = cad::Produto(b.c - a.c, e) - ua - ub;
+            const double altura = 2 * std::min(cad::Comprimento(a.v), cad::Comprimento(b.v));
+            if (gap < 0 || gap >= vao * altura) continue;
+            if (!digito(a.texto.back()) || !digito(b.texto.front())) continue;
+            std::ostringstream s;
+            s << '"' << a.texto << "\" at (" << a.c.x << ", " << a.c.y << ") and \"" << b.texto << "\" read as one ("
+              << gap << " apart)";
+            r.push_back(s.str());
+        }
+    }
+    return r;
+}
+
+// Bars drawn along each other (parallel pieces of two bars that run side by side for more than
+// `trecho`) whose drawn edges stand closer than `folga`: on paper they read as one bar. Bars
+// that cross, or meet end to end, are not along each other. One line per pair of bars.
+// `qual`, when given, keeps the bars looked at.
+inline std::vector<std::string> BarrasColadas(const LeituraFolha& f, double folga, double trecho = 1.0,
+                                              const std::function<bool(const Risco&)>& qual = {}) {
+    std::vector<std::string> r;
+    std::vector<std::pair<cad::Handle, cad::Handle>> vistos;
+    for (std::size_t i = 0; i < f.riscos.size(); ++i) {
+        const Risco& a = f.riscos[i];
+        const double la = cad::Distancia(a.a, a.b);
+        if (a.meia <= 0 || la < trecho || (qual && !qual(a))) continue;
+        const cad::Ponto e = (a.b - a.a) * (1 / la), n{-e.y, e.x};
+        for (std::size_t j = i + 1; j < f.riscos.size(); ++j) {
+            const Risco& b = f.riscos[j];
+            if (b.meia <= 0 || b.dono == a.dono || (qual && !qual(b))) continue;
+            const double lb = cad::Distancia(b.a, b.b);
+            if (lb < trecho || std::fabs(cad::Produto(b.b - b.a, n)) > 0.01 * lb) continue;  // not parallel
+            // Side by side over more than `trecho`, their axes this far apart.
+            const double t0 = cad::Produto(b.a - a.a, e), t1 = cad::Produto(b.b - a.a, e);
+            const double junto = std::min(la, std::max(t0, t1)) - std::max(0.0, std::min(t0, t1));
+            const double eixos = std::fabs(cad::Produto(b.a - a.a, n));
+            if (junto <= trecho || eixos - a.meia - b.meia >= folga) continue;
+            const std::pair<cad::Handle, cad::Handle> par{std::min(a.dono, b.dono), std::max(a.dono, b.dono)};
+            if (std::find(vistos.begin(), vistos.end(), par) != vistos.end()) continue;
+            vistos.push_back(par);
+            std::ostringstream s;
+            s << "a " << a.oque << " near (" << a.a.x << ", " << a.a.y << ") runs " << eixos
+              << " from a " << b.oque << " near (" << b.a.x << ", " << b.a.y << ")";
             r.push_back(s.str());
         }
     }
