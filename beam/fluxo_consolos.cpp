@@ -4,9 +4,11 @@
 #include "beam/fluxo_folhas_comum.h"
 #include "beam/tramo.h"
 #include "drawings/folha_consolos.h"
+#include "foundation/mensagens.h"
 #include "shell/modulos.h"
 
 #include <QComboBox>
+#include <QStringList>
 
 namespace trelvanto {
 
@@ -37,7 +39,19 @@ bool DesenhaConsolos() {
         return false;
     }
     hospedeiro()->Mostrar(Janela::Desenho);
+    // A corbel the design refused is drawn without bars: said in a box as the sheet opens, each
+    // line naming its end (the stamp across the sheet was easy to miss).
+    const QString naoProjetados = ConsolosNaoProjetados(f);
+    if (!naoProjetados.isEmpty()) MostrarMensagem(naoProjetados, titulo, Botoes::Ok, Icone::Exclamacao);
     return true;
+}
+
+QString ConsolosNaoProjetados(const FolhaConsolos& f) {
+    QStringList linhas;
+    for (const ExtremoFolhaConsolos* x : {&f.Esquerdo, &f.Direito})
+        if (!x->NaoProjetado.isEmpty())
+            linhas << TextoMensagens(x == &f.Esquerdo ? 932 : 934) + QStringLiteral(": ") + x->NaoProjetado;
+    return linhas.join(QStringLiteral("\r\n"));
 }
 
 }  // namespace trelvanto

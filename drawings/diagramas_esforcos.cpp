@@ -155,14 +155,17 @@ cad::Ponto Insercao(CadHandle texto) {
 }
 
 // Places for a value label beyond its ordinate's free end: further out along the ordinate, in
-// steps of the text height, then stepping aside as well.
-std::vector<cad::Ponto> LugaresAlemDaOrdenada(CadHandle rotulo, CadHandle ordenada, double h) {
+// steps of the text height, then stepping aside as well, to the side `dentro` first (into the
+// span at a support, where the reaction's arrow and value stand outside).
+std::vector<cad::Ponto> LugaresAlemDaOrdenada(CadHandle rotulo, CadHandle ordenada, double h, double dentro = -1) {
     std::vector<cad::Ponto> r;
     const double sentido = CadLineGetY2(ordenada) >= CadLineGetY1(ordenada) ? 1 : -1;
     const cad::Ponto p = Insercao(rotulo);
+    // Just beside the tip first (an arrow or a value on the ordinate's line beyond it).
+    for (const double lado : {dentro, -dentro}) r.push_back({p.x + lado * h, p.y});
     for (int k = 1; k <= 12; ++k) r.push_back({p.x, p.y + sentido * k * 0.75 * h});
     for (int k = 1; k <= 8; ++k)
-        for (const double lado : {-1.0, 1.0}) r.push_back({p.x + lado * k * h, p.y + sentido * k * 0.5 * h});
+        for (const double lado : {dentro, -dentro}) r.push_back({p.x + lado * k * h, p.y + sentido * k * 0.5 * h});
     return r;
 }
 
@@ -305,20 +308,25 @@ FolhaEsforcos DesenharFolhaEsforcos(EstadoDesenho& e, CadHandle dwg, CadHandle j
     // 11. The beam.
     p.Linha(x0, yB, xR, yB, kAzulBonito);
 
-    // 12. End reactions.
+    // 12. End reactions. Their values step aside for the support moments' labels, which are
+    // placed first: a value written at the tip of a moment's ordinate reads as that moment.
+    std::vector<std::pair<CadHandle, std::vector<cad::Ponto>>> reacoes;
     for (const auto& [xa, R] : {std::pair{x0, esf.ReacaoEsq}, std::pair{xR, esf.ReacaoDir}}) {
         p.Polilinha({{xa, yB - 1.1 * s}, {xa, yB - 1.1 * s - R * kF}}, kVermelhoBonito, largura);
-        const CadHandle t = p.Texto(TextoReacao(R), xa, yB - 1.2 * s - R * kF - th, 1, th, kVermelhoBonito);
-        // Clear of the end moment's label and the diagrams: further down, or outwards.
+        // Beside its arrow's tail, outside the span: under the tail, over the tip of the
+        // support moment's ordinate, it read as that moment.
+        const double fora = xa == x0 ? -1 : 1;
+        const CadHandle t = p.Texto(TextoReacao(R), xa + fora * 0.5 * th, yB - 1.1 * s - R * kF, fora < 0 ? 5 : 3, th,
+                                    kVermelhoBonito);
+        // Clear of the end moment's label and the diagrams: outwards, or further down.
         if (t) {
             std::vector<cad::Ponto> lugares;
-            const double fora = xa == x0 ? -1 : 1;
             const cad::Ponto q = Insercao(t);
             for (int k = 1; k <= 10; ++k) {
                 lugares.push_back({q.x + fora * k * th, q.y});
                 lugares.push_back({q.x, q.y - k * th});
             }
-            arranjo.Movel(t, std::move(lugares));
+            reacoes.push_back({t, std::move(lugares)});
         }
         p.Polilinha({{xa - 0.3 * s, yB - 1.7 * s}, {xa, yB - 1.1 * s}, {xa + 0.3 * s, yB - 1.7 * s}},
                     kVermelhoBonito, largura);
@@ -362,6 +370,8 @@ FolhaEsforcos DesenharFolhaEsforcos(EstadoDesenho& e, CadHandle dwg, CadHandle j
     // A distance in cm as the editor takes it, to 0.01 cm: the positions come back from metres
     // and drawing units, and 331 − 325 must read 6, not 6.00000000000001.
     auto cm = [](double v) { return TextoGeral(std::round(v * 100) / 100); };
+    // A load standing on a support has no distance to it: no "0" dimension there.
+    auto naPonta = [&](double dx) { return std::round(dx / kx * 100) == 0; };
     // A load's value over its arrow; higher up where another arrow or value is in the way.
     auto acima = [&](CadHandle t) {
         if (!t) return;
@@ -398,9 +408,9 @@ FolhaEsforcos DesenharFolhaEsforcos(EstadoDesenho& e, CadHandle dwg, CadHandle j
             seta(xa, la);
             seta(xb, lb);
         }
-        p.CotaLivre(x0, yQ, xa + x0, yD, yD, cm(xa / kx), th);
+        if (!naPonta(xa)) p.CotaLivre(x0, yQ, xa + x0, yD, yD, cm(xa / kx), th);
         p.CotaLivre(xa + x0, yD, xb + x0, yD, yD, cm((xb - xa) / kx), th);
-        p.CotaLivre(xb + x0, yD, xR, yQ, yD, cm((kx * L - xb) / kx), th);
+        if (!naPonta(kx * L - xb)) p.CotaLivre(xb + x0, yD, xR, yQ, yD, cm((kx * L - xb) / kx), th);
         acima(p.Texto(TextoGeral(Pa), xa + x0, yQ + la + th, 7, th, kVermelhoBonito));
         acima(p.Texto(TextoGeral(Pb), xb + x0, yQ + lb + th, 7, th, kVermelhoBonito));
     } else if (P0 != 0 || P1 != 0) {
@@ -411,8 +421,8 @@ FolhaEsforcos DesenharFolhaEsforcos(EstadoDesenho& e, CadHandle dwg, CadHandle j
         xa = 100 * a * kx;
         const double yD = la / 2 + yQ;
         if (Pa != 0) seta(xa, la);
-        p.CotaLivre(x0, yQ, xa + x0, yD, yD, cm(xa / kx), th);
-        p.CotaLivre(xa + x0, yD, xR, yQ, yD, cm((kx * L - xa) / kx), th);
+        if (!naPonta(xa)) p.CotaLivre(x0, yQ, xa + x0, yD, yD, cm(xa / kx), th);
+        if (!naPonta(kx * L - xa)) p.CotaLivre(xa + x0, yD, xR, yQ, yD, cm((kx * L - xa) / kx), th);
         acima(p.Texto(TextoGeral(Pa), xa + x0, yQ + la + th, 7, th, kVermelhoBonito));
     }
 
@@ -441,8 +451,10 @@ FolhaEsforcos DesenharFolhaEsforcos(EstadoDesenho& e, CadHandle dwg, CadHandle j
 
     // 18. Value labels at the extreme moments and the end shears, each beyond its ordinate.
     Rotular(e, r, f.DiagramaMomento, f.DiagramaCortante, [&](CadHandle rotulo, CadHandle ordenada) {
-        arranjo.Movel(rotulo, LugaresAlemDaOrdenada(rotulo, ordenada, th));
+        const double xo = CadLineGetX1(ordenada);
+        arranjo.Movel(rotulo, LugaresAlemDaOrdenada(rotulo, ordenada, th, xo <= x0 ? 1 : xo >= xR ? -1 : -1));
     });
+    for (auto& [t, lugares] : reacoes) arranjo.Movel(t, std::move(lugares));
     e.OrdenadaMomento = Falso;
     e.OrdenadaCortante = Verdadeiro;
 

@@ -148,6 +148,31 @@ void VistasN3N5(TracadoApoios& s, ExtremoApoios& x, const GeometriaExtremo& g, c
     Vista_(s, x, Horizontal, PlantaN5(s, g), vistas[Horizontal]);
 }
 
+// The height of the main bar's hook at a notched end, under the top bar (its axis `yPorta`):
+// drawn at the top bar's own height the two read as one bar. The highest height that keeps
+// one least gap of NBR 6118 18.3.2.2 to the top bar and to each tie and stitching bar drawn
+// along it (`barras`: axis and diameter, mm), as it could lie in their plane; where no height
+// keeps it, the one farthest from them.
+double AlturaGanchoPrincipal(const TracadoApoios& s, double yPorta, const std::vector<std::pair<double, double>>& barras) {
+    auto folga = [&](double y) {
+        double m = yPorta - y - (s.phiP + s.phi1) / 20;
+        for (const auto& [yb, phi] : barras) m = std::min(m, std::fabs(y - yb) - (phi + s.phi1) / 20);
+        return m;
+    };
+    const double topo = yPorta - (s.phiP + s.phi1) / 20 - FolgaMinimaBarrasCm(std::max(s.phi1, s.phiP));
+    double fundo = topo;
+    for (const auto& [yb, phi] : barras) fundo = std::min(fundo, yb);
+    double melhor = topo;
+    for (double y = topo; y >= fundo; y -= 0.1) {
+        bool livre = true;
+        for (const auto& [yb, phi] : barras)
+            livre = livre && std::fabs(y - yb) - (phi + s.phi1) / 20 >= FolgaMinimaBarrasCm(std::max(s.phi1, phi));
+        if (livre) return y;
+        if (folga(y) > folga(melhor)) melhor = y;
+    }
+    return melhor;
+}
+
 }  // namespace
 
 double AlemSecaoN3(const TracadoApoios& s, const GeometriaExtremo& g) {
@@ -281,8 +306,6 @@ void DesenharExtremoApoio(TracadoApoios& s, ExtremoApoios& x, const GeometriaExt
         // Main and top bars: the right end's from the section height (which the editor keeps
         // equal to e + a), drawn from the span towards the end face.
         const double Hb = g.esquerdo ? H : s.h;
-        const Pontos mp = desenhado({{c + s.d1 + ComprimentoGancho(s.phi1), Hb - s.d1}, {c + s.d1, Hb - s.d1}, {c + s.d1, s.d1}, {g.E, s.d1}});
-        principal(g.esquerdo ? mp : invertido(mp));
         const Pontos tp = desenhado({{cob, Hb - s.dP}, {g.E, Hb - s.dP}});
         porta(g.esquerdo ? tp : invertido(tp));
         notaBarrasViga(c, g.E);
@@ -290,9 +313,11 @@ void DesenharExtremoApoio(TracadoApoios& s, ExtremoApoios& x, const GeometriaExt
         // N1: the ties, stacked up from the recess's top where the design placed them (its d
         // runs to their centroid), the least clear gap of NBR 6118 18.3.2.2 apart.
         double yT = e;
+        std::vector<std::pair<double, double>> horizontais;  // ties and stitching: axis, diameter
         const std::vector<double> camadas = CamadasTirante(n.nT, cob, s.phiT);
         for (int j = 0; j < n.nT; ++j) {
             yT = e + camadas[static_cast<std::size_t>(j)];
+            horizontais.push_back({yT, s.phiT});
             marca(Tirante, cob, yT, g.LT, yT);
             marcaHorizontal(Tirante, "N1", 6, yT, cob, g.LT, j > 0);
         }
@@ -300,9 +325,14 @@ void DesenharExtremoApoio(TracadoApoios& s, ExtremoApoios& x, const GeometriaExt
         const double dy = (H - yT - s.dP) / (n.nC + 1);
         for (int j = 1; j <= n.nC; ++j) {
             const double y = yT + j * dy;
+            horizontais.push_back({y, s.phiC});
             marca(Costura, cob, y, g.LC, y);
             marcaHorizontal(Costura, "N2", 6, y, cob, g.LC, j > 1);
         }
+        // The main bar, bent up at the recess with its hook under the top bar.
+        const double yGancho = std::min(Hb - s.d1, AlturaGanchoPrincipal(s, Hb - s.dP, horizontais));
+        const Pontos mp = desenhado({{c + s.d1 + ComprimentoGancho(s.phi1), yGancho}, {c + s.d1, yGancho}, {c + s.d1, s.d1}, {g.E, s.d1}});
+        principal(g.esquerdo ? mp : invertido(mp));
         if (g.esquerdo) {
             Vista_(s, x, Tirante, PlantaN1(s, g), vistas[Tirante]);
             Vista_(s, x, Costura, PlantaN2(s, g), vistas[Costura]);

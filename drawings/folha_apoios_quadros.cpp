@@ -12,7 +12,6 @@ namespace trelvanto {
 namespace {
 
 constexpr double MeioPi = 3.1415926535897 / 2;
-constexpr double QuartoPi = 3.1415926535897 / 4;
 
 CadHandle Linha(CadHandle dwg, double x1, double y1, double x2, double y2) {
     return CadAddLine(dwg, x1, y1, 0, x2, y2, 0);
@@ -114,6 +113,7 @@ void DesenharQuadrosApoios(TracadoApoios& s) {
     }
     const double meio = (direita + esquerda) / 2;
     CadAddRect(dwg, direita - 1.5 * c, topo - 1.5 * (n + 3), 0, 3 * c, 3.0 * (n + 3), 0);
+    s.arranjo.Quadro(direita - 3 * c, topo - 3.0 * (n + 3), direita, topo);
     for (int r = 1; r <= n + 2; ++r) Linha(dwg, direita - 3 * c, topo - 3 * r, direita, topo - 3 * r);
     Linha(dwg, direita - 2 * c, topo - 3, direita - 2 * c, topo - 3.0 * (n + 2));
     Linha(dwg, direita - c, topo - 3, direita - c, topo - 3.0 * (n + 3));
@@ -138,6 +138,7 @@ void DesenharQuadrosApoios(TracadoApoios& s) {
         nomeSobTabela = true;
     if (nomeSobTabela) topoNome = topo - 3.0 * (n + 4), dirNome = direita, esqNome = esquerda;
     CadAddRect(dwg, dirNome - 1.5 * c, topoNome - 3, 0, 3 * c, 6, 0);
+    s.arranjo.Quadro(dirNome - 3 * c, topoNome - 6, dirNome, topoNome);
     Linha(dwg, dirNome - 3 * c, topoNome - 3, dirNome, topoNome - 3);
     const double meioNome = (dirNome + esqNome) / 2;
     s.Texto(e.NomeCliente, meioNome, topoNome - 1.5, 4, t);
@@ -207,13 +208,7 @@ void DesenharAvisosApoios(TracadoApoios& s) {
         avisos += TextoApoios(e, x->Esquerdo ? ChaveApoioEsquerdo : ChaveApoioDireito) + QStringLiteral("\r\n") + a;
     }
     f.TextoAvisos = avisos.trimmed();
-    if (!f.TextoAvisos.isEmpty()) {
-        CadRegen(dwg);
-        const double xm = (CadGetExtentXmin(dwg) + CadGetExtentXmax(dwg)) / 2;
-        const double ym = (CadGetExtentYmin(dwg) + CadGetExtentYmax(dwg)) / 2;
-        const CadHandle h = s.Texto(f.TextoAvisos, xm, ym, 4, 4 * t, QuartoPi);
-        CadEntityPutColor(h, 1);
-    }
+    if (!f.TextoAvisos.isEmpty()) CarimboAvisos(s.estado, dwg, f.TextoAvisos, 4 * t, t);
 }
 
 }  // namespace trelvanto

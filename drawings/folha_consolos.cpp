@@ -247,8 +247,10 @@ FolhaConsolos DesenharFolhaConsolos(EstadoDesenho& estado, CadHandle dwg, CadHan
             }
             for (const AvisoConsolo& a : x.Projeto.Avisos) x.Avisos << s.Texto(a.Texto).trimmed();
         }
-        if (!x.Projetado && ComBarras(ext[i].arranjo))
-            x.Avisos << s.Texto(936) + QStringLiteral(" (") + razao + QLatin1Char(')');
+        if (!x.Projetado && ComBarras(ext[i].arranjo)) {
+            x.NaoProjetado = s.Texto(936) + QStringLiteral(" (") + razao + QLatin1Char(')');
+            x.Avisos << x.NaoProjetado;
+        }
     }
 
     CadPurge(dwg, 0);
@@ -350,15 +352,7 @@ FolhaConsolos DesenharFolhaConsolos(EstadoDesenho& estado, CadHandle dwg, CadHan
         for (const QString& a : saida[i]->Avisos)
             if (!a.isEmpty()) linhas << s.Texto(i == 0 ? 932 : 934) + QStringLiteral(": ") + a;
     f.TextoAvisos = linhas.join(QStringLiteral("\r\n")).trimmed();
-    if (!f.TextoAvisos.isEmpty()) {
-        CadRegen(dwg);
-        const double xmin = CadGetExtentXmin(dwg), xmax = CadGetExtentXmax(dwg);
-        const double ymin = CadGetExtentYmin(dwg), ymax = CadGetExtentYmax(dwg);
-        f.EntidadeAvisos = CadAddText2(dwg, f.TextoAvisos.toStdString(), (xmin + xmax) / 2, (ymin + ymax) / 2, 0, 4,
-                                       4 * t, 1, 3.1415926535897 / 4, 0);
-        CadEntityPutColor(f.EntidadeAvisos, 1);
-        estado.UltimaEntidade = f.EntidadeAvisos;
-    }
+    if (!f.TextoAvisos.isEmpty()) f.EntidadeAvisos = CarimboAvisos(estado, dwg, f.TextoAvisos, 4 * t, t);
 
     CadRegen(dwg);
     CadUpdate(dwg);

@@ -81,6 +81,7 @@ struct ExtremoFolhaConsolos {
     std::vector<RotuloConsolo> Rotulos;
     std::vector<MarcaConsolo> Marcas;  // in drawing order
     QStringList Avisos;              // this end's design warnings, as written
+    QString NaoProjetado;            // a corbel the design refused: why, as written; else empty
 };
 
 struct FolhaConsolos {

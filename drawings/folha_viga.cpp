@@ -5,6 +5,7 @@
 #include "drawings/folha_viga_interno.h"
 #include "engine/regras_nbr6118.h"
 #include "foundation/idioma.h"
+#include "platform/cad/texto.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -82,7 +83,10 @@ void RotularBarra(TracadoFolhaViga& s, CadHandle entidade, bool daEsquerda, bool
     // The label stands clear of a hook at its end, as the first bottom layer's always has.
     const double x = primeiraInferior || gancho ? xa + 3 : xa;
     const int alinhamento = primeiraInferior || daEsquerda ? 0 : 2;
-    const CadHandle rotulo = s.Texto(texto, x, ya, alinhamento, s.alturaTexto);
+    // Its baseline 3 above the run; a decimal comma's tail below the baseline lifts it by as much,
+    // so that the comma stands no nearer the run than the figures did.
+    const double cauda = -cad::DisporTexto(texto.toStdString(), {0, 0}, 0, s.alturaTexto, 1, 0, 0).contornoTinta()[0].y;
+    const CadHandle rotulo = s.Texto(texto, x, ya + cauda, alinhamento, s.alturaTexto);
     CadHandle cota = 0;
     // The layer-start dimension: the distance from the left end to the first run of a new
     // layer. A run that starts with a hook starts where the main bar's straight part does, which
@@ -101,7 +105,8 @@ void RotularBarra(TracadoFolhaViga& s, CadHandle entidade, bool daEsquerda, bool
     std::vector<cad::Ponto> lugares;
     const double w = LarguraTexto(texto.toStdString(), s.alturaTexto);
     if (alinhamento == 0)
-        for (double k = 1; x + k * s.alturaTexto / 2 + w <= xmax; ++k) lugares.push_back({x + k * s.alturaTexto / 2, ya});
+        for (double k = 1; x + k * s.alturaTexto / 2 + w <= xmax; ++k)
+            lugares.push_back({x + k * s.alturaTexto / 2, ya + cauda});
     s.arranjo.Movel(rotulo, std::move(lugares));
     // A leader, where one is needed, starts on the run's straight part.
     s.arranjo.Segmento({xmin, ymin}, {xmax, ymin});

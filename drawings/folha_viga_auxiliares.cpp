@@ -5,6 +5,7 @@
 #include "drawings/textos_livres.h"
 #include "engine/regras_nbr6118.h"
 #include "foundation/idioma.h"
+#include "platform/cad/texto.h"
 
 #include <algorithm>
 #include <charconv>
@@ -35,6 +36,24 @@ void VestirBarra(CadHandle h, double bitola, std::int32_t codigo) {
 double RaioEixoDobra(std::int32_t codigo, double bitola, double fyk) {
     const bool estribo = codigo == codigo_barra::Estribo || codigo == 7 || codigo == 8;
     return (estribo ? RaioDobraEstriboCm(bitola, fyk) : RaioDobraBarraCm(bitola, fyk)) + bitola / 20;
+}
+
+CadHandle CarimboAvisos(EstadoDesenho& estado, CadHandle dwg, const QString& texto, double altura, double minima) {
+    constexpr double QuartoPi = 3.1415926535897 / 4;
+    CadRegen(dwg);
+    const double xmin = CadGetExtentXmin(dwg), xmax = CadGetExtentXmax(dwg);
+    const double ymin = CadGetExtentYmin(dwg), ymax = CadGetExtentYmax(dwg);
+    const cad::Ponto meio{(xmin + xmax) / 2, (ymin + ymax) / 2};
+    // The stamp's extent at `altura`, turned; every measure of it scales with its height.
+    const cad::Caixa k = cad::DisporTexto(texto.toStdString(), meio, 4, altura, 1, QuartoPi, 0).caixa();
+    double fator = 1;
+    if (k.largura() > 0) fator = std::min(fator, (xmax - xmin) / k.largura());
+    if (k.altura() > 0) fator = std::min(fator, (ymax - ymin) / k.altura());
+    const double h = std::max(minima, altura * std::max(fator, 0.0));
+    const CadHandle t = CadAddText2(dwg, texto.toStdString(), meio.x, meio.y, 0, 4, h, 1, QuartoPi, 0);
+    CadEntityPutColor(t, 1);
+    estado.UltimaEntidade = t;
+    return t;
 }
 
 QString TextoMensagens(int chave, const std::function<QString(int chave)>& texto) {

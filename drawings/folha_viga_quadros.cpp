@@ -1,6 +1,7 @@
 // The beam sheet's second half: the stirrup in the elevation, the cross-section with its
 // stirrup and the stirrup's shape, the stirrup zones, the steel-consumption table, the name
 // box and the serviceability legend.
+#include "drawings/folha_consolos.h"
 #include "drawings/folha_viga_interno.h"
 #include "foundation/idioma.h"
 #include "foundation/numeros.h"
@@ -17,15 +18,26 @@ CadHandle Linha(CadHandle dwg, double x1, double y1, double x2, double y2) {
 }
 
 // The warnings of both ends' corbel designs, as the corbels sheet designs them, one a line and
-// each tagged with its end: the deflection verdict starts with them.
+// each tagged with its end: the deflection verdict starts with them. A corbel the design
+// refused says so, with why, as the corbels sheet does: left out, it was easy to miss.
 QString AvisosConsolos(const EntradaFolhaViga& e) {
     QStringList linhas;
+    auto texto = [&](int chave) {
+        const QString t = TextoIdiomaFolha(e, chave);
+        return t.isEmpty() ? TextoMensagem(chave) : t;
+    };
     for (const bool esquerda : {true, false}) {
         const ResultadoConsolo r = e.consolo ? e.consolo(esquerda)
                                              : DimensionaConsolo(esquerda, true, e.viga, e.esforcos, e.bitolas);
-        if (r.Veredito != VereditoConsolo::Dimensionado) continue;
-        QString extremo = TextoIdiomaFolha(e, esquerda ? 932 : 934);
-        if (extremo.isEmpty()) extremo = TextoMensagem(esquerda ? 932 : 934);
+        const QString extremo = texto(esquerda ? 932 : 934);
+        if (r.Veredito != VereditoConsolo::Dimensionado) {
+            // Arrangements 0 to 9 have a corbel or a seat with bars; 10 is the column alone.
+            const std::int16_t arranjo = esquerda ? e.viga.ConsoleEsq : e.viga.ConsoleDir;
+            if (arranjo >= 0 && arranjo <= 9)
+                linhas << extremo + QStringLiteral(": ") + texto(936) + QStringLiteral(" (") +
+                              RazaoProjetoConsolo(r.Veredito) + QLatin1Char(')');
+            continue;
+        }
         for (const AvisoConsolo& a : r.Avisos)
             linhas << extremo + QStringLiteral(": ") + AplicarQuebras(TextoIdiomaFolha(e, a.Texto)).trimmed();
     }
@@ -174,6 +186,7 @@ void DesenharQuadrosFolhaViga(TracadoFolhaViga& s, const EntradaFolhaViga& e) {
     // the legend's measured width reaches that far, right of the legend.
     X0 = std::max(X0, static_cast<double>(InteiroPar(WL + 10 * k + W)));
     CadAddRect(dwg, X0 - W / 2, y0 - hr * R / 2, 0, W, hr * R, 0);
+    s.arranjo.Quadro(X0 - W, y0 - hr * R, X0, y0);
     for (int i = 1; i <= R - 1; ++i) Linha(dwg, X0 - W, y0 - hr * i, X0, y0 - hr * i);
     Linha(dwg, X0 - 2 * wc, y0 - hr, X0 - 2 * wc, y0 - hr * (R - 1));
     Linha(dwg, X0 - wc, y0 - hr, X0 - wc, y0 - hr * R);
@@ -193,6 +206,7 @@ void DesenharQuadrosFolhaViga(TracadoFolhaViga& s, const EntradaFolhaViga& e) {
 
     const double HL = (6 + nAvisos) * hr;
     CadAddRect(dwg, WL / 2, y0 - HL / 2, 0, WL, HL, 0);
+    s.arranjo.Quadro(0, y0 - HL, WL, y0);
     for (int i = 1; i <= 4; ++i) Linha(dwg, 0, y0 - hr * i, WL, y0 - hr * i);
     for (int i = 0; i < 6; ++i) {
         if (legenda[i].texto.isEmpty()) continue;
@@ -210,6 +224,7 @@ void DesenharQuadrosFolhaViga(TracadoFolhaViga& s, const EntradaFolhaViga& e) {
         yb = std::min(yb, y0 - HL - 10 * k - HN);
     }
     CadAddRect(dwg, xc, yb + HN / 2, 0, WN, HN, 0);
+    s.arranjo.Quadro(xc - WN / 2, yb, xc + WN / 2, yb + HN);
     Linha(dwg, xc - WN / 2, yb + 2 * hr, xc + WN / 2, yb + 2 * hr);
     Linha(dwg, xc - WN / 2, yb + hr, xc + WN / 2, yb + hr);
     s.Texto(e.NomeCliente, xc, yb + 2.5 * hr, 4, t);

@@ -16,14 +16,37 @@ namespace trelvanto {
 
 namespace {
 
-// A text's box: centre and half-axes along and across the text.
+// A text's box: centre and half-axes along and across the text; for a one-line text, whether
+// it starts and ends with a figure.
 struct Caixa {
     cad::Ponto c, u, v;
+    bool inicioAlgarismo = false, fimAlgarismo = false;
 };
 
 Caixa CaixaDe(const cad::TextoDisposto& d) {
-    const std::vector<cad::Ponto> q = d.contorno();
-    return {(q[0] + q[2]) * 0.5, (q[1] - q[0]) * 0.5, (q[3] - q[0]) * 0.5};
+    const std::vector<cad::Ponto> q = d.contornoTinta();
+    Caixa k{(q[0] + q[2]) * 0.5, (q[1] - q[0]) * 0.5, (q[3] - q[0]) * 0.5};
+    if (d.linhas.size() == 1 && !d.linhas[0].texto.empty()) {
+        auto algarismo = [](char c) { return c >= '0' && c <= '9'; };
+        k.inicioAlgarismo = algarismo(d.linhas[0].texto.front());
+        k.fimAlgarismo = algarismo(d.linhas[0].texto.back());
+    }
+    return k;
+}
+
+// Two numbers read as one: on one line, read the same way, the end of one a figure facing the
+// other's first figure closer than a text's height ("7.6" beside a hook's "5" reads "7.65").
+bool LeemComoUm(const Caixa& a, const Caixa& b) {
+    if (!(a.fimAlgarismo && b.inicioAlgarismo) && !(a.inicioAlgarismo && b.fimAlgarismo)) return false;
+    const double ua = cad::Comprimento(a.u), ub = cad::Comprimento(b.u);
+    if (!(ua > 0) || !(ub > 0)) return false;
+    const cad::Ponto e = a.u * (1 / ua), n{-e.y, e.x};
+    if (cad::Produto(b.u, e) < 0.999 * ub) return false;
+    if (std::fabs(cad::Produto(b.c - a.c, n)) >= std::fabs(cad::Produto(a.v, n)) + std::fabs(cad::Produto(b.v, n)))
+        return false;
+    const double ao = cad::Produto(b.c - a.c, e), altura = 2 * std::min(cad::Comprimento(a.v), cad::Comprimento(b.v));
+    const bool frente = ao > 0 ? a.fimAlgarismo && b.inicioAlgarismo : a.inicioAlgarismo && b.fimAlgarismo;
+    return frente && std::fabs(ao) - ua - ub < altura;
 }
 
 Caixa Alargada(Caixa k, double m) {
@@ -218,7 +241,7 @@ double LarguraTexto(const std::string& texto, double altura) {
 
 std::vector<cad::Ponto> CaixaTexto(const std::string& texto, cad::Ponto insercao, int alinhamento, double altura,
                                    double angulo) {
-    return cad::DisporTexto(texto, insercao, alinhamento, altura, 1, angulo, 0).contorno();
+    return cad::DisporTexto(texto, insercao, alinhamento, altura, 1, angulo, 0).contornoTinta();
 }
 
 std::vector<cad::Ponto> LugaresAoLongo(cad::Ponto a, cad::Ponto b, cad::Ponto preferido, double afastamento,
@@ -250,6 +273,10 @@ void ArranjoTextos::Segmento(cad::Ponto a, cad::Ponto b) {
     if (moveis_.empty()) return;
     moveis_.back().temSegmento = true;
     moveis_.back().a = a, moveis_.back().b = b;
+}
+
+void ArranjoTextos::Quadro(double x0, double y0, double x1, double y1) {
+    quadros_.push_back({std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)});
 }
 
 // What a text must stand clear of: every line and bar of a drawing, and the texts that stay,
@@ -318,12 +345,14 @@ public:
             for (const Risco& r : riscos_)
                 if (!proprios.count(r.dono) && Toca(g, r.a, r.b, r.meia)) return false;
             for (const auto& [f, h] : caixas_)
-                if (!proprios.count(h) && Cruzam(g, f)) return false;
+                if (!proprios.count(h) && (Cruzam(g, f) || LeemComoUm(k, f))) return false;
             return true;
         }
         ++marca_;
         bool livre = true;
-        Percorrer(Envoltoria(g, 0), [&](std::size_t cel) {
+        // A number's neighbours along its line, a text's height beyond its box, are looked at too.
+        const double alem = k.inicioAlgarismo || k.fimAlgarismo ? 2 * cad::Comprimento(k.v) : 0;
+        Percorrer(Envoltoria(g, alem), [&](std::size_t cel) {
             for (const std::size_t i : celulasRiscos_[cel]) {
                 if (vistoRisco_[i] == marca_) continue;
                 vistoRisco_[i] = marca_;
@@ -334,7 +363,7 @@ public:
                 if (vistaCaixa_[i] == marca_) continue;
                 vistaCaixa_[i] = marca_;
                 const auto& [f, h] = caixas_[i];
-                if (!proprios.count(h) && Cruzam(g, f)) return livre = false;
+                if (!proprios.count(h) && (Cruzam(g, f) || LeemComoUm(k, f))) return livre = false;
             }
             return true;
         });
@@ -399,10 +428,16 @@ private:
 
 void ArranjoTextos::Arrumar(CadHandle dwg, double folga) {
     const cad::Documento* doc = cad::Motor::instancia().documento(dwg);
-    if (!doc || moveis_.empty()) return;
+    if (!doc || moveis_.empty()) {
+        quadros_.clear();
+        return;
+    }
     std::unordered_set<cad::Handle> moveis;
     for (const Movivel& m : moveis_) moveis.insert(m.texto);
     Obstaculos obstaculos(*doc, moveis);
+    // Tables and name boxes stand whole, like texts that never move.
+    for (const auto& [x0, y0, x1, y1] : quadros_)
+        obstaculos.Ocupar({{(x0 + x1) / 2, (y0 + y1) / 2}, {(x1 - x0) / 2, 0}, {0, (y1 - y0) / 2}}, 0);
 
     // The texts still to be placed, where they stand now: a leader drawn for one text must
     // not cross another that has yet to find its place.
@@ -484,6 +519,7 @@ void ArranjoTextos::Arrumar(CadHandle dwg, double folga) {
         if (t->texto.find_first_not_of(" \r\n") != std::string::npos) obstaculos.Ocupar(caixa(t->insercao), m.texto);
     }
     moveis_.clear();
+    quadros_.clear();
 }
 
 bool RetanguloLivre(CadHandle dwg, double x0, double y0, double x1, double y1, double margem) {
@@ -566,16 +602,18 @@ void SoltarTextosCotas(CadHandle dwg, const std::vector<CadHandle>& cotas, doubl
             prova.pontoTextoMovido = p;
             const cad::GeometriaCota gp = prova.geometria(*doc);
             if (!obstaculos.Livre(CaixaDe(gp.disposicao), margem, proprios)) continue;
-            // The leader (every piece after the dimension line) must not cross a text either.
+            // The leader must not cross a text either. A dimension whose text is moved keeps its
+            // line whole, drawn last; the pieces before it are the leader's.
+            const std::size_t lider = gp.linhasCota.empty() ? 0 : gp.linhasCota.size() - 1;
             bool livre = true;
-            for (std::size_t i = 1; i < gp.linhasCota.size() && livre; ++i) {
+            for (std::size_t i = 0; i < lider && livre; ++i) {
                 const auto& [a, b] = gp.linhasCota[i];
                 livre = obstaculos.LivreDeTextos(a, b, proprios);
             }
             if (!livre) continue;
             CadDimPutTextPoint(h, p.x, p.y);
             obstaculos.Ocupar(CaixaDe(gp.disposicao), h);
-            for (std::size_t i = 1; i < gp.linhasCota.size(); ++i)
+            for (std::size_t i = 0; i < lider; ++i)
                 obstaculos.Riscar(gp.linhasCota[i].first, gp.linhasCota[i].second, h);
             break;
         }

@@ -11,6 +11,7 @@
 #include "platform/cad/cad.h"
 #include "platform/cad/geometria.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ public:
     // The text last registered measures or marks the straight piece a–b: a leader drawn for
     // it starts there rather than where the text was written.
     void Segmento(cad::Ponto a, cad::Ponto b);
+    // A table or name box over [x0, x1] × [y0, y1]: no text of the arrangement stands in it,
+    // not even in an empty cell, where it would cross none of the table's rules.
+    void Quadro(double x0, double y0, double x1, double y1);
     // Texts registered earlier keep their place before the later ones. `folga` is the clear
     // margin around a text, as a share of its height.
     void Arrumar(CadHandle dwg, double folga = 0.05);
@@ -41,6 +45,7 @@ private:
         cad::Ponto a, b;
     };
     std::vector<Movivel> moveis_;
+    std::vector<std::array<double, 4>> quadros_;
 };
 
 // A dimension of kind `tipo` measured from p0 to p1, its line through the first of `linhas`

@@ -13,6 +13,7 @@ namespace {
 struct Avanco {
     char32_t cp;
     int unidades;
+    int baixo, alto;  // the glyph's ink below and above the baseline (font units)
 };
 constexpr Avanco TabelaAvancos[] = {
 #include "platform/cad/metrica_fonte.inc"
@@ -24,11 +25,15 @@ constexpr char32_t Cp1252Alto[32] = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-int AvancoUnidades(char32_t c) {
+const Avanco* Metrica(char32_t c) {
     const auto* fim = std::end(TabelaAvancos);
     const auto* it = std::lower_bound(std::begin(TabelaAvancos), fim, c,
                                       [](const Avanco& a, char32_t v) { return a.cp < v; });
-    if (it != fim && it->cp == c) return it->unidades;
+    return it != fim && it->cp == c ? it : nullptr;
+}
+
+int AvancoUnidades(char32_t c) {
+    if (const Avanco* a = Metrica(c)) return a->unidades;
     if (c < 0x20) return 0;
     return 1233;  // an unknown character: about the width of a lower-case letter
 }
@@ -177,6 +182,21 @@ double LarguraLinha(std::u32string_view linha) {
     return static_cast<double>(unidades) / AlturaMaiusculas;
 }
 
+std::pair<double, double> TintaLinha(std::u32string_view linha) {
+    int baixo = 0, alto = 0;
+    bool tinta = false;
+    for (char32_t c : linha) {
+        int b = 0, a = 0;
+        if (const Avanco* m = Metrica(c)) b = m->baixo, a = m->alto;
+        else if (c >= 0x20) b = -static_cast<int>(Descendente), a = static_cast<int>(AlturaMaiusculas);  // unknown: a full letter
+        if (a == b) continue;  // no ink (a blank)
+        baixo = tinta ? std::min(baixo, b) : b;
+        alto = tinta ? std::max(alto, a) : a;
+        tinta = true;
+    }
+    return {baixo / AlturaMaiusculas, alto / AlturaMaiusculas};
+}
+
 std::vector<std::string> DividirLinhas(const std::string& texto) {
     std::vector<std::string> linhas;
     std::string atual;
@@ -206,6 +226,23 @@ std::vector<Ponto> TextoDisposto::contorno() const {
     for (const LinhaDisposta& l : linhas) {
         const double a = l.base.x, b = l.base.x + l.largura;
         const double c = l.base.y, d = l.base.y + altura;
+        if (primeiro) { x0 = a; x1 = b; y0 = c; y1 = d; primeiro = false; }
+        x0 = std::min(x0, a); x1 = std::max(x1, b); y0 = std::min(y0, c); y1 = std::max(y1, d);
+    }
+    return {paraDesenho({x0, y0}), paraDesenho({x1, y0}), paraDesenho({x1, y1}), paraDesenho({x0, y1})};
+}
+
+std::vector<Ponto> TextoDisposto::contornoTinta() const {
+    double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    bool primeiro = true;
+    for (const LinhaDisposta& l : linhas) {
+        // Round figures overshoot the capitals by under 2 % of their height, an optical
+        // correction that reads as the same height on paper: it does not grow the box.
+        constexpr double Sobra = 0.03;
+        const auto [baixo, alto] = TintaLinha(DecodificarUtf8(l.texto));
+        const double a = l.base.x, b = l.base.x + l.largura;
+        const double c = l.base.y + (baixo < -Sobra ? baixo : 0.0) * altura;
+        const double d = l.base.y + (alto > 1 + Sobra ? alto : 1.0) * altura;
         if (primeiro) { x0 = a; x1 = b; y0 = c; y1 = d; primeiro = false; }
         x0 = std::min(x0, a); x1 = std::max(x1, b); y0 = std::min(y0, c); y1 = std::max(y1, d);
     }

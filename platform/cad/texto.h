@@ -4,6 +4,7 @@
 // screen fonts; and the Windows-1252 encoding the exchange files carry.
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/cad/geometria.h"
@@ -38,6 +39,10 @@ std::string EscaparParagrafosCad(const std::vector<std::string>& linhas);
 
 // Width of one line of text of height 1 and width factor 1.
 double LarguraLinha(std::u32string_view linha);
+// How far the ink of one line of text of height 1 reaches below and above its baseline (the
+// lowest and highest point of its glyphs, in capital heights: a "g" or a comma goes below 0,
+// an accented capital or an "l" above 1); 0 and 0 for a line without ink.
+std::pair<double, double> TintaLinha(std::u32string_view linha);
 
 // A text laid out in its own frame: origin at the insertion point, x along the text.
 struct LinhaDisposta {
@@ -53,6 +58,10 @@ struct TextoDisposto {
     Ponto paraDesenho(Ponto local) const;
     Caixa caixa() const;                  // capitals box of every line, rotated, in drawing units
     std::vector<Ponto> contorno() const;  // the four corners of that box, in drawing units
+    // The capitals box of every line grown by the ink that reaches past it (descenders, commas,
+    // accents, ascenders; not the slight overshoot of round figures): where the text is seen
+    // on paper. Two texts whose ink boxes stand apart never touch, whatever they are written with.
+    std::vector<Ponto> contornoTinta() const;
 };
 
 // Splits on CR LF (or a lone CR or LF) and places the lines by the alignment code

@@ -94,6 +94,36 @@ private slots:
         QCOMPARE(BarrasDeCodigo(janelaDesenho()->CadDesenho(), 5), f.Esquerdo.nT + f.Direito.nT + 2);
     }
 
+    // A 16 mm tie (a press on a tie may choose it) in the 15 cm corbels: its loop's mandrel of
+    // table 9.1 (5φ = 8 cm, CA-50) does not fit between legs 15 − 2·2.5 − 1.6 = 8.4 cm apart on
+    // their axes (6.8 cm clear): both designs refuse the tie. The sheet is drawn without their
+    // bars, and one box says so as it opens, each corbel named with why.
+    void consoloNaoProjetadoDitoNumaCaixa() {
+        AbrirModulo();
+        Viga v = VigaComConsolos();
+        v.Bitolas.Tirante = 16;
+        CarregarViga(v, QStringLiteral("V12"), 2);
+        amb->mensagens.mostradas.clear();
+        QVERIFY(DesenhaConsolos());
+        const FolhaConsolos f = janelaDesenho()->UltimaFolhaConsolos();
+        QCOMPARE(f.Esquerdo.Projeto.Veredito, VereditoConsolo::TiranteNaoCabe);
+        QVERIFY(!f.Esquerdo.Projetado && !f.Direito.Projetado);
+        QCOMPARE(int(amb->mensagens.mostradas.size()), 1);
+        const auto& c = amb->mensagens.mostradas[0];
+        QCOMPARE(c.icone, Icone::Exclamacao);
+        const QStringList linhas = c.texto.split(QStringLiteral("\r\n"));
+        QCOMPARE(linhas.size(), 2);
+        QCOMPARE(linhas[0], TextoMensagens(932) + QStringLiteral(": ") + f.Esquerdo.NaoProjetado);
+        QCOMPARE(linhas[1], TextoMensagens(934) + QStringLiteral(": ") + f.Direito.NaoProjetado);
+        QVERIFY2(linhas[0].contains(TextoMensagens(936)) && linhas[0].contains(TextoMensagens(4701)), qPrintable(linhas[0]));
+
+        // Designed again with the 8 mm tie: no box.
+        CarregarViga(VigaComConsolos(), QStringLiteral("V12"), 2);
+        amb->mensagens.mostradas.clear();
+        QVERIFY(DesenhaConsolos());
+        QVERIFY(amb->mensagens.mostradas.empty());
+    }
+
     void bitolaAusenteNaoDesenha() {
         AbrirModulo();
         QVERIFY(DesenhaConsolos());

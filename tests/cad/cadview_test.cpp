@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPainterPath>
 #include <QRawFont>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -188,6 +189,7 @@ private slots:
         QString titulo;
         bool paisagem = false;
         QRectF alvo, papel;
+        double d_resolucao = 0;
         QTimer::singleShot(0, [&] {
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* d = qobject_cast<QPrintPreviewDialog*>(w)) {
@@ -195,6 +197,7 @@ private slots:
                     QPrinter* p = d->printer();
                     paisagem = p->pageLayout().orientation() == QPageLayout::Landscape;
                     papel = p->paperRect(QPrinter::DevicePixel);
+                    d_resolucao = p->resolution();
                     cad::Caixa janela;
                     cad::qt::LayoutImpressao(*cad::Motor::instancia().documento(doc_), papel, p->resolution() / 25.4,
                                              janela, alvo);
@@ -204,8 +207,11 @@ private slots:
         CadExecute(doc_, janela_, 903);
         QCOMPARE(titulo, QStringLiteral("Detalhamento dos apoios"));
         QVERIFY(paisagem);
-        // Fitted across the landscape page's width: the whole width, and half of it high.
-        QVERIFY(qAbs(alvo.width() - papel.width()) < 1);
+        // Fitted across the landscape page's width between its margins (NBR 10068: 25 mm on the
+        // left, 7 mm on the right of a sheet under A1), and half of it high.
+        const double pxPorMm = d_resolucao / 25.4;
+        QVERIFY(qAbs(alvo.width() - (papel.width() - 32 * pxPorMm)) < 1);
+        QVERIFY(qAbs(alvo.left() - (papel.left() + 25 * pxPorMm)) < 1);
         QVERIFY(alvo.height() > 0.45 * papel.height());
     }
 
@@ -222,6 +228,14 @@ private slots:
             const auto avancos = fonte.advancesForGlyphIndexes(glifos);
             const double w = cad::LarguraLinha(std::u32string(1, c)) * 1493;
             QVERIFY2(qAbs(avancos[0].x() - w) < 1e-6, qPrintable(s));
+            // Its ink below and above the baseline, as Qt reads the glyph's outline (y down).
+            const QRectF tinta = fonte.pathForGlyph(glifos[0]).boundingRect();
+            const auto [baixo, alto] = cad::TintaLinha(std::u32string(1, c));
+            if (tinta.isEmpty()) {
+                QVERIFY2(baixo == 0 && alto == 0, qPrintable(s));
+            } else {
+                QVERIFY2(qAbs(-tinta.bottom() - baixo * 1493) <= 1 && qAbs(-tinta.top() - alto * 1493) <= 1, qPrintable(s));
+            }
             ++comparados;
         }
         QCOMPARE(comparados, 191);

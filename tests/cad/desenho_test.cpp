@@ -339,7 +339,9 @@ TEST_F(Desenho, ImprimirDesenhoFitsTheDrawingToThePaper) {
         EXPECT_TRUE(PaginaDeitada(pdf));
     }
     // A line with no width is fitted by its height alone, and lies on the paper at that scale
-    // (10 px per mm here): 100 units at 2.716 mm each, not squeezed into a dot.
+    // (10 px per mm here): 100 units at 2.716 mm each, not squeezed into a dot, on a 200 × 300 mm
+    // sheet whose margins (NBR 10068: 25 mm left, 7 mm on the other sides of a sheet under A1)
+    // leave 168 × 286 mm: centred in them, at x = 25 + 168/2 = 109 mm and y = 7 + 286/2 = 150 mm.
     const CadHandle vertical = CadCreate();
     CadAddLine(vertical, 0, 0, 0, 0, 100, 0);
     e.CadAtual = vertical;
@@ -348,14 +350,25 @@ TEST_F(Desenho, ImprimirDesenhoFitsTheDrawingToThePaper) {
     cad::Caixa janela;
     QRectF alvo;
     const auto* docVertical = cad::Motor::instancia().documento(vertical);
-    ASSERT_TRUE(cad::qt::LayoutImpressao(*docVertical, QRectF(0, 0, 2000, 2800), 10, janela, alvo));
+    ASSERT_TRUE(cad::qt::LayoutImpressao(*docVertical, QRectF(0, 0, 2000, 3000), 10, janela, alvo));
     EXPECT_NEAR(alvo.height() / janela.altura(), 27.16, 1e-9);
     EXPECT_NEAR(alvo.width() / janela.largura(), 27.16, 1e-9);
-    EXPECT_NEAR(alvo.center().y(), 1400, 1e-9);  // centred
-    // A printer sheet smaller than the one the scale was set for: fitted, never off the paper.
+    EXPECT_NEAR(alvo.center().x(), 1090, 1e-9);
+    EXPECT_NEAR(alvo.center().y(), 1500, 1e-9);
+    // The 200 × 280 mm sheet leaves 266 mm between its margins: fitted to them (2.66 mm a unit).
+    ASSERT_TRUE(cad::qt::LayoutImpressao(*docVertical, QRectF(0, 0, 2000, 2800), 10, janela, alvo));
+    EXPECT_NEAR(alvo.height(), 2660, 1e-9);
+    EXPECT_NEAR(alvo.top(), 70, 1e-9);
+    // A printer sheet smaller than the one the scale was set for: fitted within its margins,
+    // never off the paper nor into them (100 × 150 mm: 68 × 136 mm inside).
     ASSERT_TRUE(cad::qt::LayoutImpressao(*docVertical, QRectF(0, 0, 1000, 1500), 10, janela, alvo));
-    EXPECT_NEAR(alvo.height(), 1500, 1e-9);
-    EXPECT_TRUE(QRectF(0, 0, 1000, 1500).adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(alvo));
+    EXPECT_NEAR(alvo.height(), 1360, 1e-9);
+    EXPECT_TRUE(QRectF(250, 70, 680, 1360).adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(alvo));
+    // An A1 sheet (594 × 841 mm) keeps 10 mm on the sides other than the left: centred in
+    // 559 × 821 mm, at x = 25 + 559/2 = 304.5 mm and y = 10 + 821/2 = 420.5 mm.
+    ASSERT_TRUE(cad::qt::LayoutImpressao(*docVertical, QRectF(0, 0, 5940, 8410), 10, janela, alvo));
+    EXPECT_NEAR(alvo.center().x(), 3045, 1e-9);
+    EXPECT_NEAR(alvo.center().y(), 4205, 1e-9);
     // Nothing to print: an empty drawing, a deleted one.
     e.CadAtual = CadCreate();
     EXPECT_FALSE(ImprimirDesenho(e));

@@ -10,6 +10,7 @@
 #include "platform/cad/cad.h"
 #include "platform/cad/dxf.h"
 #include "platform/cad/nativo.h"
+#include "platform/cad/texto.h"
 
 namespace {
 
@@ -142,6 +143,42 @@ TEST_F(Modelo, TextExtentsUseTheFixedMetricOfTheBundledFont) {
     EXPECT_EQ(CadDimGetText(dim), "40");
     EXPECT_LT(CadEntityGetBottom(dim), -6);  // extension lines reach beyond the dimension line
     EXPECT_GT(CadEntityGetTop(dim), -6 + 2.5 * 0.4);  // the text stands above its line
+}
+
+// Where a text is seen on paper: the capitals box grown by the ink past it. The font's glyph
+// bounds (units of 2048 per em, capitals 1493 high): "g" and "p" reach 426 below the baseline,
+// a comma 238, "Ã" 1886 above; round figures overshoot by 29 below and to 1520 above, under 2 %
+// of the capitals, which reads as the capitals' height and leaves the box as it is.
+TEST_F(Modelo, TheInkBoxGrowsTheCapitalsBoxByDescendersAndAccentsOnly) {
+    auto caixa = [](const std::string& texto, int alinhamento = 0) {
+        const std::vector<cad::Ponto> q = cad::DisporTexto(texto, {0, 0}, alinhamento, 10, 1, 0, 0).contornoTinta();
+        return std::pair{q[0].y, q[2].y};  // bottom and top
+    };
+    const struct {
+        const char* texto;
+        double baixo, alto;
+    } casos[] = {
+        {"H", 0, 10},
+        {"10.5", 0, 10},                        // overshoot only
+        {"Hg", -10 * 426.0 / 1493, 10},         // a descender
+        {"15,5", -10 * 238.0 / 1493, 10},       // a decimal comma
+        {"Ã", 0, 10 * 1886.0 / 1493},           // an accent over a capital
+        {"Consumo Aço", -10 * 395.0 / 1493, 10},  // the cedilla
+        {"  ", 0, 10},                          // no ink: the capitals box
+    };
+    for (const auto& c : casos) {
+        const auto [baixo, alto] = caixa(c.texto);
+        EXPECT_NEAR(baixo, c.baixo, 1e-9) << c.texto;
+        EXPECT_NEAR(alto, c.alto, 1e-9) << c.texto;
+    }
+    // Two lines, centred (4): each line's own ink, the first line's top and the last one's
+    // descender; the block is 10 + 5/3·10 high, centred on the point.
+    const auto [baixo, alto] = caixa("Ã\r\ng", 4);
+    EXPECT_NEAR(alto, (10 + 50.0 / 3) / 2 + 10 * (1886.0 / 1493 - 1), 1e-9);
+    EXPECT_NEAR(baixo, -(10 + 50.0 / 3) / 2 - 10 * 426.0 / 1493, 1e-9);
+    // Turned a quarter: the descender stands to the right of a text read upwards.
+    const std::vector<cad::Ponto> g = cad::DisporTexto("g", {0, 0}, 0, 10, 1, Pi / 2, 0).contornoTinta();
+    EXPECT_NEAR(std::max({g[0].x, g[1].x, g[2].x, g[3].x}), 10 * 426.0 / 1493, 1e-9);
 }
 
 TEST_F(Modelo, FilletedPolylinesMeasureAsDrawn) {

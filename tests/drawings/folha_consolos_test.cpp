@@ -525,6 +525,9 @@ TEST_F(FolhaConsolosTeste, BothEndsWarningsReachTheSheetTagged) {
     EXPECT_TRUE(g.TextoAvisos.startsWith(QStringLiteral("Consolo direito: não dimensionado")));
     EXPECT_EQ(g.Direito.Barras, (std::array<std::int32_t, 11>{}));
     EXPECT_GT(g.Esquerdo.Barras[5], 0);
+    // Why, for the box the window opens with the sheet.
+    EXPECT_EQ(g.Direito.NaoProjetado, QStringLiteral("não dimensionado; suas barras não foram desenhadas (altura útil nula)"));
+    EXPECT_TRUE(g.Esquerdo.NaoProjetado.isEmpty());
 
     // Steel no corbel can hold (a count beyond any drawing, or one that would wrap a 16-bit
     // count into a single bar) is refused for that end in the same way.
@@ -537,6 +540,42 @@ TEST_F(FolhaConsolosTeste, BothEndsWarningsReachTheSheetTagged) {
     EXPECT_TRUE(h.TextoAvisos.startsWith(QStringLiteral("Consolo esquerdo: não dimensionado"))) << h.TextoAvisos.toStdString();
     EXPECT_EQ(h.Esquerdo.Barras, (std::array<std::int32_t, 11>{}));
     EXPECT_EQ(h.Direito.nT, 3);
+    EXPECT_TRUE(h.Esquerdo.NaoProjetado.endsWith(QStringLiteral("(barras demais)")));
+}
+
+// One corbel not designed: the right end draws nothing, and the two long lines of the stamp at
+// 3.2 would stand far past the left corbel, so that the window's view of the whole sheet showed
+// the drawing shrunk into a corner. The stamp is written smaller, inside the drawing's extents:
+// the sheet's extents are its drawing's. Neither corbel designed leaves the steel table alone,
+// 18 high: the stamp keeps the sheet's text height 0.8 rather than shrink past reading.
+TEST_F(FolhaConsolosTeste, TheWarningStampDoesNotEnlargeTheSheet) {
+    EntradaFolhaConsolos e = FixtureA();
+    for (const bool ambos : {false, true}) {
+        SCOPED_TRACE(ambos);
+        e.dimensiona = [ambos](bool esquerda, const EntradaFolhaConsolos&) {
+            ResultadoConsolo r;
+            if (ambos || !esquerda) r.Veredito = VereditoConsolo::AlturaUtilNula;
+            r.AsTirante = 300, r.AsCostura = 100, r.AsVertical = 50;
+            return r;
+        };
+        const FolhaConsolos f = Desenhar(e);
+        ASSERT_NE(f.EntidadeAvisos, 0);
+        cad::Caixa desenho, carimbo;
+        for (const auto& ent : Doc().entidades())
+            (ent->handle == f.EntidadeAvisos ? carimbo : desenho).incluir(ent->caixa(Doc()));
+        const auto* t = dynamic_cast<const cad::Texto*>(Entidade(f.EntidadeAvisos));
+        ASSERT_TRUE(t);
+        if (ambos) {
+            EXPECT_DOUBLE_EQ(t->altura, 0.8);
+            continue;
+        }
+        EXPECT_LT(t->altura, 3.2);
+        EXPECT_GT(t->altura, 0.8);
+        EXPECT_GE(carimbo.xmin, desenho.xmin - 1e-6);
+        EXPECT_LE(carimbo.xmax, desenho.xmax + 1e-6);
+        EXPECT_GE(carimbo.ymin, desenho.ymin - 1e-6);
+        EXPECT_LE(carimbo.ymax, desenho.ymax + 1e-6);
+    }
 }
 
 // One decimal separator on the sheet: the side view's dimensions write the labels' separator,

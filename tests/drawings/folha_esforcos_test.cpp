@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 using namespace trelvanto;
 using namespace trelvanto::teste;
@@ -185,6 +186,59 @@ TEST_F(FolhaEsforcosTeste, CadaApoioEngastadoEscreveSeuMomento) {
     ASSERT_TRUE(Desenhar(v).Desenhada);
     EXPECT_TRUE(esf.Esforcos.front().RotuloMomento);
     EXPECT_FALSE(esf.Esforcos.back().RotuloMomento);
+}
+
+// The left end fixed 100 %, the right one pinned, under 10 kN/m over 600 cm: the fixity takes the
+// fully fixed end moment, −qL²/12 = −30 kN·m, at the left support only; by statics the reactions
+// are qL/2 ± 30/6 = 35 and 25 kN. The support's moment is read at the tip of its ordinate
+// (x0, yM + 30·kM): the text nearest that tip is its "30", turned like the value labels; the
+// reaction's value stands beside its own arrow's tail, outside the span (it stood under the tail,
+// right over the ordinate's tip, and read as the moment there).
+TEST_F(FolhaEsforcosTeste, OMomentoDoApoioNaPontaDaOrdenadaEAReacaoJuntoASeta) {
+    Viga v = VigaBiapoiada({Laje(10)});
+    v.EngasteEsq = 100;
+    const FolhaEsforcos f = Desenhar(v);
+    ASSERT_TRUE(f.Desenhada);
+    ASSERT_NEAR(esf.Esforcos.front().Momento, -30, 1e-9);
+    const cad::Ponto ponta{x0, f.yM + 30 * f.kM};
+    ASSERT_EQ(esf.Esforcos.front().EntidadeMomento != 0, true);
+    const cad::Texto* perto = nullptr;
+    double d = 1e300;
+    for (const cad::Texto* t : Todas<cad::Texto>()) {
+        const double dt = t->distancia(ponta, Doc());
+        if (dt < d) d = dt, perto = t;
+    }
+    ASSERT_TRUE(perto);
+    EXPECT_EQ(perto->texto, "30");
+    EXPECT_NE(perto->angulo, 0);
+    // The reactions: level, outside the span, their box beside the tail of their arrow
+    // (yB − 1.1·s − R·kF), the left one left of the support, the right one right of it.
+    for (const auto& [texto, R, esquerda] : {std::tuple{"35", 35.0, true}, std::tuple{"25", 25.0, false}}) {
+        const cad::Texto* r = nullptr;
+        for (const cad::Texto* t : Textos(texto))
+            if (t->angulo == 0) r = t;
+        ASSERT_TRUE(r) << texto;
+        const cad::Caixa k = r->dispor().caixa();
+        if (esquerda) EXPECT_LT(k.xmax, x0) << texto;
+        else EXPECT_GT(k.xmin, X(6.0)) << texto;
+        const double cauda = f.yB - 1.1 * f.s - R * f.kF;
+        EXPECT_LE(k.ymin, cauda) << texto;
+        EXPECT_GE(k.ymax, cauda) << texto;
+    }
+}
+
+// A point load standing on a support is at no distance from it: no "0" dimension there, the
+// distance to the other support and the span only. Two loads at one place keep their "0"
+// between them.
+TEST_F(FolhaEsforcosTeste, CargaSobreOApoioSemCotaZero) {
+    for (const Carga& c : {Carga{3, true, 40, 0}, Carga{4, true, 40, 0}}) {
+        ASSERT_TRUE(Desenhar(VigaBiapoiada({Laje(10), c})).Desenhada);
+        EXPECT_EQ(TextosCotas(), (std::vector<std::string>{"600", "600"})) << c.Tipo;
+    }
+    ASSERT_TRUE(Desenhar(VigaBiapoiada({Laje(10), Carga{3, true, 40, 0}, Carga{4, true, 20, 200}})).Desenhada);
+    EXPECT_EQ(TextosCotas(), (std::vector<std::string>{"400", "200", "600"}));
+    ASSERT_TRUE(Desenhar(VigaBiapoiada({Laje(10), Carga{3, true, 40, 250}, Carga{4, true, 20, 350}})).Desenhada);
+    EXPECT_EQ(TextosCotas(), (std::vector<std::string>{"250", "0", "350", "600"}));
 }
 
 TEST_F(FolhaEsforcosTeste, DuasCargasPontuaisEmOrdemInversa) {

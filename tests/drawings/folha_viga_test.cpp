@@ -248,6 +248,9 @@ TEST_F(FolhaVigaTeste, StirrupZonesAndSteelTable) {
 }
 
 TEST_F(FolhaVigaTeste, LegendIsThisBeamsVerdict) {
+    // Corbels designed without a warning (the fixture's bar areas lack the tie's, and a corbel
+    // not designed is listed in front of the verdict).
+    e.consolo = [](bool) { return ResultadoConsolo{}; };
     const FolhaViga f = Desenhar();
     ASSERT_EQ(f.Servico.Veredito, VereditoServico::Verificado);
     EXPECT_NE(TextoExato("M204"), nullptr);
@@ -286,6 +289,18 @@ TEST_F(FolhaVigaTeste, DeflectionVerdictStartsWithTheCorbelWarnings) {
     const FolhaViga g = Desenhar();
     EXPECT_TRUE(g.TextoAvisos.isEmpty());
     EXPECT_NE(TextoExato("M" + std::to_string(g.Servico.ChaveFlecha) + "(1.6 cm)"), nullptr);
+
+    // A corbel the design refused is no longer left out: said as the corbels sheet says it,
+    // with why. A column alone (arrangement 10) has no corbel to design.
+    e.consolo = [](bool esquerda) {
+        ResultadoConsolo r;
+        if (!esquerda) r.Veredito = VereditoConsolo::AlturaUtilNula;
+        return r;
+    };
+    ASSERT_LE(e.viga.ConsoleDir, 9);
+    EXPECT_EQ(Desenhar().TextoAvisos.toStdString(), "M934: M936 (altura útil nula)");
+    e.viga.ConsoleDir = 10;
+    EXPECT_TRUE(Desenhar().TextoAvisos.isEmpty());
 }
 
 TEST_F(FolhaVigaTeste, DrawingTwiceWritesTheSameLengths) {

@@ -2,15 +2,20 @@
 // (spans, sections, ends of every arrangement, recesses, fixities, loads, bar diameters,
 // corbels on one face or both), each analysed and designed by the engine as the workflow does,
 // then read as a checking draughtsman reads them:
-//   - no text on another text, or on a bar or line other than its own (sobreposicao.h);
+//   - no text on another text (as its ink stands on paper, descenders and accents too), on a
+//     table or name box not its own, or on a bar or line other than its own; no two numbers
+//     that read as one (sobreposicao.h);
 //   - one decimal separator on a sheet, the texts of the language file included (half the
 //     beams are drawn with a comma locale, half with a point locale);
 //   - one bar shape, one length: on the supports sheet every label's length is the developed
 //     length of a drawn shape of its bar, and two ends that mirror each other give one label
 //     per bar; on the corbels sheet a mark names one shape, and every shape has a number.
+// The beams are the ones the editor stores: a generated beam the editor's own checks refuse
+// (ValidarViga: no load, a seat narrower than the beam end it carries, …) is not drawn.
 // The rules the sheets follow are general: the seed is not tuned to them. The two beams of the
 // cases the draughtsman sent back (mirrored notched ends; a 150 cm beam with its tables) are
 // checked on their own.
+#include "beam/validacao_viga.h"
 #include "caso_viga.h"
 #include "desenho_teste.h"
 #include "drawings/diagramas_esforcos.h"
@@ -82,7 +87,10 @@ Gerada GerarViga(Sorteio& s) {
     j["Comprimento"] = s.Passo(150, 1200, 10);
     j["TipoSecao"] = 0;
     j["SecaoConfirmada"] = {{"b1", b}, {"h1", h}};
-    j["CargaViga"] = s.Passo(0, 15, 0.5);
+    // The self weight as the editor sets it from the section: 25 kN/m³ over b·h cm² (the draw
+    // is kept, so that the beams drawn after it stay the same).
+    s.Passo(0, 15, 0.5);
+    j["CargaViga"] = b * h * 0.0025;
     j["EngasteEsq"] = s.Um({0, 0, 25, 50, 100});
     j["EngasteDir"] = s.Um({0, 0, 25, 50, 100});
     j["Fck"] = s.Um({20, 25, 30, 35, 40, 50});
@@ -118,9 +126,13 @@ Gerada GerarViga(Sorteio& s) {
         j["Apoio" + std::string(c == "CE" ? "Esq" : "Dir")] = FiguraDoArranjo[arranjo];
         const double lar = s.Passo(std::max(20.0, b), 60, 5);
         j[c + "b"] = arranjo <= 5 ? b : lar;
-        j[c + "c"] = s.Passo(15, 45, 5);
-        j[c + "h"] = s.Passo(20, 50, 5);
-        j[c + "e"] = s.Passo(5, 25, 5);
+        // As the editor takes them: a column-like end's column at least as deep as the beam end
+        // it carries is wide, a sloped corbel's outer face at least half its height at the column
+        // (e no more than h).
+        const double cc = s.Passo(15, 45, 5), ch = s.Passo(20, 50, 5), ce = s.Passo(5, 25, 5);
+        j[c + "c"] = arranjo >= 6 && arranjo <= 9 ? std::max(cc, b) : cc;
+        j[c + "h"] = ch;
+        j[c + "e"] = std::min(ce, ch);
         j[c + "lar"] = lar;
         j[c + "alt"] = s.Passo(25, 70, 5);
         j[a + "b"] = b;
@@ -154,7 +166,9 @@ Gerada Espelhada(Gerada g, int arranjo, double engaste) {
     const double recesso = j["AEh"].get<double>() > 0 ? j["AEh"].get<double>() : std::round(0.4 * h);
     j["AEh"] = FiguraDoArranjo[arranjo] == 1 ? 0.0 : recesso;
     j["AEa"] = FiguraDoArranjo[arranjo] == 1 ? h : h - recesso;
-    j["CEb"] = arranjo <= 5 ? j["SecaoConfirmada"]["b1"].get<double>() : j["CElar"].get<double>();
+    const double b = j["SecaoConfirmada"]["b1"];
+    j["CEb"] = arranjo <= 5 ? b : j["CElar"].get<double>();
+    if (arranjo >= 6 && arranjo <= 9) j["CEc"] = std::max(j["CEc"].get<double>(), b);  // as the editor takes it
     for (const char* k : {"b", "c", "h", "e", "lar", "alt"}) j[std::string("CD") + k] = j[std::string("CE") + k];
     for (const char* k : {"b", "c", "h", "a"}) j[std::string("AD") + k] = j[std::string("AE") + k];
     j["EngasteEsq"] = j["EngasteDir"] = engaste;
@@ -193,22 +207,58 @@ std::optional<Projetada> Projetar(const std::string& nome, const probe::json& j,
     return p;
 }
 
+// Whether the beam editor accepts the beam as it stands (a warning still lets it be saved): the
+// editor's own checks, with the loads typed as the case holds them and the designed section.
+bool EditorAceita(const Projetada& p) {
+    EntradaValidacao e;
+    e.viga = &p.viga;
+    for (std::size_t i = 1; i < p.viga.Cargas.size(); ++i) {
+        const Carga& c = p.viga.Cargas[i];
+        if (c.Ativa && c.Tipo >= 0 && c.Tipo <= 4) e.Digitados[c.Tipo] = c.Valor;
+    }
+    e.ArranjoApoio[0] = p.viga.ConsoleEsq, e.ArranjoApoio[1] = p.viga.ConsoleDir;
+    e.PropriedadesVazias = false;
+    e.SecaoCalculada = true;
+    e.TipoSecao = p.viga.TipoSecao;
+    e.SecaoConfirmada = p.viga.SecaoConfirmada;
+    const PropriedadesGeometricas& s = p.projeto.Preparacao.Propriedades;
+    e.AreaSecao = s.AreaSecao, e.AlturaSecao = s.AlturaSecao, e.LarguraSecao = s.LarguraSecao;
+    for (const LinhaFerragem& l : p.ferragem) e.Bitolas.push_back(l.Bitola);
+    e.FolgaMm = RegistroVigaInicial().Folga;
+    e.ApoioMm = RegistroVigaInicial().Apoio;
+    // The editor saves with the bar table the design reads; a ratio between 4 % and 6 % is a
+    // question the user answers Sim to, so such a beam is stored too.
+    e.Ferragem = p.ferragem;
+    e.TaxaElevadaAceita = true;
+    const std::optional<FalhaViga> f = ValidarViga(e);
+    return !f || f->Aviso;
+}
+
 // Numbers written with the other separator: with a point locale a comma between digits that is
-// no thousands group ("0,3", "12,50"); with a comma locale the same for a point.
+// no thousands group ("0,3", "12,50"); with a comma locale the same for a point. A clause of a
+// standard is no number: "NBR 6118 18.3.2.2" (points between three or more groups) and
+// "tabela 9.1" keep their points in either locale.
 std::vector<std::string> SeparadoresAlheios(const std::string& texto, char decimal) {
     const char alheio = decimal == '.' ? ',' : '.';
+    auto digito = [&](std::size_t k) { return k < texto.size() && std::isdigit(static_cast<unsigned char>(texto[k])); };
     std::vector<std::string> r;
     for (std::size_t i = 1; i + 1 < texto.size(); ++i) {
-        if (texto[i] != alheio || !std::isdigit(static_cast<unsigned char>(texto[i - 1])) ||
-            !std::isdigit(static_cast<unsigned char>(texto[i + 1])))
-            continue;
+        if (texto[i] != alheio || !digito(i - 1) || !digito(i + 1)) continue;
         // A thousands group: 1 to 3 digits not starting with 0 before, exactly three after.
         std::size_t ini = i;
-        while (ini > 0 && std::isdigit(static_cast<unsigned char>(texto[ini - 1]))) --ini;
+        while (ini > 0 && digito(ini - 1)) --ini;
         std::size_t fim = i + 1;
-        while (fim < texto.size() && std::isdigit(static_cast<unsigned char>(texto[fim]))) ++fim;
+        while (digito(fim)) ++fim;
         const bool grupo = fim - i - 1 == 3 && texto[ini] != '0' && i - ini <= 3;
-        if (!grupo) r.push_back(texto);
+        // A clause: more groups joined by points, or a table's number.
+        std::size_t a = ini, b = fim;
+        while (a >= 2 && texto[a - 1] == '.' && digito(a - 2))
+            for (--a; a > 0 && digito(a - 1);) --a;
+        while (b + 1 < texto.size() && texto[b] == '.' && digito(b + 1))
+            for (++b; digito(b);) ++b;
+        const bool clausula = alheio == '.' && (std::count(texto.begin() + a, texto.begin() + b, '.') >= 2 ||
+                                                std::regex_search(texto.substr(0, ini), std::regex(R"((tabela|table) $)", std::regex::icase)));
+        if (!grupo && !clausula) r.push_back(texto);
     }
     return r;
 }
@@ -233,7 +283,10 @@ protected:
             bool retratar = retratarTodas;
             ++desenhadas[folha];
             const LeituraFolha leitura = LerFolha(Doc());
-            for (const std::string& m : Colisoes(leitura, 0.02)) {
+            // Any overlap: the ink of two texts apart, however little.
+            std::vector<std::string> achadas = Colisoes(leitura, 0);
+            for (const std::string& m : NumerosColados(leitura, 0.75)) achadas.push_back(m);
+            for (const std::string& m : achadas) {
                 colidem[folha].insert(p.nome);
                 colisoes << p.nome << " " << folha << ": " << m << "\n";
             }
@@ -263,11 +316,31 @@ protected:
                                                           QStringLiteral("Cliente"), TelaFolha{1200, 800, 18000});
             if (f.Desenhada) {
                 ler("forces");
-                // Each support's moment at its own support, whatever the other one carries.
-                for (const EsforcoSecao* x : {&esf.Esforcos.front(), &esf.Esforcos.back()})
+                // Each support's moment at its own support, whatever the other one carries, and
+                // read at the tip of its ordinate: the text nearest that tip is a value label
+                // (turned), not the support's reaction (level).
+                for (const EsforcoSecao* x : {&esf.Esforcos.front(), &esf.Esforcos.back()}) {
                     if (f.DiagramaMomento && std::fabs(x->Momento) >= 0.5 && !x->RotuloMomento)
                         falhas << p.nome << " forces: the moment " << x->Momento << " at " << x->Posicao
                                << " m goes unlabelled\n";
+                    const auto* ordenada = dynamic_cast<const cad::Linha*>(Entidade(x->EntidadeMomento));
+                    if (!x->RotuloMomento || !ordenada) continue;
+                    const cad::Texto* perto = nullptr;
+                    double d = 1e300;
+                    for (const cad::Texto* t : Todas<cad::Texto>())
+                        if (const double dt = t->distancia(ordenada->b, Doc()); dt < d) d = dt, perto = t;
+                    if (perto && perto->angulo == 0)
+                        falhas << p.nome << " forces: \"" << perto->texto << "\" stands at the tip of the support moment "
+                               << x->Momento << "\n";
+                }
+                // No dimension from a support to a load standing on it.
+                for (const cad::Cota* c : Todas<cad::Cota>())
+                    if (c->texto == "0")
+                        for (const cad::Ponto& q : c->pontos)
+                            if (std::fabs(q.x - f.x0) < 1e-6 || std::fabs(q.x - (f.x0 + f.kx * p.viga.Comprimento)) < 1e-6) {
+                                falhas << p.nome << " forces: a \"0\" dimension at a support\n";
+                                break;
+                            }
             }
         }
         {
@@ -283,6 +356,11 @@ protected:
             if (f.Recusa == RecusaApoios::Nenhuma) {
                 ler("supports");
                 ConferirComprimentosApoios(p, f, falhas);
+                // The main bar's hook and the top bar (the bars without a role code) read as two
+                // bars: one least gap of NBR 6118 18.3.2.2, 2 cm at least, between them.
+                for (const std::string& m :
+                     BarrasColadas(LerFolha(Doc()), 2 - 1e-6, 1.0, [](const Risco& r) { return r.oque == "polyline"; }))
+                    falhas << p.nome << " supports: " << m << "\n";
             }
         }
         {
@@ -390,7 +468,7 @@ TEST_F(FolhasGeradas, SeededBeamsReadClean) {
     const auto inicio = std::chrono::steady_clock::now();
     Sorteio s(20261217);
     std::ostringstream falhas;
-    int projetadas = 0, espelhadas = 0, tentativas = 0;
+    int projetadas = 0, espelhadas = 0, tentativas = 0, recusadasEditor = 0;
     while (projetadas < 110 && tentativas < 400) {
         ++tentativas;
         const Gerada g = GerarViga(s);
@@ -398,6 +476,7 @@ TEST_F(FolhasGeradas, SeededBeamsReadClean) {
         QLocale::setDefault(projetadas % 2 ? QLocale(QLocale::Portuguese, QLocale::Brazil) : QLocale::c());
         const std::string nome = "g" + std::to_string(tentativas);
         std::optional<Projetada> p = Projetar(nome, g.caso, fs::path(dados.path().toStdString()));
+        if (p && !EditorAceita(*p)) ++recusadasEditor, p.reset();
         if (!p) continue;
         p->gerada = g;
         ++projetadas;
@@ -413,13 +492,30 @@ TEST_F(FolhasGeradas, SeededBeamsReadClean) {
             QLocale::setDefault(simetricas % 2 ? QLocale(QLocale::Portuguese, QLocale::Brazil) : QLocale::c());
             const std::string nome = "s" + std::to_string(arranjo) + "-" + std::to_string(int(engaste));
             std::optional<Projetada> p = Projetar(nome, g.caso, fs::path(dados.path().toStdString()));
-            if (!p) continue;
+            if (!p || !EditorAceita(*p)) continue;
             p->gerada = g;
             ++simetricas;
             ConferirFolhas(*p, falhas, arranjo == 3 || arranjo == 0);
         }
+    // Mirrored twins with single corbels: every arrangement with a corbel or seat (0 to 9) at
+    // both ends, one corbel on each column, fixed alike: the right corbel is the left one's
+    // mirror, and each of its bars the left one's bar.
+    int gemeas = 0;
+    for (int arranjo = 0; arranjo <= 9; ++arranjo) {
+        Gerada g = Espelhada(GerarViga(s), arranjo, 50);
+        g.duplo = false;
+        QLocale::setDefault(gemeas % 2 ? QLocale(QLocale::Portuguese, QLocale::Brazil) : QLocale::c());
+        const std::string nome = "u" + std::to_string(arranjo);
+        std::optional<Projetada> p = Projetar(nome, g.caso, fs::path(dados.path().toStdString()));
+        if (!p || !EditorAceita(*p)) continue;
+        p->gerada = g;
+        ++gemeas;
+        ConferirFolhas(*p, falhas, arranjo <= 1);
+    }
     QLocale::setDefault(QLocale::c());
     EXPECT_GE(simetricas, 16);
+    EXPECT_GE(gemeas, 8);
+    std::cout << recusadasEditor << " generated beams the editor refuses, not drawn\n";
     EXPECT_GE(projetadas, 100) << "the engine refused too many generated beams (" << tentativas << " tried)";
     EXPECT_GE(espelhadas, 20);
     // One decimal separator, one length per drawn shape, a number for every shape: on every
@@ -528,6 +624,45 @@ TEST_F(FolhasGeradas, TablesOfAShortBeamStandApart) {
         for (const std::string& m : Colisoes(LerFolha(Doc()), 0.02)) falhas << m << "\n";
         EXPECT_EQ(falhas.str(), "");
     }
+}
+
+// Case 3: a plain left end (arrangement 2, its recess box left at the editor's 20 as the editor
+// keeps it) beside a recessed right end: the views are the right end's, the steel table stands
+// under the left end and the name box under the right one, both at −Cob, where each end's note
+// "Ferros da viga: …" is written. The table's title sat on the left note (their ink overlapping
+// by ~12 % of a text's height: the title's "ç" and "p" on the note's capitals) and the note on
+// the right stood in the name box's empty client row, crossing none of its rules. Both notes
+// now stand clear of both frames, and nothing on the sheet touches anything else.
+TEST_F(FolhasGeradas, NotesStandClearOfTheTableAndTheNameBox) {
+    const probe::json j = probe::json::parse(R"({"Comprimento":500,"CargaViga":2.5,"Cargas":[{"Tipo":2,"Ativa":true,
+        "Valor":20,"Distancia":0}],"TipoSecao":0,"SecaoConfirmada":{"b1":20,"h1":50},"Fck":25,"Fyk":500,"GamaE":1.4,
+        "GamaC":1.4,"GamaS":1.15,"ModuloEs":210000,"ModuloEc":25000,"Cobrimento":2.5,"Ferro1":12.5,"Ferro2":10,
+        "ConsoleEsq":2,"ConsoleDir":0,"ApoioEsq":1,"ApoioDir":0,"CEb":20,"CEc":20,"CEh":25,"CEe":10,"CElar":30,
+        "CEalt":40,"CDb":20,"CDc":25,"CDh":30,"CDe":10,"CDlar":30,"CDalt":40,"AEb":20,"AEc":20,"AEh":20,"AEa":50,
+        "ADb":20,"ADc":20,"ADh":20,"ADa":30})");
+    std::optional<Projetada> p = Projetar("caso3", j, fs::path(dados.path().toStdString()));
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(EditorAceita(*p));
+    const EntradaFolhaApoios e = EntradaFolhaApoiosDoProjeto(p->viga, p->esforcos, p->projeto.Preparacao, p->ferragem);
+    const FolhaApoios f = DesenharFolhaApoios(estado, dwg, 0, e);
+    ASSERT_EQ(f.Recusa, RecusaApoios::Nenhuma);
+    ASSERT_FALSE(f.VistasNaEsquerda);
+    const LeituraFolha leitura = LerFolha(Doc());
+    ASSERT_EQ(leitura.quadros.size(), 2u);  // the steel table and the name box
+    int notas = 0;
+    for (const CaixaGirada& t : leitura.textos)
+        if (t.texto.rfind("Ferros da viga", 0) == 0) {
+            ++notas;
+            for (const Quadro& q : leitura.quadros) {
+                CaixaGirada k;
+                k.c = {(q.x0 + q.x1) / 2, (q.y0 + q.y1) / 2}, k.u = {(q.x1 - q.x0) / 2, 0}, k.v = {0, (q.y1 - q.y0) / 2};
+                EXPECT_FALSE(Sobrepoem(t, k)) << "a note at (" << t.c.x << ", " << t.c.y << ") in a frame";
+            }
+        }
+    EXPECT_EQ(notas, 2);
+    std::ostringstream falhas;
+    for (const std::string& m : Colisoes(leitura, 0)) falhas << m << "\n";
+    EXPECT_EQ(falhas.str(), "");
 }
 
 }  // namespace

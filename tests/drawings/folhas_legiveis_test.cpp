@@ -1,6 +1,7 @@
 // Every sheet the probes draw, for every stored beam case and the corbel cases, read as a
-// draughtsman reads it: no text on another text, no text across a bar or a line but its own
-// dimension's (tests/drawings/sobreposicao.h measures them as the CAD layer lays them out). The
+// draughtsman reads it: no text on another text or on a table not its own, no text across a
+// bar or a line but its own dimension's, no two numbers that read as one
+// (tests/drawings/sobreposicao.h measures them as the CAD layer lays them out, ink and all). The
 // beams are analysed and designed by the engine as the workflow does, so the check holds for
 // whatever bars the engine gives. A picture of each sheet is kept with the test artefacts.
 #include "caso_viga.h"
@@ -104,8 +105,11 @@ protected:
             const double lado = std::max(CadGetExtentXmax(dwg) - CadGetExtentXmin(dwg),
                                          CadGetExtentYmax(dwg) - CadGetExtentYmin(dwg));
             Retratar((Artefatos() / (c.nome + "-" + folha + ".png")).string(), 5, std::min(8.0, 3000 / (lado + 10)));
-            const double folga = 0.02;  // cm: texts and lines may touch, never cross
-            for (const std::string& m : Colisoes(LerFolha(Doc()), folga)) falhas << c.nome << ": " << m << "\n";
+            // Any overlap (texts and lines may touch, never cross), and no two numbers that
+            // read as one.
+            const LeituraFolha leitura = LerFolha(Doc());
+            for (const std::string& m : Colisoes(leitura, 0)) falhas << c.nome << ": " << m << "\n";
+            for (const std::string& m : NumerosColados(leitura, 0.75)) falhas << c.nome << ": " << m << "\n";
         }
         EXPECT_GT(desenhadas, 0);
         EXPECT_EQ(falhas.str(), "");

@@ -1,7 +1,8 @@
 #pragma once
 // What a draughtsman reads first on a sheet: every text clear of every other text and of every
-// bar and line but its own dimension's. Each text is measured as the CAD layer lays it out (the
-// capitals box of its lines, turned by its angle); a bar is its drawn path with its width. The
+// bar and line but its own dimension's. Each text is measured as the CAD layer lays it out and
+// as it is seen on paper (the capitals box of its lines grown by their descenders, commas and
+// accents, turned by its angle); a bar is its drawn path with its width. The
 // red warning stamp written diagonally across the supports and corbels sheets is a stamp over
 // the drawing on purpose and is left out.
 #include "platform/cad/documento.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,9 +33,19 @@ struct Risco {
     bool vista = false;  // a piece of a bar's drawn shape (a bar with user data and a bend)
 };
 
+// A table or a name box: a frame drawn with its own texts right after it (its rules and its
+// texts lie inside it). A text inside it that is not one of them stands over the table, even
+// in an empty cell where it crosses none of its rules.
+struct Quadro {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    std::vector<cad::Handle> proprios;
+    cad::Handle dono = 0;
+};
+
 struct LeituraFolha {
     std::vector<CaixaGirada> textos;
     std::vector<Risco> riscos;
+    std::vector<Quadro> quadros;
 };
 
 inline bool CarimboAvisos(const cad::Texto& t) {
@@ -41,7 +53,7 @@ inline bool CarimboAvisos(const cad::Texto& t) {
 }
 
 inline CaixaGirada CaixaDe(const cad::TextoDisposto& d, const std::string& texto, cad::Handle dono) {
-    const std::vector<cad::Ponto> q = d.contorno();
+    const std::vector<cad::Ponto> q = d.contornoTinta();
     CaixaGirada r;
     r.c = (q[0] + q[2]) * 0.5;
     r.u = (q[1] - q[0]) * 0.5;
@@ -61,8 +73,27 @@ inline LeituraFolha LerFolha(const cad::Documento& doc) {
         for (std::size_t i = 0; i + 1 < p.size(); ++i) riscar(p[i], p[i + 1], meia, h, oque, vista);
         if (t.fechado && p.size() > 2) riscar(p.back(), p.front(), meia, h, oque, vista);
     };
-    for (const auto& ent : doc.entidades()) {
-        const cad::Entidade* e = ent.get();
+    const auto& ents = doc.entidades();
+    for (std::size_t i = 0; i < ents.size(); ++i) {
+        const cad::Entidade* e = ents[i].get();
+        if (auto* r = dynamic_cast<const cad::Retangulo*>(e)) {
+            Quadro q;
+            q.dono = r->handle;
+            const std::vector<cad::Ponto> v = r->vertices();
+            q.x0 = q.x1 = v[0].x, q.y0 = q.y1 = v[0].y;
+            for (const cad::Ponto& p : v)
+                q.x0 = std::min(q.x0, p.x), q.x1 = std::max(q.x1, p.x), q.y0 = std::min(q.y0, p.y), q.y1 = std::max(q.y1, p.y);
+            auto dentro = [&](cad::Ponto p) {
+                return p.x >= q.x0 - 1e-6 && p.x <= q.x1 + 1e-6 && p.y >= q.y0 - 1e-6 && p.y <= q.y1 + 1e-6;
+            };
+            for (std::size_t j = i + 1; j < ents.size(); ++j) {
+                if (auto* l = dynamic_cast<const cad::Linha*>(ents[j].get()); l && dentro(l->a) && dentro(l->b)) continue;
+                auto* t = dynamic_cast<const cad::Texto*>(ents[j].get());
+                if (!t || !dentro(t->insercao)) break;
+                q.proprios.push_back(t->handle);
+            }
+            if (!q.proprios.empty()) f.quadros.push_back(q);
+        }
         if (auto* t = dynamic_cast<const cad::Texto*>(e)) {
             if (CarimboAvisos(*t) || t->texto.find_first_not_of(" \r\n") == std::string::npos) continue;
             f.textos.push_back(CaixaDe(t->dispor(), t->texto, t->handle));
@@ -146,7 +177,8 @@ inline double DistanciaCaixa(const CaixaGirada& c, cad::Ponto a, cad::Ponto b) {
 }
 
 // Every collision of the sheet, one line each: text against text, text across a bar or line
-// that is not part of its own dimension. `folga` (drawing units) forgives a touch.
+// that is not part of its own dimension, text over a table or name box not its own. `folga`
+// (drawing units) forgives a touch.
 inline std::vector<std::string> Colisoes(const LeituraFolha& f, double folga) {
     std::vector<std::string> r;
     auto nome = [](const CaixaGirada& c) {
@@ -159,6 +191,12 @@ inline std::vector<std::string> Colisoes(const LeituraFolha& f, double folga) {
     for (std::size_t i = 0; i < caixas.size(); ++i) {
         for (std::size_t j = i + 1; j < caixas.size(); ++j)
             if (Sobrepoem(caixas[i], caixas[j])) r.push_back(nome(f.textos[i]) + " overlaps " + nome(f.textos[j]));
+        for (const Quadro& q : f.quadros) {
+            if (std::find(q.proprios.begin(), q.proprios.end(), f.textos[i].dono) != q.proprios.end()) continue;
+            CaixaGirada k;
+            k.c = {(q.x0 + q.x1) / 2, (q.y0 + q.y1) / 2}, k.u = {(q.x1 - q.x0) / 2, 0}, k.v = {0, (q.y1 - q.y0) / 2};
+            if (Sobrepoem(caixas[i], k)) r.push_back(nome(f.textos[i]) + " stands over a table or name box");
+        }
         cad::Handle ultimo = 0;  // one line per thing crossed, not per piece of it
         for (const Risco& k : f.riscos) {
             if (k.dono == f.textos[i].dono || k.dono == ultimo) continue;
@@ -206,6 +244,73 @@ inline std::vector<std::string> CruzamentosVistas(const LeituraFolha& f, double 
             std::ostringstream s;
             s << "a bar's view near (" << a.a.x << ", " << a.a.y << ") meets a " << b.oque << " at (" << b.a.x << ", "
               << b.a.y << ")";
+            r.push_back(s.str());
+        }
+    }
+    return r;
+}
+
+// Numbers that read as one: two one-line texts on one line, read the same way, the first
+// ending in a figure and the next starting with one, closer along the line than `vao` text
+// heights ("7.6" beside a hook's "5" reads "7.65"). One line per pair.
+inline std::vector<std::string> NumerosColados(const LeituraFolha& f, double vao) {
+    std::vector<std::string> r;
+    auto digito = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t i = 0; i < f.textos.size(); ++i) {
+        const CaixaGirada& a = f.textos[i];
+        const double ua = cad::Comprimento(a.u);
+        if (ua == 0 || a.texto.find_first_of("\r\n") != std::string::npos) continue;
+        const cad::Ponto e = a.u * (1 / ua), n{-e.y, e.x};
+        for (std::size_t j = 0; j < f.textos.size(); ++j) {
+            const CaixaGirada& b = f.textos[j];
+            const double ub = cad::Comprimento(b.u);
+            if (j == i || ub == 0 || b.texto.find_first_of("\r\n") != std::string::npos) continue;
+            // Read the same way, b after a on a's line.
+            if (cad::Produto(b.u, e) < 0.999 * ub) continue;
+            const double across = std::fabs(cad::Produto(b.c - a.c, n));
+            if (across >= std::fabs(cad::Produto(a.v, n)) + std::fabs(cad::Produto(b.v, n))) continue;
+            const double gap = cad::Produto(b.c - a.c, e) - ua - ub;
+            const double altura = 2 * std::min(cad::Comprimento(a.v), cad::Comprimento(b.v));
+            if (gap < 0 || gap >= vao * altura) continue;
+            if (!digito(a.texto.back()) || !digito(b.texto.front())) continue;
+            std::ostringstream s;
+            s << '"' << a.texto << "\" at (" << a.c.x << ", " << a.c.y << ") and \"" << b.texto << "\" read as one ("
+              << gap << " apart)";
+            r.push_back(s.str());
+        }
+    }
+    return r;
+}
+
+// Bars drawn along each other (parallel pieces of two bars that run side by side for more than
+// `trecho`) whose drawn edges stand closer than `folga`: on paper they read as one bar. Bars
+// that cross, or meet end to end, are not along each other. One line per pair of bars.
+// `qual`, when given, keeps the bars looked at.
+inline std::vector<std::string> BarrasColadas(const LeituraFolha& f, double folga, double trecho = 1.0,
+                                              const std::function<bool(const Risco&)>& qual = {}) {
+    std::vector<std::string> r;
+    std::vector<std::pair<cad::Handle, cad::Handle>> vistos;
+    for (std::size_t i = 0; i < f.riscos.size(); ++i) {
+        const Risco& a = f.riscos[i];
+        const double la = cad::Distancia(a.a, a.b);
+        if (a.meia <= 0 || la < trecho || (qual && !qual(a))) continue;
+        const cad::Ponto e = (a.b - a.a) * (1 / la), n{-e.y, e.x};
+        for (std::size_t j = i + 1; j < f.riscos.size(); ++j) {
+            const Risco& b = f.riscos[j];
+            if (b.meia <= 0 || b.dono == a.dono || (qual && !qual(b))) continue;
+            const double lb = cad::Distancia(b.a, b.b);
+            if (lb < trecho || std::fabs(cad::Produto(b.b - b.a, n)) > 0.01 * lb) continue;  // not parallel
+            // Side by side over more than `trecho`, their axes this far apart.
+            const double t0 = cad::Produto(b.a - a.a, e), t1 = cad::Produto(b.b - a.a, e);
+            const double junto = std::min(la, std::max(t0, t1)) - std::max(0.0, std::min(t0, t1));
+            const double eixos = std::fabs(cad::Produto(b.a - a.a, n));
+            if (junto <= trecho || eixos - a.meia - b.meia >= folga) continue;
+            const std::pair<cad::Handle, cad::Handle> par{std::min(a.dono, b.dono), std::max(a.dono, b.dono)};
+            if (std::find(vistos.begin(), vistos.end(), par) != vistos.end()) continue;
+            vistos.push_back(par);
+            std::ostringstream s;
+            s << "a " << a.oque << " near (" << a.a.x << ", " << a.a.y << ") runs " << eixos
+              << " from a " << b.oque << " near (" << b.a.x << ", " << b.a.y << ")";
             r.push_back(s.str());
         }
     }

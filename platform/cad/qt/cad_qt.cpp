@@ -37,7 +37,15 @@ bool LayoutImpressao(const Documento& doc, const QRectF& papel, double pxPorMm, 
     janela = area;
     if (!(janela.largura() > 0)) { janela.xmin -= 0.5; janela.xmax += 0.5; }
     if (!(janela.altura() > 0)) { janela.ymin -= 0.5; janela.ymax += 0.5; }
-    const double papelW = papel.width() / pxPorMm, papelH = papel.height() / pxPorMm;
+    // The drawing stays inside the sheet's margins of NBR 10068: 25 mm on the left, where the
+    // sheet is bound or filed, and 10 mm (A0, A1) or 7 mm (A2 and smaller) on the other sides;
+    // a print fitted edge to edge loses its border to the printer and its left side to the file.
+    const double maior = std::max(papel.width(), papel.height()) / pxPorMm;
+    const double borda = (maior >= 840 ? 10.0 : 7.0) * pxPorMm, esquerda = 25.0 * pxPorMm;
+    const QRectF util = papel.width() > esquerda + borda && papel.height() > 2 * borda
+                            ? papel.adjusted(esquerda, borda, -borda, -borda)
+                            : papel;
+    const double papelW = util.width() / pxPorMm, papelH = util.height() / pxPorMm;
     const double cabe = std::min(papelW / janela.largura(), papelH / janela.altura());
     double escala = cfg.escala;  // mm per drawing unit
     // No scale, or one for a larger sheet than the printer's: the drawing is fitted, so that a
@@ -45,10 +53,10 @@ bool LayoutImpressao(const Documento& doc, const QRectF& papel, double pxPorMm, 
     if (!(escala > 0) || escala > cabe) escala = cabe;
     const double w = janela.largura() * escala * pxPorMm, h = janela.altura() * escala * pxPorMm;
     if (cfg.centralizar) {
-        alvo = QRectF(papel.center().x() - w / 2, papel.center().y() - h / 2, w, h);
+        alvo = QRectF(util.center().x() - w / 2, util.center().y() - h / 2, w, h);
     } else {
-        const double x = std::max(papel.left(), std::min(papel.left() + cfg.deslocX * pxPorMm, papel.right() - w));
-        const double y = std::max(papel.top(), std::min(papel.top() + cfg.deslocY * pxPorMm, papel.bottom() - h));
+        const double x = std::max(util.left(), std::min(util.left() + cfg.deslocX * pxPorMm, util.right() - w));
+        const double y = std::max(util.top(), std::min(util.top() + cfg.deslocY * pxPorMm, util.bottom() - h));
         alvo = QRectF(x, y, w, h);
     }
     return true;

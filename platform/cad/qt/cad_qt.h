@@ -39,8 +39,9 @@ void CadInstalarQt();
 namespace cad::qt {
 // Where a print of the drawing goes on a sheet `papel` (device pixels, pxPorMm of them per
 // mm): the drawing area `janela` and the rectangle `alvo` it fills, at the print scale of the
-// settings (reduced to fit when the sheet is smaller than the one it was set for). false when
-// there is nothing to lay.
+// settings (reduced to fit when the sheet is smaller than the one it was set for), inside the
+// margins of NBR 10068 (25 mm on the left, 10 mm on the other sides of A0 and A1, 7 mm on
+// smaller sheets). false when there is nothing to lay.
 bool LayoutImpressao(const Documento& doc, const QRectF& papel, double pxPorMm, Caixa& janela, QRectF& alvo);
 // Whether the drawing's print area (the whole drawing when none is set) is wider than high: its
 // page is then turned to landscape, so that it fills the sheet.
