@@ -53,6 +53,34 @@ void ExcluirSeSemUso(Banco& b, std::int64_t codigo, int i) {
 
 QString L(const char* chave) { return QString::fromLatin1(chave); }
 
+// The beam a list entry would store, as the design reads it (the section confirmed, its self
+// weight from the section as the editor's "Validar" gives it): a new entry is the template with
+// the typed span, its point loads past that span left out as NovaViga leaves them; a changed
+// entry is its stored row with the new span. Nothing when the entry gives the design nothing
+// new to refuse: a changed entry that keeps its stored span (a rename or another quantity is
+// no input of the design), a row that is gone, or one whose design fields cannot be read (a
+// damaged row is never designed).
+std::optional<Viga> VigaDaEntrada(db::Database& banco, const EntradaViga& e, double cm) {
+    if (e.Nova) return RegistroDoPadrao(LerPadraoViga(banco), e.Nome.trimmed().toStdString(), 1, cm).Viga;
+    if (e.CodigoViga == 0) return std::nullopt;
+    const RegistroViga padrao = LerPadraoViga(banco);
+    db::Recordset rs =
+        banco.OpenRecordset("SELECT * FROM [Viga] WHERE [CodigoViga] = ?", db::dbOpenSnapshot, {e.CodigoViga});
+    std::optional<RegistroViga> r;
+    if (!(rs.Bof() && rs.Eof())) {
+        const LinhaVigaObra linha = LerLinhaVigaObra(rs);
+        if (CamposIlegiveis(rs).empty() && !(linha.ComprimentoLido && MesmoComprimento(linha.Comprimento, cm)))
+            r = LerLinhaViga(rs, padrao);
+    }
+    rs.Close();
+    if (!r) return std::nullopt;
+    r->Viga.Comprimento = cm;
+    r->Viga.SecaoConfirmada = r->Secao;
+    // A section its own checks refuse keeps the stored weight: the design then names the section.
+    if (double peso = 0; PesoProprio(r->Viga.TipoSecao, r->Secao, peso)) r->Viga.CargaViga = peso;
+    return r->Viga;
+}
+
 }  // namespace
 
 std::optional<FalhaCabecalhoObra> ValidarCabecalhoObra(const std::array<QString, 4>& nomes) {
@@ -331,6 +359,21 @@ std::optional<FalhaViga> ValidarEntradaViga(db::Database& banco, const EntradaVi
         RegistroViga r;
         if (LerViga(banco, e.CodigoViga, r)) {
             if (auto f = CargaForaDoVao(r.Viga.Cargas, cm)) {
+                f->Pagina = 0;
+                f->Foco = QStringLiteral("TextoV(2)");
+                return f;
+            }
+        }
+    }
+    // Last, the design of the beam as it would be stored, over the table the results step
+    // designs with: a span its struts, its flexure or its ratio cannot take is refused here in
+    // the results' own words, never stored to be refused at "Resultados". The span is what the
+    // list can change, so it takes the focus; a template value to blame is still named by its
+    // own box.
+    if (e.Ferragem) {
+        if (const auto v = VigaDaEntrada(banco, e, cm)) {
+            if (auto f = RecusaDoCalculo(*v, *e.Ferragem, e.TaxaElevadaAceita)) {
+                if (f->CaixaNomeada.isEmpty() && (f->Nomeada || f->Faixa)) f->CaixaNomeada = f->Foco;
                 f->Pagina = 0;
                 f->Foco = QStringLiteral("TextoV(2)");
                 return f;

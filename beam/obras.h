@@ -121,6 +121,14 @@ struct EntradaViga {
     // The point loads to hold against the span instead of the stored ones: the design mode's
     // page, whose loads may differ from the row's until they are saved.
     const std::vector<Carga>* Cargas = nullptr;
+    // The list's own save: the bar table the results step designs with. Given, the beam the
+    // entry would store is designed in memory first and what the results step would refuse of
+    // it is refused now (RecusaDoCalculo): a new entry, the template with the typed span; a
+    // changed entry whose span changes, its stored beam with the new span. Not given: the
+    // design mode's save, which designs what its pages show itself.
+    const TabelaFerragem* Ferragem = nullptr;
+    // The user has accepted a largest ratio between 4 % and 6 % (the results step's question).
+    bool TaxaElevadaAceita = false;
 };
 // The number a box holds, read as the beam list reads it: an empty text is 0, the first comma
 // is a point, the number at the start is taken; a text that does not start with one is 0.
@@ -128,7 +136,10 @@ double NumeroDaCaixa(const QString& texto);
 // The entry check in its order: duplicate name in the work (a new entry, or a changed name),
 // blank name, name over 50 characters, quantity 0, quantity over 32767, length 0, length
 // outside 40..3000 cm, and for a changed entry a point load beyond the new length (the load
-// named by its end and distance): those of `Cargas` when given, else the stored row's. Foco names the box: "TextoV(0)", "TextoV(1)", "TextoV(2)".
+// named by its end and distance): those of `Cargas` when given, else the stored row's; last,
+// with `Ferragem`, the design's refusal of the beam the entry would store (its own words,
+// the 4 % to 6 % ratio as a question unless `TaxaElevadaAceita`). Foco names the box:
+// "TextoV(0)", "TextoV(1)", "TextoV(2)" (the design's refusals: the span).
 std::optional<FalhaViga> ValidarEntradaViga(db::Database& banco, const EntradaViga& e);
 
 // A changed entry: name, quantity and span of the beam `codigoViga`; its design fields stay.

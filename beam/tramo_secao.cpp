@@ -429,11 +429,12 @@ QString Tramo::LegendaDaCaixa(const QString& caixa) const {
 bool Tramo::Relatar(const FalhaViga& f, bool levar) {
     // Every message breaks its lines at "/013", whichever check it comes from.
     QString texto = AplicarQuebras(L("Messages", f.Texto));
+    const QString& nomeada = f.CaixaNomeada.isEmpty() ? f.Foco : f.CaixaNomeada;
     if (f.Nomeada) {
-        texto = SubstituirValores(texto, LegendaDaCaixa(f.Foco), f.Valor);
+        texto = SubstituirValores(texto, LegendaDaCaixa(nomeada), f.Valor);
     } else if (f.Faixa) {
         // The box by its caption, then the range the engine accepts for it.
-        texto = SubstituirValores(texto, LegendaDaCaixa(f.Foco)) + QStringLiteral("\r\n") +
+        texto = SubstituirValores(texto, LegendaDaCaixa(nomeada)) + QStringLiteral("\r\n") +
                 SubstituirValores(L("Messages", QStringLiteral("766")), TextoNumero(f.Minimo), TextoNumero(f.Maximo));
     } else if (!f.Valor.isEmpty() || !f.Valor2.isEmpty()) {
         texto = SubstituirValores(texto, f.Valor, f.Valor2);

@@ -3,6 +3,7 @@
 // write goes to the key the list holds for the row (see tramo_obras.cpp).
 #include "beam/tramo.h"
 
+#include "beam/fluxo_folhas_comum.h"
 #include "foundation/banco/banco.h"
 #include "foundation/idioma.h"
 #include "foundation/mensagens.h"
@@ -186,8 +187,19 @@ bool Tramo::VigaValida() {
         e.NomeDaLinha = vigas_[static_cast<std::size_t>(linha)].Nome;
         if (!e.Nova) e.CodigoViga = vigas_[static_cast<std::size_t>(linha)].CodigoViga;
     }
+    // The beam the entry stores is designed over the table the results step designs with.
+    const TabelaFerragem ferragem = fluxo_folhas::Ferragem();
+    e.Ferragem = &ferragem;
     std::optional<FalhaViga> f;
     if (!ConferirEntrada(e, f)) return false;
+    if (f && f->Pergunta) {
+        // A ratio between 4 % and 6 % is asked as the editor's "Gravar" and the results step
+        // ask it: Sim goes on to the checks after it, Não keeps the entry open with nothing
+        // stored.
+        if (!Relatar(*f)) return false;
+        e.TaxaElevadaAceita = true;
+        if (!ConferirEntrada(e, f)) return false;
+    }
     if (!f) return true;
     Relatar(*f);
     return false;

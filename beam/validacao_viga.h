@@ -32,6 +32,10 @@ struct FalhaViga {
     double Minimo = 0, Maximo = 0;
     // The text names the box `Foco` by its caption in "%v"; `Valor` then goes to "%x".
     bool Nomeada = false;
+    // The box the text names (Faixa, Nomeada) when another one takes the focus: the beam
+    // list's save tells the design's refusal of a template value by that value's box, with the
+    // focus in the span box the list can change. Empty: `Foco`.
+    QString CaixaNomeada;
     // A question (Sim / Não): the user may accept what it tells and go on.
     bool Pergunta = false;
     // Told with the error icon: the design fails, not an input.

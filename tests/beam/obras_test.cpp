@@ -196,7 +196,12 @@ private slots:
         QTest::newRow("39,99") << "V9" << "1" << "39,99" << "036" << "TextoV(2)";
         QTest::newRow("3000,01") << "V9" << "1" << "3000,01" << "036" << "TextoV(2)";
         QTest::newRow("40") << "V9" << "1" << "40" << "" << "";
-        QTest::newRow("3000") << "V9" << "1" << "3000" << "" << "";
+        // 3000 passes the range and reaches the design, which refuses it by the span box: the
+        // seed template's 15 × 40 beam (d = 37 cm) under its 6 kN/m wall and 1.5 kN/m self
+        // weight cannot span 30 m. Md = 1.4 · 7.5 · 30² / 8 = 1181 kN·m, while the concrete at
+        // x = 0.45 d takes 0.251 · 15 · 37² · 2.5/1.4 = 92 kN·m; the tension steel alone,
+        // Md / (fyd · 0.8 d) = 118125 / (43.48 · 29.6) = 91.8 cm², is 15 % of 600 cm²: past 6 %.
+        QTest::newRow("3000") << "V9" << "1" << "3000" << "072" << "TextoV(2)";
         QTest::newRow("comprimento vazio") << "V9" << "1" << "" << "037" << "TextoV(2)";
         QTest::newRow("quantidade 0") << "V9" << "0" << "450" << "090" << "TextoV(1)";
         QTest::newRow("quantidade vazia") << "V9" << "" << "450" << "090" << "TextoV(1)";
@@ -226,7 +231,12 @@ private slots:
         QString esperado = AplicarQuebras(M(texto.toLatin1().constData()));
         if (texto == QLatin1String("036")) esperado = SubstituirValores(esperado, compr);
         QVERIFY(!mensagens_.mostradas.back().texto.contains(QStringLiteral("/013")));
-        QCOMPARE(mensagens_.mostradas.back().texto, esperado);
+        // The design's ratio is the engine's figure: its words are checked up to it.
+        if (texto == QLatin1String("072"))
+            QVERIFY2(mensagens_.mostradas.back().texto.startsWith(esperado.section(QStringLiteral("%v"), 0, 0)),
+                     qPrintable(mensagens_.mostradas.back().texto));
+        else
+            QCOMPARE(mensagens_.mostradas.back().texto, esperado);
         QCOMPARE(QApplication::focusWidget()->objectName(), foco);
         QCOMPARE(t_->TabelaViga->rowCount(), 1);
         QVERIFY(!t_->TextoV[0]->isReadOnly());  // the entry stays open

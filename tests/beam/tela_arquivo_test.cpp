@@ -505,6 +505,101 @@ private slots:
         QCOMPARE(contexto().fluxo.EtapaAtual, std::int16_t(cmd::Etapa0));
     }
 
+    // IV, item 1, the beam list: its save designs the beam it would store, as "Gravar" and
+    // "Resultados" do, and a span the design refuses is refused in the results' words, by the
+    // span box, with nothing written. The template's 15 × 40 section, fck 25, d = 37 cm: VRd2 =
+    // 0.27 · (1 − 25/250) · (25/1.4 MPa) · 15 · 37 = 240.8 kN (NBR 6118 17.4.2.2, model I).
+    // A 60 kN/m slab and the 1.5 kN/m self weight give Vd = 1.4 · 61.5 · L/2 at the supports:
+    // over 600 cm 258.3 kN > 240.8, the struts fail; over 200 cm 86.1 kN, and Md = 1.4 · 61.5 ·
+    // 2²/8 = 43.1 kN·m under the 92 kN·m the concrete takes at x = 0.45 d (0.251 · 15 · 37² ·
+    // 2.5/1.4): saved. A 30 kN/m slab and 20 kN at 250 cm over 600 cm: Vd = 1.4 · (31.5 · 3 +
+    // 20 · 350/600) = 148.6 kN, within the struts, but Md = 1.4 · (31.5 · 6²/8 + 20 · 2.5 · 3.5/6)
+    // = 239.3 kN·m: 92 by the concrete with As = 6.98 cm², the other 147.3 by a couple over
+    // 33.5 cm, 10.1 cm² each side; (17.1 + 10.1) / 600 = 4.5 %, between 4 and 6 %: asked.
+    void listaRecusaOVaoQueOCalculoRecusa() {
+        NovaObra(QStringLiteral("Alfa"));
+        NovaViga(QStringLiteral("V1"), QStringLiteral("1"), QStringLiteral("250"));
+        NovaViga(QStringLiteral("V3"), QStringLiteral("1"), QStringLiteral("300"));
+        const std::int32_t v1 = CodigoDaLinha(1), v3 = CodigoDaLinha(2);
+        const char* cargas = "UPDATE %1 SET NumeroCargas = %2, CargaLaje0 = %3, IndexLaje0 = 1, CargaParede = 0, "
+                             "IndexParede = 0, CargaPontual0 = %4, DistanciaEsq = 250, IndexPontual0 = %5";
+        bancoDoTeste.Execute(QString::fromLatin1(cargas).arg(QStringLiteral("Viga")).arg(1).arg(60).arg(0).arg(0).toStdString() +
+                                 " WHERE CodigoViga = ?", {v1});
+        bancoDoTeste.Execute(QString::fromLatin1(cargas).arg(QStringLiteral("Viga")).arg(2).arg(30).arg(20).arg(2).toStdString() +
+                                 " WHERE CodigoViga = ?", {v3});
+        auto alterar = [this](int linha, const char* vao) {
+            ClicarLinha(linha);
+            t().BotaoViga[1]->click();
+            t().TextoV[2]->setText(QString::fromLatin1(vao));
+            caixas().clear();
+            t().BotaoViga[3]->click();
+        };
+        const QString biela = AplicarQuebras(M(20));
+        auto recusada = [&] {
+            QCOMPARE(caixas().size(), 1u);
+            QCOMPARE(caixas()[0].texto, biela);
+            QCOMPARE(caixas()[0].titulo, M(22));
+            QCOMPARE(caixas()[0].icone, Icone::Critico);
+            QVERIFY(t().EntradaAberta());
+            QCOMPARE(t().Pasta->currentIndex(), 0);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t().TextoV[2]));
+        };
+        // The struts of V1 over 600 cm: refused, the file keeps 250.
+        const QStringList viga1 = Viga(v1);
+        alterar(1, "600");
+        recusada();
+        QCOMPARE(Viga(v1), viga1);
+        t().BotaoViga[4]->click();
+        // Over 200 cm it saves.
+        alterar(1, "200");
+        QVERIFY2(caixas().empty(), caixas().empty() ? "" : qPrintable(caixas()[0].texto));
+        QVERIFY(!t().EntradaAberta());
+        QCOMPARE(Linha("SELECT Comprimento FROM Viga WHERE CodigoViga = ?", {v1}), QStringList{QStringLiteral("200")});
+        // V3 over 600 cm is asked as "Gravar" asks it: Não stores nothing, Sim the span.
+        const QStringList viga3 = Viga(v3);
+        amb->mensagens.respostas = {Resposta::Nao};
+        alterar(2, "600");
+        QCOMPARE(caixas().size(), 1u);
+        QCOMPARE(caixas()[0].botoes, Botoes::SimNao);
+        QCOMPARE(caixas()[0].titulo, M(18));
+        QVERIFY(t().EntradaAberta());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t().TextoV[2]));
+        QCOMPARE(Viga(v3), viga3);
+        amb->mensagens.respostas = {Resposta::Sim};
+        caixas().clear();
+        t().BotaoViga[3]->click();
+        QCOMPARE(caixas().size(), 1u);
+        QVERIFY(!t().EntradaAberta());
+        QCOMPARE(Linha("SELECT Comprimento FROM Viga WHERE CodigoViga = ?", {v3}), QStringList{QStringLiteral("600")});
+
+        // A new beam starts from the template: with its slab at 60 kN/m, 600 cm is refused and
+        // no row is added; 200 cm saves, with the template's load.
+        bancoDoTeste.Execute(QString::fromLatin1(cargas).arg(QStringLiteral("PadraoViga")).arg(1).arg(60).arg(0).arg(0).toStdString());
+        const QStringList contagem = Linha("SELECT COUNT(*) FROM Viga");
+        caixas().clear();
+        NovaViga(QStringLiteral("V2"), QStringLiteral("1"), QStringLiteral("600"));
+        recusada();
+        QCOMPARE(Linha("SELECT COUNT(*) FROM Viga"), contagem);
+        QCOMPARE(t().TabelaViga->rowCount(), 2);
+        t().BotaoViga[4]->click();
+        caixas().clear();
+        NovaViga(QStringLiteral("V2"), QStringLiteral("1"), QStringLiteral("200"));
+        QVERIFY2(caixas().empty(), caixas().empty() ? "" : qPrintable(caixas()[0].texto));
+        QCOMPARE(t().TabelaViga->rowCount(), 3);
+        QCOMPARE(Linha("SELECT Comprimento, CargaLaje0 FROM Viga WHERE NomeViga = 'V2'"),
+                 (QStringList{QStringLiteral("200"), QStringLiteral("60")}));
+        // A template value the design refuses (fck 5, from an older file) is named by its own
+        // box and range, never by the span's, while the span box takes the focus.
+        bancoDoTeste.Execute("UPDATE PadraoViga SET Fck = 5");
+        caixas().clear();
+        NovaViga(QStringLiteral("V4"), QStringLiteral("1"), QStringLiteral("200"));
+        QCOMPARE(caixas().size(), 1u);
+        QVERIFY2(caixas()[0].texto.startsWith(SubstituirValores(M(620), t().LegendaDaCaixa(QStringLiteral("TextoD(6)")))),
+                 qPrintable(caixas()[0].texto));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t().TextoV[2]));
+        QCOMPARE(t().TabelaViga->rowCount(), 3);
+    }
+
     // IV, items 4 and 7: "Apoio viga" takes what the elevation draws (0 to 100 mm) and is refused
     // by its caption past it; a section dimension out of range is refused at "Validar" (no area
     // or weight shown for it), and "Gravar" then asks for the section to be validated, never
