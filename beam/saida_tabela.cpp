@@ -102,6 +102,15 @@ SaidaTabela::SaidaTabela(ServicosSaidaTabela s, QWidget* pai) : QWidget(pai), s_
     tabela_->horizontalHeader()->hide();
     tabela_->verticalHeader()->hide();
     tabela_->setWordWrap(true);
+    // The stations in two schemes in turn, black on white and black on the button face, set
+    // once on the table: a skin's colour scheme gives its own pair instead, each text with
+    // the background it is read on.
+    tabela_->setAlternatingRowColors(true);
+    QPalette p = tabela_->palette();
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::AlternateBase, palette().color(QPalette::Button));
+    p.setColor(QPalette::Text, Qt::black);
+    tabela_->setPalette(p);
 }
 
 void SaidaTabela::AoCarregar() {
@@ -132,15 +141,11 @@ void SaidaTabela::TabelarArmadura() {
     tabela_->setItem(0, 0, cabeca(conteudo_.Titulo));
     for (int k = 0; k < ColunasSaidaTabela; ++k) tabela_->setItem(1, k, cabeca(conteudo_.Cabecalhos.value(k)));
     AjustarColunas();
-    // Two schemes in turn: black on white, black on the button face.
-    const QColor face = palette().color(QPalette::Button);
     for (int r = 0; r < n; ++r) {
         for (int k = 0; k < ColunasSaidaTabela; ++k) {
             auto* i = new QTableWidgetItem(conteudo_.Linhas[r][k]);
             if (k != 1) i->setData(Qt::UserRole, conteudo_.Valores[r][k]);
             i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            i->setForeground(Qt::black);
-            i->setBackground(r % 2 == 0 ? QColor(Qt::white) : face);
             tabela_->setItem(r + 2, k, i);
         }
     }
