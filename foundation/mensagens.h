@@ -29,7 +29,14 @@ public:
     }
 };
 
-// Shows a box through the installed implementation (a real QMessageBox by default).
+// The window a box or dialog shown now belongs to, so that it comes up over it in its skin and
+// font: the modal dialog on show, else the active window, else the program's main window (a
+// dialog just closed leaves no window active until the system says which one is). Nullptr
+// before any window is shown.
+QWidget* JanelaDosDialogos();
+
+// Shows a box through the installed implementation (a real QMessageBox by default), owned by
+// JanelaDosDialogos().
 Resposta MostrarMensagem(const QString& texto, const QString& titulo,
                          Botoes botoes = Botoes::Ok, Icone icone = Icone::Nenhum);
 // The same with a default button.
