@@ -28,7 +28,8 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         QLinearGradient g(0, 0, 0, height());
         g.setColorAt(0, QColor(25, 55, 95));
-        g.setColorAt(1, QColor(70, 110, 150));
+        // Dark enough at its foot that the links read at 4.5:1 wherever they stand.
+        g.setColorAt(1, QColor(50, 85, 125));
         p.fillRect(rect(), g);
         p.setPen(QPen(QColor(255, 255, 255, 60), 1));
         for (int x = -height(); x < width(); x += 18) p.drawLine(x, height(), x + height(), 0);
@@ -69,7 +70,8 @@ QLabel* Elo(QWidget* pai, const QString& texto, QRect twips) {
     QFont f = l->font();
     f.setUnderline(true);
     l->setFont(f);
-    l->setStyleSheet(QStringLiteral("QLabel { background: transparent; color: #7fb8ff; }"));
+    // Light blue: 4.5:1 at least on the panel's gradient where the links stand.
+    l->setStyleSheet(QStringLiteral("QLabel { background: transparent; color: #9ccbff; }"));
     l->setCursor(Qt::PointingHandCursor);
     return l;
 }
@@ -98,19 +100,24 @@ Sobre::Sobre(QWidget* parent, std::function<void()> abrirSite, std::function<voi
     verso_->setAlignment(Qt::AlignCenter);
     verso_->setStyleSheet(QStringLiteral("QLabel { background: transparent; color: yellow; }"));
 
-    rotulos_[0] = trelvanto::Rotulo(selo_, QStringLiteral("Web site:"), QRect(2400, 4500, 1200, 255), 8.25);
+    // The captions in the language in use, right-aligned in their column beside the values,
+    // so that a longer caption ("Correio eletrônico:") grows to the left.
+    rotulos_[0] = trelvanto::Rotulo(selo_, TextoMensagem(4856), QRect(1300, 4500, 2300, 255), 8.25);
     webSite_ = Elo(selo_, SiteFabricante(), QRect(3700, 4500, 4000, 255));
-    rotulos_[1] = trelvanto::Rotulo(selo_, QStringLiteral("E-mail:"), QRect(2400, 4860, 1200, 255), 8.25);
+    rotulos_[1] = trelvanto::Rotulo(selo_, TextoMensagem(4858), QRect(1300, 4860, 2300, 255), 8.25);
     mala_ = Elo(selo_, EmailFabricante(), QRect(3700, 4860, 4000, 255));
     // "Tel./Fax: number" as the other two lines: the caption in their column, the number in
     // the column of the site and the address.
     const QString telefone = TelefoneFabricante();
     const qsizetype doisPontos = telefone.indexOf(u':');
     rotulos_[2] = trelvanto::Rotulo(selo_, doisPontos >= 0 ? telefone.left(doisPontos + 1) : QString(),
-                                    QRect(2400, 5220, 1200, 255), 8.25);
+                                    QRect(1300, 5220, 2300, 255), 8.25);
     auto* numero = trelvanto::Rotulo(selo_, telefone.mid(doisPontos + 1).trimmed(), QRect(3700, 5220, 4000, 255), 8.25);
     numero->setObjectName(QStringLiteral("Telefone"));
-    for (int i = 0; i < 3; ++i) rotulos_[i]->setObjectName(QStringLiteral("Label(%1)").arg(i + 2));
+    for (int i = 0; i < 3; ++i) {
+        rotulos_[i]->setObjectName(QStringLiteral("Label(%1)").arg(i + 2));
+        rotulos_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
     webSite_->setObjectName(QStringLiteral("WebSite"));
     mala_->setObjectName(QStringLiteral("Mala"));
 
