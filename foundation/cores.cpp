@@ -35,14 +35,25 @@ QColor ComContraste(const QColor& cor, const QColor& fundo, double minimo) {
     return alvo;
 }
 
-void TornarInativosLegiveis(QPalette& p) {
-    const auto legivel = [&p](QPalette::ColorRole texto, QPalette::ColorRole fundo, double minimo) {
-        p.setColor(QPalette::Disabled, texto,
-                   ComContraste(p.color(QPalette::Disabled, texto), p.color(QPalette::Disabled, fundo), minimo));
+void TornarPaletaLegivel(QPalette& p) {
+    const auto legivel = [&p](QPalette::ColorGroup g, QPalette::ColorRole texto, QPalette::ColorRole fundo, double minimo) {
+        p.setColor(g, texto, ComContraste(p.color(g, texto), p.color(g, fundo), minimo));
     };
-    legivel(QPalette::Text, QPalette::Base, 4.5);
-    legivel(QPalette::WindowText, QPalette::Window, 3.0);
-    legivel(QPalette::ButtonText, QPalette::Button, 3.0);
+    legivel(QPalette::Disabled, QPalette::Text, QPalette::Base, 4.5);
+    legivel(QPalette::Disabled, QPalette::WindowText, QPalette::Window, 3.0);
+    legivel(QPalette::Disabled, QPalette::ButtonText, QPalette::Button, 3.0);
+    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        // The selection's background moves, not its text: white stays white on a darker blue.
+        p.setColor(g, QPalette::Highlight, ComContraste(p.color(g, QPalette::Highlight), p.color(g, QPalette::HighlightedText), 4.5));
+        const QColor base = p.color(g, QPalette::Base);
+        QColor marcador = p.color(g, QPalette::PlaceholderText);
+        const double a = marcador.alphaF();
+        marcador = QColor::fromRgbF(marcador.redF() * a + base.redF() * (1 - a), marcador.greenF() * a + base.greenF() * (1 - a),
+                                    marcador.blueF() * a + base.blueF() * (1 - a));
+        // On a box, and on a list's button face, which some styles shade down to 15 % darker.
+        marcador = ComContraste(marcador, base, 4.5);
+        p.setColor(g, QPalette::PlaceholderText, ComContraste(marcador, p.color(g, QPalette::Button).darker(115), 4.5));
+    }
 }
 
 }  // namespace trelvanto

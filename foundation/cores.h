@@ -15,9 +15,12 @@ double Contraste(const QColor& a, const QColor& b);
 // light background (towards white on a dark one) just far enough to read there.
 QColor ComContraste(const QColor& cor, const QColor& fundo, double minimo);
 
-// The palette's disabled texts made readable where a style leaves them too faint: the values
-// only shown (Text on Base) at 4.5:1, the disabled captions (WindowText on Window, ButtonText on
-// Button) at 3:1. A colour that reads already is kept.
-void TornarInativosLegiveis(QPalette& p);
+// A style's palette made readable where it leaves a text too faint: the disabled texts (values
+// only shown, Text on Base, at 4.5:1; disabled captions, WindowText on Window and ButtonText on
+// Button, at 3:1), the selection (HighlightedText on Highlight, at 4.5:1: the highlight darkened
+// or lightened) and the placeholder, which two boxes use to show a value (the language in use,
+// the current bar diameter), opaque at 4.5:1 on Base and on
+// the button face of a list box. A colour that reads already is kept.
+void TornarPaletaLegivel(QPalette& p);
 
 }  // namespace trelvanto

@@ -65,10 +65,10 @@ void Mascara::UsarEstilo(const QString& nome) {
 void Mascara::UsarPaleta(const std::optional<QPalette>& doEsquema, bool doSistema) {
     // A colour scheme colours everything the style sheet does not (a window's own background,
     // a table, a message box), each text with its own background. Without one, the style's
-    // own colours (the platform's with no skin), with its disabled texts made readable: some
-    // styles draw a value only shown at 2:1.
+    // own colours (the platform's with no skin), made readable where they are too faint: some
+    // styles draw a value only shown at 2:1, a selected row at 3.7:1.
     QPalette p = doEsquema ? *doEsquema : doSistema ? QApplication::style()->standardPalette() : Original().paleta;
-    if (!doEsquema) TornarInativosLegiveis(p);
+    if (!doEsquema) TornarPaletaLegivel(p);
     QApplication::setPalette(p);
 }
 

@@ -356,6 +356,8 @@ private slots:
             if (doKit)
                 for (const QString& e : teste::ValoresIlegiveis(t.janela.get()))
                     erros << QStringLiteral("page %1: %2").arg(k).arg(e);
+            for (const QString& e : teste::TextosIlegiveis(t.janela.get()))
+                erros << QStringLiteral("page %1: %2").arg(k).arg(e);
             // A form that grows with its font shows every box without scrolling its pages.
             for (const QScrollArea* r : t.janela->findChildren<QScrollArea*>(QStringLiteral("Rolagem")))
                 if (r->horizontalScrollBar()->isVisible() || r->verticalScrollBar()->isVisible())
