@@ -5,7 +5,6 @@
 #include <QHeaderView>
 #include <QBrush>
 #include <QImage>
-#include <QRegularExpression>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QAbstractScrollArea>
