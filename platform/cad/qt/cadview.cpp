@@ -352,8 +352,18 @@ void CadView::mouseMoveEvent(QMouseEvent* e) {
 void CadView::mouseReleaseEvent(QMouseEvent*) { arrastando_ = false; }
 
 void CadView::leaveEvent(QEvent*) {
+    Sair();
+}
+
+void CadView::hideEvent(QHideEvent*) {
+    // A window hidden under the cursor gets no leave: its coordinates are left all the same.
+    if (cursorDentro_) Sair();
+}
+
+void CadView::Sair() {
     cursorDentro_ = false;
     update();
+    if (M().aoSairMouse) M().aoSairMouse(doc_);
 }
 
 void CadView::wheelEvent(QWheelEvent* e) {
