@@ -149,6 +149,7 @@ std::optional<QString> FolhaDoSistema(const QString& ini, int opcoes) {
         if (ini.compare(QLatin1String(t.ini), Qt::CaseInsensitive) == 0) {
             if (!t.pt || !(opcoes & AplicarMetricas)) return QString();
             return QStringLiteral("QWidget { font-size: %1; }\n"
+                                  "QToolTip { font-size: %1; }\n"
                                   "QCheckBox::indicator, QRadioButton::indicator { width: %2; height: %2; }\n")
                 .arg(QLatin1String(t.pt), QLatin1String(t.marca));
         }
