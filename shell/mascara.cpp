@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLayout>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
@@ -91,11 +92,19 @@ bool Mascara::Carregar(const QString& caminho, const QString& ini) {
         UsarPaleta(doKit ? PaletaDaMascara(caminho_, ini_, opcoes_) : std::nullopt, doSistema);
     }
     for (const auto& j : janelas_)
-        if (j) {
-            j->setStyleSheet(folha_);
-            // The skin's fonts and padding may no longer leave a caption room in its box.
-            AjustarLegendas(j);
-        }
+        if (j) j->setStyleSheet(folha_);
+    // The layouts take the new fonts and paddings first, and a laid-out dialog open now (the
+    // options dialog itself) grows to what its controls ask for: a caption measured before
+    // would find the old, smaller boxes and be fitted down for good (OK and Cancel shrunk to
+    // their text).
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (const auto& j : janelas_)
+        if (j && j->isWindow() && j->isVisible() && j->layout() && j->layout()->sizeConstraint() != QLayout::SetFixedSize)
+            j->resize(j->size().expandedTo(j->sizeHint()));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // The skin's fonts and padding may no longer leave a caption room in its box.
+    for (const auto& j : janelas_)
+        if (j) AjustarLegendas(j);
     return ok;
 }
 
