@@ -93,8 +93,12 @@ ServicosTramo ServicosDoEditor() {
 Tela Editor() {
     auto t = std::make_unique<Tramo>(ServicosDoEditor());
     t->AoCarregar();
-    // Every load row and caption of the beam page shown: two slabs, the wall, two point loads.
-    for (int i : {0, 0, 1, 2, 2}) t->Comando[i]->click();
+    // Every load row and caption of the beam page shown: two slabs, the wall, two point loads
+    // (added as while a beam is edited: the buttons are off while browsing).
+    for (int i : {0, 0, 1, 2, 2}) {
+        t->Comando[i]->setEnabled(true);
+        t->Comando[i]->click();
+    }
     return PorAbas(std::move(t));
 }
 
