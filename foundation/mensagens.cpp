@@ -269,14 +269,21 @@ QUrl EnderecoEmail() {
     return u;
 }
 
+// A desktop without a program for the address (no browser, no mail program) opens nothing:
+// the user is told the address, to use it by hand, rather than left with a click that did
+// nothing.
 void AbrirSite() {
     const QUrl u = EnderecoSite();
-    if (!u.isEmpty()) AbrirUrl(u);
+    if (!u.isEmpty() && !AbrirUrl(u))
+        MostrarMensagem(SubstituirValores(AplicarQuebras(TextoMensagem(4864)), u.toString()), TextoMensagem(4866),
+                        Botoes::Ok, Icone::Informacao);
 }
 
 void EnviarEmail() {
     const QUrl u = EnderecoEmail();
-    if (!u.isEmpty()) AbrirUrl(u);
+    if (!u.isEmpty() && !AbrirUrl(u))
+        MostrarMensagem(SubstituirValores(AplicarQuebras(TextoMensagem(4860)), u.path()), TextoMensagem(4862),
+                        Botoes::Ok, Icone::Informacao);
 }
 
 }  // namespace trelvanto

@@ -85,7 +85,8 @@ void MostrarAjuda(QWidget* janela, int n);
 // caller goes on. A log that cannot be written is passed over.
 void TratarErro(const QString& rotina, const QString& descricao, int numero);
 
-// The maker's site and contact mail (only http, https and mailto are ever opened).
+// The maker's site and contact mail (only http, https and mailto are ever opened). When the
+// desktop opens nothing for it, a box tells the address instead.
 void AbrirSite();
 void EnviarEmail();
 
