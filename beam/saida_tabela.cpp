@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPalette>
+
+#include <array>
 #include <QPrinter>
 #include <QTableWidget>
 #include <QTableWidgetItem>
@@ -161,16 +163,29 @@ void SaidaTabela::AjustarColunas() {
     const double twipsPorPixel = 1440.0 / std::max(1, logicalDpiX());
     const int largura = static_cast<int>(
         std::lround(LarguraColunaTwips(static_cast<int>(std::lround(width() * twipsPorPixel))) / twipsPorPixel));
-    // A column shares the window's width, and is never narrower than its longest value (the
-    // section's "b x h" at a large font): a value cut to "15.00 …" is not read.
+    // The columns share the window's width, and none is narrower than its longest value (the
+    // section's "b x h" at a large font): a value cut to "15.00 …" is not read. A column that
+    // needs more than its share takes it from the others, down to what each of them needs, so
+    // that the table stays as wide as the window (its last column on a small screen too) while
+    // the values fit in it.
     const QFontMetrics fm(tabela_->font());
     constexpr int folga = 8;  // the cell's margins and grid line, pixels
+    std::array<int, ColunasSaidaTabela> precisa{};
     for (int k = 0; k < ColunasSaidaTabela; ++k) {
-        int coluna = std::max(1, largura);
+        precisa[k] = 1;
         for (int r = 2; r < tabela_->rowCount(); ++r)
-            if (const QTableWidgetItem* i = tabela_->item(r, k)) coluna = std::max(coluna, fm.horizontalAdvance(i->text()) + folga);
-        tabela_->setColumnWidth(k, coluna);
+            if (const QTableWidgetItem* i = tabela_->item(r, k)) precisa[k] = std::max(precisa[k], fm.horizontalAdvance(i->text()) + folga);
     }
+    const int total = std::max(1, largura) * ColunasSaidaTabela;
+    const auto ocupa = [&](int nivel) {
+        int s = 0;
+        for (int p : precisa) s += std::max(p, nivel);
+        return s;
+    };
+    // The common width of the columns that need less than it: the largest that fills the window.
+    int nivel = std::max(1, largura);
+    while (nivel > 1 && ocupa(nivel) > total) --nivel;
+    for (int k = 0; k < ColunasSaidaTabela; ++k) tabela_->setColumnWidth(k, std::max(precisa[k], nivel));
     AjustarCabecalhos();
 }
 
