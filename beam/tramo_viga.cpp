@@ -188,7 +188,7 @@ void Tramo::MontarPaginaViga(QWidget* pagina) {
         RotuloCarga[k] = rotulo(QStringLiteral("RotuloCarga(%1)").arg(k), {}, lugar::ColRotulo - 275, 0, 1430);
         RotuloCarga[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         TextoC[k] = caixa(QStringLiteral("TextoC(%1)").arg(k), lugar::ColValor, 0, lugar::CaixaL, 2);
-        UnidadeX[k] = rotulo(QStringLiteral("UnidadeX(%1)").arg(k), QLatin1String(unidades[k]), lugar::ColUnidade, 0, 470);
+        UnidadeX[k] = rotulo(QStringLiteral("UnidadeX(%1)").arg(k), QLatin1String(unidades[k]), lugar::ColUnidade, 0, lugar::UnidadeL);
         connect(TextoC[k], &QLineEdit::textEdited, this, [this, k] { ValorEditado(k); });
         if (k >= 3) {
             TextoCd[k] = caixa(QStringLiteral("TextoCd(%1)").arg(k), lugar::ColDistancia, 0, lugar::CaixaL, 2);

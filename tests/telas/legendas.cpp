@@ -1,6 +1,8 @@
 #include "legendas.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFile>
 #include <QAbstractItemView>
 #include <QHeaderView>
 #include <QBrush>
@@ -36,6 +38,19 @@
 #include <QWidget>
 
 namespace teste {
+
+void CopiarArvore(const QString& de, const QString& para) {
+    QDir().mkpath(para);
+    const QDir d(de);
+    for (const QString& nome : d.entryList(QDir::Files)) QFile::copy(d.filePath(nome), para + u'/' + nome);
+    for (const QString& nome : d.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) CopiarArvore(d.filePath(nome), para + u'/' + nome);
+}
+
+QString Arquivo(QString s) {
+    for (QChar& c : s)
+        if (!c.isLetterOrNumber()) c = u'_';
+    return s;
+}
 
 namespace {
 
@@ -381,7 +396,8 @@ QColor Esperada(const QWidget* w, QPalette::ColorRole papel) { return w->palette
 void DaVista(QWidget* janela, QAbstractItemView* v, QList<TextoDesenhado>& r) {
     QAbstractItemModel* m = v->model();
     if (!m) return;
-    const QRect vista = v->viewport()->rect();
+    // What of the view is on show: a view taller than the window that scrolls it shows its top.
+    const QRect vista = v->viewport()->visibleRegion().boundingRect();
     const QPoint origem = v->viewport()->mapTo(janela, QPoint(0, 0));
     const bool habilitada = v->isEnabled();
     // The rows in view (a table of stations holds a hundred: the first screenful tells).
@@ -389,8 +405,11 @@ void DaVista(QWidget* janela, QAbstractItemView* v, QList<TextoDesenhado>& r) {
         for (int c = 0; c < m->columnCount(); ++c) {
             const QModelIndex i = m->index(l, c);
             if (m->data(i).toString().trimmed().isEmpty()) continue;
-            const QRect caixa = v->visualRect(i).adjusted(2, 1, -2, -1).intersected(vista);
-            if (caixa.width() < 4 || caixa.height() < 4) continue;
+            // A cell cut at the edge of what is on show may show none of its text: only whole
+            // cells are read.
+            const QRect celula = v->visualRect(i).adjusted(2, 1, -2, -1);
+            const QRect caixa = celula.intersected(vista);
+            if (caixa.width() < 4 || caixa.height() < celula.height()) continue;
             const bool selecionada = v->selectionModel() && v->selectionModel()->isSelected(i);
             const QVariant propria = m->data(i, Qt::ForegroundRole);
             const QColor esperada = propria.canConvert<QBrush>() && propria.value<QBrush>().style() != Qt::NoBrush
@@ -461,7 +480,11 @@ QList<TextoDesenhado> TextosDaJanela(QWidget* janela) {
             o.lineWidth = 1;
             o.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
             o.textAlignment = g->alignment();
-            na(g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g), g->title());
+            // The middle of the title's own text: at its ends the box's padding and the frame line
+            // beside the title may come in.
+            const QRect caixa = g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
+            const int largura = std::min(caixa.width(), g->fontMetrics().horizontalAdvance(QString(g->title()).remove(u'&'))) * 3 / 5;
+            na(QRect(caixa.left() + (caixa.width() - largura) / 2, caixa.top(), largura, caixa.height()), g->title());
         } else if (auto* t = qobject_cast<QTabBar*>(w)) {
             for (int i = 0; i < t->count(); ++i) {
                 if (!t->isTabVisible(i) || t->tabText(i).isEmpty()) continue;

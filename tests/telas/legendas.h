@@ -15,6 +15,11 @@ class QWidget;
 
 namespace teste {
 
+// The copy of a folder with everything below it (a program folder made for a test).
+void CopiarArvore(const QString& de, const QString& para);
+// A text as a file name: every character that is no letter or digit becomes "_".
+QString Arquivo(QString s);
+
 // One line per caption that is not whole: "name: text (needs W×H in w×h)" or
 // "name overlaps other", empty when everything is whole. Only what is visible counts: hidden
 // controls, the pages of a tab control that are not shown, and empty captions are skipped.

@@ -47,23 +47,12 @@
 #include <memory>
 
 using namespace trelvanto;
+using teste::Arquivo;
+using teste::CopiarArvore;
 
 namespace {
 
 QString Fonte() { return qEnvironmentVariable("TRELVANTO_SOURCE_DIR") + QStringLiteral("/resources"); }
-
-void CopiarArvore(const QString& de, const QString& para) {
-    QDir().mkpath(para);
-    const QDir d(de);
-    for (const QString& nome : d.entryList(QDir::Files)) QFile::copy(d.filePath(nome), para + u'/' + nome);
-    for (const QString& nome : d.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) CopiarArvore(d.filePath(nome), para + u'/' + nome);
-}
-
-QString Arquivo(QString s) {
-    for (QChar& c : s)
-        if (!c.isLetterOrNumber()) c = u'_';
-    return s;
-}
 
 // What a window shows, page by page: `paginas` says how many there are and brings one forward.
 struct Tela {
