@@ -177,7 +177,9 @@ void Tramo::MontarPaginaViga(QWidget* pagina) {
         Comando[i]->setIcon(SinalIcone(true));
         Comando[i + 3]->setIcon(SinalIcone(false));
     }
-    Colocar(Comando[6], 1500, 6950, 1600, 360);
+    // Left of the load rows' caption column: with all five loads on show the last row comes
+    // down to this button's height.
+    Colocar(Comando[6], 1300, 6950, 1600, 360);
     Colocar(Comando[7], 8300, 6950, 1600, 360);
 
     // One input row per load kind, hidden until its load exists.

@@ -55,7 +55,9 @@ namespace {
 QString Fonte() { return qEnvironmentVariable("TRELVANTO_SOURCE_DIR") + QStringLiteral("/resources"); }
 
 // What a window shows, page by page: `paginas` says how many there are and brings one forward.
+// A dialog has its owner, which wears the skin as the program's main window does.
 struct Tela {
+    std::unique_ptr<QWidget> dono;
     std::unique_ptr<QWidget> janela;
     int paginas = 1;
     std::function<void(int)> pagina = [](int) {};
@@ -82,12 +84,10 @@ ServicosTramo ServicosDoEditor() {
 Tela Editor() {
     auto t = std::make_unique<Tramo>(ServicosDoEditor());
     t->AoCarregar();
-    // Every load row and caption of the beam page shown: two slabs, the wall, two point loads
-    // (added as while a beam is edited: the buttons are off while browsing).
-    for (int i : {0, 0, 1, 2, 2}) {
-        t->Comando[i]->setEnabled(true);
-        t->Comando[i]->click();
-    }
+    // Every load row and caption of the beam page shown: two slabs, the wall, two point loads,
+    // added as while a beam is open for design (the pages are locked while works are browsed).
+    t->EstaDimensionando(true);
+    for (int i : {0, 0, 1, 2, 2}) t->Comando[i]->click();
     return PorAbas(std::move(t));
 }
 
@@ -108,9 +108,10 @@ Tela Bitola() {
     PedidoBitola p;
     p.Atual = 10;
     p.Bitolas = {5, 6.3, 8, 10, 12.5};
-    auto d = std::make_unique<MudaBitola>(p);
-    MudaBitola* bruto = d.get();
     Tela t;
+    t.dono = std::make_unique<QWidget>();
+    auto d = std::make_unique<MudaBitola>(p, t.dono.get());
+    MudaBitola* bruto = d.get();
     t.paginas = 10;
     t.pagina = [bruto](int k) {
         // The program sets the role's texts before it shows the dialog.
@@ -330,7 +331,9 @@ private slots:
                  : janela == QLatin1String("SaidaTabela") ? Resultados()
                  : janela == QLatin1String("Procurar")   ? Busca()
                                                          : Preferencias(&mascara);
-        mascara.Aplicar(t.janela.get());
+        // The skin goes on the window, or on the owner of a dialog: the dialog wears it as it
+        // wears the main window's in the program.
+        mascara.Aplicar(t.dono ? t.dono.get() : t.janela.get());
         QVERIFY(mascara.Carregar(caminho, ini));
         t.janela->show();
         QVERIFY(QTest::qWaitForWindowExposed(t.janela.get()));
