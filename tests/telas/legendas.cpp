@@ -132,15 +132,20 @@ void Botao(const QAbstractButton* b, QStringList& erros) {
     if (!Cabe(precisa, area.size())) erros << Falta(b, b->text(), precisa, area.size());
 }
 
-void Grupo(const QGroupBox* g, QStringList& erros) {
-    if (g->title().isEmpty()) return;
+// The box the style gives a group's title.
+QRect TituloDoGrupo(const QGroupBox* g) {
     QStyleOptionGroupBox o;
     o.initFrom(g);
     o.text = g->title();
     o.lineWidth = 1;
     o.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
     o.textAlignment = g->alignment();
-    const QRect titulo = g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
+    return g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
+}
+
+void Grupo(const QGroupBox* g, QStringList& erros) {
+    if (g->title().isEmpty()) return;
+    const QRect titulo = TituloDoGrupo(g);
     const QSize precisa = Necessario(g->fontMetrics(), Linhas(g->title(), true));
     // The title is drawn from its own rectangle, clipped by the box, and stands above the
     // controls placed inside the group.
@@ -474,15 +479,9 @@ QList<TextoDesenhado> TextosDaJanela(QWidget* janela) {
                 caixa.setLeft(caixa.left() + tb->iconSize().width() + 3);
             na(caixa, tb->text(), false, QPalette::ButtonText);
         } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
-            QStyleOptionGroupBox o;
-            o.initFrom(g);
-            o.text = g->title();
-            o.lineWidth = 1;
-            o.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-            o.textAlignment = g->alignment();
             // The middle of the title's own text: at its ends the box's padding and the frame line
             // beside the title may come in.
-            const QRect caixa = g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
+            const QRect caixa = TituloDoGrupo(g);
             const int largura = std::min(caixa.width(), g->fontMetrics().horizontalAdvance(QString(g->title()).remove(u'&'))) * 3 / 5;
             na(QRect(caixa.left() + (caixa.width() - largura) / 2, caixa.top(), largura, caixa.height()), g->title());
         } else if (auto* t = qobject_cast<QTabBar*>(w)) {
