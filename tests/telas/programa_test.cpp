@@ -16,6 +16,8 @@
 #include "foundation/configuracao.h"
 #include "foundation/desenho/desenho.h"
 #include "foundation/mensagens.h"
+#include "platform/cad/qt/cad_qt.h"
+#include "platform/cad/qt/cadview.h"
 #include "platform/db/db.h"
 #include "shell/comandos.h"
 #include "shell/entrada.h"
@@ -29,6 +31,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFontInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -400,7 +403,17 @@ private slots:
         };
         etapa(1);
         QVERIFY2(desenho().CadDesenho != 0, "the element elevation is not drawn");
+        // The cursor over the drawing at its farthest coordinates: the status bar's pane shows
+        // them whole in the skin's font; off the drawing, it shows none.
+        AoMoverMouse(desenho(), desenho().CadDesenho, 0, 0, 0, 0, -99999.99, -99999.99, 0);
+        auto* principalJanela = static_cast<trelvanto::Principal*>(principal);
+        QVERIFY(!principalJanela->Painel(2)->text().isEmpty());
+        // The skin applied again while they show (as the options dialog does on every change).
+        principalJanela->mascara().Carregar(principalJanela->mascara().Caminho(), principalJanela->mascara().Ini());
         Olhar(principal, QStringLiteral("elevacao"));
+        QEvent saida(QEvent::Leave);
+        QCoreApplication::sendEvent(CadWndView(desenho().JanelaDesenho), &saida);
+        QVERIFY(principalJanela->Painel(2)->text().isEmpty());
         QVERIFY(ComDialogo([&] { p.Comando(cmd::Imprimir); }, [&](QWidget* d) {
             NaFonteDaPrincipal(d, principal, QStringLiteral("imprimir folha"));
             Olhar(d, QStringLiteral("imprimir folha"));
