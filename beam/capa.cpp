@@ -101,10 +101,9 @@ Capa::Capa(ServicosCapa servicos, QWidget* pai) : QWidget(pai), servicos_(std::m
     rolagem->setWidget(Hospede);
     Sep->addWidget(rolagem);
     Sep->setStretchFactor(1, 1);
-    // The tray and its box in the system's button face.
-    QPalette p = Bandeija->palette();
-    p.setColor(QPalette::Window, palette().color(QPalette::Button));
-    Bandeija->setPalette(p);
+    // The tray and its box in the button face of the palette in force (a skin's included).
+    Bandeija->setBackgroundRole(QPalette::Button);
+    Bandeija->setForegroundRole(QPalette::ButtonText);
 }
 
 void Capa::PosicionarBandeja() {

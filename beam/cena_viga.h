@@ -20,7 +20,10 @@ constexpr double BaseCargas = 4730;  // the beam's top face, where the load pict
 constexpr double SetaL = 105, SetaA = 900;
 constexpr double SetaX[2] = {510, 870}, SetaY[2] = {3090, 2325};
 constexpr double LinhaInicial = 5050, LinhaPasso = 400, LinhaA = 315;
-constexpr double ColRotulo = 3225, ColValor = 4410, ColUnidade = 5400, ColDistancia = 5880, ColRotuloDist = 6840;
+// The unit column starts just right of the value box and runs to the distance box: "kN at" at
+// the largest font needs all of it.
+constexpr double ColRotulo = 3225, ColValor = 4410, ColUnidade = 5340, ColDistancia = 5880, ColRotuloDist = 6840;
+constexpr double UnidadeL = ColDistancia - ColUnidade - 10;
 constexpr double CaixaL = 900;
 }  // namespace lugar
 

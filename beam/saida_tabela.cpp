@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPalette>
+
+#include <array>
 #include <QPrinter>
 #include <QTableWidget>
 #include <QTableWidgetItem>
@@ -102,6 +104,15 @@ SaidaTabela::SaidaTabela(ServicosSaidaTabela s, QWidget* pai) : QWidget(pai), s_
     tabela_->horizontalHeader()->hide();
     tabela_->verticalHeader()->hide();
     tabela_->setWordWrap(true);
+    // The stations in two schemes in turn, black on white and black on the button face, set
+    // once on the table: a skin's colour scheme gives its own pair instead, each text with
+    // the background it is read on.
+    tabela_->setAlternatingRowColors(true);
+    QPalette p = tabela_->palette();
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::AlternateBase, palette().color(QPalette::Button));
+    p.setColor(QPalette::Text, Qt::black);
+    tabela_->setPalette(p);
 }
 
 void SaidaTabela::AoCarregar() {
@@ -132,15 +143,11 @@ void SaidaTabela::TabelarArmadura() {
     tabela_->setItem(0, 0, cabeca(conteudo_.Titulo));
     for (int k = 0; k < ColunasSaidaTabela; ++k) tabela_->setItem(1, k, cabeca(conteudo_.Cabecalhos.value(k)));
     AjustarColunas();
-    // Two schemes in turn: black on white, black on the button face.
-    const QColor face = palette().color(QPalette::Button);
     for (int r = 0; r < n; ++r) {
         for (int k = 0; k < ColunasSaidaTabela; ++k) {
             auto* i = new QTableWidgetItem(conteudo_.Linhas[r][k]);
             if (k != 1) i->setData(Qt::UserRole, conteudo_.Valores[r][k]);
             i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            i->setForeground(Qt::black);
-            i->setBackground(r % 2 == 0 ? QColor(Qt::white) : face);
             tabela_->setItem(r + 2, k, i);
         }
     }
@@ -156,16 +163,29 @@ void SaidaTabela::AjustarColunas() {
     const double twipsPorPixel = 1440.0 / std::max(1, logicalDpiX());
     const int largura = static_cast<int>(
         std::lround(LarguraColunaTwips(static_cast<int>(std::lround(width() * twipsPorPixel))) / twipsPorPixel));
-    // A column shares the window's width, and is never narrower than its longest value (the
-    // section's "b x h" at a large font): a value cut to "15.00 …" is not read.
+    // The columns share the window's width, and none is narrower than its longest value (the
+    // section's "b x h" at a large font): a value cut to "15.00 …" is not read. A column that
+    // needs more than its share takes it from the others, down to what each of them needs, so
+    // that the table stays as wide as the window (its last column on a small screen too) while
+    // the values fit in it.
     const QFontMetrics fm(tabela_->font());
     constexpr int folga = 8;  // the cell's margins and grid line, pixels
+    std::array<int, ColunasSaidaTabela> precisa{};
     for (int k = 0; k < ColunasSaidaTabela; ++k) {
-        int coluna = std::max(1, largura);
+        precisa[k] = 1;
         for (int r = 2; r < tabela_->rowCount(); ++r)
-            if (const QTableWidgetItem* i = tabela_->item(r, k)) coluna = std::max(coluna, fm.horizontalAdvance(i->text()) + folga);
-        tabela_->setColumnWidth(k, coluna);
+            if (const QTableWidgetItem* i = tabela_->item(r, k)) precisa[k] = std::max(precisa[k], fm.horizontalAdvance(i->text()) + folga);
     }
+    const int total = std::max(1, largura) * ColunasSaidaTabela;
+    const auto ocupa = [&](int nivel) {
+        int s = 0;
+        for (int p : precisa) s += std::max(p, nivel);
+        return s;
+    };
+    // The common width of the columns that need less than it: the largest that fills the window.
+    int nivel = std::max(1, largura);
+    while (nivel > 1 && ocupa(nivel) > total) --nivel;
+    for (int k = 0; k < ColunasSaidaTabela; ++k) tabela_->setColumnWidth(k, std::max(precisa[k], nivel));
     AjustarCabecalhos();
 }
 

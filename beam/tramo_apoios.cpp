@@ -3,6 +3,7 @@
 // with the left end as master while the user types; gap, bearing, symmetric corbels and
 // the corbel's joint.
 #include "beam/tramo.h"
+#include "foundation/ajuda.h"
 
 #include "beam/arranjos.h"
 #include "foundation/edicao.h"
@@ -111,9 +112,11 @@ void Tramo::MontarPaginaApoios(QWidget* pagina) {
     for (int i = 0; i < 4; ++i) {
         Duvida[i] = new QPushButton(QStringLiteral("?"));
         Duvida[i]->setObjectName(QStringLiteral("Duvida(%1)").arg(i));
-        connect(Duvida[i], &QPushButton::clicked, this, [this, i] {
+        // Each says "Click for help": each opens the beam editor's help, whose page covers
+        // the supports and the materials alike.
+        connect(Duvida[i], &QPushButton::clicked, this, [this] {
             TocarSom(8);
-            if (i == 0) trelvanto::MostrarAjuda(this, 10003);
+            trelvanto::MostrarAjuda(this, AjudaViga);
         });
     }
     Duvida[0]->setParent(fo);

@@ -8,6 +8,7 @@
 #include "beam/tramo.h"
 
 #include "foundation/banco/banco.h"
+#include "foundation/cores.h"
 #include "foundation/banco/nomes.h"
 #include "foundation/edicao.h"
 #include "foundation/formularios.h"
@@ -329,7 +330,9 @@ void Tramo::PreencherTabela(std::int32_t selecionar) {
             for (int c = 0; c < 3; ++c) {
                 auto* item = new QTableWidgetItem(textos[c]);
                 if (v.Danificada()) {
-                    item->setForeground(QColor(192, 0, 0));
+                    // Red, as dark or light as the table's box needs to read it (a skin's included).
+                    TabelaViga->ensurePolished();
+                    item->setForeground(ComContraste(QColor(192, 0, 0), TabelaViga->palette().color(QPalette::Base), 4.5));
                     item->setToolTip(MensagemVigaDanificada(v));
                 }
                 TabelaViga->setItem(k, c, item);

@@ -394,8 +394,9 @@ QString Tramo::LegendaDaCaixa(const QString& caixa) const {
     // A corbel or beam-end box is its group's title (without its unit) and the letter of the box.
     auto medida = [&](const QGroupBox* grupo, const char* letra) {
         QString t = texto(grupo);
-        // The title's unit goes ("cm." in Portuguese, "cm" in English).
-        if (t.endsWith(QLatin1String(" cm."))) t.chop(4);
+        // The title's unit goes (" (cm)"; " cm." and " cm" in language files of before).
+        if (t.endsWith(QLatin1String(" (cm)"))) t.chop(5);
+        else if (t.endsWith(QLatin1String(" cm."))) t.chop(4);
         else if (t.endsWith(QLatin1String(" cm"))) t.chop(3);
         return t + QStringLiteral(" - ") + QLatin1String(letra);
     };

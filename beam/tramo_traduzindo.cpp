@@ -123,8 +123,9 @@ void Tramo::Traduzindo() {
     BotaoReferencia[1]->setText(L("Buttons", "014"));
     Duvida[0]->setToolTip(L("ToolTipText", "036"));
     Duvida[1]->setToolTip(L("ToolTipText", "040"));
-    // Both help buttons of the materials page say the same; 042 is the workflow panel's.
+    // The help buttons of the materials page say the same; 042 is the workflow panel's.
     Duvida[2]->setToolTip(L("ToolTipText", "040"));
+    Duvida[3]->setToolTip(L("ToolTipText", "040"));
 }
 
 }  // namespace trelvanto

@@ -179,7 +179,9 @@ void Tramo::MontarPaginaViga(QWidget* pagina) {
         Comando[i]->setIcon(SinalIcone(true));
         Comando[i + 3]->setIcon(SinalIcone(false));
     }
-    Colocar(Comando[6], 1500, 6950, 1600, 360);
+    // Left of the load rows' caption column: with all five loads on show the last row comes
+    // down to this button's height.
+    Colocar(Comando[6], 1300, 6950, 1600, 360);
     Colocar(Comando[7], 8300, 6950, 1600, 360);
 
     // One input row per load kind, hidden until its load exists.
@@ -190,7 +192,7 @@ void Tramo::MontarPaginaViga(QWidget* pagina) {
         RotuloCarga[k] = rotulo(QStringLiteral("RotuloCarga(%1)").arg(k), {}, lugar::ColRotulo - 275, 0, 1430);
         RotuloCarga[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         TextoC[k] = caixa(QStringLiteral("TextoC(%1)").arg(k), lugar::ColValor, 0, lugar::CaixaL, 2);
-        UnidadeX[k] = rotulo(QStringLiteral("UnidadeX(%1)").arg(k), QLatin1String(unidades[k]), lugar::ColUnidade, 0, 470);
+        UnidadeX[k] = rotulo(QStringLiteral("UnidadeX(%1)").arg(k), QLatin1String(unidades[k]), lugar::ColUnidade, 0, lugar::UnidadeL);
         connect(TextoC[k], &QLineEdit::textEdited, this, [this, k] { ValorEditado(k); });
         if (k >= 3) {
             TextoCd[k] = caixa(QStringLiteral("TextoCd(%1)").arg(k), lugar::ColDistancia, 0, lugar::CaixaL, 2);

@@ -124,7 +124,8 @@ RespostaBitola MudaBitola::Resposta() const { return resposta_; }
 
 RespostaBitola MostrarMudaBitola(const PedidoBitola& pedido) {
     if (DialogoInstalado()) return DialogoInstalado()(pedido);
-    MudaBitola d(pedido);
+    // Owned by the window of the sheet clicked, so that it wears the user's skin and font.
+    MudaBitola d(pedido, JanelaDosDialogos());
     // Centred on the screen.
     if (const QScreen* tela = QGuiApplication::primaryScreen()) {
         QRect r = d.frameGeometry();

@@ -40,7 +40,8 @@ private:
     RespostaBitola resposta_;
 };
 
-// Shows MudaBitola modally (no owner) and returns its answer; a test may install its own.
+// Shows MudaBitola modally over the window that asked (JanelaDosDialogos) and returns its
+// answer; a test may install its own.
 RespostaBitola MostrarMudaBitola(const PedidoBitola& pedido);
 void DefinirDialogoBitola(std::function<RespostaBitola(const PedidoBitola&)> dialogo);  // nullptr: the real one
 

@@ -162,17 +162,19 @@ void DesenharQuadrosFolhaViga(TracadoFolhaViga& s, const EntradaFolhaViga& e) {
         QString texto;
         bool vermelha;
     };
-    QString veredito = verificado ? TextoIdiomaFolha(e, sv.ChaveFlecha) + QStringLiteral("(") + valor(sv.FlechaLimite) +
+    // A value and its unit apart by a space, as every sheet writes them; a verdict names its limit
+    // once, in brackets after the words.
+    QString veredito = verificado ? TextoIdiomaFolha(e, sv.ChaveFlecha) + QStringLiteral(" (") + valor(sv.FlechaLimite) +
                                         QStringLiteral(" cm)")
                                   : QString();
     if (nAvisos > 0) veredito = veredito.isEmpty() ? f.TextoAvisos : f.TextoAvisos + QStringLiteral("\r\n") + veredito;
     const LinhaLegenda legenda[6] = {
         {TextoIdiomaFolha(e, 204), false},
-        {TextoIdiomaFolha(e, 190) + QStringLiteral(" = ") + valor(sv.AberturaFissuras) + QStringLiteral("mm"), false},
-        {TextoIdiomaFolha(e, 192) + QStringLiteral(" = ") + valor(sv.FlechaImediata) + QStringLiteral("cm"), false},
-        {TextoIdiomaFolha(e, 194) + QStringLiteral(" = ") + valor(sv.FlechaTotal) + QStringLiteral("cm"),
+        {TextoIdiomaFolha(e, 190) + QStringLiteral(" = ") + valor(sv.AberturaFissuras) + QStringLiteral(" mm"), false},
+        {TextoIdiomaFolha(e, 192) + QStringLiteral(" = ") + valor(sv.FlechaImediata) + QStringLiteral(" cm"), false},
+        {TextoIdiomaFolha(e, 194) + QStringLiteral(" = ") + valor(sv.FlechaTotal) + QStringLiteral(" cm"),
          verificado && sv.FlechaExcedida},
-        {verificado ? TextoIdiomaFolha(e, sv.ChaveFissuras) + QStringLiteral("(") +
+        {verificado ? TextoIdiomaFolha(e, sv.ChaveFissuras) + QStringLiteral(" (") +
                           FormatarNumero(0.3, QStringLiteral("0.00"), s.local) + QStringLiteral(" mm)")
                     : QString(),
          verificado && sv.FissuraExcedida},

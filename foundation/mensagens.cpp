@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QAudioDevice>
 #include <QMediaDevices>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPointer>
@@ -60,7 +61,7 @@ private:
         QString t = texto;
         t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         t.replace(u'\r', u'\n');
-        QMessageBox box(QApplication::activeWindow());
+        QMessageBox box(JanelaDosDialogos());
         box.setTextFormat(Qt::PlainText);
         box.setText(t);
         box.setWindowTitle(titulo);
@@ -121,6 +122,19 @@ Som* g_som = &g_somReal;
 std::function<bool(const QUrl&)> g_abridor;
 
 }  // namespace
+
+QWidget* JanelaDosDialogos() {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return nullptr;
+    const auto propria = [](QWidget* w) {
+        return w && w->isVisible() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip &&
+               w->windowType() != Qt::SplashScreen;
+    };
+    if (QWidget* m = QApplication::activeModalWidget(); propria(m)) return m;
+    if (QWidget* a = QApplication::activeWindow(); propria(a)) return a;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(w) && w->isVisible()) return w;
+    return nullptr;
+}
 
 Resposta MostrarMensagem(const QString& texto, const QString& titulo, Botoes botoes, Icone icone) {
     return g_mensagens->mostrar(texto, titulo, botoes, icone);
@@ -255,14 +269,21 @@ QUrl EnderecoEmail() {
     return u;
 }
 
+// A desktop without a program for the address (no browser, no mail program) opens nothing:
+// the user is told the address, to use it by hand, rather than left with a click that did
+// nothing.
 void AbrirSite() {
     const QUrl u = EnderecoSite();
-    if (!u.isEmpty()) AbrirUrl(u);
+    if (!u.isEmpty() && !AbrirUrl(u))
+        MostrarMensagem(SubstituirValores(AplicarQuebras(TextoMensagem(4864)), u.toString()), TextoMensagem(4866),
+                        Botoes::Ok, Icone::Informacao);
 }
 
 void EnviarEmail() {
     const QUrl u = EnderecoEmail();
-    if (!u.isEmpty()) AbrirUrl(u);
+    if (!u.isEmpty() && !AbrirUrl(u))
+        MostrarMensagem(SubstituirValores(AplicarQuebras(TextoMensagem(4860)), u.path()), TextoMensagem(4862),
+                        Botoes::Ok, Icone::Informacao);
 }
 
 }  // namespace trelvanto

@@ -29,7 +29,14 @@ public:
     }
 };
 
-// Shows a box through the installed implementation (a real QMessageBox by default).
+// The window a box or dialog shown now belongs to, so that it comes up over it in its skin and
+// font: the modal dialog on show, else the active window, else the program's main window (a
+// dialog just closed leaves no window active until the system says which one is). Nullptr
+// before any window is shown.
+QWidget* JanelaDosDialogos();
+
+// Shows a box through the installed implementation (a real QMessageBox by default), owned by
+// JanelaDosDialogos().
 Resposta MostrarMensagem(const QString& texto, const QString& titulo,
                          Botoes botoes = Botoes::Ok, Icone icone = Icone::Nenhum);
 // The same with a default button.
@@ -78,7 +85,8 @@ void MostrarAjuda(QWidget* janela, int n);
 // caller goes on. A log that cannot be written is passed over.
 void TratarErro(const QString& rotina, const QString& descricao, int numero);
 
-// The maker's site and contact mail (only http, https and mailto are ever opened).
+// The maker's site and contact mail (only http, https and mailto are ever opened). When the
+// desktop opens nothing for it, a box tells the address instead.
 void AbrirSite();
 void EnviarEmail();
 

@@ -140,24 +140,26 @@ void CriarRelatorio(Relatorio& f, DadosRelatorio& d) {
     FiguraSecao(f, d.SecaoPequena, d.VetorPequena, Relatorio::Cm(13), Relatorio::Cm(1), 1.0);
 
     f.Texto(QStringLiteral("Características dos materiais e Coeficientes") + CRLF);
-    f.Texto(QStringLiteral("Fck = ") + G(d.Mat.Fck) + QStringLiteral(" MPa."));
+    // Units as the forms and the sheets write them: after a space, without a full stop, with
+    // their superscripts and the product's dot.
+    f.Texto(QStringLiteral("Fck = ") + G(d.Mat.Fck) + QStringLiteral(" MPa"));
     Coluna(f, 5);
-    f.Texto(QStringLiteral("Fyk = ") + G(d.Mat.Fyk) + QStringLiteral(" MPa.") + CRLF);
-    f.Texto(QStringLiteral("Es = ") + G(d.Mat.ModuloEs / 1000) + QStringLiteral(" GPa."));
+    f.Texto(QStringLiteral("Fyk = ") + G(d.Mat.Fyk) + QStringLiteral(" MPa") + CRLF);
+    f.Texto(QStringLiteral("Es = ") + G(d.Mat.ModuloEs / 1000) + QStringLiteral(" GPa"));
     Coluna(f, 5);
     f.Texto(QStringLiteral("GamaS = ") + G(d.Mat.GamaS) + CRLF);
     f.Texto(QStringLiteral("GamaC = ") + G(d.Mat.GamaC));
     Coluna(f, 5);
     f.Texto(QStringLiteral("GamaE = ") + G(d.Mat.GamaE) + CRLF);
     f.Texto(QStringLiteral("Distância eixo do aço até face concreto = ") + G(d.Mat.Cobrimento) +
-            QStringLiteral(" cm.") + CRLF);
+            QStringLiteral(" cm") + CRLF);
     Regua(f);
     f.Texto(CRLF);
 
     f.Texto(QStringLiteral("Esforços solicitantes característicos") + CRLF);
     f.Texto(QStringLiteral("Momento Fletor"));
     Coluna(f, 5);
-    f.Texto(QStringLiteral("Mk = ") + G(d.Momento) + QStringLiteral(" kN.m") + CRLF);
+    f.Texto(QStringLiteral("Mk = ") + G(d.Momento) + QStringLiteral(" kN·m") + CRLF);
     f.Texto(QStringLiteral("Força Cortante"));
     Coluna(f, 5);
     f.Texto(QStringLiteral("Vk = ") + G(d.Cortante) + QStringLiteral(" kN") + CRLF);
@@ -176,28 +178,28 @@ void CriarRelatorio(Relatorio& f, DadosRelatorio& d) {
     // The area and the inertia are written as the screens and the sheets write numbers: the
     // decimal separator alone, no thousands grouping, which in one locale's separators reads
     // as a second decimal point in the other's ("1,000.0" against "1.000,0").
-    f.Texto(QStringLiteral("Ac = ") + F(d.AreaSecao, "#.0 cm2") + CRLF);
+    f.Texto(QStringLiteral("Ac = ") + F(d.AreaSecao, "#.0 cm²") + CRLF);
     f.Texto(QStringLiteral("Momento de Inércia"));
     Coluna(f, 6);
-    f.Texto(QStringLiteral("Ix = ") + F(d.InerciaSecao, "#.0 cm4") + CRLF);
+    f.Texto(QStringLiteral("Ix = ") + F(d.InerciaSecao, "#.0 cm⁴") + CRLF);
 
     Regua(f);
     // One blank before the dash: the spacing's own pattern ends in one already.
     f.Texto(QStringLiteral("Estribo a cada ") + F(d.EspacamentoEstribos, "0.0 cm ") +
-            QStringLiteral("- Diâmetro ") + G(d.Estribo) + QStringLiteral(" mm.") + CRLF);
+            QStringLiteral("- Diâmetro ") + G(d.Estribo) + QStringLiteral(" mm") + CRLF);
     Regua(f);
     f.Texto(CRLF);
 
     const double ac = d.AreaSecao;
     f.Texto(QStringLiteral("Taxa mínima ") + F(d.TaxaMinima, "0.00%") + QStringLiteral(" - ") +
             QStringLiteral("Taxa de Armadura ") + F(ac != 0 ? d.AreaAcoTotal / ac : 0, "0.00%") + CRLF);
-    f.Texto(QStringLiteral("Área mínima ") + F(d.AreaMinima, "0.0 cm2") + QStringLiteral(" - ") +
-            QStringLiteral("Área de Cálculo ") + F(d.AreaAcoTotal, "0.0 cm2") + CRLF);
+    f.Texto(QStringLiteral("Área mínima ") + F(d.AreaMinima, "0.0 cm²") + QStringLiteral(" - ") +
+            QStringLiteral("Área de Cálculo ") + F(d.AreaAcoTotal, "0.0 cm²") + CRLF);
 
     if (MinimaGoverna(d.AreaAcoTotal, d.AreaMinima)) {
         const QColor antes = f.CorTexto();
         f.DefinirCorTexto(QColor(70, 147, 67));
-        f.Texto(QStringLiteral("Deve-se utilizar a área mínima de aço ") + F(d.AreaMinima, "0.00 cm2") + CRLF);
+        f.Texto(QStringLiteral("Deve-se utilizar a área mínima de aço ") + F(d.AreaMinima, "0.00 cm²") + CRLF);
         d.AreaAcoTotal = d.AreaMinima;
         if (d.Arranjo == 0) {
             const FileirasAco a = FileirasAdotadas(d.AreaAco1, d.AreaAco2, d.AreaMinima, d.Momento);
@@ -208,12 +210,12 @@ void CriarRelatorio(Relatorio& f, DadosRelatorio& d) {
     }
 
     if (d.Arranjo == 1 || d.Arranjo == 2) {
-        f.Texto(QStringLiteral("Astotal = ") + F(d.AreaAcoTotal, "0.00 cm2") + QStringLiteral(" - ") +
+        f.Texto(QStringLiteral("Astotal = ") + F(d.AreaAcoTotal, "0.00 cm²") + QStringLiteral(" - ") +
                 QStringLiteral("Nº Barras = ") + QString::number(d.TotalBarras) + CRLF);
         f.Texto(QStringLiteral("Diâmetro da barra = ") + F(d.DiametroBarra, "0.00 cm") + CRLF);
     } else if (d.Arranjo == 0) {
-        f.Texto(QStringLiteral("As1 = ") + F(d.AreaAco1, "0.00 cm2") + CRLF);
-        f.Texto(QStringLiteral("As2 = ") + F(d.AreaAco2, "0.00 cm2") + CRLF);
+        f.Texto(QStringLiteral("As1 = ") + F(d.AreaAco1, "0.00 cm²") + CRLF);
+        f.Texto(QStringLiteral("As2 = ") + F(d.AreaAco2, "0.00 cm²") + CRLF);
     }
 
     if (AreaAcimaDaMaxima(d.AreaAcoTotal, ac)) {
@@ -239,10 +241,9 @@ void CriarRelatorio(Relatorio& f, DadosRelatorio& d) {
     f.Texto(QStringLiteral("Zona = ") + QChar::fromLatin1(d.Zona));
     if (d.PosicaoLinhaNeutra > 0 && d.PosicaoLinhaNeutra < 1 && d.ProfundidadeBloco > 1)
         // The neutral axis lies at x = ξ·H below the compressed face; the block the concrete
-        // stresses act over (0.8·x) is a different, shallower depth. The pattern "00.00 cm."
-        // ends in a literal point; it is written after the number so that no formatter can
-        // take it for a second decimal point.
-        f.Texto(QStringLiteral(" - Linha neutra = ") + F(ProfundidadeLinhaNeutra(d), "00.00") + QStringLiteral(" cm."));
+        // stresses act over (0.8·x) is a different, shallower depth. A depth reads as the
+        // other lengths do: no padding zero ("4,26 cm", never "04,26 cm.").
+        f.Texto(QStringLiteral(" - Linha neutra = ") + F(ProfundidadeLinhaNeutra(d), "0.00") + QStringLiteral(" cm"));
 
     FiguraSecao(f, d.SecaoGrande, d.VetorGrande, Relatorio::Cm(13), Relatorio::Cm(15), 0.8);
     f.Encerrar();

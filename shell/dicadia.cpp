@@ -4,6 +4,7 @@
 #include "foundation/ambiente.h"
 #include "foundation/configuracao.h"
 #include "foundation/idioma.h"
+#include "foundation/legendas.h"
 #include "foundation/mensagens.h"
 #include "foundation/texto1252.h"
 #include "shell/principal.h"
@@ -16,9 +17,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QRectF>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QStyle>
+
+#include <cmath>
 
 namespace trelvanto {
 
@@ -91,27 +95,26 @@ DicaDia::DicaDia(QWidget* pai)
     auto* moldura = new QFrame(this);
     moldura->setObjectName(QStringLiteral("Picture1"));
     moldura->setFrameShape(QFrame::StyledPanel);
+    // The tip is read as a box's text: the frame takes the box colour of the palette in force
+    // (a skin's scheme included) and its texts the box's text colour, and the side strip the
+    // middle tone, whatever skin comes later.
     moldura->setAutoFillBackground(true);
-    QPalette pb = moldura->palette();
-    pb.setColor(QPalette::Window, pb.color(QPalette::Base));
-    moldura->setPalette(pb);
-    moldura->setFixedSize(TwipsParaPixels(6735), TwipsParaPixels(3375));
+    moldura->setBackgroundRole(QPalette::Base);
+    moldura_ = moldura;
     raiz->addWidget(moldura);
     auto* lateral = new QWidget(moldura);
     lateral->setObjectName(QStringLiteral("Picture2"));
     lateral->setAutoFillBackground(true);
-    QPalette pl = lateral->palette();
-    pl.setColor(QPalette::Window, pl.color(QPalette::Mid));
-    lateral->setPalette(pl);
-    lateral->setGeometry(RetanguloTwips(0, 0, 1035, 3375));
+    lateral->setBackgroundRole(QPalette::Mid);
+    Colocar(lateral, 0, 0, 1035, 3375);
     auto* figura = new Lampada(lateral);
     figura->setObjectName(QStringLiteral("Dificil"));
-    figura->setGeometry(RetanguloTwips(240, 180, 480, 765));
+    Colocar(figura, 240, 180, 480, 765);
     numero_ = new QLabel(lateral);
     numero_->setObjectName(QStringLiteral("NumeroDaDica"));
     numero_->setTextFormat(Qt::PlainText);
     numero_->setAlignment(Qt::AlignCenter);
-    numero_->setGeometry(RetanguloTwips(170, 2820, 695, 375));
+    Colocar(numero_, 170, 2820, 695, 375);
     QFont fn = numero_->font();
     fn.setBold(true);
     numero_->setFont(fn);
@@ -121,12 +124,13 @@ DicaDia::DicaDia(QWidget* pai)
     // with its selector: the caption fitting adds a rule of its own, and bare declarations
     // beside a rule are no sheet at all.
     coisa->setStyleSheet(QStringLiteral("QLabel { font-family: 'Times New Roman'; font-size: 15pt; font-weight: bold; }"));
-    coisa->setGeometry(RetanguloTwips(1200, 120, 3855, 495));
+    coisa->setForegroundRole(QPalette::Text);
+    Colocar(coisa, 1200, 120, 3855, 495);
     auto* linha = new QFrame(moldura);
     linha->setObjectName(QStringLiteral("Line1"));
     linha->setFrameShape(QFrame::HLine);
     linha->setLineWidth(2);
-    linha->setGeometry(RetanguloTwips(960, 690, 5760, 60));
+    Colocar(linha, 960, 690, 5760, 60);
     caixa_ = new QLabel(TextoMensagem(1440), moldura);
     caixa_->setObjectName(QStringLiteral("Caixa"));
     // The tips are a file anyone may edit: plain text, never markup or links.
@@ -134,7 +138,9 @@ DicaDia::DicaDia(QWidget* pai)
     caixa_->setWordWrap(true);
     caixa_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     caixa_->setFont(QFont(QStringLiteral("Tahoma"), 10));
-    caixa_->setGeometry(RetanguloTwips(1260, 900, 5190, 2305));
+    caixa_->setForegroundRole(QPalette::Text);
+    Colocar(caixa_, 1260, 900, 5190, 2305);
+    Crescer();
     checar_ = new QCheckBox(this);
     checar_->setObjectName(QStringLiteral("Checar"));
     auto* rodape = new QHBoxLayout;
@@ -183,6 +189,25 @@ DicaDia::DicaDia(QWidget* pai)
     n = ok ? n + 1 : 1;
     if (n > dicas_.Numero() || n < 1) n = 1;
     Leitura(n);
+}
+
+void DicaDia::Colocar(QWidget* w, double x, double y, double largura, double altura) {
+    ColocarTwips(w, QRectF(x, y, largura, altura), 1.0 / PixelsPorTwip(), escala_);
+}
+
+void DicaDia::Crescer() {
+    // The frame keeps its drawn layout, grown with its font as the fixed-size windows grow:
+    // a skin's larger font finds the room of a tip's last line instead of cutting it.
+    const double escala = EscalaDaFonte(this);
+    if (moldura_->minimumWidth() == moldura_->maximumWidth() && std::abs(escala - escala_) < 0.005) return;
+    escala_ = escala;
+    ReposicionarTwips(moldura_, 1.0 / PixelsPorTwip(), escala_);
+    moldura_->setFixedSize(TwipsParaPixels(6735 * escala_), TwipsParaPixels(3375 * escala_));
+}
+
+void DicaDia::changeEvent(QEvent* e) {
+    QDialog::changeEvent(e);
+    if ((e->type() == QEvent::StyleChange || e->type() == QEvent::FontChange) && moldura_) Crescer();
 }
 
 void DicaDia::Traduzindo() {

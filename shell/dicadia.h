@@ -10,6 +10,7 @@
 #include <optional>
 
 class QCheckBox;
+class QEvent;
 class QLabel;
 
 namespace trelvanto {
@@ -51,8 +52,13 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
+    void Colocar(QWidget* w, double x, double y, double largura, double altura);
+    void Crescer();  // the tip's frame grown with the dialog's font
+    QWidget* moldura_ = nullptr;
+    double escala_ = 1.0;
     DicasDoDia dicas_;
     int n_ = 1;
     QLabel* numero_ = nullptr;

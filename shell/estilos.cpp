@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QColor>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStyleFactory>
@@ -148,6 +149,7 @@ std::optional<QString> FolhaDoSistema(const QString& ini, int opcoes) {
         if (ini.compare(QLatin1String(t.ini), Qt::CaseInsensitive) == 0) {
             if (!t.pt || !(opcoes & AplicarMetricas)) return QString();
             return QStringLiteral("QWidget { font-size: %1; }\n"
+                                  "QToolTip { font-size: %1; }\n"
                                   "QCheckBox::indicator, QRadioButton::indicator { width: %2; height: %2; }\n")
                 .arg(QLatin1String(t.pt), QLatin1String(t.marca));
         }
@@ -155,8 +157,9 @@ std::optional<QString> FolhaDoSistema(const QString& ini, int opcoes) {
     return ini.isEmpty() ? std::optional<QString>(QString()) : std::nullopt;
 }
 
-std::optional<QString> MontarFolha(const QString& pasta, const QString& ini, int opcoes) {
-    const Ini arquivo = LerIni(QDir(pasta).filePath(ArquivoMascara));
+namespace {
+// The scheme and size sections of entry `ini` ("Esquema2-Fonte3") of a skin's file.
+std::optional<std::pair<const Secao*, const Secao*>> Entrada(const Ini& arquivo, const QString& ini) {
     if (!Procurar(arquivo, QStringLiteral("Mascara"))) return std::nullopt;
     const qsizetype traco = ini.indexOf(u'-');
     if (traco <= 0) return std::nullopt;
@@ -165,6 +168,59 @@ std::optional<QString> MontarFolha(const QString& pasta, const QString& ini, int
     if (!esquema || !fonte || !ini.left(traco).startsWith(QStringLiteral("Esquema"), Qt::CaseInsensitive) ||
         !ini.mid(traco + 1).startsWith(QStringLiteral("Fonte"), Qt::CaseInsensitive))
         return std::nullopt;
+    return std::make_pair(esquema, fonte);
+}
+}  // namespace
+
+std::optional<QPalette> PaletaDaMascara(const QString& pasta, const QString& ini, int opcoes) {
+    if (!(opcoes & AplicarCores)) return std::nullopt;
+    const Ini arquivo = LerIni(QDir(pasta).filePath(ArquivoMascara));
+    const auto entrada = Entrada(arquivo, ini);
+    if (!entrada) return std::nullopt;
+    const auto cor = [&](const char* nome) { return QColor::fromString(Valor(entrada->first, nome)); };
+    const QColor fundo = cor("fundo"), painel = cor("painel"), campo = cor("campo"), texto = cor("texto"),
+                 barra = cor("barra"), borda = cor("borda"), destaque = cor("destaque"), selecao = cor("selecao"),
+                 textosel = cor("textosel"), leitura = cor("leitura"), inativo = cor("inativo");
+    for (const QColor& c : {fundo, painel, campo, texto, barra, borda, destaque, selecao, textosel, leitura, inativo})
+        if (!c.isValid()) return std::nullopt;
+    QPalette p;
+    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(g, QPalette::Window, fundo);
+        p.setColor(g, QPalette::WindowText, texto);
+        p.setColor(g, QPalette::Base, campo);
+        p.setColor(g, QPalette::Text, texto);
+        p.setColor(g, QPalette::Button, painel);
+        p.setColor(g, QPalette::ButtonText, texto);
+        p.setColor(g, QPalette::BrightText, textosel);
+        p.setColor(g, QPalette::Light, painel.lighter(115));
+        p.setColor(g, QPalette::Midlight, painel);
+        p.setColor(g, QPalette::Shadow, borda.darker(150));
+        p.setColor(g, QPalette::AlternateBase, painel);
+        p.setColor(g, QPalette::ToolTipBase, painel);
+        p.setColor(g, QPalette::ToolTipText, texto);
+        p.setColor(g, QPalette::Highlight, selecao);
+        p.setColor(g, QPalette::HighlightedText, textosel);
+        p.setColor(g, QPalette::PlaceholderText, leitura);
+        p.setColor(g, QPalette::Link, destaque);
+        p.setColor(g, QPalette::LinkVisited, destaque);
+        // Text laid on the middle tone (a tip's side strip) reads as it does on the bars.
+        p.setColor(g, QPalette::Mid, barra);
+        p.setColor(g, QPalette::Dark, borda);
+    }
+    // Disabled: captions and commands faint but readable, values only shown readable as values.
+    p.setColor(QPalette::Disabled, QPalette::WindowText, inativo);
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, inativo);
+    p.setColor(QPalette::Disabled, QPalette::Text, leitura);
+    p.setColor(QPalette::Disabled, QPalette::PlaceholderText, inativo);
+    p.setColor(QPalette::Disabled, QPalette::Highlight, borda);
+    return p;
+}
+
+std::optional<QString> MontarFolha(const QString& pasta, const QString& ini, int opcoes) {
+    const Ini arquivo = LerIni(QDir(pasta).filePath(ArquivoMascara));
+    const auto entrada = Entrada(arquivo, ini);
+    if (!entrada) return std::nullopt;
+    const auto [esquema, fonte] = *entrada;
     QString folha;
     if (opcoes & AplicarMetricas) folha += LerParte(pasta, "metricas.qss");
     if (opcoes & AplicarMolduras) folha += LerParte(pasta, "molduras.qss");

@@ -20,6 +20,7 @@
 //
 // A system skin is one of the widget styles Qt offers on the machine; its path is "estilo:"
 // followed by the style's name, and it has one entry per font size.
+#include <QPalette>
 #include <QString>
 
 #include <optional>
@@ -60,5 +61,11 @@ std::optional<QString> FolhaDoSistema(const QString& ini, int opcoes);
 // The style sheet of entry `ini` of the skin folder `pasta` with the apply options `opcoes`;
 // nothing when the folder is no skin or has no such entry.
 std::optional<QString> MontarFolha(const QString& pasta, const QString& ini, int opcoes);
+
+// The palette of the colour scheme of entry `ini` of the skin folder `pasta`: what the style
+// sheet does not colour (a window's own background, a table, a tip's frame, a message box)
+// takes the scheme's colours from it, each text with the background it is read on. Nothing
+// when the apply options leave the colours out, or the scheme lacks one of its colours.
+std::optional<QPalette> PaletaDaMascara(const QString& pasta, const QString& ini, int opcoes);
 
 }  // namespace trelvanto

@@ -4,6 +4,7 @@
 #include "foundation/banco/banco.h"
 #include "foundation/edicao.h"
 #include "foundation/idioma.h"
+#include "foundation/legendas.h"
 #include "foundation/mensagens.h"
 #include "foundation/movimento.h"
 #include "foundation/numeros.h"
@@ -21,6 +22,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+
+#include <cmath>
 
 namespace trelvanto {
 
@@ -44,10 +47,10 @@ Ferragem::Ferragem(Banco* banco) : b_(banco ? *banco : trelvanto::banco()) {
     painel_->setObjectName(QStringLiteral("PainelAco"));
     auto* pagina = new QWidget;
     painel_->addTab(pagina, L("Forms", "184"));
-    painel_->setGeometry(RetanguloTwips(0, 0, 5400, 2700));
+    Colocar(painel_, 0, 0, 5400, 2700);
     pano_ = new QGroupBox(pagina);
     pano_->setObjectName(QStringLiteral("Pano"));
-    pano_->setGeometry(RetanguloTwips(180, 150, 4900, 1950));
+    Colocar(pano_, 180, 150, 4900, 1950);
     // The captions from the language file (Labels 200, 202, 204); the units are the same in
     // every language.
     // A bar's mass per metre is kg/m; units carry no full stop.
@@ -56,9 +59,9 @@ Ferragem::Ferragem(Banco* banco) : b_(banco ? *banco : trelvanto::banco()) {
         const int y = 300 + i * 520;
         auto* r = new QLabel(L("Labels", rotulos[i][0]), pano_);
         r->setObjectName(QStringLiteral("Rotulo(%1)").arg(i));
-        r->setGeometry(RetanguloTwips(180, y, 1800, 360));
+        Colocar(r, 180, y, 1800, 360);
         auto* u = new QLabel(QString::fromUtf8(rotulos[i][1]), pano_);
-        u->setGeometry(RetanguloTwips(3750, y, 900, 360));
+        Colocar(u, 3750, y, 900, 360);
         if (i == 0) {
             combo_ = new QComboBox(pano_);
             combo_->setObjectName(QStringLiteral("ComboB"));
@@ -67,21 +70,43 @@ Ferragem::Ferragem(Banco* banco) : b_(banco ? *banco : trelvanto::banco()) {
             // No inline completion: typing "1" must not turn into the listed "10" with its
             // tail selected, which also made the key filter refuse the separator typed next.
             combo_->setCompleter(nullptr);
-            combo_->setGeometry(RetanguloTwips(2000, y, 1650, 360));
+            Colocar(combo_, 2000, y, 1650, 360);
             ConfigurarCaixaNumero(combo_, false, 4);
         } else {
             auto* t = new QLineEdit(pano_);
             t->setObjectName(QStringLiteral("TextoB(%1)").arg(i - 1));
-            t->setGeometry(RetanguloTwips(2000, y, 1650, 360));
+            Colocar(t, 2000, y, 1650, 360);
             ConfigurarCaixaNumero(t, false, 4);
             texto_[i - 1] = t;
         }
     }
     movimento_ = new Movimento(this);
     connect(movimento_, &Movimento::Clicado, this, &Ferragem::AoClicarMovimento);
+    Crescer(true);
+}
+
+void Ferragem::Colocar(QWidget* w, double x, double y, double largura, double altura) {
+    ColocarTwips(w, QRectF(x, y, largura, altura), 1.0 / PixelsPorTwip(), escala_);
+}
+
+void Ferragem::Crescer(bool sempre) {
+    // The editor places its controls at fixed sizes: a skin's larger font grows them all, and
+    // the window with its navigation row, as the beam editor's pages grow, so that no caption
+    // is fitted down beside its neighbours and no button is cut.
+    const double escala = EscalaDaFonte(this);
+    if (!sempre && std::abs(escala - escala_) < 0.005) return;
+    escala_ = escala;
+    ReposicionarTwips(this, 1.0 / PixelsPorTwip(), escala_);
+    movimento_->Botao(0)->ensurePolished();
     const int alturaBotao = movimento_->Botao(0)->sizeHint().height();
-    resize(painel_->width(), painel_->height() + alturaBotao);
-    setFixedSize(size());
+    setFixedSize(painel_->width(), painel_->height() + alturaBotao);
+    for (int i = 0; i < 4; ++i) movimento_->Botao(i)->setFixedHeight(alturaBotao);
+    PosicionaMovimento(this, painel_, movimento_->Botao(0)->isVisibleTo(this));
+}
+
+void Ferragem::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if ((e->type() == QEvent::StyleChange || e->type() == QEvent::FontChange) && movimento_) Crescer(false);
 }
 
 std::unique_ptr<FormularioRegistro> CriarFerragem() { return std::make_unique<Ferragem>(); }

@@ -43,8 +43,12 @@ public:
 protected:
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
+    void Colocar(QWidget* w, double x, double y, double largura, double altura);
+    void Crescer(bool sempre);  // controls and window grown with the font over its design's
+    double escala_ = 1.0;
     void AoClicarMovimento(int i);
     void Encerrar(bool ordenar);
 

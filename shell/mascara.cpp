@@ -2,12 +2,15 @@
 
 #include "shell/estilos.h"
 
+#include "foundation/cores.h"
 #include "foundation/legendas.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLayout>
+#include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
@@ -39,14 +42,35 @@ bool Mascara::Montar(const QString& caminho, const QString& ini, QString* folha)
     return true;
 }
 
+namespace {
+// The application's own look before any skin changed it: one for the run, whichever skin object
+// changes it first, so that "no skin" always brings back the platform's look.
+struct LookOriginal {
+    bool guardado = false;
+    QString estilo;
+    QPalette paleta;
+};
+LookOriginal& Original() {
+    static LookOriginal o;
+    return o;
+}
+bool ComAplicacao() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+}  // namespace
+
 void Mascara::UsarEstilo(const QString& nome) {
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
-    if (estiloOriginal_.isEmpty()) {
-        if (nome.isEmpty()) return;  // never changed: nothing to restore
-        estiloOriginal_ = QApplication::style()->name();
-    }
-    const QString alvo = nome.isEmpty() ? estiloOriginal_ : nome;
-    if (QApplication::style()->name().compare(alvo, Qt::CaseInsensitive) != 0) QApplication::setStyle(alvo);
+    const LookOriginal& o = Original();
+    const QString alvo = nome.isEmpty() ? o.estilo : nome;
+    if (!alvo.isEmpty() && QApplication::style()->name().compare(alvo, Qt::CaseInsensitive) != 0) QApplication::setStyle(alvo);
+}
+
+void Mascara::UsarPaleta(const std::optional<QPalette>& doEsquema, bool doSistema) {
+    // A colour scheme colours everything the style sheet does not (a window's own background,
+    // a table, a message box), each text with its own background. Without one, the style's
+    // own colours (the platform's with no skin), made readable where they are too faint: some
+    // styles draw a value only shown at 2:1, a selected row at 3.7:1.
+    QPalette p = doEsquema ? *doEsquema : doSistema ? QApplication::style()->standardPalette() : Original().paleta;
+    if (!doEsquema) TornarPaletaLegivel(p);
+    QApplication::setPalette(p);
 }
 
 bool Mascara::Carregar(const QString& caminho, const QString& ini) {
@@ -55,13 +79,32 @@ bool Mascara::Carregar(const QString& caminho, const QString& ini) {
     caminho_ = ok ? caminho : QString();
     ini_ = ok ? ini : QString();
     folha_ = ok ? folha : QString();
-    UsarEstilo(ok && caminho_.startsWith(PrefixoEstiloSistema) ? caminho_.mid(PrefixoEstiloSistema.size()) : QString());
-    for (const auto& j : janelas_)
-        if (j) {
-            j->setStyleSheet(folha_);
-            // The skin's fonts and padding may no longer leave a caption room in its box.
-            AjustarLegendas(j);
+    if (ComAplicacao()) {
+        LookOriginal& o = Original();
+        if (!o.guardado) {
+            o.guardado = true;
+            o.estilo = QApplication::style()->name();
+            o.paleta = QApplication::palette();
         }
+        const bool doSistema = caminho_.startsWith(PrefixoEstiloSistema);
+        UsarEstilo(doSistema ? caminho_.mid(PrefixoEstiloSistema.size()) : QString());
+        const bool doKit = !caminho_.isEmpty() && !doSistema && QFileInfo(caminho_).isDir();
+        UsarPaleta(doKit ? PaletaDaMascara(caminho_, ini_, opcoes_) : std::nullopt, doSistema);
+    }
+    for (const auto& j : janelas_)
+        if (j) j->setStyleSheet(folha_);
+    // The layouts take the new fonts and paddings first, and a laid-out dialog open now (the
+    // options dialog itself) grows to what its controls ask for: a caption measured before
+    // would find the old, smaller boxes and be fitted down for good (OK and Cancel shrunk to
+    // their text).
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (const auto& j : janelas_)
+        if (j && j->isWindow() && j->isVisible() && j->layout() && j->layout()->sizeConstraint() != QLayout::SetFixedSize)
+            j->resize(j->size().expandedTo(j->sizeHint()));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // The skin's fonts and padding may no longer leave a caption room in its box.
+    for (const auto& j : janelas_)
+        if (j) AjustarLegendas(j);
     return ok;
 }
 

@@ -5,8 +5,10 @@
 // path "estilo:" + name selects one of Qt's widget styles instead. Empty names load no skin,
 // and the windows keep the platform's look.
 #include <QObject>
+#include <QPalette>
 #include <QPointer>
 #include <QString>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -33,9 +35,9 @@ public:
 private:
     bool Montar(const QString& caminho, const QString& ini, QString* folha) const;
     void UsarEstilo(const QString& nome);
+    void UsarPaleta(const std::optional<QPalette>& doEsquema, bool doSistema);
     QString caminho_, ini_, folha_;
     int opcoes_ = 13;
-    QString estiloOriginal_;  // the application's style before a system skin replaced it
     std::vector<QPointer<QWidget>> janelas_;
 };
 

@@ -319,8 +319,15 @@ void Opcoes::AoSelecionarSkin(int indice) {
         fontes_->clear();
         for (const EntradaMascara& e : skins_[static_cast<std::size_t>(indice)].Entradas) AddIniFile(e);
     }
-    esquemas_->setCurrentIndex(esquemas_->count() ? 0 : -1);
-    fontes_->setCurrentIndex(fontes_->count() ? 0 : -1);
+    // The scheme and the font size in force stay when the new skin offers them by the same
+    // name (every skin offers the same sizes): a user who reads the largest font keeps it
+    // while trying another skin. Otherwise the skin's first.
+    const auto escolher = [](QComboBox* c, const QString& antes) {
+        const int i = c->findText(antes, Qt::MatchExactly);
+        c->setCurrentIndex(i >= 0 ? i : c->count() ? 0 : -1);
+    };
+    escolher(esquemas_, cor_);
+    escolher(fontes_, fonte_);
     fontes_->setEnabled(aplicar_[0]->isChecked() && (locais_->isChecked() || fontes_->count() > 0));
     preenchendo_ = false;
     cor_ = esquemas_->currentText();

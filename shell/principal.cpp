@@ -12,7 +12,9 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -49,6 +51,31 @@ QString NomeJanela(Janela j) {
     }
     return {};
 }
+
+namespace {
+// Pane 2 of the status bar: as wide as the cursor's farthest coordinates in its own font, so that
+// a skin's larger font finds the room it needs and no coordinate is fitted down or cut.
+class PainelCoordenadas : public QLabel {
+public:
+    explicit PainelCoordenadas(QWidget* pai) : QLabel(pai) {
+        setAlignment(Qt::AlignCenter);
+        Medir();
+    }
+
+protected:
+    void changeEvent(QEvent* e) override {
+        QLabel::changeEvent(e);
+        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) Medir();
+    }
+
+private:
+    void Medir() {
+        const QString maior = QStringLiteral("X = -99999") + QLocale().decimalPoint() + QStringLiteral("99    Y = -99999") +
+                              QLocale().decimalPoint() + QStringLiteral("99");
+        setMinimumWidth(std::max(150, fontMetrics().horizontalAdvance(maior) + 2 * margin() + 12));
+    }
+};
+}  // namespace
 
 Principal::Principal(Modulos modulos, BancoPrograma& banco, CadPrograma& cad, QWidget* parent)
     : QMainWindow(parent), m_(std::move(modulos)), banco_(banco), cad_(cad), mascara_(this) {
@@ -286,9 +313,8 @@ void Principal::ConstruirStatus() {
     p1->setMinimumWidth(100);
     p1->setAlignment(Qt::AlignCenter);
     s->addPermanentWidget(p1);
-    auto* p2 = new QLabel(s);
+    auto* p2 = new PainelCoordenadas(s);
     p2->setObjectName(QStringLiteral("Coordenadas"));
-    p2->setMinimumWidth(150);
     p2->setAlignment(Qt::AlignCenter);
     s->addPermanentWidget(p2);
     // Caps Lock, Num Lock and Scroll Lock: Qt cannot tell their state on every platform,

@@ -6,6 +6,7 @@
 #include "shell/principal.h"
 #include "shell/twips.h"
 #include "foundation/idioma.h"
+#include "foundation/legendas.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -14,6 +15,8 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
+
+#include <cmath>
 
 namespace trelvanto {
 
@@ -28,7 +31,8 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         QLinearGradient g(0, 0, 0, height());
         g.setColorAt(0, QColor(25, 55, 95));
-        g.setColorAt(1, QColor(70, 110, 150));
+        // Dark enough at its foot that the links read at 4.5:1 wherever they stand.
+        g.setColorAt(1, QColor(50, 85, 125));
         p.fillRect(rect(), g);
         p.setPen(QPen(QColor(255, 255, 255, 60), 1));
         for (int x = -height(); x < width(); x += 18) p.drawLine(x, height(), x + height(), 0);
@@ -59,8 +63,7 @@ QLabel* Rotulo(QWidget* pai, const QString& texto, QRect twips, double pontos, b
     // adds a rule of its own to the sheet, and bare declarations beside a rule are no sheet
     // at all (the skin's dark text on the dark panel).
     l->setStyleSheet(QStringLiteral("QLabel { background: transparent; color: white; }"));
-    l->setGeometry(TwipsParaPixels(twips.x()), TwipsParaPixels(twips.y()), TwipsParaPixels(twips.width()),
-                   TwipsParaPixels(twips.height()));
+    ColocarTwips(l, QRectF(twips), 1.0 / PixelsPorTwip());
     return l;
 }
 
@@ -69,7 +72,8 @@ QLabel* Elo(QWidget* pai, const QString& texto, QRect twips) {
     QFont f = l->font();
     f.setUnderline(true);
     l->setFont(f);
-    l->setStyleSheet(QStringLiteral("QLabel { background: transparent; color: #7fb8ff; }"));
+    // Light blue: 4.5:1 at least on the panel's gradient where the links stand.
+    l->setStyleSheet(QStringLiteral("QLabel { background: transparent; color: #9ccbff; }"));
     l->setCursor(Qt::PointingHandCursor);
     return l;
 }
@@ -81,14 +85,14 @@ Sobre::Sobre(QWidget* parent, std::function<void()> abrirSite, std::function<voi
       enviarEmail_(enviarEmail ? std::move(enviarEmail) : std::function<void()>(&EnviarEmail)) {
     setObjectName(QStringLiteral("Sobre"));
     setModal(true);
+    // Its design size; a skin's larger font grows the box and everything on it (Crescer).
     setFixedSize(TwipsParaPixels(11400), TwipsParaPixels(7395));
     setStyleSheet(QStringLiteral("QDialog#Sobre { background: #1d2f48; }"));
 
     selo_ = new PainelSelo(this);
     selo_->setObjectName(QStringLiteral("Selo"));
     // The picture in the middle of the box: the same margin either side and above as below.
-    selo_->setGeometry(TwipsParaPixels((11400 - 9750) / 2), TwipsParaPixels((7395 - 6495) / 2), TwipsParaPixels(9750),
-                       TwipsParaPixels(6495));
+    ColocarTwips(selo_, QRectF((11400 - 9750) / 2, (7395 - 6495) / 2, 9750, 6495), 1.0 / PixelsPorTwip());
 
     // The version centred under the name, as the picture is in the box.
     verso_ = trelvanto::Rotulo(selo_, SubstituirValores(TextoMensagem(1437), ambiente().VersaoAtual),
@@ -98,19 +102,24 @@ Sobre::Sobre(QWidget* parent, std::function<void()> abrirSite, std::function<voi
     verso_->setAlignment(Qt::AlignCenter);
     verso_->setStyleSheet(QStringLiteral("QLabel { background: transparent; color: yellow; }"));
 
-    rotulos_[0] = trelvanto::Rotulo(selo_, QStringLiteral("Web site:"), QRect(2400, 4500, 1200, 255), 8.25);
+    // The captions in the language in use, right-aligned in their column beside the values,
+    // so that a longer caption ("Correio eletrônico:") grows to the left.
+    rotulos_[0] = trelvanto::Rotulo(selo_, TextoMensagem(4856), QRect(1300, 4500, 2300, 255), 8.25);
     webSite_ = Elo(selo_, SiteFabricante(), QRect(3700, 4500, 4000, 255));
-    rotulos_[1] = trelvanto::Rotulo(selo_, QStringLiteral("E-mail:"), QRect(2400, 4860, 1200, 255), 8.25);
+    rotulos_[1] = trelvanto::Rotulo(selo_, TextoMensagem(4858), QRect(1300, 4860, 2300, 255), 8.25);
     mala_ = Elo(selo_, EmailFabricante(), QRect(3700, 4860, 4000, 255));
     // "Tel./Fax: number" as the other two lines: the caption in their column, the number in
     // the column of the site and the address.
     const QString telefone = TelefoneFabricante();
     const qsizetype doisPontos = telefone.indexOf(u':');
     rotulos_[2] = trelvanto::Rotulo(selo_, doisPontos >= 0 ? telefone.left(doisPontos + 1) : QString(),
-                                    QRect(2400, 5220, 1200, 255), 8.25);
+                                    QRect(1300, 5220, 2300, 255), 8.25);
     auto* numero = trelvanto::Rotulo(selo_, telefone.mid(doisPontos + 1).trimmed(), QRect(3700, 5220, 4000, 255), 8.25);
     numero->setObjectName(QStringLiteral("Telefone"));
-    for (int i = 0; i < 3; ++i) rotulos_[i]->setObjectName(QStringLiteral("Label(%1)").arg(i + 2));
+    for (int i = 0; i < 3; ++i) {
+        rotulos_[i]->setObjectName(QStringLiteral("Label(%1)").arg(i + 2));
+        rotulos_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
     webSite_->setObjectName(QStringLiteral("WebSite"));
     mala_->setObjectName(QStringLiteral("Mala"));
 
@@ -119,13 +128,28 @@ Sobre::Sobre(QWidget* parent, std::function<void()> abrirSite, std::function<voi
     saida_->setAlignment(Qt::AlignCenter);
     saida_->setStyleSheet(QStringLiteral("QLabel { background: rgba(0,0,0,60); color: white; font-weight: bold; }"));
     saida_->setCursor(Qt::PointingHandCursor);
-    saida_->setGeometry(selo_->width() - TwipsParaPixels(420), TwipsParaPixels(60), TwipsParaPixels(360),
-                        TwipsParaPixels(360));
+    ColocarTwips(saida_, QRectF(9750 - 420, 60, 360, 360), 1.0 / PixelsPorTwip());
 
     for (QLabel* l : {verso_, rotulos_[0], rotulos_[1], rotulos_[2], webSite_, mala_, saida_}) l->installEventFilter(this);
 
     if (const QScreen* tela = QGuiApplication::primaryScreen())
         move(tela->geometry().center() - rect().center());
+}
+
+void Sobre::changeEvent(QEvent* e) {
+    QDialog::changeEvent(e);
+    if ((e->type() == QEvent::StyleChange || e->type() == QEvent::FontChange) && saida_) Crescer();
+}
+
+void Sobre::Crescer() {
+    // The box keeps its drawn layout, grown with the font of the skin in force as the
+    // fixed-size windows grow: the contacts keep their whole text in the skin's size.
+    const double escala = EscalaDaFonte(this);
+    if (std::abs(escala - escala_) < 0.005) return;
+    escala_ = escala;
+    ReposicionarTwips(this, 1.0 / PixelsPorTwip(), escala_);
+    setFixedSize(TwipsParaPixels(11400 * escala_), TwipsParaPixels(7395 * escala_));
+    if (const QScreen* tela = QGuiApplication::primaryScreen()) move(tela->geometry().center() - rect().center());
 }
 
 QLabel* Sobre::Rotulo(int i) const { return (i >= 2 && i <= 4) ? rotulos_[i - 2] : nullptr; }

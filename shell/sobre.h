@@ -23,8 +23,11 @@ public:
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void changeEvent(QEvent* e) override;
 
 private:
+    void Crescer();  // the box grown with its font over the design's
+    double escala_ = 1.0;
     std::function<void()> abrirSite_, enviarEmail_;
     QWidget* selo_ = nullptr;
     QLabel* verso_ = nullptr;

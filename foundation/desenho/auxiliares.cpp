@@ -8,6 +8,7 @@
 #include "foundation/desenho/desenho.h"
 #include "foundation/relatorio/impressao.h"
 #include "platform/cad/qt/cad_qt.h"
+#include "platform/cad/qt/cadview.h"
 
 namespace trelvanto {
 
@@ -80,7 +81,8 @@ bool ImprimirDesenho(EstadoDesenho& e, const QString& nome) {
     QPrinter impressora(QPrinter::HighResolution);
     impressora.setDocName(nome.isEmpty() ? QString::fromStdString(doc->nome) : nome);
     impressora.setPageOrientation(CadPrintGetOrient(dwg) == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
-    if (!EscolherImpressora(impressora)) return false;
+    // The dialog belongs to the drawing's window: it wears the skin and font the user chose.
+    if (!EscolherImpressora(impressora, CadWndView(e.JanelaAtual))) return false;
     if (!cad::qt::ImprimirDocumento(*doc, impressora)) {
         RelatarFalhaImpressao(impressora);
         return false;

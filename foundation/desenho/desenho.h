@@ -85,13 +85,15 @@ QString NomeCamada(int n);  // the layer of number n, empty outside 1..10
 std::uint32_t CorDoSistema(std::uint32_t cor);
 
 // ---- Event procedures -----------------------------------------------------------------
-// Registers the four procedures with the engine, bound to desenho().
+// Registers the event procedures with the engine, bound to desenho().
 void RegistrarEventosCad();
 void AoMoverMouse(EstadoDesenho& e, CadHandle dwg, int botao, int, int, int, double x, double y, double z);
 int AoPressionarTecla(CadHandle dwg, int, int, int, int);  // returns 112
 // Another page or sheet is being put on show: the hint of a sheet with clickable bars, which
 // only the cursor's moves update, goes back to "Ready"; any other status text is left.
 void RetirarDicaBarra(EstadoDesenho& e);
+// The cursor left a drawing: pane 2 shows no coordinates and the bar hint goes.
+void AoSairMouse(EstadoDesenho& e);
 void AoMudarVista(CadHandle dwg, CadHandle janela);
 // The mouse-down procedure: a replaceable handler (a test or a module may install its own).
 // The default labels picked diagram ordinates (the diagrams pane), toggles the centroid cross

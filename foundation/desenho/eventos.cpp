@@ -93,6 +93,14 @@ void AoMoverMouse(EstadoDesenho& e, CadHandle, int, int, int, int, double x, dou
     e.DicaBarraNaStatus = barraClicavel;
 }
 
+void AoSairMouse(EstadoDesenho& e) {
+    // The coordinates belong to the cursor over a drawing: off it (the editor's pages, the
+    // works), pane 2 shows none rather than the last place in a drawing no longer pointed at.
+    e.TextoCursor.clear();
+    if (BarraCursor()) BarraCursor()->escrever(2, {});
+    RetirarDicaBarra(e);
+}
+
 void RetirarDicaBarra(EstadoDesenho& e) {
     if (!e.DicaBarraNaStatus) return;
     e.DicaBarraNaStatus = false;
@@ -188,6 +196,7 @@ void RegistrarEventosCad() {
     });
     CadOnEventKeyDown([](CadHandle d, int k, int s, int p, int q) { return AoPressionarTecla(d, k, s, p, q); });
     CadOnEventView([](CadHandle d, CadHandle j) { AoMudarVista(d, j); });
+    CadOnEventMouseLeave([](CadHandle) { AoSairMouse(desenho()); });
 }
 
 }  // namespace trelvanto

@@ -72,7 +72,14 @@ QString NomeComExtensao(const QString& nome, int indiceFiltro) {
     const auto& fs = FormatosExportacao();
     if (indiceFiltro < 1 || indiceFiltro > static_cast<int>(fs.size())) return nome;
     const QString ext = fs[indiceFiltro - 1].extensao;
-    if (QFileInfo(nome).suffix().compare(ext, Qt::CaseInsensitive) == 0) return nome;
+    const QString sufixo = QFileInfo(nome).suffix();
+    if (sufixo.compare(ext, Qt::CaseInsensitive) == 0) return nome;
+    // Another format's extension typed with this filter ("folha.dxf" under DWG) is replaced:
+    // the file is written in the filter's format, and its name says so ("folha.dwg", never
+    // "folha.dxf.dwg"). Any other suffix is part of the name.
+    for (const FormatoExportacao& f : fs)
+        if (!sufixo.isEmpty() && sufixo.compare(f.extensao, Qt::CaseInsensitive) == 0)
+            return nome.left(nome.size() - sufixo.size()) + ext;
     return nome + u'.' + ext;
 }
 
@@ -127,9 +134,10 @@ bool ExportarDesenho(CadHandle dwg, CadHandle janela, QWidget* pai, const Escolh
     const QString nome = NomeComExtensao(escolha->first, indice);
     // The dialog asked about the name as typed; a name that only now gets its extension is asked
     // about here.
+    // A question, No by default: Yes overwrites a file.
     if (nome != escolha->first && QFileInfo::exists(nome) &&
         MostrarMensagem(SubstituirValores(AplicarQuebras(TextoMensagem(1386)), nome), Titulo(),
-                        Botoes::SimNao, Icone::Exclamacao) != Resposta::Sim)
+                        Botoes::SimNao, Icone::Pergunta, Resposta::Nao) != Resposta::Sim)
         return false;
     QString erro;
     if (!GravarExportacao(dwg, janela, indice, nome, &erro)) {

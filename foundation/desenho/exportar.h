@@ -33,7 +33,8 @@ QString FiltroExportacao();
 int FiltroExportacaoInicial();
 // The folder the dialog opens in: that of the last export, else the program folder.
 QString PastaExportacaoInicial();
-// The name with the format's extension appended when it lacks it ("planta" -> "planta.dwg").
+// The name with the format's extension appended when it lacks it ("planta" -> "planta.dwg"), or
+// in place of another export format's extension ("planta.dxf" under DWG -> "planta.dwg").
 QString NomeComExtensao(const QString& nome, int indiceFiltro);
 // A write the system refused (its errno `numero`), said in the language in use with the
 // system's own text after it in brackets; `textoSistema` alone when `numero` is 0.

@@ -22,7 +22,8 @@ void DefinirDialogoImpressao(std::function<bool(QPrinter&)> dialogo) { DialogoIn
 
 bool EscolherImpressora(QPrinter& impressora, QWidget* pai) {
     if (DialogoInstalado()) return DialogoInstalado()(impressora);
-    QPrintDialog dialogo(&impressora, pai);
+    // Over the window that asked, in its skin and font.
+    QPrintDialog dialogo(&impressora, pai ? pai : JanelaDosDialogos());
     const QString titulo = M("651");
     if (!titulo.isEmpty()) dialogo.setWindowTitle(titulo);
     return dialogo.exec() == QDialog::Accepted;

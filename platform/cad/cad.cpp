@@ -85,6 +85,7 @@ void CadOnEventMouseMove(EventoMouse f) { M().aoMoverMouse = std::move(f); }
 void CadOnEventMouseDown(EventoMouse f) { M().aoPressionarMouse = std::move(f); }
 void CadOnEventKeyDown(EventoTecla f) { M().aoPressionarTecla = std::move(f); }
 void CadOnEventView(EventoVista f) { M().aoMudarVista = std::move(f); }
+void CadOnEventMouseLeave(EventoSaida f) { M().aoSairMouse = std::move(f); }
 
 void CadSetDwgVersion(int versao) {
     M().versaoDwg = versao;

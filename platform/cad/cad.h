@@ -27,6 +27,7 @@ void CadOnEventMouseMove(cad::EventoMouse f);
 void CadOnEventMouseDown(cad::EventoMouse f);
 void CadOnEventKeyDown(cad::EventoTecla f);
 void CadOnEventView(cad::EventoVista f);
+void CadOnEventMouseLeave(cad::EventoSaida f);
 
 // Export releases: 6 = R14, 7 = 2000, 8 = 2004, 9 = 2007 (for DXF, 8 and 9 write 2000; a DWG
 // release that is not written here gives no file, never another release's).

@@ -188,6 +188,7 @@ void Motor::reiniciar() {
     aoPressionarMouse = nullptr;
     aoPressionarTecla = nullptr;
     aoMudarVista = nullptr;
+    aoSairMouse = nullptr;
     // The print and raster hooks belong to the platform side and stay installed.
 }
 

@@ -40,6 +40,8 @@ public:
 using EventoMouse = std::function<void(Handle, int, int, int, int, double, double, double)>;
 using EventoTecla = std::function<int(Handle, int, int, int, int)>;
 using EventoVista = std::function<void(Handle, Handle)>;
+// The cursor left a window of the document (or the window was hidden under it).
+using EventoSaida = std::function<void(Handle)>;
 
 struct ItemMenu {
     std::string texto;
@@ -98,6 +100,7 @@ public:
     EventoMouse aoMoverMouse, aoPressionarMouse;
     EventoTecla aoPressionarTecla;
     EventoVista aoMudarVista;
+    EventoSaida aoSairMouse;
     // The engine's print (command 901) and raster writer, put in by the Qt side.
     std::function<bool(Handle doc)> imprimir;
 

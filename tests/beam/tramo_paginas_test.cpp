@@ -2,6 +2,10 @@
 // section and its shapes, a beam read from the file and checked, both languages, pictures.
 #include "tramo_teste.h"
 
+#include "foundation/ajuda.h"
+
+#include <QTextBrowser>
+
 class TramoPaginasTeste : public QObject, TramoBase {
     Q_OBJECT
 private slots:
@@ -9,6 +13,21 @@ private slots:
     void cleanupTestCase() { EncerrarCaso(); }
     void init() { Preparar(); }
     void cleanup() { Desfazer(); }
+
+    // Every "?" button, which says "Click for help", opens the beam editor's help page.
+    void ajudaEmCadaDuvida() {
+        teste_viga::CopiarPasta(teste_viga::Fonte() + QStringLiteral("/Help"), ambiente().PastaApp + QStringLiteral("Help"));
+        for (int i = 0; i < 4; ++i) {
+            t_->Pasta->setCurrentIndex(i == 0 ? 2 : 4);
+            if (JanelaAjuda()) JanelaAjuda()->close();
+            QVERIFY2(!t_->Duvida[i]->toolTip().isEmpty(), qPrintable(QString::number(i)));
+            t_->Duvida[i]->click();
+            QVERIFY2(JanelaAjuda() && JanelaAjuda()->isVisible(), qPrintable(QString::number(i)));
+            QCOMPARE(NavegadorAjuda()->source().fileName(), QStringLiteral("viga.html"));
+        }
+        QCOMPARE(t_->Duvida[3]->toolTip(), t_->Duvida[1]->toolTip());
+        JanelaAjuda()->close();
+    }
 
     // The materials page names the unit beside each box: MPa for the strengths and the
     // modulus, cm for the cover, mm for the six diameters.

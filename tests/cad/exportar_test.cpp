@@ -101,7 +101,8 @@ TEST_F(Exportar, EachFilterWritesItsFormat) {
     const Caso casos[] = {
         {1, "a", "a.dwg", "AC1021"},       {2, "b", "b.dwg", "AC1018"},      {3, "c.dwg", "c.dwg", "AC1015"},
         {4, "d", "d.dwg", "AC1014"},       {5, "e", "e.dxf", "AC1015"},      {6, "f.DXF", "f.DXF", "AC1014"},
-        {7, "g.dxf", "g.dxf.vec", "{"},
+        // Another format's extension gives way to the filter's; any other suffix stays.
+        {7, "g.dxf", "g.vec", "{"},        {1, "folha.dxf", "folha.dwg", "AC1021"}, {5, "v.2", "v.2.dxf", "AC1015"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.filtro);
@@ -173,6 +174,23 @@ TEST_F(Exportar, LongNamesAndTemporariesLeftByAKill) {
     restantes.sort();
     EXPECT_EQ(restantes, (QStringList{QStringLiteral("planta.dxf.tmp123456"), QStringLiteral("~trv12345.tmp"),
                                       QStringLiteral("~trvffffff.tmp")}));
+}
+
+// A name that only gets its extension after the dialog, and so was not asked about there, is
+// asked about before an existing file goes: a question, No by default, and No writes nothing.
+TEST_F(Exportar, AnExistingFileUnderTheNewExtensionIsAskedAboutAndNoKeepsIt) {
+    QFile antigo(pasta.filePath("h.dwg"));
+    ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+    antigo.write("antigo");
+    antigo.close();
+    mensagens.respostas = {Resposta::Nao};
+    EXPECT_FALSE(ExportarDesenho(d, 0, nullptr, Responder(pasta.filePath("h.dxf"), 1)));
+    ASSERT_EQ(mensagens.mostradas.size(), 1u);
+    EXPECT_EQ(mensagens.mostradas[0].icone, Icone::Pergunta);
+    EXPECT_EQ(mensagens.mostradas[0].padrao, Resposta::Nao);
+    EXPECT_TRUE(mensagens.mostradas[0].texto.contains("h.dwg"));
+    EXPECT_EQ(Inicio(pasta.filePath("h.dwg"), 6), QByteArray("antigo"));
+    EXPECT_FALSE(QFileInfo::exists(pasta.filePath("h.dxf")));
 }
 
 TEST(PastaDocumentos, TheDocumentsFolderWhenThereElseHome) {

@@ -148,7 +148,7 @@ TEST_F(FolhaVigaTeste, MainBarOutlineAndWriteBack) {
     EsperarPontos(Vertices(f.ContornoElemento),
                   {{380, 0}, {380, 20}, {400, 20}, {400, 40}, {0, 40}, {0, 20}, {20, 20}, {20, 0}});
     EXPECT_NEAR(f.VolumeConcreto, 0.228, 1e-12);
-    ASSERT_NE(TextoExato("Volume de concreto por viga - 0.228 m3"), nullptr);
+    ASSERT_NE(TextoExato("Volume de concreto por viga - 0.228 m³"), nullptr);
 
     // The copy below the element: yB + dB = −1.5·40 − 17 = −77 lower, same width, code 1.
     std::vector<RegArmadura> lidos;
@@ -254,10 +254,11 @@ TEST_F(FolhaVigaTeste, LegendIsThisBeamsVerdict) {
     const FolhaViga f = Desenhar();
     ASSERT_EQ(f.Servico.Veredito, VereditoServico::Verificado);
     EXPECT_NE(TextoExato("M204"), nullptr);
-    // The deflection row reads the check's own key (200/202), followed by its limit: span/250.
-    const std::string flecha = "M" + std::to_string(f.Servico.ChaveFlecha) + "(1.6 cm)";
+    // The deflection row reads the check's own key (200/202), followed by its limit in brackets:
+    // span/250.
+    const std::string flecha = "M" + std::to_string(f.Servico.ChaveFlecha) + " (1.6 cm)";
     EXPECT_NE(TextoExato(flecha), nullptr) << flecha;
-    EXPECT_NE(TextoExato("M" + std::to_string(f.Servico.ChaveFissuras) + "(0.30 mm)"), nullptr);
+    EXPECT_NE(TextoExato("M" + std::to_string(f.Servico.ChaveFissuras) + " (0.30 mm)"), nullptr);
 }
 
 // The deflection verdict starts with the corbel designs' warnings, one a line, each tagged with
@@ -271,7 +272,7 @@ TEST_F(FolhaVigaTeste, DeflectionVerdictStartsWithTheCorbelWarnings) {
     const FolhaViga f = Desenhar();
     ASSERT_EQ(f.Servico.Veredito, VereditoServico::Verificado);
     EXPECT_EQ(f.TextoAvisos.toStdString(), "M932: M154\r\nM934: M152");
-    const std::string veredito = "M932: M154\r\nM934: M152\r\nM" + std::to_string(f.Servico.ChaveFlecha) + "(1.6 cm)";
+    const std::string veredito = "M932: M154\r\nM934: M152\r\nM" + std::to_string(f.Servico.ChaveFlecha) + " (1.6 cm)";
     const cad::Texto* linha = TextoExato(veredito);
     const cad::Texto* titulo = TextoExato("M204");
     ASSERT_NE(linha, nullptr);
@@ -288,7 +289,7 @@ TEST_F(FolhaVigaTeste, DeflectionVerdictStartsWithTheCorbelWarnings) {
     e.consolo = [](bool) { return ResultadoConsolo{}; };
     const FolhaViga g = Desenhar();
     EXPECT_TRUE(g.TextoAvisos.isEmpty());
-    EXPECT_NE(TextoExato("M" + std::to_string(g.Servico.ChaveFlecha) + "(1.6 cm)"), nullptr);
+    EXPECT_NE(TextoExato("M" + std::to_string(g.Servico.ChaveFlecha) + " (1.6 cm)"), nullptr);
 
     // A corbel the design refused is no longer left out: said as the corbels sheet says it,
     // with why. A column alone (arrangement 10) has no corbel to design.

@@ -13,7 +13,7 @@ import ezdxf
 TEXTOS = {
     '2x10 - 446.8', '1x12.5 - 200', '2x6.3 - 395', '4x5c/10', '15x5c/20', '23x5', '99.7 cm',
     'Consumo de Aço Longitudinal', 'Peso total de aço', '22.9', '3.7', '7.9', '8.9', '5.6', '13.3',
-    'Volume de concreto por viga - 0.228 m3', '2 x V1', 'Construtora Exemplo',
+    'Volume de concreto por viga - 0.228 m³', '2 x V1', 'Construtora Exemplo',
 }
 # Role code -> (bars drawn, width = diameter / 10): main bar and its copy; the extra bottom
 # run; the top run and its copy; the stirrup in the elevation, in the section and its shape.

@@ -159,6 +159,25 @@ TEST_F(Servicos, OnlyWebAndMailAddressesAreOpened) {
     EXPECT_EQ(abertos[1].toString(), QString("mailto:contato@outro.example?Subject=Trelvanto"));
 }
 
+// A desktop with no mail program or browser opens nothing: the user reads the address instead
+// of a click that does nothing.
+TEST_F(Servicos, WithoutAProgramForTheAddressTheBoxTellsIt) {
+    DefinirAbridorUrl([](const QUrl&) { return false; });
+    EnviarEmail();
+    AbrirSite();
+    ASSERT_EQ(caixas.mostradas.size(), 2u);
+    EXPECT_TRUE(caixas.mostradas[0].texto.contains("suporte@trelvanto.example")) << caixas.mostradas[0].texto.toStdString();
+    EXPECT_FALSE(caixas.mostradas[0].texto.contains("Subject"));
+    EXPECT_EQ(caixas.mostradas[0].icone, Icone::Informacao);
+    EXPECT_TRUE(caixas.mostradas[1].texto.contains("https://")) << caixas.mostradas[1].texto.toStdString();
+    // An opened address says nothing more.
+    caixas.mostradas.clear();
+    DefinirAbridorUrl([](const QUrl&) { return true; });
+    EnviarEmail();
+    AbrirSite();
+    EXPECT_TRUE(caixas.mostradas.empty());
+}
+
 TEST_F(Servicos, SettingsKeepTheirTextsAndReadEveryFlagForm) {
     GravarConfiguracao("Usuario", "SomNoPrograma", "True");
     GravarConfiguracao("Usuario", "Atualizacao", "-1");

@@ -60,8 +60,8 @@ TEST(Recursos, LanguageFilesHaveTheSameKeysWithCrLfLines) {
     }
     EXPECT_EQ(LerIdioma("Language", "LangName", fonte("Default.lng")), QString::fromUtf8("Português"));
     EXPECT_EQ(LerIdioma("Language", "LangName", fonte("Language/English.lng")), QString("English"));
-    EXPECT_EQ(LerIdioma("Forms", "184", fonte("Default.lng")), QString("Tabela de Ferros"));
-    EXPECT_EQ(LerIdioma("Forms", "184", fonte("Language/English.lng")), QString("Bar Table"));
+    EXPECT_EQ(LerIdioma("Forms", "184", fonte("Default.lng")), QString("Tabela de ferros"));
+    EXPECT_EQ(LerIdioma("Forms", "184", fonte("Language/English.lng")), QString("Bar table"));
 }
 
 TEST(Recursos, StagedPortuguesIsAByteCopyOfDefault) {

@@ -48,8 +48,8 @@ void DiretoCalculoTest::dimensionamentoDoRetangulo() {
     QVERIFY(std::fabs(r.Flexao.AreaAco1 - 7.77) < 0.02);
     QCOMPARE(r.Flexao.AreaAco2, 0.0);
     const QString t = TextoRelatorio();
-    QVERIFY2(t.contains(QStringLiteral("As1 = ") + FormatarNumero(r.Flexao.AreaAco1, QStringLiteral("0.00")) + " cm2"), qPrintable(t));
-    QVERIFY(t.contains(QStringLiteral("Mk = 100 kN.m")));
+    QVERIFY2(t.contains(QStringLiteral("As1 = ") + FormatarNumero(r.Flexao.AreaAco1, QStringLiteral("0.00")) + " cm²"), qPrintable(t));
+    QVERIFY(t.contains(QStringLiteral("Mk = 100 kN·m")));
     QVERIFY(t.contains(QStringLiteral("Arranjo da armadura: Uma borda")));
     // Two bottom bars of the computed row at the cover, nothing on top.
     const auto c = Circulos(desenho().CadDiagramas);
@@ -89,24 +89,24 @@ void DiretoCalculoTest::relatorioDoRetanguloConferido() {
         QStringLiteral("Nome da Peça: "),
         QStringLiteral("Arranjo da armadura: Uma borda"),
         QStringLiteral("Características dos materiais e Coeficientes"),
-        QStringLiteral("Fck = 25 MPa. Fyk = 500 MPa."),
-        QStringLiteral("Es = 210 GPa. GamaS = 1,15"),
+        QStringLiteral("Fck = 25 MPa Fyk = 500 MPa"),
+        QStringLiteral("Es = 210 GPa GamaS = 1,15"),
         QStringLiteral("GamaC = 1,4 GamaE = 1,4"),
-        QStringLiteral("Distância eixo do aço até face concreto = 5 cm."),
+        QStringLiteral("Distância eixo do aço até face concreto = 5 cm"),
         QStringLiteral("Esforços solicitantes característicos"),
-        QStringLiteral("Momento Fletor Mk = 100 kN.m"),
+        QStringLiteral("Momento Fletor Mk = 100 kN·m"),
         QStringLiteral("Força Cortante Vk = 0 kN"),
         QStringLiteral("Força Normal Nk = 0 kN"),
         QStringLiteral("Seção retangular utilizada em uma viga"),
-        QStringLiteral("Área de Concreto Ac = 1000,0 cm2"),
-        QStringLiteral("Momento de Inércia Ix = 208333,3 cm4"),
-        QStringLiteral("Estribo a cada 19,5 cm - Diâmetro 5 mm."),
+        QStringLiteral("Área de Concreto Ac = 1000,0 cm²"),
+        QStringLiteral("Momento de Inércia Ix = 208333,3 cm⁴"),
+        QStringLiteral("Estribo a cada 19,5 cm - Diâmetro 5 mm"),
         QStringLiteral("Taxa mínima 0,15% - Taxa de Armadura 0,82%"),
-        QStringLiteral("Área mínima 1,5 cm2 - Área de Cálculo 8,2 cm2"),
-        QStringLiteral("As1 = 8,23 cm2"),
-        QStringLiteral("As2 = 0,00 cm2"),
+        QStringLiteral("Área mínima 1,5 cm² - Área de Cálculo 8,2 cm²"),
+        QStringLiteral("As1 = 8,23 cm²"),
+        QStringLiteral("As2 = 0,00 cm²"),
         QStringLiteral("Controle e Verificação do Cálculo"),
-        QStringLiteral("Zona = ") + QChar::fromLatin1(r.Flexao.Zona) + QStringLiteral(" - Linha neutra = 14,74 cm."),
+        QStringLiteral("Zona = ") + QChar::fromLatin1(r.Flexao.Zona) + QStringLiteral(" - Linha neutra = 14,74 cm"),
     };
     QCOMPARE(TextoRelatorio().split(u'\n'), esperado);
 }
@@ -492,9 +492,9 @@ void DiretoCalculoTest::minimaGovernaNasFileirasDesenhadas() {
         Calcular();
         QVERIFY(form->Estado().RelatorioPronto);
         const QStringList linhas = TextoRelatorio().split(u'\n');
-        const int nota = int(linhas.indexOf(QStringLiteral("Deve-se utilizar a área mínima de aço 1,50 cm2")));
+        const int nota = int(linhas.indexOf(QStringLiteral("Deve-se utilizar a área mínima de aço 1,50 cm²")));
         QVERIFY2(nota > 0, qPrintable(linhas.join(u'\n')));
-        const QString tracao = mk > 0 ? QStringLiteral("As1 = 1,50 cm2") : QStringLiteral("As2 = 1,50 cm2");
+        const QString tracao = mk > 0 ? QStringLiteral("As1 = 1,50 cm²") : QStringLiteral("As2 = 1,50 cm²");
         QVERIFY2(linhas.indexOf(tracao) > nota, qPrintable(linhas.join(u'\n')));
         double raioNaFace = 0;
         for (const auto& e : cad::Motor::instancia().documento(desenho().CadDiagramas)->entidades())

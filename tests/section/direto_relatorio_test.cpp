@@ -237,8 +237,8 @@ void DiretoRelatorioTest::pdfGravadoELido() {
     }
     const ResultadoSecao& r = form->Estado().Resultado;
     for (const QString& e : {QStringLiteral("Nome do Cliente: Construtora Alfa"), QStringLiteral("Nome da Peça: V-101"),
-                             QStringLiteral("Ac = 1000,0 cm2"), QStringLiteral("Mk = 100 kN.m"),
-                             QStringLiteral("As1 = ") + FormatarNumero(r.Flexao.AreaAco1, QStringLiteral("0.00")) + " cm2",
+                             QStringLiteral("Ac = 1000,0 cm²"), QStringLiteral("Mk = 100 kN·m"),
+                             QStringLiteral("As1 = ") + FormatarNumero(r.Flexao.AreaAco1, QStringLiteral("0.00")) + " cm²",
                              QStringLiteral("Estribo a cada ") + FormatarNumero(r.Limites.EspacamentoEstribos, QStringLiteral("0.0"))})
         QVERIFY2(lido.contains(e), qPrintable(e + "\n--\n" + lido));
     // Every line of the report, fixed texts and numbers alike, is in the file as text (the

@@ -97,24 +97,24 @@ void RelatorioTest::linhasFixasComOsNumeros() {
         "Nome da Peça: V-101",
         "Arranjo da armadura: Borda dupla",
         "Características dos materiais e Coeficientes",
-        "Fck = 25 MPa. Fyk = 500 MPa.",
-        "Es = 210 GPa. GamaS = 1,15",
+        "Fck = 25 MPa Fyk = 500 MPa",
+        "Es = 210 GPa GamaS = 1,15",
         "GamaC = 1,4 GamaE = 1,4",
-        "Distância eixo do aço até face concreto = 3 cm.",
+        "Distância eixo do aço até face concreto = 3 cm",
         "Esforços solicitantes característicos",
-        "Momento Fletor Mk = 100 kN.m",
+        "Momento Fletor Mk = 100 kN·m",
         "Força Cortante Vk = 50 kN",
         "Força Normal Nk = -10 kN",
         "Seção retangular utilizada em uma viga",
-        "Área de Concreto Ac = 1000,0 cm2",
-        "Momento de Inércia Ix = 208333,3 cm4",
-        "Estribo a cada 12,5 cm - Diâmetro 6,3 mm.",
+        "Área de Concreto Ac = 1000,0 cm²",
+        "Momento de Inércia Ix = 208333,3 cm⁴",
+        "Estribo a cada 12,5 cm - Diâmetro 6,3 mm",
         "Taxa mínima 0,15% - Taxa de Armadura 0,91%",
-        "Área mínima 1,5 cm2 - Área de Cálculo 9,1 cm2",
-        "Astotal = 9,12 cm2 - Nº Barras = 4",
+        "Área mínima 1,5 cm² - Área de Cálculo 9,1 cm²",
+        "Astotal = 9,12 cm² - Nº Barras = 4",
         "Diâmetro da barra = 1,70 cm",
         "Controle e Verificação do Cálculo",
-        "Zona = C - Linha neutra = 14,74 cm.",
+        "Zona = C - Linha neutra = 14,74 cm",
     };
     const QStringList linhas = t.split(u'\n');
     for (const QString& e : esperadas) QVERIFY2(linhas.contains(e), qPrintable(e + "\n--\n" + t));
@@ -128,10 +128,10 @@ void RelatorioTest::numerosNoFormatoDoPrograma_data() {
     QTest::addColumn<QString>("ac");
     QTest::addColumn<QString>("ix");
     // A wall 100 x 1000: Ac = 100·1000 = 100000 cm², Ix = 100·1000³/12 = 8333333333.3 cm⁴.
-    QTest::newRow("portugues") << QLocale(QLocale::Portuguese, QLocale::Brazil) << "Ac = 100000,0 cm2"
-                               << "Ix = 8333333333,3 cm4";
-    QTest::newRow("ingles") << QLocale(QLocale::English, QLocale::UnitedStates) << "Ac = 100000.0 cm2"
-                            << "Ix = 8333333333.3 cm4";
+    QTest::newRow("portugues") << QLocale(QLocale::Portuguese, QLocale::Brazil) << "Ac = 100000,0 cm²"
+                               << "Ix = 8333333333,3 cm⁴";
+    QTest::newRow("ingles") << QLocale(QLocale::English, QLocale::UnitedStates) << "Ac = 100000.0 cm²"
+                            << "Ix = 8333333333.3 cm⁴";
 }
 
 void RelatorioTest::numerosNoFormatoDoPrograma() {
@@ -174,8 +174,8 @@ void RelatorioTest::arranjoZeroMostraAsDuasFileiras() {
     d.TipoPeca = 1;
     const QStringList linhas = Montar(d).split(u'\n');
     QVERIFY(linhas.contains(QStringLiteral("Arranjo da armadura: Uma borda")));
-    QVERIFY(linhas.contains(QStringLiteral("As1 = 7,00 cm2")));
-    QVERIFY(linhas.contains(QStringLiteral("As2 = 0,46 cm2")));
+    QVERIFY(linhas.contains(QStringLiteral("As1 = 7,00 cm²")));
+    QVERIFY(linhas.contains(QStringLiteral("As2 = 0,46 cm²")));
     QVERIFY(linhas.contains(QStringLiteral("Seção retangular utilizada em um pilar")));
     QVERIFY(!linhas.join(u'\n').contains(QStringLiteral("Astotal")));
 }
@@ -186,9 +186,9 @@ void RelatorioTest::minimaGovernaEElevaAArea() {
     d.AreaMinima = 41.0;  // raised above 0.04 × Ac: the high-ratio test reads the raised area
     Relatorio r;
     const QStringList linhas = Montar(d, &r).split(u'\n');
-    QVERIFY(linhas.contains(QStringLiteral("Área mínima 41,0 cm2 - Área de Cálculo 1,2 cm2")));
-    QVERIFY(linhas.contains(QStringLiteral("Deve-se utilizar a área mínima de aço 41,00 cm2")));
-    QVERIFY(linhas.contains(QStringLiteral("Astotal = 41,00 cm2 - Nº Barras = 4")));
+    QVERIFY(linhas.contains(QStringLiteral("Área mínima 41,0 cm² - Área de Cálculo 1,2 cm²")));
+    QVERIFY(linhas.contains(QStringLiteral("Deve-se utilizar a área mínima de aço 41,00 cm²")));
+    QVERIFY(linhas.contains(QStringLiteral("Astotal = 41,00 cm² - Nº Barras = 4")));
     QVERIFY(linhas.contains(QStringLiteral("Taxa de armadura muito alta = 4,10%")));
     QCOMPARE(d.AreaAcoTotal, 41.0);
     QCOMPARE(Achar(r, QStringLiteral("Deve-se utilizar a área"))->cor, QColor(70, 147, 67));
@@ -202,10 +202,10 @@ void RelatorioTest::minimaGovernaNasFileirasDoArranjoZero() {
     // under a negative one. By hand, minimum 1.5 cm²: 1.5 − (1.0 + 0.2) = 0.3 cm² more.
     struct Caso { double mk, as1, as2, minima; const char* l1; const char* l2; bool nota; };
     const Caso casos[] = {
-        {100, 1.0, 0.2, 1.5, "As1 = 1,30 cm2", "As2 = 0,20 cm2", true},
-        {-100, 0.2, 1.0, 1.5, "As1 = 0,20 cm2", "As2 = 1,30 cm2", true},
-        {100, 0.0, 0.0, 1.5, "As1 = 1,50 cm2", "As2 = 0,00 cm2", true},  // no steel needed
-        {100, 7.0, 0.456, 1.5, "As1 = 7,00 cm2", "As2 = 0,46 cm2", false},
+        {100, 1.0, 0.2, 1.5, "As1 = 1,30 cm²", "As2 = 0,20 cm²", true},
+        {-100, 0.2, 1.0, 1.5, "As1 = 0,20 cm²", "As2 = 1,30 cm²", true},
+        {100, 0.0, 0.0, 1.5, "As1 = 1,50 cm²", "As2 = 0,00 cm²", true},  // no steel needed
+        {100, 7.0, 0.456, 1.5, "As1 = 7,00 cm²", "As2 = 0,46 cm²", false},
     };
     for (const Caso& c : casos) {
         DadosRelatorio d = Exemplo();
@@ -216,8 +216,8 @@ void RelatorioTest::minimaGovernaNasFileirasDoArranjoZero() {
         d.AreaAcoTotal = c.as1 + c.as2;
         d.AreaMinima = c.minima;
         const QStringList linhas = Montar(d).split(u'\n');
-        QCOMPARE(linhas.contains(QStringLiteral("Deve-se utilizar a área mínima de aço 1,50 cm2")), c.nota);
-        const int nota = int(linhas.indexOf(QStringLiteral("Deve-se utilizar a área mínima de aço 1,50 cm2")));
+        QCOMPARE(linhas.contains(QStringLiteral("Deve-se utilizar a área mínima de aço 1,50 cm²")), c.nota);
+        const int nota = int(linhas.indexOf(QStringLiteral("Deve-se utilizar a área mínima de aço 1,50 cm²")));
         const int l1 = int(linhas.indexOf(QString::fromUtf8(c.l1))), l2 = int(linhas.indexOf(QString::fromUtf8(c.l2)));
         QVERIFY2(l1 > nota && l2 == l1 + 1, qPrintable(linhas.join(u'\n')));
         QCOMPARE(d.AreaAco1 + d.AreaAco2, std::max(c.as1 + c.as2, c.minima));
@@ -267,6 +267,10 @@ void RelatorioTest::linhaNeutraSoDentroDaSecao() {
         d.ProfundidadeBloco = c.bloco;
         QCOMPARE(Montar(d).contains(QStringLiteral("Linha neutra")), c.mostra);
     }
+    // A depth under 10 cm reads as any length: x = 0.0852 · 50 = 4.26 cm, no padding zero.
+    DadosRelatorio d = Exemplo();
+    d.PosicaoLinhaNeutra = 4.26 / 50;
+    QVERIFY2(Montar(d).contains(QStringLiteral(" - Linha neutra = 4,26 cm")), qPrintable(Montar(d)));
 }
 
 void RelatorioTest::sobreposicaoSemQuebraDeLinha() {
@@ -366,8 +370,8 @@ void RelatorioTest::pdfLidoDeVolta() {
     QVERIFY(texto.waitForFinished(20000));
     const QString lido = QString::fromUtf8(texto.readAllStandardOutput());
     for (const char* e : {"Relatório de Cálculo - Trelvanto - 17/12/2026", "Nome do Cliente: Construtora Alfa",
-                          "Ac = 1000,0 cm2", "Ix = 208333,3 cm4", "Astotal = 9,12 cm2 - Nº Barras = 4",
-                          "Diâmetro da barra = 1,70 cm", "Zona = C - Linha neutra = 14,74 cm.",
+                          "Ac = 1000,0 cm²", "Ix = 208333,3 cm⁴", "Astotal = 9,12 cm² - Nº Barras = 4",
+                          "Diâmetro da barra = 1,70 cm", "Zona = C - Linha neutra = 14,74 cm",
                           "Impresso em: 18/12/2026 10:11:12",
                           // "fi" stays two letters in the file, not a ligature glyph.
                           "Características dos materiais e Coeficientes", "Controle e Verificação do Cálculo"})

@@ -381,7 +381,7 @@ QTEST_MAIN(TesteFerragem)
 void TesteFerragem::emIngles() {
     // With English in use the editor's captions, refusals, question and status read English.
     Tabela t(QLocale(QLocale::English, QLocale::UnitedStates), "Language/English.lng");
-    QCOMPARE(t.f->findChild<QTabWidget*>(QStringLiteral("PainelAco"))->tabText(0), QStringLiteral("Bar Table"));
+    QCOMPARE(t.f->findChild<QTabWidget*>(QStringLiteral("PainelAco"))->tabText(0), QStringLiteral("Bar table"));
     const char* legendas[] = {"Bar diameter", "Bar area", "Weight per metre"};
     for (int i = 0; i < 3; ++i)
         QCOMPARE(t.f->findChild<QLabel*>(QStringLiteral("Rotulo(%1)").arg(i))->text(), QString::fromLatin1(legendas[i]));

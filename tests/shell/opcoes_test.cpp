@@ -456,7 +456,8 @@ void TesteOpcoes::nomesNoIdiomaEmUso() {
     d.DoSistema()->click();
     d.ListaSkins()->setCurrentRow(0);
     QCOMPARE(d.Esquemas()->currentText(), QStringLiteral("Default"));
-    QCOMPARE(d.Fontes()->currentText(), QStringLiteral("Normal"));
+    // The font size in force stays with the other skin, which offers it by the same name.
+    QCOMPARE(d.Fontes()->currentText(), QStringLiteral("Very large"));
     Cancela(d);
 }
 

@@ -56,8 +56,9 @@ void TesteSobre::versaoETamanho() {
     QVERIFY(std::abs(selo.top() - (s.height() - 1 - selo.bottom())) <= 1);
     QCOMPARE(selo.size(), QSize(trelvanto::TwipsParaPixels(9750), trelvanto::TwipsParaPixels(6495)));
     QVERIFY(std::abs(s.Verso()->geometry().center().x() - s.Selo()->rect().center().x()) <= 1);  // under the name
-    QCOMPARE(s.Rotulo(2)->text(), QStringLiteral("Web site:"));
-    QCOMPARE(s.Rotulo(3)->text(), QStringLiteral("E-mail:"));
+    // The captions speak the language in use (Portuguese here).
+    QCOMPARE(s.Rotulo(2)->text(), QStringLiteral("Página na internet:"));
+    QCOMPARE(s.Rotulo(3)->text(), QStringLiteral("Correio eletrônico:"));
     // The telephone line in the same two columns as the other two.
     QCOMPARE(s.Rotulo(4)->text(), QStringLiteral("Tel./Fax:"));
     const QLabel* telefone = s.findChild<QLabel*>(QStringLiteral("Telefone"));

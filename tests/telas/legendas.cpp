@@ -1,6 +1,14 @@
 #include "legendas.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QAbstractItemView>
+#include <QHeaderView>
+#include <QBrush>
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QAbstractSpinBox>
@@ -10,6 +18,7 @@
 #include <QPalette>
 
 #include <cmath>
+#include <map>
 #include <QLineEdit>
 #include <QGroupBox>
 #include <QLabel>
@@ -29,6 +38,19 @@
 #include <QWidget>
 
 namespace teste {
+
+void CopiarArvore(const QString& de, const QString& para) {
+    QDir().mkpath(para);
+    const QDir d(de);
+    for (const QString& nome : d.entryList(QDir::Files)) QFile::copy(d.filePath(nome), para + u'/' + nome);
+    for (const QString& nome : d.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) CopiarArvore(d.filePath(nome), para + u'/' + nome);
+}
+
+QString Arquivo(QString s) {
+    for (QChar& c : s)
+        if (!c.isLetterOrNumber()) c = u'_';
+    return s;
+}
 
 namespace {
 
@@ -110,15 +132,20 @@ void Botao(const QAbstractButton* b, QStringList& erros) {
     if (!Cabe(precisa, area.size())) erros << Falta(b, b->text(), precisa, area.size());
 }
 
-void Grupo(const QGroupBox* g, QStringList& erros) {
-    if (g->title().isEmpty()) return;
+// The box the style gives a group's title.
+QRect TituloDoGrupo(const QGroupBox* g) {
     QStyleOptionGroupBox o;
     o.initFrom(g);
     o.text = g->title();
     o.lineWidth = 1;
     o.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
     o.textAlignment = g->alignment();
-    const QRect titulo = g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
+    return g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
+}
+
+void Grupo(const QGroupBox* g, QStringList& erros) {
+    if (g->title().isEmpty()) return;
+    const QRect titulo = TituloDoGrupo(g);
     const QSize precisa = Necessario(g->fontMetrics(), Linhas(g->title(), true));
     // The title is drawn from its own rectangle, clipped by the box, and stands above the
     // controls placed inside the group.
@@ -344,6 +371,223 @@ QStringList LegendasCortadas(QWidget* janela) {
         if (w != janela) DentroDosPais(w, janela, erros);
     }
     return erros;
+}
+
+}  // namespace teste
+
+namespace teste {
+
+namespace {
+
+// The text's part of a push button: inside its frame, less the icon drawn beside the text, the
+// two centred together.
+QRect TextoDoBotao(const QPushButton* b) {
+    // Inside the frame: a small button under a wide padding still draws its text there.
+    QRect r = b->rect().adjusted(3, 3, -3, -3);
+    if (b->icon().isNull()) return r;
+    const int texto = b->fontMetrics().horizontalAdvance(QString(b->text()).remove(u'&'));
+    const int grupo = b->iconSize().width() + 4 + texto;
+    r.setLeft(std::max(r.left(), r.center().x() - grupo / 2 + b->iconSize().width() + 4));
+    return r;
+}
+
+QColor Habilitada(const QWidget* w, QPalette::ColorRole papel) { return w->palette().color(QPalette::Active, papel); }
+QPalette::ColorGroup Grupo(const QWidget* w) {
+    if (!w->isEnabled()) return QPalette::Disabled;
+    return w->isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+}
+QColor Esperada(const QWidget* w, QPalette::ColorRole papel) { return w->palette().color(Grupo(w), papel); }
+
+void DaVista(QWidget* janela, QAbstractItemView* v, QList<TextoDesenhado>& r) {
+    QAbstractItemModel* m = v->model();
+    if (!m) return;
+    // What of the view is on show: a view taller than the window that scrolls it shows its top.
+    const QRect vista = v->viewport()->visibleRegion().boundingRect();
+    const QPoint origem = v->viewport()->mapTo(janela, QPoint(0, 0));
+    const bool habilitada = v->isEnabled();
+    // The rows in view (a table of stations holds a hundred: the first screenful tells).
+    for (int l = 0; l < std::min(m->rowCount(), 40); ++l)
+        for (int c = 0; c < m->columnCount(); ++c) {
+            const QModelIndex i = m->index(l, c);
+            if (m->data(i).toString().trimmed().isEmpty()) continue;
+            // A cell cut at the edge of what is on show may show none of its text: only whole
+            // cells are read.
+            const QRect celula = v->visualRect(i).adjusted(2, 1, -2, -1);
+            const QRect caixa = celula.intersected(vista);
+            if (caixa.width() < 4 || caixa.height() < celula.height()) continue;
+            const bool selecionada = v->selectionModel() && v->selectionModel()->isSelected(i);
+            const QVariant propria = m->data(i, Qt::ForegroundRole);
+            const QColor esperada = propria.canConvert<QBrush>() && propria.value<QBrush>().style() != Qt::NoBrush
+                                        ? propria.value<QBrush>().color()
+                                        : Esperada(v, selecionada ? QPalette::HighlightedText : QPalette::Text);
+            r.append({QStringLiteral("%1[%2,%3] \"%4\"").arg(Nome(v)).arg(l).arg(c).arg(m->data(i).toString().left(20)),
+                      caixa.translated(origem), habilitada && (m->flags(i) & Qt::ItemIsEnabled), true,
+                      Habilitada(v, QPalette::Text), esperada});
+        }
+}
+
+void DoCabecalho(QWidget* janela, QHeaderView* h, QList<TextoDesenhado>& r) {
+    if (!h->model()) return;
+    const QPoint origem = h->viewport()->mapTo(janela, QPoint(0, 0));
+    for (int s = 0; s < h->count(); ++s) {
+        if (h->isSectionHidden(s)) continue;
+        const QString t = h->model()->headerData(s, h->orientation()).toString();
+        if (t.trimmed().isEmpty()) continue;
+        const int p = h->sectionViewportPosition(s), t2 = h->sectionSize(s);
+        QRect caixa = h->orientation() == Qt::Horizontal ? QRect(p, 0, t2, h->height()) : QRect(0, p, h->width(), t2);
+        caixa = caixa.adjusted(3, 2, -3, -2).intersected(h->viewport()->rect());
+        if (caixa.width() < 4 || caixa.height() < 4) continue;
+        r.append({QStringLiteral("%1 heading \"%2\"").arg(Nome(h), t), caixa.translated(origem), h->isEnabled(), false,
+                  Habilitada(h, QPalette::ButtonText), Esperada(h, QPalette::ButtonText)});
+    }
+}
+
+QList<TextoDesenhado> TextosDaJanela(QWidget* janela) {
+    QList<TextoDesenhado> r;
+    QList<QWidget*> todos = janela->findChildren<QWidget*>();
+    todos.prepend(janela);
+    for (QWidget* w : todos) {
+        if (!w->isVisible() || (w->isWindow() && w != janela) || w->window() != janela->window()) continue;
+        if (w->visibleRegion().isEmpty()) continue;
+        const auto na = [&](QRect caixa, const QString& texto, bool valor = false, QPalette::ColorRole papel = QPalette::NoRole) {
+            if (papel == QPalette::NoRole) papel = w->foregroundRole();
+            caixa = caixa.intersected(w->visibleRegion().boundingRect());
+            if (caixa.width() < 3 || caixa.height() < 3 || texto.trimmed().isEmpty()) return;
+            QString t = texto;
+            t.replace(u'\n', u'|').replace(u'\r', QString());
+            r.append({QStringLiteral("%1 \"%2\"").arg(Nome(w), t.left(40)), caixa.translated(w->mapTo(janela, QPoint(0, 0))),
+                      w->isEnabled(), valor, Habilitada(w, papel), Esperada(w, papel)});
+        };
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (l->pixmap().isNull()) na(l->contentsRect(), l->text());
+        } else if (auto* b = qobject_cast<QPushButton*>(w)) {
+            na(TextoDoBotao(b), b->text(), false, QPalette::ButtonText);
+        } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
+            QStyleOptionButton o;
+            o.initFrom(c);
+            o.text = c->text();
+            na(c->style()->subElementRect(QStyle::SE_CheckBoxContents, &o, c), c->text());
+        } else if (auto* rb = qobject_cast<QRadioButton*>(w)) {
+            QStyleOptionButton o;
+            o.initFrom(rb);
+            o.text = rb->text();
+            na(rb->style()->subElementRect(QStyle::SE_RadioButtonContents, &o, rb), rb->text());
+        } else if (auto* tb = qobject_cast<QToolButton*>(w)) {
+            if (tb->toolButtonStyle() == Qt::ToolButtonIconOnly || qobject_cast<QTabBar*>(tb->parentWidget())) continue;
+            QRect caixa = tb->rect().adjusted(2, 2, -2, -2);
+            if (tb->toolButtonStyle() == Qt::ToolButtonTextBesideIcon && !tb->icon().isNull())
+                caixa.setLeft(caixa.left() + tb->iconSize().width() + 3);
+            na(caixa, tb->text(), false, QPalette::ButtonText);
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            // The middle of the title's own text: at its ends the box's padding and the frame line
+            // beside the title may come in.
+            const QRect caixa = TituloDoGrupo(g);
+            const int largura = std::min(caixa.width(), g->fontMetrics().horizontalAdvance(QString(g->title()).remove(u'&'))) * 3 / 5;
+            na(QRect(caixa.left() + (caixa.width() - largura) / 2, caixa.top(), largura, caixa.height()), g->title());
+        } else if (auto* t = qobject_cast<QTabBar*>(w)) {
+            for (int i = 0; i < t->count(); ++i) {
+                if (!t->isTabVisible(i) || t->tabText(i).isEmpty()) continue;
+                const QRect caixa = t->tabRect(i).adjusted(4, 3, -4, -3).intersected(t->rect());
+                if (caixa.width() < 3 || caixa.height() < 3) continue;
+                r.append({QStringLiteral("%1 tab \"%2\"").arg(Nome(t), t->tabText(i)), caixa.translated(t->mapTo(janela, QPoint(0, 0))),
+                          t->isEnabled() && t->isTabEnabled(i), false, Habilitada(t, t->foregroundRole()),
+                          Esperada(t, t->foregroundRole())});
+            }
+        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            QStyleOptionFrame o;
+            o.initFrom(e);
+            o.rect = e->rect();
+            o.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e) : 0;
+            const QRect caixa = e->style()->subElementRect(QStyle::SE_LineEditContents, &o, e).marginsRemoved(e->textMargins());
+            na(caixa, e->echoMode() == QLineEdit::Normal ? e->text() : QString(), true, QPalette::Text);
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            if (c->isEditable()) continue;  // its edit box is measured
+            QStyleOptionComboBox o;
+            o.initFrom(c);
+            o.frame = c->hasFrame();
+            o.currentText = c->currentText();
+            o.subControls = QStyle::SC_All;
+            // A placeholder is drawn in its own colour, often with some transparency over the box.
+            const bool marcador = c->currentText().isEmpty();
+            na(c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c),
+               marcador ? c->placeholderText() : c->currentText(), true, marcador ? QPalette::PlaceholderText : QPalette::Text);
+        } else if (auto* h = qobject_cast<QHeaderView*>(w)) {
+            DoCabecalho(janela, h, r);
+        } else if (auto* v = qobject_cast<QAbstractItemView*>(w)) {
+            DaVista(janela, v, r);
+        } else if (auto* pt = qobject_cast<QPlainTextEdit*>(w)) {
+            na(pt->viewport()->geometry(), pt->toPlainText(), true, QPalette::Text);
+        } else if (auto* te = qobject_cast<QTextEdit*>(w)) {
+            na(te->viewport()->geometry(), te->toPlainText(), true, QPalette::Text);
+        }
+    }
+    return r;
+}
+
+}  // namespace
+
+double ContrasteDesenhado(const QImage& imagem, const QRect& caixa, QColor* tinta, QColor* fundo, const QColor& esperada) {
+    const QRect c = caixa.intersected(imagem.rect());
+    std::map<QRgb, int> cores;
+    for (int y = c.top(); y <= c.bottom(); ++y)
+        for (int x = c.left(); x <= c.right(); ++x) ++cores[imagem.pixel(x, y) | 0xff000000u];
+    if (cores.empty()) return 1.0;
+    QRgb base = cores.begin()->first;
+    for (const auto& [cor, n] : cores)
+        if (n > cores[base]) base = cor;
+    // The ink: the colour farthest from the background (the glyphs' cores carry the text's
+    // own colour; a small glyph's dark pixels may each be a shade of their own).
+    double maior = 1.0;
+    QRgb escolhida = base;
+    for (const auto& [cor, n] : cores) {
+        const double k = Contraste(QColor(cor), QColor(base));
+        if (k > maior) maior = k, escolhida = cor;
+    }
+    QColor cor(escolhida);
+    const QColor b(base);
+    if (esperada.isValid()) {
+        // The expected colour as it lands on the background (a placeholder is drawn half
+        // transparent), then whether the ink lies on the way from the background to it.
+        const double a = esperada.alphaF();
+        const QColor e = QColor::fromRgbF(esperada.redF() * a + b.redF() * (1 - a), esperada.greenF() * a + b.greenF() * (1 - a),
+                                          esperada.blueF() * a + b.blueF() * (1 - a));
+        const double d[3] = {e.redF() - b.redF(), e.greenF() - b.greenF(), e.blueF() - b.blueF()};
+        const double v[3] = {cor.redF() - b.redF(), cor.greenF() - b.greenF(), cor.blueF() - b.blueF()};
+        const double dd = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+        if (dd > 1e-6) {
+            const double t = (v[0] * d[0] + v[1] * d[1] + v[2] * d[2]) / dd;
+            double resto = 0;
+            for (int k = 0; k < 3; ++k) resto += (v[k] - t * d[k]) * (v[k] - t * d[k]);
+            // Partly covered glyph pixels: at least a third of the way, and off the way by less
+            // than 8 % of the full range.
+            if (t >= 0.33 && t <= 1.0 && std::sqrt(resto) < 0.08) cor = e, maior = Contraste(e, b);
+        }
+    }
+    if (tinta) *tinta = cor;
+    if (fundo) *fundo = b;
+    return maior;
+}
+
+QStringList TextosIlegiveis(const QImage& imagem, const QList<TextoDesenhado>& textos) {
+    QStringList erros;
+    for (const TextoDesenhado& t : textos) {
+        QColor tinta, fundo;
+        const double k = ContrasteDesenhado(imagem, t.caixa, &tinta, &fundo, t.esperada);
+        const double minimo = t.habilitado || t.valor ? 4.5 : 3.0;
+        const QString onde = QStringLiteral("%1%2: %3 on %4 is %5:1").arg(t.nome, t.habilitado ? QString() : QStringLiteral(" (disabled)"),
+                                                                         tinta.name(), fundo.name()).arg(k, 0, 'f', 2);
+        if (k < minimo) erros << onde + QStringLiteral(", below %1:1").arg(minimo, 0, 'f', 1);
+        // A disabled command or caption reads as disabled: well below its enabled colour there.
+        else if (!t.habilitado && !t.valor && t.corHabilitada.isValid() && k > Contraste(t.corHabilitada, fundo) * 2.0 / 3.0)
+            erros << onde + QStringLiteral(", reads as enabled (%1 enabled)").arg(Contraste(t.corHabilitada, fundo), 0, 'f', 2);
+    }
+    return erros;
+}
+
+QStringList TextosIlegiveis(QWidget* janela) {
+    janela->ensurePolished();
+    const QImage imagem = janela->grab().toImage();
+    return TextosIlegiveis(imagem, TextosDaJanela(janela));
 }
 
 }  // namespace teste

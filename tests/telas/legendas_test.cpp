@@ -47,26 +47,17 @@
 #include <memory>
 
 using namespace trelvanto;
+using teste::Arquivo;
+using teste::CopiarArvore;
 
 namespace {
 
 QString Fonte() { return qEnvironmentVariable("TRELVANTO_SOURCE_DIR") + QStringLiteral("/resources"); }
 
-void CopiarArvore(const QString& de, const QString& para) {
-    QDir().mkpath(para);
-    const QDir d(de);
-    for (const QString& nome : d.entryList(QDir::Files)) QFile::copy(d.filePath(nome), para + u'/' + nome);
-    for (const QString& nome : d.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) CopiarArvore(d.filePath(nome), para + u'/' + nome);
-}
-
-QString Arquivo(QString s) {
-    for (QChar& c : s)
-        if (!c.isLetterOrNumber()) c = u'_';
-    return s;
-}
-
 // What a window shows, page by page: `paginas` says how many there are and brings one forward.
+// A dialog has its owner, which wears the skin as the program's main window does.
 struct Tela {
+    std::unique_ptr<QWidget> dono;
     std::unique_ptr<QWidget> janela;
     int paginas = 1;
     std::function<void(int)> pagina = [](int) {};
@@ -93,7 +84,9 @@ ServicosTramo ServicosDoEditor() {
 Tela Editor() {
     auto t = std::make_unique<Tramo>(ServicosDoEditor());
     t->AoCarregar();
-    // Every load row and caption of the beam page shown: two slabs, the wall, two point loads.
+    // Every load row and caption of the beam page shown: two slabs, the wall, two point loads,
+    // added as while a beam is open for design (the pages are locked while works are browsed).
+    t->EstaDimensionando(true);
     for (int i : {0, 0, 1, 2, 2}) t->Comando[i]->click();
     return PorAbas(std::move(t));
 }
@@ -115,9 +108,10 @@ Tela Bitola() {
     PedidoBitola p;
     p.Atual = 10;
     p.Bitolas = {5, 6.3, 8, 10, 12.5};
-    auto d = std::make_unique<MudaBitola>(p);
-    MudaBitola* bruto = d.get();
     Tela t;
+    t.dono = std::make_unique<QWidget>();
+    auto d = std::make_unique<MudaBitola>(p, t.dono.get());
+    MudaBitola* bruto = d.get();
     t.paginas = 10;
     t.pagina = [bruto](int k) {
         // The program sets the role's texts before it shows the dialog.
@@ -337,7 +331,9 @@ private slots:
                  : janela == QLatin1String("SaidaTabela") ? Resultados()
                  : janela == QLatin1String("Procurar")   ? Busca()
                                                          : Preferencias(&mascara);
-        mascara.Aplicar(t.janela.get());
+        // The skin goes on the window, or on the owner of a dialog: the dialog wears it as it
+        // wears the main window's in the program.
+        mascara.Aplicar(t.dono ? t.dono.get() : t.janela.get());
         QVERIFY(mascara.Carregar(caminho, ini));
         t.janela->show();
         QVERIFY(QTest::qWaitForWindowExposed(t.janela.get()));
@@ -356,6 +352,8 @@ private slots:
             if (doKit)
                 for (const QString& e : teste::ValoresIlegiveis(t.janela.get()))
                     erros << QStringLiteral("page %1: %2").arg(k).arg(e);
+            for (const QString& e : teste::TextosIlegiveis(t.janela.get()))
+                erros << QStringLiteral("page %1: %2").arg(k).arg(e);
             // A form that grows with its font shows every box without scrolling its pages.
             for (const QScrollArea* r : t.janela->findChildren<QScrollArea*>(QStringLiteral("Rolagem")))
                 if (r->horizontalScrollBar()->isVisible() || r->verticalScrollBar()->isVisible())

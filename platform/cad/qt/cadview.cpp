@@ -6,6 +6,10 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QLayout>
+#include <QToolBar>
 #include <QPrinter>
 #include <QToolTip>
 #include <QWheelEvent>
@@ -189,6 +193,27 @@ void CadView::executar(int comando) {
     }
 }
 
+namespace {
+// The preview's toolbar ends with Print: a large font (the skin of the window that opens it)
+// widens its zoom box and page number, and a dialog of the default width would fold the last
+// commands, Print among them, behind the toolbar's "»". The dialog is as wide as its toolbar
+// asks for, within the screen.
+void LarguraDaBarra(QDialog& dlg) {
+    dlg.ensurePolished();
+    auto* barra = dlg.findChild<QToolBar*>();
+    if (!barra) return;
+    for (QWidget* w : barra->findChildren<QWidget*>()) w->ensurePolished();
+    int largura = barra->sizeHint().width();
+    if (const QLayout* l = dlg.layout()) largura += l->contentsMargins().left() + l->contentsMargins().right();
+    const QScreen* tela = dlg.screen() ? dlg.screen() : QGuiApplication::primaryScreen();
+    if (tela) largura = std::min(largura, tela->availableGeometry().width());
+    // Resized before it is shown, it takes the height it would have taken by itself (two thirds
+    // of the screen, as a window left to its own size).
+    const int altura = std::max(dlg.sizeHint().height(), tela ? tela->availableGeometry().height() * 2 / 3 : 480);
+    dlg.resize(std::max(largura, dlg.sizeHint().width()), altura);
+}
+}  // namespace
+
 void CadView::imprimir(bool visualizar) {
     Documento* d = doc();
     if (!d) return;
@@ -210,6 +235,7 @@ void CadView::imprimir(bool visualizar) {
         connect(&dlg, &QPrintPreviewDialog::paintRequested, this, [h](QPrinter* p) {
             if (Documento* doc = Motor::instancia().documento(h)) ImprimirDocumento(*doc, *p);
         });
+        LarguraDaBarra(dlg);
         dlg.exec();
     } else {
         QPrintDialog dlg(&impressora, this);
@@ -352,8 +378,18 @@ void CadView::mouseMoveEvent(QMouseEvent* e) {
 void CadView::mouseReleaseEvent(QMouseEvent*) { arrastando_ = false; }
 
 void CadView::leaveEvent(QEvent*) {
+    Sair();
+}
+
+void CadView::hideEvent(QHideEvent*) {
+    // A window hidden under the cursor gets no leave: its coordinates are left all the same.
+    if (cursorDentro_) Sair();
+}
+
+void CadView::Sair() {
     cursorDentro_ = false;
     update();
+    if (M().aoSairMouse) M().aoSairMouse(doc_);
 }
 
 void CadView::wheelEvent(QWheelEvent* e) {

@@ -54,8 +54,10 @@ protected:
     void wheelEvent(QWheelEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
     void leaveEvent(QEvent*) override;
+    void hideEvent(QHideEvent*) override;
 
 private:
+    void Sair();  // the cursor is off the drawing: no cross, and the engine is told
     Handle doc_ = 0;
     Handle janela_ = 0;
     Ponto centro_;
