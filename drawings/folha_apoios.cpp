@@ -164,7 +164,7 @@ FolhaApoios DesenharFolhaApoios(EstadoDesenho& estado, CadHandle dwg, CadHandle 
             f.ExtremoRecusadoEsquerdo = x->Esquerdo;
             f.Mensagem = SubstituirValores(AplicarQuebras(TextoApoios(e, ChaveProjetoRecusado)),
                                            TextoApoios(e, x->Esquerdo ? ChaveApoioEsquerdo : ChaveApoioDireito),
-                                           RazaoProjetoConsolo(x->Projeto.Veredito));
+                                           RazaoProjetoConsolo(x->Projeto));
             return Recusar(dwg, f);
         }
         x->Contagem = ContarBarrasApoio(x->Projeto, e.bitolas);

@@ -54,8 +54,22 @@ QString RazaoProjetoConsolo(VereditoConsolo v) {
         case VereditoConsolo::ValorNaoFinito: return TextoMensagem(1347);
         case VereditoConsolo::FaceExternaBaixa: return TextoMensagem(4700);
         case VereditoConsolo::TiranteNaoCabe: return TextoMensagem(4701);
+        case VereditoConsolo::CobrimentoAlemDoQuinto: return TextoMensagem(4720);
+        case VereditoConsolo::TiranteAlemDoQuinto: return TextoMensagem(4721);
+        case VereditoConsolo::EspacamentoTirante: return TextoMensagem(4722);
+        case VereditoConsolo::BitolaTiranteGrossa: return TextoMensagem(4723);
+        case VereditoConsolo::BitolaCosturaGrossa: return TextoMensagem(4724);
+        case VereditoConsolo::CosturaNaoCabe: return TextoMensagem(4725);
+        case VereditoConsolo::DobraNaoCabe: return TextoMensagem(4726);
     }
     return {};
+}
+
+QString RazaoProjetoConsolo(const ResultadoConsolo& r) {
+    // The bend that does not fit names its role: the stitching, the vertical stirrups, the hangers.
+    if (r.Veredito == VereditoConsolo::DobraNaoCabe)
+        return TextoMensagem(r.PapelAusente == 8 ? 4727 : r.PapelAusente == 7 ? 4728 : 4726);
+    return RazaoProjetoConsolo(r.Veredito);
 }
 
 namespace {
@@ -231,7 +245,7 @@ FolhaConsolos DesenharFolhaConsolos(EstadoDesenho& estado, CadHandle dwg, CadHan
         x.w = w[i], x.p = p[i];
         x.Projeto = projetar(i == 0);
         x.Projetado = x.Projeto.Veredito == VereditoConsolo::Dimensionado;
-        QString razao = RazaoProjetoConsolo(x.Projeto.Veredito);
+        QString razao = RazaoProjetoConsolo(x.Projeto);
         if (x.Projetado) {
             const std::int16_t nT = Contagem(x.Projeto.AsTirante, b.AreaTirante);
             const std::int16_t nS = Contagem(x.Projeto.AsCostura, b.AreaCostura);

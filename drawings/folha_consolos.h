@@ -106,6 +106,7 @@ FolhaConsolos DesenharFolhaConsolos(EstadoDesenho& estado, CadHandle dwg, CadHan
 // table. Corbels on both faces of each column unless the caller says otherwise.
 // Why a corbel's design was refused, in a few words ("altura útil nula"); empty when designed.
 QString RazaoProjetoConsolo(VereditoConsolo v);
+QString RazaoProjetoConsolo(const ResultadoConsolo& r);
 
 EntradaFolhaConsolos EntradaConsolosDoProjeto(const Viga& viga, const EsforcosViga& esforcos, const Bitolas& bitolas,
                                              const TabelaFerragem& ferragem);

@@ -36,6 +36,75 @@ bool LacoTiranteCabe(double larguraCm, double cobrimentoCm, double phiMm, double
     return larguraCm - 2.0 * cobrimentoCm - 2.0 * phiMm / 10.0 >= DiametroPinoBarra(phiMm, fykMPa) / 10.0 - 1e-9;
 }
 
+std::int16_t ArranjoTirante::Lacos() const {
+    int n = 0;
+    for (const CamadaTirante& c : Camadas) n += c.Lacos;
+    return static_cast<std::int16_t>(n);
+}
+
+double ArranjoTirante::Centro() const {
+    double soma = 0, n = 0;
+    for (const CamadaTirante& c : Camadas) soma += c.Lacos * c.Y, n += c.Lacos;
+    return n > 0 ? soma / n : 0.0;
+}
+
+namespace {
+
+// The span of one loop's legs on its mandrel and the pitch of neighbouring loops (cm).
+double VaoMinimoLaco(double phiMm, double fykMPa) { return DiametroPinoBarra(phiMm, fykMPa) / 10.0 + phiMm / 10.0; }
+
+}  // namespace
+
+std::int16_t LacosMaximosCamada(double larguraCm, double cobrimentoCm, double phiMm, double fykMPa) {
+    const double W = larguraCm - 2.0 * cobrimentoCm - phiMm / 10.0;  // outer legs' axes apart
+    const double m = VaoMinimoLaco(phiMm, fykMPa), q = PassoMinimoBarrasCm(phiMm);
+    if (!std::isfinite(W) || W < m - 1e-9) return 0;
+    // k loops take k·m + (k − 1)·q.
+    return static_cast<std::int16_t>(std::min(1000.0, std::floor((W + q) / (m + q) + 1e-9)));
+}
+
+std::vector<double> PernasCamada(std::int16_t k, double larguraCm, double cobrimentoCm, double phiMm, double fykMPa,
+                                 double& vaoLaco, double& espacamentoMaximo) {
+    std::vector<double> x;
+    vaoLaco = espacamentoMaximo = 0;
+    if (k <= 0) return x;
+    const double W = larguraCm - 2.0 * cobrimentoCm - phiMm / 10.0;
+    const double x0 = cobrimentoCm + phiMm / 20.0;
+    const double m0 = VaoMinimoLaco(phiMm, fykMPa);
+    if (k == 1) {
+        vaoLaco = espacamentoMaximo = W;
+        return {x0, x0 + W};
+    }
+    // Every leg one pitch apart where each loop still bends on its mandrel; else the loops at
+    // their mandrel and the room left shared by the gaps between them.
+    const double uniforme = W / (2.0 * k - 1.0);
+    double m = uniforme, q = uniforme;
+    if (uniforme < m0) m = m0, q = (W - k * m0) / (k - 1.0);
+    vaoLaco = m;
+    espacamentoMaximo = std::max(m, q);
+    for (int j = 0; j < k; ++j) {
+        x.push_back(x0 + j * (m + q));
+        x.push_back(x0 + j * (m + q) + m);
+    }
+    return x;
+}
+
+std::int16_t LacosMinimosCamada(double larguraCm, double cobrimentoCm, double phiMm, double fykMPa,
+                                double espacamentoCm) {
+    const std::int16_t maximo = LacosMaximosCamada(larguraCm, cobrimentoCm, phiMm, fykMPa);
+    for (std::int16_t k = 1; k <= maximo; ++k) {
+        double vao = 0, s = 0;
+        PernasCamada(k, larguraCm, cobrimentoCm, phiMm, fykMPa, vao, s);
+        if (s <= espacamentoCm + 1e-9) return k;
+    }
+    return static_cast<std::int16_t>(maximo + 1);
+}
+
+bool DobraCabeNaLargura(double larguraCm, double cobrimentoCm, double phiMm, double fykMPa, bool estribo) {
+    const double pino = estribo ? DiametroPinoEstribo(phiMm, fykMPa) : DiametroPinoBarra(phiMm, fykMPa);
+    return larguraCm - 2.0 * cobrimentoCm - 2.0 * phiMm / 10.0 >= pino / 10.0 - 1e-9;
+}
+
 double PrimeiraSuspensaoCm(double cCm, double cobrimentoCm, double phiPrincipalMm, double phiSuspensaoMm,
                            double fykMPa) {
     // The straight part of the main bar begins where its bend ends: the upturned leg (one

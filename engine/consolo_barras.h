@@ -31,6 +31,55 @@ double CentroTirante(std::int16_t n, double cobrimentoCm, double phiMm);
 // (the clear gap between the legs at least the mandrel's diameter).
 bool LacoTiranteCabe(double larguraCm, double cobrimentoCm, double phiMm, double fykMPa);
 
+// ---- The tie laid out in plan and in height (NBR 9062 7.3.3) ------------------------------
+
+// One layer of the tie: its axis's distance from the tensioned face (a corbel's top, a nib's
+// bearing face) and its loops, side by side across the width, each a horizontal U of two
+// legs joined at the tip on the mandrel of NBR 6118 table 9.1.
+struct CamadaTirante {
+    double Y = 0;                 // cm from the tensioned face
+    std::int16_t Lacos = 0;       // loops (two legs each)
+    std::vector<double> Pernas;   // cm, the legs' axes from one side face, in order
+    double Vao = 0;               // cm, a loop's two legs apart, axis to axis
+};
+
+// The tie as the design placed it: layers from the tensioned face, the upper ones full and
+// the last with the loops the tie still needs (its loops may then stand wider apart: a loop's
+// shape is its layer's); the sheets, the steel tables and a bar click draw and count from it.
+struct ArranjoTirante {
+    std::vector<CamadaTirante> Camadas;
+    double EspacamentoMaximo = 0; // cm, the largest gap between neighbouring legs in plan
+    std::int16_t Lacos() const;
+    // Distance of the area-weighted centroid of the bars as placed from the tensioned face
+    // (every bar the same diameter: weighted by the legs of each layer).
+    double Centro() const;
+};
+
+// Loops side by side in one layer within a width (cm): each loop's legs at least the mandrel
+// plus a bar apart (its bend at the tip on table 9.1), neighbouring loops NBR 6118's least
+// clear gap apart (18.3.2.2), the outer legs inside the covers. Spread evenly: all legs one
+// pitch apart where the mandrel allows it, else every loop at its mandrel and the gaps between
+// loops widened alike. The largest count that fits (0 when not even one loop bends).
+std::int16_t LacosMaximosCamada(double larguraCm, double cobrimentoCm, double phiMm, double fykMPa);
+// The legs' axes of `k` loops side by side (cm from one side face), the loop's span and the
+// largest gap between neighbouring legs.
+std::vector<double> PernasCamada(std::int16_t k, double larguraCm, double cobrimentoCm, double phiMm, double fykMPa,
+                                 double& vaoLaco, double& espacamentoMaximo);
+// The fewest loops of one layer whose legs stand at most `espacamentoCm` apart; more than
+// `LacosMaximosCamada` when none that fit do.
+std::int16_t LacosMinimosCamada(double larguraCm, double cobrimentoCm, double phiMm, double fykMPa,
+                                double espacamentoCm);
+
+// The layer `j` (0 the nearest the tensioned face): its axis's distance from that face, the
+// least clear gap of NBR 6118 18.3.2.2 between layers.
+inline double YCamadaTirante(int j, double cobrimentoCm, double phiMm) {
+    return cobrimentoCm + phiMm / 20.0 + j * (phiMm / 10.0 + (phiMm / 10.0 > 2.0 ? phiMm / 10.0 : 2.0));
+}
+
+// Whether a stirrup or loop of a role bends within a width (cm): its legs inside the covers
+// leave its mandrel between them (table 9.1 for loops, `estribo` table 9.2).
+bool DobraCabeNaLargura(double larguraCm, double cobrimentoCm, double phiMm, double fykMPa, bool estribo);
+
 // The hangers of a recessed end, from the end face: the first past the main bar's bend at
 // the re-entrant corner (nib length c, the cover, the main bar's upturned leg and the inner
 // radius of its bend on the mandrel of NBR 6118 table 9.1 for steel `fykMPa`, then half a

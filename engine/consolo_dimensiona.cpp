@@ -9,20 +9,64 @@
 
 namespace trelvanto {
 
+double EstribosBalancoMm2(double Vd, double a, double b, double d, const Materiais& m, double fywd) {
+    const double vc = 0.6 * FctdMPa(m.Fck, m.GamaC) * b * d;
+    const double porMetro = std::max(0.0, (Vd - vc) / (0.9 * d * fywd));
+    const double minimo = 0.2 * FctmMPa(m.Fck) / m.Fyk * b;
+    return std::max(porMetro, minimo) * a;
+}
+
 namespace {
 
 bool Positivo(double x) { return std::isfinite(x) && x > 0.0; }
 
 // A long corbel or nib (a/d > 1) is a cantilever beam (NBR 9062): its stirrups are designed
-// for shear by NBR 6118 17.4, model I, over the lever arm a. The load stands a from the support
-// face, within 2d, so VSd is reduced by a/(2d) (17.4.1.2.1); Vc = Vc0 = 0.6·fctd·b·d; Asw/s =
+// for shear by NBR 6118 17.4, model I, over the lever arm a, for the whole VSd. NBR 6118
+// 17.4.1.2.1 lowers VSd by a/(2d) only where load and support reaction act on opposite faces
+// and compress the member between them: a corbel is loaded on its top and held at its side
+// face, a nib hangs on its hangers (an indirect support). Vc = Vc0 = 0.6·fctd·b·d; Asw/s =
 // (VSd − Vc)/(0.9·d·fywd), at least ρsw,min = 0.2·fctm/fywk (17.4.1.1.1). N, mm, MPa; mm².
 double EstribosBalanco(const ResultadoConsolo& r, const Materiais& m, double fywd) {
-    const double vsd = r.Vd * std::min(1.0, r.a / (2.0 * r.d));
-    const double vc = 0.6 * FctdMPa(m.Fck, m.GamaC) * r.b * r.d;
-    const double porMetro = std::max(0.0, (vsd - vc) / (0.9 * r.d * fywd));
-    const double minimo = 0.2 * FctmMPa(m.Fck) / m.Fyk * r.b;
-    return std::max(porMetro, minimo) * r.a;
+    return EstribosBalancoMm2(r.Vd, r.a, r.b, r.d, m, fywd);
+}
+
+// The stitching (NBR 9062 7.3.3.12, 7.3.6) laid out from the tie: its zone runs from the
+// lowest tie layer to 2d/3 past the tie's centroid, toward the compressed face (never past the
+// bar along that face: the construction bar of a corbel, the top bar over a nib); the gaps
+// tie → first bar, bar → bar and last bar → the zone's end each at most min(10 cm, a); the bar
+// at most min(b, h)/15. At least the bars the area asks, evenly over the zone; the very short
+// class goes on at the zone's spacing over the rest of the height. False with the verdict set.
+bool ArranjarCostura(ResultadoConsolo& r, const Materiais& m, const Bitolas& bitolas, bool consolo, double d0) {
+    const double cob = m.Cobrimento, phiC = bitolas.Costura, phiT = bitolas.Tirante;
+    if (phiC > 10.0 * std::min(r.LarguraLaco, d0 / 10.0) / 15.0 + 1e-9) {
+        r.Veredito = VereditoConsolo::BitolaCosturaGrossa;
+        return false;
+    }
+    const double phiFace = consolo ? bitolas.Necessario : bitolas.Porta;
+    const double limite = d0 / 10.0 - cob - phiFace / 10.0 - FolgaMinimaBarrasCm(std::max(phiFace, phiC)) - phiC / 20.0;
+    const double inicio = r.Tirante.Camadas.back().Y;
+    const double fim = std::min(r.Tirante.Centro() + 2.0 * r.d / 30.0, limite);
+    const double sMax = std::min(10.0, r.a / 10.0);
+    r.ZonaCosturaInicio = inicio, r.ZonaCosturaFim = fim, r.EspacamentoMaximoCostura = sMax;
+    const double Z = fim - inicio;
+    r.Veredito = VereditoConsolo::CosturaNaoCabe;
+    if (!(Z > 0.0) || !(sMax > 0.0) || !std::isfinite(Z)) return false;
+    const double porEspaco = std::ceil(Z / sMax - 1e-9) - 1.0;
+    const double porArea = ContarLacos(r.AsCostura, bitolas.AreaCostura, 1);
+    const double n = std::max({porEspaco, porArea, 1.0});
+    if (n > 1000.0) return false;
+    const double passo = Z / (n + 1.0);
+    // NBR 6118 18.3.2.2's clear gaps, to the tie and between the stitching bars.
+    if (passo - phiT / 20.0 - phiC / 20.0 < FolgaMinimaBarrasCm(std::max(phiT, phiC)) - 1e-9 ||
+        (n > 1.0 && passo - phiC / 10.0 < FolgaMinimaBarrasCm(phiC) - 1e-9))
+        return false;
+    r.Costuras.clear();
+    for (int j = 1; j <= static_cast<int>(n); ++j) r.Costuras.push_back(inicio + j * passo);
+    r.CosturasNaZona = static_cast<std::int16_t>(n);
+    if (r.Classe == static_cast<std::int16_t>(ClasseConsolo::MuitoCurto))
+        for (int j = static_cast<int>(n) + 1; inicio + j * passo <= limite + 1e-9; ++j) r.Costuras.push_back(inicio + j * passo);
+    r.Veredito = VereditoConsolo::Dimensionado;
+    return true;
 }
 
 }  // namespace
@@ -84,9 +128,12 @@ ResultadoConsolo DimensionaConsolo(bool esquerda, bool consolo, const Viga& viga
     // Geometry of the end (cm).
     double b, c, h, e = 0.0;
     if (consolo) {
+        // A column-like end's corbels are as wide as the column (B, the width the editor shows
+        // and the sheet draws their loops and stirrups across); the corbel's b is hidden there.
+        const double largura = arranjo >= 6 ? Clar : Cb;
         if (arranjo == 10) b = Ab, c = Ac, h = Aa;
-        else if (arranjo % 2 == 1) b = Cb, c = Cc, h = Ch, e = Ce;
-        else b = Cb, c = Cc, h = Ch;
+        else if (arranjo % 2 == 1) b = largura, c = Cc, h = Ch, e = Ce;
+        else b = largura, c = Cc, h = Ch;
     } else if (apoio == 1) {
         b = Ab, c = arranjo <= 5 ? Cc : Clar / 2.0, h = Aa;
     } else {
@@ -106,19 +153,15 @@ ResultadoConsolo DimensionaConsolo(bool esquerda, bool consolo, const Viga& viga
     const bool comTirante = consolo || r.Recesso;  // a full-height end has no tie of its own
 
     double a = 0.0, d0 = 0.0;  // mm; d0: depth of the face the tie lies against
+    // The reaction stands a quarter of the corbel or nib from its tip, the bearing's centre
+    // (the program knows no bearing pad): a = 0.75·c.
+    a = 0.75 * c;
+    d0 = consolo ? h + e : h;
     if (consolo && arranjo >= 6) {
         // A column-like end carries the beam on two corbels, one each side: designed as one
         // corbel of twice the width under twice the force.
-        a = c - b / 2.0;
-        d0 = h + e;
         Fd *= 2.0;
         b *= 2.0;
-    } else if (consolo) {
-        a = 0.75 * c;
-        d0 = h + e;
-    } else {
-        a = 0.75 * c;
-        d0 = h;
     }
     r.b = b, r.c = c, r.h = h, r.e = e, r.Fd = Fd;
     if (!Positivo(b)) {
@@ -132,13 +175,43 @@ ResultadoConsolo DimensionaConsolo(bool esquerda, bool consolo, const Viga& viga
     r.Vd = Vd, r.Hd = Hd;
     r.AsSuspensao = Vd / fyd;
 
+    auto recusar = [&](VereditoConsolo v, double d, std::int16_t papel = 0) {
+        // A refused design carries no areas, not even those of an earlier try.
+        r.d = d;
+        r.AsTirante = r.AsSuspensao = r.AsCostura = r.AsVertical = 0.0;
+        r.Tirante = {};
+        r.Costuras.clear();
+        r.Suspensoes.clear();
+        r.CamadasTirante = r.BarrasSuspensao = 0;
+        r.PapelAusente = papel;
+        r.Veredito = v;
+        return r;
+    };
+
+    // One corbel's own width (a column-like end's two corbels each have half the doubled one).
+    const double larguraLaco = (consolo && arranjo >= 6 ? b / 2.0 : b) / 10.0;  // cm
+    r.LarguraLaco = larguraLaco;
+    r.AlturaFace = d0 / 10.0;
+    // Every stirrup and loop is bent on its mandrel within the width (NBR 6118 9.4.2.3): the
+    // stitching loops on table 9.1, the vertical stirrups and the hangers on table 9.2 (the
+    // tie's own loops below, with its layout).
+    if (!consolo && !DobraCabeNaLargura(larguraLaco, cob, bitolas.Suspensao, m.Fyk, true))
+        return recusar(VereditoConsolo::DobraNaoCabe, 0.0, 7);
+
     if (r.Recesso) {
         // The hangers lift the nib's reaction into the full section: the tie's node is at their
         // centroid, not at the re-entrant corner, so the lever arm runs from the reaction (a
         // quarter of the nib from its tip) to the hangers as they are placed.
         r.BarrasSuspensao = ContarLacos(r.AsSuspensao, bitolas.AreaSuspensao, 1);
         const double x0 = PrimeiraSuspensaoCm(c / 10.0, cob, bitolas.Ferro1, bitolas.Suspensao, m.Fyk);
+        r.Suspensoes = PosicoesSuspensao(r.BarrasSuspensao, x0, bitolas.Suspensao);
         a = 10.0 * (CentroSuspensao(r.BarrasSuspensao, x0, bitolas.Suspensao) - PosicaoReacaoCm(c / 10.0));
+        // NBR 9062 7.4 (figure 23, as the public sources read it): the hangers stand together
+        // next to the recess, their resultant within d/4 of its face, d the full beam's.
+        const double alturaViga = 10.0 * ((esquerda ? viga.AEh : viga.ADh) + (esquerda ? viga.AEa : viga.ADa));
+        r.dViga = alturaViga - 10.0 * cob - bitolas.Ferro1 / 2.0;
+        r.SuspensaoAlemRecesso = CentroSuspensao(r.BarrasSuspensao, x0, bitolas.Suspensao) - c / 10.0;
+        r.LimiteSuspensao = r.dViga / 40.0;
     }
     r.a = a;
 
@@ -176,45 +249,67 @@ ResultadoConsolo DimensionaConsolo(bool esquerda, bool consolo, const Viga& viga
         if (!(d > 0.0) || !std::isfinite(d)) {
             r.d = d;
             r.AsSuspensao = 0.0;
+            r.Suspensoes.clear();
             r.Veredito = VereditoConsolo::AlturaUtilNula;
             return r;
         }
         r.AsTirante = tirante(d, classe);
     } else {
+        const double dUma = d0 - 10.0 * (cob + phiT / 20.0);
+        if (!(dUma > 0.0) || !std::isfinite(dUma)) return recusar(VereditoConsolo::AlturaUtilNula, dUma);
+        // NBR 9062 7.3.3.6: the tie bar at most an eighth of the corbel's least dimension and
+        // 25 mm.
+        if (phiT > 25.0 + 1e-9 || phiT > 10.0 * std::min(larguraLaco, d0 / 10.0) / 8.0 + 1e-9)
+            return recusar(VereditoConsolo::BitolaTiranteGrossa, dUma);
         // One loop of the tie is bent at the front on its mandrel (NBR 6118 9.4.2.3, table
-        // 9.1): its legs must leave that much between them in the corbel's own width (a
-        // column-like end's two corbels each have half the doubled width).
-        const double larguraLaco = (consolo && arranjo >= 6 ? b / 2.0 : b) / 10.0;
-        if (!LacoTiranteCabe(larguraLaco, cob, phiT, m.Fyk)) {
-            r.d = d0 - 10.0 * CentroTirante(1, cob, phiT);
-            r.AsTirante = r.AsSuspensao = 0.0;
-            r.Veredito = VereditoConsolo::TiranteNaoCabe;
-            return r;
-        }
-        // d runs to the centroid of the tie's layers as they are placed; more steel may need
-        // another layer, which lowers the centroid and asks for more steel. Layers are added
-        // one at a time and the least count whose loops carry the tie at its own d is taken:
-        // jumping to the count a try asks for can overshoot it, with a lower d than needed
-        // (and another class, or a tie that no longer fits).
-        std::int16_t n = 1;
-        for (;;) {
-            d = d0 - 10.0 * CentroTirante(n, cob, phiT);
-            // The last layer must still lie inside the cover of the opposite face.
-            const double ultima = cob + phiT / 20.0 + (n - 1) * PassoMinimoBarrasCm(phiT);
-            const bool cabe = n == 1 || 10.0 * (ultima + phiT / 20.0 + cob) <= d0;
-            if (!(d > 0.0) || !std::isfinite(d) || !cabe) {
-                // A refused design carries no areas, not even those of an earlier try.
-                r.d = d;
-                r.AsTirante = r.AsSuspensao = 0.0;
-                r.Veredito = n == 1 ? VereditoConsolo::AlturaUtilNula : VereditoConsolo::TiranteNaoCabe;
-                return r;
+        // 9.1): its legs must leave that much between them in the corbel's own width.
+        const std::int16_t kMax = LacosMaximosCamada(larguraLaco, cob, phiT, m.Fyk);
+        if (kMax < 1) return recusar(VereditoConsolo::TiranteNaoCabe, dUma);
+        // NBR 9062 7.3.3.11: every layer's axis within h/5 of the tensioned face.
+        r.LimiteQuinto = d0 / 50.0;
+        if (YCamadaTirante(0, cob, phiT) > r.LimiteQuinto + 1e-9)
+            return recusar(VereditoConsolo::CobrimentoAlemDoQuinto, dUma);
+        int camadasMax = 1;
+        while (YCamadaTirante(camadasMax, cob, phiT) <= r.LimiteQuinto + 1e-9) ++camadasMax;
+        // The fewest layers that carry the tie at their own d: the upper layers (next to the
+        // tensioned face) full, the last with the fewest loops that carry it, each layer with
+        // at least the loops that keep its legs min(15φ, d) apart (7.3.3.7; horizontal loops
+        // without a welded cross bar). d runs to the centroid of the bars as placed.
+        bool feito = false, larguraCurta = false;
+        for (int L = 1; L <= camadasMax && !feito; ++L) {
+            for (std::int16_t k = 1; k <= kMax && !feito; ++k) {
+                ArranjoTirante t;
+                for (int j = 0; j < L; ++j) t.Camadas.push_back({YCamadaTirante(j, cob, phiT), j + 1 < L ? kMax : k, {}});
+                const double dd = d0 - 10.0 * t.Centro();
+                const std::int16_t kMin = LacosMinimosCamada(larguraLaco, cob, phiT, m.Fyk, std::min(1.5 * phiT, dd / 10.0));
+                if (kMin > kMax) {
+                    larguraCurta = true;
+                    continue;
+                }
+                if (k < kMin) continue;
+                std::int16_t cl = 0;
+                const double as = tirante(dd, cl);
+                if (ContarLacos(as, bitolas.AreaTirante, 1) > t.Lacos()) continue;
+                for (CamadaTirante& camada : t.Camadas) {
+                    double s = 0;
+                    camada.Pernas = PernasCamada(camada.Lacos, larguraLaco, cob, phiT, m.Fyk, camada.Vao, s);
+                    t.EspacamentoMaximo = std::max(t.EspacamentoMaximo, s);
+                }
+                r.Tirante = t;
+                r.AsTirante = as;
+                classe = cl;
+                d = dd;
+                feito = true;
             }
-            r.AsTirante = tirante(d, classe);
-            const std::int16_t precisa = ContarLacos(r.AsTirante, bitolas.AreaTirante, 1);
-            if (precisa <= n) break;
-            ++n;
         }
-        r.CamadasTirante = n;
+        if (!feito)
+            return recusar(larguraCurta ? VereditoConsolo::EspacamentoTirante : VereditoConsolo::TiranteAlemDoQuinto,
+                           dUma);
+        r.CamadasTirante = static_cast<std::int16_t>(r.Tirante.Camadas.size());
+        if (!DobraCabeNaLargura(larguraLaco, cob, bitolas.Costura, m.Fyk, false))
+            return recusar(VereditoConsolo::DobraNaoCabe, d, 9);
+        if (!DobraCabeNaLargura(larguraLaco, cob, bitolas.Vertical, m.Fyk, true))
+            return recusar(VereditoConsolo::DobraNaoCabe, d, 8);
     }
     r.d = d;
     r.Classe = classe;
@@ -243,6 +338,21 @@ ResultadoConsolo DimensionaConsolo(bool esquerda, bool consolo, const Viga& viga
     // corbel under a direct load (h at the column face).
     r.AsVertical = std::max(0.25 * r.AsTirante, 0.0015 * b * d0);
     if (classe == static_cast<std::int16_t>(ClasseConsolo::Longo)) r.AsVertical = std::max(r.AsVertical, EstribosBalanco(r, m, fyd));
+
+    if (comTirante) {
+        if (!ArranjarCostura(r, m, bitolas, consolo, d0)) return recusar(r.Veredito, r.d);
+        // NBR 9062 7.3.3.4: the loop's bend at least cover + 3.5φ (5φ from φ20) beyond the
+        // bearing. The bearing's centre is taken c/4 from the tip, never moved inward to pass.
+        r.ApoioAPonta = c / 40.0;
+        r.DistanciaLaco = DistanciaLacoApoioCm(cob, phiT);
+        if (c / 20.0 < r.DistanciaLaco - 1e-9) aviso(ChaveAvisoCurtoParaLaco, ChaveTituloBiela);
+        else if (r.ApoioAPonta < r.DistanciaLaco - 1e-9) aviso(ChaveAvisoApoioProximo, ChaveTituloBiela);
+    }
+    if (r.Recesso && r.SuspensaoAlemRecesso > r.LimiteSuspensao + 1e-9) {
+        const double primeira = r.Suspensoes.empty() ? 0.0 : r.Suspensoes.front() - c / 10.0;
+        aviso(primeira > r.LimiteSuspensao + 1e-9 ? ChaveAvisoSuspensaoDobra : ChaveAvisoSuspensaoEspalhada,
+              ChaveTituloBiela);
+    }
     for (double v : {r.AsTirante, r.AsCostura, r.AsSuspensao, r.AsVertical, r.a, r.d, r.Vd})
         if (!std::isfinite(v)) {
             r.Veredito = VereditoConsolo::ValorNaoFinito;

@@ -57,6 +57,11 @@ json JsonConsolo(const ResultadoConsolo& c) {
     if (c.Veredito != VereditoConsolo::Dimensionado) return nullptr;
     json avisos = json::array();
     for (const AvisoConsolo& a : c.Avisos) avisos.push_back(a.Texto);
+    // The tie as laid out: each layer's distance from the tensioned face (cm), its loops and
+    // its legs' places across the width (cm).
+    json camadas = json::array();
+    for (const CamadaTirante& k : c.Tirante.Camadas)
+        camadas.push_back({{"Y", k.Y}, {"Lacos", k.Lacos}, {"Pernas", k.Pernas}});
     return {{"ClasseConsolo", c.Classe},
             {"AsTirante", c.AsTirante},
             {"AsCostura", c.AsCostura},
@@ -68,7 +73,13 @@ json JsonConsolo(const ResultadoConsolo& c) {
             {"CamadasTirante", c.CamadasTirante},
             {"BarrasSuspensao", c.BarrasSuspensao},
             {"Vd", c.Vd},
-            {"Hd", c.Hd}};
+            {"Hd", c.Hd},
+            {"Tirante", camadas},
+            {"LimiteQuinto", c.LimiteQuinto},
+            {"Costuras", c.Costuras},
+            {"CosturasNaZona", c.CosturasNaZona},
+            {"ZonaCostura", {c.ZonaCosturaInicio, c.ZonaCosturaFim}},
+            {"Suspensoes", c.Suspensoes}};
 }
 
 // An end designed on its support: null where the end has no recess (a full-height end) or
