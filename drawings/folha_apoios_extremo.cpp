@@ -47,7 +47,9 @@ double TopoPlantaN1(const TracadoApoios& s, const GeometriaExtremo& g) {
 }
 
 Vista PlantaN1(const TracadoApoios& s, const GeometriaExtremo& g) {
-    const double Y0 = TopoPlantaN1(s, g), w = g.larguraVistas - 2 * s.cob - s.phiT / 10, c = s.cob, L = g.LT;
+    // One loop as the design placed it, its legs its layer's span apart.
+    const double Y0 = TopoPlantaN1(s, g), c = s.cob, L = g.LT;
+    const double w = g.vaoTirante > 0 ? g.vaoTirante : g.larguraVistas - 2 * s.cob - s.phiT / 10;
     if (g.esquerdo) return {{{L, Y0}, {c, Y0}, {c, Y0 - w}, {L, Y0 - w}}, {(c + L) / 2, Y0 - w / 2}};
     const double xR = g.xR;
     return {{{xR - L, Y0 - w}, {xR - c, Y0 - w}, {xR - c, Y0}, {xR - L, Y0}}, {xR - (c + L) / 2, Y0 - w / 2}};
@@ -178,8 +180,19 @@ GeometriaExtremo CalcularGeometria(const TracadoApoios& s, const ExtremoApoios& 
     const double base = g.X0 - (s.phi1 / 20 + s.cob);
     // The tie is drawn to a whole centimetre, rounded up: a tie cut short of its anchorage
     // is weaker than the design (the tolerance keeps 73.0000000001 at 73).
-    g.LT = std::ceil(base + 1.5 * s.lT - 1e-9);
-    g.LC = base + 1.5 * s.lC;
+    double LT = base + 1.5 * s.lT, LC = base + 1.5 * s.lC;
+    for (const CamadaTirante& c : x.Projeto.Tirante.Camadas) g.vaoTirante = std::max(g.vaoTirante, c.Vao);
+    if (!g.cheia && !x.Projeto.Suspensoes.empty()) {
+        // NBR 9062 7.4 (figure 23 as the public sources read it): the nib's tie is anchored in
+        // the full beam, its anchorage in poor bond starting (d_beam − d) past the first hanger;
+        // the nib's horizontal stirrups run 1.5·lb (poor bond) past the recess face (7.4.5.1).
+        const Materiais& m = s.e.viga.Materiais;
+        const double inicio = x.Projeto.Suspensoes.front() + std::max(0.0, x.Projeto.dViga - x.Projeto.d) / 10;
+        LT = std::max(LT, inicio + ComprimentoAncoragem(s.phiT, m, false));
+        LC = std::max(LC, g.c + 1.5 * ComprimentoAncoragem(s.phiC, m, false));
+    }
+    g.LT = std::ceil(LT - 1e-9);
+    g.LC = LC;
     g.LH = base + 1.5 * s.lH;
     // The end's drawing reaches past its longest bar (stitching bars with a longer anchorage
     // than the ties reach further).
@@ -287,21 +300,22 @@ void DesenharExtremoApoio(TracadoApoios& s, ExtremoApoios& x, const GeometriaExt
         porta(g.esquerdo ? tp : invertido(tp));
         notaBarrasViga(c, g.E);
 
-        // N1: the ties, stacked up from the recess's top where the design placed them (its d
-        // runs to their centroid), the least clear gap of NBR 6118 18.3.2.2 apart.
-        double yT = e;
-        const std::vector<double> camadas = CamadasTirante(n.nT, cob, s.phiT);
-        for (int j = 0; j < n.nT; ++j) {
-            yT = e + camadas[static_cast<std::size_t>(j)];
-            marca(Tirante, cob, yT, g.LT, yT);
+        // N1: the ties next to the nib's bearing face, in the layers the design placed them in
+        // (its d runs to their area-weighted centroid), each layer's loops side by side: one
+        // line in the elevation stands for them all.
+        const std::vector<CamadaTirante>& camadas = x.Projeto.Tirante.Camadas;
+        for (std::size_t j = 0; j < camadas.size(); ++j) {
+            const double yT = e + camadas[j].Y;
+            const CadHandle p = marca(Tirante, cob, yT, g.LT, yT);
+            (void)p;
+            x.Quantidade[Tirante] = static_cast<std::int16_t>(x.Quantidade[Tirante] + camadas[j].Lacos - 1);
             marcaHorizontal(Tirante, "N1", 6, yT, cob, g.LT, j > 0);
         }
-        // N2: the stitching bars, evenly between the last tie and the top bar's axis.
-        const double dy = (H - yT - s.dP) / (n.nC + 1);
-        for (int j = 1; j <= n.nC; ++j) {
-            const double y = yT + j * dy;
+        // N2: the stitching bars where the design placed them, in their zone above the tie.
+        for (std::size_t j = 0; j < x.Projeto.Costuras.size(); ++j) {
+            const double y = e + x.Projeto.Costuras[j];
             marca(Costura, cob, y, g.LC, y);
-            marcaHorizontal(Costura, "N2", 6, y, cob, g.LC, j > 1);
+            marcaHorizontal(Costura, "N2", 6, y, cob, g.LC, j > 0);
         }
         if (g.esquerdo) {
             Vista_(s, x, Tirante, PlantaN1(s, g), vistas[Tirante]);

@@ -18,6 +18,7 @@ struct GeometriaExtremo {
     double X0 = 0;            // cm from the end face to the suspension bars' start, plus a cover
     double LT = 0, LC = 0, LH = 0, E = 0;
     double larguraVistas = 0; // width in the N1, N2 and N4 views: b at the left, ADb at the right
+    double vaoTirante = 0;    // cm, a tie loop's legs apart (the widest loop the design placed)
     double xR = 0;            // the right end's end face (drawn x = xR − ξ)
     double X(double xi) const { return esquerdo ? xi : xR - xi; }
 };

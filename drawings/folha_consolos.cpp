@@ -247,10 +247,12 @@ FolhaConsolos DesenharFolhaConsolos(EstadoDesenho& estado, CadHandle dwg, CadHan
         x.Projetado = x.Projeto.Veredito == VereditoConsolo::Dimensionado;
         QString razao = RazaoProjetoConsolo(x.Projeto);
         if (x.Projetado) {
-            const std::int16_t nT = Contagem(x.Projeto.AsTirante, b.AreaTirante);
-            const std::int16_t nS = Contagem(x.Projeto.AsCostura, b.AreaCostura);
+            // The tie and the stitching as the design placed them (never recounted from the
+            // area: the design's d is that of its own layout); the vertical stirrups by area.
+            const std::int16_t nT = x.Projeto.Tirante.Lacos();
+            const std::int16_t nS = static_cast<std::int16_t>(x.Projeto.Costuras.size());
             const std::int16_t nV = Contagem(x.Projeto.AsVertical, b.AreaVertical);
-            if (nT < 0 || nS < 0 || nV < 0) {
+            if (nT <= 0 || nS <= 0 || nT > MaximoBarras || nS > MaximoBarras || nV < 0) {
                 // A count that would wrap or could not be drawn must not turn into one bar.
                 x.Projetado = false;
                 razao = TextoMensagem(1348);
@@ -279,8 +281,15 @@ FolhaConsolos DesenharFolhaConsolos(EstadoDesenho& estado, CadHandle dwg, CadHan
         k.fT = b.Tirante, k.fS = b.Costura, k.fV = b.Vertical, k.fC = b.Necessario;
         k.dT = k.fT / 10, k.dS = k.fS / 10, k.dV = k.fV / 10, k.dC = k.fC / 10;
         k.nT = x.nT, k.nS = x.nS, k.nV = x.nV;
+        for (const CamadaTirante& c : x.Projeto.Tirante.Camadas) {
+            k.camadas.push_back(c.Y);
+            k.lacos.push_back(c.Lacos);
+            k.vao = std::max(k.vao, c.Vao);
+        }
+        k.costuras = x.Projeto.Costuras;
         k.duplo = x.Duplo;
-        k.ancoragem = ComprimentoAncoragem(b.Tirante, v.Materiais);
+        // The tie lies at the top of a deep pour of the column: poor bond (NBR 6118 9.3.1).
+        k.ancoragem = ComprimentoAncoragem(b.Tirante, v.Materiais, false);
         k.fyk = v.Materiais.Fyk;
         if (x.SoPilar) {
             // The column alone, the beam end resting on its top: no bar.

@@ -170,7 +170,7 @@ double LadoConsolo::ComprimentoLacoTirante(double perna) const {
     // Each right-angle bend of radius ρ takes the two tangents' ρ of straight bar and gives back
     // a quarter circle: ρ(2 − π/2) less per bend.
     const double rho = Raio(CodigoTirante, fT);
-    return 2 * perna + (w - 2 * r - dT) - 2 * rho * (2 - 3.14159265358979323846 / 2);
+    return 2 * perna + vao - 2 * rho * (2 - 3.14159265358979323846 / 2);
 }
 
 void LadoConsolo::Interrupcao(double x1, double x2, double y) { DesenhaInterrupcao(s.estado, s.dwg, X(x1), X(x2), y); }

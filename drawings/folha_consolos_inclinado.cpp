@@ -29,13 +29,14 @@ void DesenharConsoloInclinado(LadoConsolo& k) {
     const double tg = std::tan(theta);
     // Half a bar's thickness measured along a horizontal bar up to the sloped cover line.
     auto folgaInclinada = [&](double d) { return tg != 0 ? d / (2 * tg) : 0.0; };
-    // The tie's layers where the design placed them (d to their centroid): one loop each, the
-    // least clear gap of NBR 6118 18.3.2.2 apart.
-    const std::vector<double> camadas = CamadasTirante(k.nT, r, k.fT);
-    auto yT = [&](int i) { return -camadas[static_cast<std::size_t>(i)]; };
-    const double F = e + h - r - dS / 2 + yT(k.nT - 1);
-    const double passo = F / (k.nS + 1);
-    auto yS = [&](int i) { return yT(k.nT - 1) - i * passo; };
+    // The tie's layers where the design placed them (d to their centroid, each layer's loops
+    // side by side), and the stitching bars where it placed them, in their zone.
+    const int nCamadas = static_cast<int>(k.camadas.size());
+    auto yT = [&](int i) { return -k.camadas[static_cast<std::size_t>(i)]; };
+    // Past the last stitching bar: the construction bar along the underside at the column face.
+    auto yS = [&](int i) {
+        return i <= k.nS ? -k.costuras[static_cast<std::size_t>(i - 1)] : -(e + h - r - dS / 2);
+    };
     auto centroX = [&](double xl, double xr) { return k.X((xl + xr) / 2); };
 
     // 1. The construction bar along the tip and the underside, one at each face of the corbel.
@@ -71,12 +72,12 @@ void DesenharConsoloInclinado(LadoConsolo& k) {
         k.Poli({{0, 10}, {0, 0}, {c, 0}, {c, -h}, {0, -h - e}, {0, -h - e - 10}}, 0, false);
         k.Interrupcao(-p, 0, 10);
         k.Interrupcao(-p, 0, -h - e - 10);
-        for (int i = 0; i < k.nT; ++i) {
+        for (int i = 0; i < nCamadas; ++i) {
             const CadHandle b = k.Barra({{c - r, yT(i)}, {-p / 2, yT(i)}}, 0, k.fT, CodigoTirante, 0, false);
-            ++k.ext.Barras[CodigoTirante];
+            k.ext.Barras[CodigoTirante] += k.lacos[static_cast<std::size_t>(i)];
             k.Marca(QStringLiteral("N1"), 6, yT(i) + dT / 2 + 0.64, 0, b, i > 0);
         }
-        const double xl = -p / 2, xr = c - r - dT / 2, yu = -h - e - 12, yd = yu - w + 2 * r + dT;
+        const double xl = -p / 2, xr = c - r - dT / 2, yu = -h - e - 12, yd = yu - k.vao;
         const CadHandle forma = k.Barra(LadoConsolo::Laco(xl, xr, yd, yu), 201, k.fT, CodigoTirante, k.Raio(CodigoTirante, k.fT), true);
         k.Cotar(forma);
         const double L = CadPlineGetLength(forma);
@@ -86,16 +87,16 @@ void DesenharConsoloInclinado(LadoConsolo& k) {
     } else {
         const double ell = k.ancoragem;
         double L = 0;
-        for (int i = 0; i < k.nT; ++i) {
+        for (int i = 0; i < nCamadas; ++i) {
             const CadHandle t = k.Barra({{c - r, yT(i)}, {xa, yT(i)}, {xa, yT(i) - ell}}, 201, k.fT, CodigoTirante,
                                         5 * dT, false);
             L = CadPlineGetLength(t);
-            ++k.ext.Barras[CodigoTirante];
+            k.ext.Barras[CodigoTirante] += k.lacos[static_cast<std::size_t>(i)];
             k.Marca(QStringLiteral("N1"), 6, yT(i) + dT / 2 + 0.64, 0, t, i > 0);
         }
         A = k.ComprimentoLacoTirante(L);
         k.Pesar(b.Tirante, k.nT, A);
-        yB = std::min(yT(k.nT - 1) - ell - 5, -(h + e + 5));
+        yB = std::min(yT(nCamadas - 1) - ell - 5, -(h + e + 5));
         k.Poli({{0, 10}, {0, 0}, {c, 0}, {c, -h}, {0, -h - e}, {0, yB}}, 0, false);
         k.FacePilar(yB);
         yL = yB;
@@ -250,7 +251,7 @@ void DesenharConsoloInclinado(LadoConsolo& k) {
 
     if (!k.duplo) {
         // The tie's loop in oblique view, under the moved construction bar.
-        const double t = w - dT - 2 * r, ob = t / std::sqrt(2.0);
+        const double t = k.vao, ob = t / std::sqrt(2.0);
         const double txl = xa, txr = c - r, yu = yB - r - ob, yd = yu - k.ancoragem;
         CadHandle forma;
         double xRot;

@@ -43,6 +43,12 @@ struct LadoConsolo {
     double fT = 0, fS = 0, fV = 0, fC = 0;
     double dT = 0, dS = 0, dV = 0, dC = 0;
     std::int16_t nT = 0, nS = 0, nV = 0;
+    // The layout the design placed (distances from the top face, cm): the tie's layers with
+    // their loops, and the stitching bars; nT and nS are their totals.
+    std::vector<double> camadas;
+    std::vector<std::int16_t> lacos;
+    std::vector<double> costuras;
+    double vao = 0;  // cm, the widest loop's legs apart, axis to axis (its developed length)
     bool duplo = false;
     double ancoragem = 0;  // cm, of the tie
     double fyk = 500;      // MPa, the steel's: the mandrels of the bends
@@ -55,7 +61,7 @@ struct LadoConsolo {
 
     // The developed length of a single corbel's tie loop: two legs of the elevation's length
     // `perna` (to the tip's cover, with the bend down into the column) joined across the tip in
-    // plan, axis to axis w − 2r − φ, by two right-angle bends on the tie's mandrel.
+    // plan, axis to axis its layer's span (`vao`), by two right-angle bends on the tie's mandrel.
     double ComprimentoLacoTirante(double perna) const;
     // A polyline through the points (mirrored on the right; `inverter` also reverses their
     // order there, so a shape's segment lengths stand on the same side as on the left).

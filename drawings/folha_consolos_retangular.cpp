@@ -55,13 +55,11 @@ void DesenharConsoloRetangular(LadoConsolo& k) {
     const double c = k.c, h = k.h, r = k.r, w = k.w, p = k.p;
     const double dT = k.dT, dS = k.dS, dV = k.dV, dC = k.dC;
     Papel slot[11];
-    // The tie's layers where the design placed them (d to their centroid): one loop each, the
-    // least clear gap of NBR 6118 18.3.2.2 apart.
-    const std::vector<double> camadas = CamadasTirante(k.nT, r, k.fT);
-    auto yT = [&](int i) { return -camadas[static_cast<std::size_t>(i)]; };
-    const double F = h - r - dS / 2 + yT(k.nT - 1);
-    const double passo = F / (k.nS + 1);
-    auto yS = [&](int i) { return yT(k.nT - 1) - i * passo; };
+    // The tie's layers where the design placed them (d to their centroid, each layer's loops
+    // side by side), and the stitching bars where it placed them, in their zone.
+    const int nCamadas = static_cast<int>(k.camadas.size());
+    auto yT = [&](int i) { return -k.camadas[static_cast<std::size_t>(i)]; };
+    auto yS = [&](int i) { return -k.costuras[static_cast<std::size_t>(i - 1)]; };
     const double yC = r - h + dC / 2;
     // A construction bar of its own diameter has its own shape and label ("Constr."), and its
     // mark reads the same; one of the stitching bars' diameter is labelled and marked with them.
@@ -70,17 +68,18 @@ void DesenharConsoloRetangular(LadoConsolo& k) {
         q.X = k.X((xl + xr) / 2);
         q.Y = (yu + yd) / 2;
     };
-    auto elevacao = [&](std::int32_t codigo) {
-        ++slot[codigo].Quantidade;
-        ++k.ext.Barras[codigo];
+    // A bar drawn in the elevation stands for `n` bars: a tie layer for its loops side by side.
+    auto elevacao = [&](std::int32_t codigo, std::int32_t n = 1) {
+        slot[codigo].Quantidade += n;
+        k.ext.Barras[codigo] += n;
     };
 
     if (k.duplo) {
         // Ties and stitching bars run through the column to the corbel on its other face: shown
         // up to the column's middle, their shapes are loops open at that line.
-        for (int i = 0; i < k.nT; ++i) {
+        for (int i = 0; i < nCamadas; ++i) {
             const CadHandle b = k.Barra({{c - r, yT(i)}, {-p / 2, yT(i)}}, 0, k.fT, CodigoTirante, 0, false);
-            elevacao(CodigoTirante);
+            elevacao(CodigoTirante, k.lacos[static_cast<std::size_t>(i)]);
             k.Marca(QStringLiteral("N1"), 6, yT(i) + dT / 2 + 0.64, 0, b, i > 0);
         }
         for (int i = 1; i <= k.nS; ++i) {
@@ -92,7 +91,7 @@ void DesenharConsoloRetangular(LadoConsolo& k) {
         elevacao(CodigoNecessario);
         k.Marca(construcaoPropria ? QStringLiteral("Constr.") : QStringLiteral("N2"), 5, yC + 0.8, 0, bc);
 
-        double xl = -p / 2, xr = c - r - dT / 2, yu = -h - 10 - r, yd = yu - w + 2 * r + dT;
+        double xl = -p / 2, xr = c - r - dT / 2, yu = -h - 10 - r, yd = yu - k.vao;
         CadHandle forma = k.Barra(LadoConsolo::Laco(xl, xr, yd, yu), 201, k.fT, CodigoTirante, k.Raio(CodigoTirante, k.fT), true);
         k.Cotar(forma);
         slot[CodigoTirante].Comprimento = CadPlineGetLength(forma) + 5;
@@ -126,16 +125,16 @@ void DesenharConsoloRetangular(LadoConsolo& k) {
         const double ell = k.ancoragem;
         const double xa = -p + r + 1.25 + dT / 2;
         double L = 0;
-        for (int i = 0; i < k.nT; ++i) {
+        for (int i = 0; i < nCamadas; ++i) {
             const CadHandle t = k.Barra({{c - r, yT(i)}, {xa, yT(i)}, {xa, yT(i) - ell}}, 201, k.fT, CodigoTirante,
                                         5 * dT, false);
             L = CadPlineGetLength(t);
-            elevacao(CodigoTirante);
+            elevacao(CodigoTirante, k.lacos[static_cast<std::size_t>(i)]);
             k.Marca(QStringLiteral("N1"), 6, yT(i) + dT / 2 + 0.64, 0, t, i > 0);
         }
         slot[CodigoTirante].Comprimento = k.ComprimentoLacoTirante(L);
 
-        const double yB = std::min(yT(k.nT - 1) - ell - 5, -(h + 5));
+        const double yB = std::min(yT(nCamadas - 1) - ell - 5, -(h + 5));
         k.Poli({{0, 10}, {0, 0}, {c, 0}, {c, -h}, {0, -h}, {0, yB}}, 0, false);
         k.FacePilar(yB);
 
@@ -165,7 +164,7 @@ void DesenharConsoloRetangular(LadoConsolo& k) {
         }
 
         // The tie's loop in oblique view, under the other shapes.
-        const double t = w - dT - 2 * r, o = t / std::sqrt(2.0);
+        const double t = k.vao, o = t / std::sqrt(2.0);
         xl = xa, xr = c - r, yu = yd - r - o;
         yd = yu - ell;
         forma = k.Barra({{xl, yd}, {xl, yu}, {xr, yu}, {xr + o, yu + o}, {xl + o, yu + o}, {xl + o, yd + o}}, 201,
