@@ -48,44 +48,78 @@ double ArranjoTirante::Centro() const {
     return n > 0 ? soma / n : 0.0;
 }
 
+double ArranjoTirante::RecuoMaximo() const {
+    double r = 0;
+    for (const CamadaTirante& c : Camadas)
+        for (const LacoTirante& l : c.Formas) r = std::max(r, l.Recuo);
+    return r;
+}
+
 namespace {
 
-// The span of one loop's legs on its mandrel and the pitch of neighbouring loops (cm).
+// The span of one loop's legs on its mandrel (cm).
 double VaoMinimoLaco(double phiMm, double fykMPa) { return DiametroPinoBarra(phiMm, fykMPa) / 10.0 + phiMm / 10.0; }
+
+// The outer legs' axes apart within the width (cm).
+double LarguraPernas(double larguraCm, double cobrimentoCm, double phiMm) {
+    return larguraCm - 2.0 * cobrimentoCm - phiMm / 10.0;
+}
 
 }  // namespace
 
 std::int16_t LacosMaximosCamada(double larguraCm, double cobrimentoCm, double phiMm, double fykMPa) {
-    const double W = larguraCm - 2.0 * cobrimentoCm - phiMm / 10.0;  // outer legs' axes apart
+    const double W = LarguraPernas(larguraCm, cobrimentoCm, phiMm);
     const double m = VaoMinimoLaco(phiMm, fykMPa), q = PassoMinimoBarrasCm(phiMm);
     if (!std::isfinite(W) || W < m - 1e-9) return 0;
-    // k loops take k·m + (k − 1)·q.
-    return static_cast<std::int16_t>(std::min(1000.0, std::floor((W + q) / (m + q) + 1e-9)));
+    // Some loop of a layer has no leg between its own: it spans its mandrel, and every other
+    // neighbouring pair is at least a pitch apart. k loops nested in one group take m + 2(k − 1)q,
+    // the least any k take.
+    return static_cast<std::int16_t>(std::min(1000.0, std::floor((W - m) / (2.0 * q) + 1e-9) + 1.0));
+}
+
+std::vector<LacoTirante> LacosCamada(std::int16_t k, double larguraCm, double cobrimentoCm, double phiMm,
+                                     double fykMPa) {
+    std::vector<LacoTirante> lacos;
+    if (k <= 0 || k > LacosMaximosCamada(larguraCm, cobrimentoCm, phiMm, fykMPa)) return lacos;
+    const double W = LarguraPernas(larguraCm, cobrimentoCm, phiMm);
+    const double x0 = cobrimentoCm + phiMm / 20.0;
+    const double m0 = VaoMinimoLaco(phiMm, fykMPa), q = PassoMinimoBarrasCm(phiMm);
+    if (k == 1) return {{x0, x0 + W, 0.0}};
+    if (k * m0 + (k - 1) * q <= W + 1e-9) {
+        // Side by side: every leg one pitch apart where each loop still bends on its mandrel;
+        // else the loops at their mandrel and the room left shared by the gaps between them.
+        const double uniforme = W / (2.0 * k - 1.0);
+        double m = uniforme, g = uniforme;
+        if (uniforme < m0) m = m0, g = (W - k * m0) / (k - 1.0);
+        for (int j = 0; j < k; ++j) lacos.push_back({x0 + j * (m + g), x0 + j * (m + g) + m, 0.0});
+        return lacos;
+    }
+    // Nested: as many groups as fit (G groups of k loops take G·m0 + (2k − G − 1)·q), the
+    // larger groups first, each innermost loop at its mandrel and every other gap alike.
+    int G = 1;
+    while (G + 1 < k && (G + 1) * m0 + (2 * k - G - 2) * q <= W + 1e-9) ++G;
+    const double g = (W - G * m0) / (2.0 * k - G - 1.0);
+    double x = x0;
+    for (int i = 0; i < G; ++i) {
+        const int s = k / G + (i < k % G ? 1 : 0);
+        const double largura = m0 + 2.0 * (s - 1) * g;
+        for (int j = 0; j < s; ++j) lacos.push_back({x + j * g, x + largura - j * g, j * q});
+        x += largura + g;
+    }
+    return lacos;
 }
 
 std::vector<double> PernasCamada(std::int16_t k, double larguraCm, double cobrimentoCm, double phiMm, double fykMPa,
                                  double& vaoLaco, double& espacamentoMaximo) {
     std::vector<double> x;
     vaoLaco = espacamentoMaximo = 0;
-    if (k <= 0) return x;
-    const double W = larguraCm - 2.0 * cobrimentoCm - phiMm / 10.0;
-    const double x0 = cobrimentoCm + phiMm / 20.0;
-    const double m0 = VaoMinimoLaco(phiMm, fykMPa);
-    if (k == 1) {
-        vaoLaco = espacamentoMaximo = W;
-        return {x0, x0 + W};
+    for (const LacoTirante& l : LacosCamada(k, larguraCm, cobrimentoCm, phiMm, fykMPa)) {
+        x.push_back(l.Esquerda);
+        x.push_back(l.Direita);
+        vaoLaco = std::max(vaoLaco, l.Vao());
     }
-    // Every leg one pitch apart where each loop still bends on its mandrel; else the loops at
-    // their mandrel and the room left shared by the gaps between them.
-    const double uniforme = W / (2.0 * k - 1.0);
-    double m = uniforme, q = uniforme;
-    if (uniforme < m0) m = m0, q = (W - k * m0) / (k - 1.0);
-    vaoLaco = m;
-    espacamentoMaximo = std::max(m, q);
-    for (int j = 0; j < k; ++j) {
-        x.push_back(x0 + j * (m + q));
-        x.push_back(x0 + j * (m + q) + m);
-    }
+    std::sort(x.begin(), x.end());
+    for (std::size_t i = 1; i < x.size(); ++i) espacamentoMaximo = std::max(espacamentoMaximo, x[i] - x[i - 1]);
     return x;
 }
 

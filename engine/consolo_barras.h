@@ -33,14 +33,24 @@ bool LacoTiranteCabe(double larguraCm, double cobrimentoCm, double phiMm, double
 
 // ---- The tie laid out in plan and in height (NBR 9062 7.3.3) ------------------------------
 
+// One loop of a layer in plan: a horizontal U of two legs joined at the tip on the mandrel of
+// NBR 6118 table 9.1. Loops stand side by side or nested one inside another; a nested loop's
+// tip stands one least pitch (NBR 6118 18.3.2.2) behind the loop around it, so their bends keep
+// the least clear gap along the corbel as their legs do across it.
+struct LacoTirante {
+    double Esquerda = 0, Direita = 0;  // cm, its legs' axes from one side face
+    double Recuo = 0;                  // cm, its tip set back from the tie's tip (0 outermost)
+    double Vao() const { return Direita - Esquerda; }
+};
+
 // One layer of the tie: its axis's distance from the tensioned face (a corbel's top, a nib's
-// bearing face) and its loops, side by side across the width, each a horizontal U of two
-// legs joined at the tip on the mandrel of NBR 6118 table 9.1.
+// bearing face) and its loops across the width.
 struct CamadaTirante {
-    double Y = 0;                 // cm from the tensioned face
-    std::int16_t Lacos = 0;       // loops (two legs each)
-    std::vector<double> Pernas;   // cm, the legs' axes from one side face, in order
-    double Vao = 0;               // cm, a loop's two legs apart, axis to axis
+    double Y = 0;                     // cm from the tensioned face
+    std::int16_t Lacos = 0;           // loops (two legs each)
+    std::vector<double> Pernas;       // cm, the legs' axes from one side face, in order
+    double Vao = 0;                   // cm, the widest loop's legs apart, axis to axis
+    std::vector<LacoTirante> Formas;  // each loop, left to right (outer before inner)
 };
 
 // The tie as the design placed it: layers from the tensioned face, the upper ones full and
@@ -53,16 +63,24 @@ struct ArranjoTirante {
     // Distance of the area-weighted centroid of the bars as placed from the tensioned face
     // (every bar the same diameter: weighted by the legs of each layer).
     double Centro() const;
+    // The farthest any loop's tip stands behind the tie's tip (cm; 0 without nested loops).
+    double RecuoMaximo() const;
 };
 
-// Loops side by side in one layer within a width (cm): each loop's legs at least the mandrel
-// plus a bar apart (its bend at the tip on table 9.1), neighbouring loops NBR 6118's least
-// clear gap apart (18.3.2.2), the outer legs inside the covers. Spread evenly: all legs one
-// pitch apart where the mandrel allows it, else every loop at its mandrel and the gaps between
-// loops widened alike. The largest count that fits (0 when not even one loop bends).
+// Loops of one layer within a width (cm): each loop's legs at least the mandrel plus a bar
+// apart where nothing lies between them (its bend at the tip on table 9.1), every other pair of
+// neighbouring legs NBR 6118's least clear gap apart (18.3.2.2), the outer legs inside the
+// covers. Side by side where they fit so, spread evenly (all legs one pitch apart where the
+// mandrel allows it, else every loop at its mandrel and the gaps between loops widened alike);
+// else in as many groups of loops nested one inside another as fit, the innermost at its
+// mandrel and every other gap alike. The largest count that fits (nested; 0 when not even one
+// loop bends).
 std::int16_t LacosMaximosCamada(double larguraCm, double cobrimentoCm, double phiMm, double fykMPa);
-// The legs' axes of `k` loops side by side (cm from one side face), the loop's span and the
-// largest gap between neighbouring legs.
+// The `k` loops of one layer as laid out above (empty when they do not fit).
+std::vector<LacoTirante> LacosCamada(std::int16_t k, double larguraCm, double cobrimentoCm, double phiMm,
+                                     double fykMPa);
+// The legs' axes of `k` loops (cm from one side face), the widest loop's span and the largest
+// gap between neighbouring legs.
 std::vector<double> PernasCamada(std::int16_t k, double larguraCm, double cobrimentoCm, double phiMm, double fykMPa,
                                  double& vaoLaco, double& espacamentoMaximo);
 // The fewest loops of one layer whose legs stand at most `espacamentoCm` apart; more than

@@ -279,7 +279,7 @@ ResultadoConsolo DimensionaConsolo(bool esquerda, bool consolo, const Viga& viga
         for (int L = 1; L <= camadasMax && !feito; ++L) {
             for (std::int16_t k = 1; k <= kMax && !feito; ++k) {
                 ArranjoTirante t;
-                for (int j = 0; j < L; ++j) t.Camadas.push_back({YCamadaTirante(j, cob, phiT), j + 1 < L ? kMax : k, {}});
+                for (int j = 0; j < L; ++j) t.Camadas.push_back({YCamadaTirante(j, cob, phiT), j + 1 < L ? kMax : k, {}, 0.0, {}});
                 const double dd = d0 - 10.0 * t.Centro();
                 const std::int16_t kMin = LacosMinimosCamada(larguraLaco, cob, phiT, m.Fyk, std::min(1.5 * phiT, dd / 10.0));
                 if (kMin > kMax) {
@@ -293,6 +293,7 @@ ResultadoConsolo DimensionaConsolo(bool esquerda, bool consolo, const Viga& viga
                 for (CamadaTirante& camada : t.Camadas) {
                     double s = 0;
                     camada.Pernas = PernasCamada(camada.Lacos, larguraLaco, cob, phiT, m.Fyk, camada.Vao, s);
+                    camada.Formas = LacosCamada(camada.Lacos, larguraLaco, cob, phiT, m.Fyk);
                     t.EspacamentoMaximo = std::max(t.EspacamentoMaximo, s);
                 }
                 r.Tirante = t;
@@ -342,9 +343,10 @@ ResultadoConsolo DimensionaConsolo(bool esquerda, bool consolo, const Viga& viga
     if (comTirante) {
         if (!ArranjarCostura(r, m, bitolas, consolo, d0)) return recusar(r.Veredito, r.d);
         // NBR 9062 7.3.3.4: the loop's bend at least cover + 3.5φ (5φ from φ20) beyond the
-        // bearing. The bearing's centre is taken c/4 from the tip, never moved inward to pass.
+        // bearing, the bend of a loop nested inside another as far behind the tip as it stands.
+        // The bearing's centre is taken c/4 from the tip, never moved inward to pass.
         r.ApoioAPonta = c / 40.0;
-        r.DistanciaLaco = DistanciaLacoApoioCm(cob, phiT);
+        r.DistanciaLaco = DistanciaLacoApoioCm(cob, phiT) + r.Tirante.RecuoMaximo();
         if (c / 20.0 < r.DistanciaLaco - 1e-9) aviso(ChaveAvisoCurtoParaLaco, ChaveTituloBiela);
         else if (r.ApoioAPonta < r.DistanciaLaco - 1e-9) aviso(ChaveAvisoApoioProximo, ChaveTituloBiela);
     }

@@ -5,10 +5,13 @@
 // corbels of the fixture).
 #include "engine/consolo_barras.h"
 #include "engine/consolo_dimensiona.h"
+#include "engine/regras_nbr6118.h"
 #include "engine/viga_dimensiona.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 using namespace trelvanto;
@@ -78,6 +81,71 @@ TEST(ConsoloBarras, EspacamentosConstruiveis) {
     EXPECT_EQ(ContarLacos(400, 0.2), 10);
     EXPECT_EQ(ContarLacos(0, 0.2), 1);
     EXPECT_EQ(ContarLacos(100, 0), 0);
+}
+
+// The loops of one tie layer (cover 2.5, CA-50: a loop of φ < 20 spans at least its 5φ mandrel
+// plus a bar, 6φ; neighbouring legs a pitch φ + max(2 cm, φ) apart; W the outer legs' axes
+// apart, b − 5 − φ):
+//  - φ8 in 20 cm (W 14.2): two side by side (2·4.8 + 2.8 = 12.4), each at its mandrel and the
+//    room left between them: [2.9, 7.7] and [12.3, 17.1];
+//  - φ8 in 22 cm (W 16.2): three side by side need 20 and two groups 2·4.8 + 3·2.8 = 18, one
+//    group 4.8 + 4·2.8 = 16: nested, the gaps (16.2 − 4.8)/4 = 2.85, the tips 2.8 apart:
+//    [2.9, 19.1], [5.75, 16.25] and [8.6, 13.4], a fourth would need 21.6;
+//  - φ10 in 30 cm (W 24): four nested (6 + 6·3 = 24 exactly): [3, 27], [6, 24], [9, 21],
+//    [12, 18], their tips 0, 3, 6 and 9 cm behind the tie's.
+// And over many widths and bars: every count up to the largest is laid out with every leg
+// inside the covers, neighbouring legs at least a pitch apart, every loop at least its
+// mandrel wide, loops either apart or one inside the other with its tip a pitch further back.
+TEST(ConsoloBarras, LacosLadoALadoOuAninhados) {
+    struct Caso {
+        double largura, phi;
+        std::vector<std::array<double, 3>> lacos;
+    };
+    const Caso casos[] = {
+        {20, 8, {{{2.9, 7.7, 0}}, {{12.3, 17.1, 0}}}},
+        {22, 8, {{{2.9, 19.1, 0}}, {{5.75, 16.25, 2.8}}, {{8.6, 13.4, 5.6}}}},
+        {30, 10, {{{3, 27, 0}}, {{6, 24, 3}}, {{9, 21, 6}}, {{12, 18, 9}}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.largura);
+        const auto k = static_cast<std::int16_t>(c.lacos.size());
+        EXPECT_EQ(LacosMaximosCamada(c.largura, 2.5, c.phi, 500), k);
+        const std::vector<LacoTirante> l = LacosCamada(k, c.largura, 2.5, c.phi, 500);
+        ASSERT_EQ(l.size(), c.lacos.size());
+        for (std::size_t i = 0; i < l.size(); ++i) {
+            EXPECT_NEAR(l[i].Esquerda, c.lacos[i][0], 1e-9);
+            EXPECT_NEAR(l[i].Direita, c.lacos[i][1], 1e-9);
+            EXPECT_NEAR(l[i].Recuo, c.lacos[i][2], 1e-9);
+        }
+        EXPECT_TRUE(LacosCamada(static_cast<std::int16_t>(k + 1), c.largura, 2.5, c.phi, 500).empty());
+    }
+    for (const double phi : {5.0, 6.3, 8.0, 10.0, 12.5, 16.0, 20.0, 25.0}) {
+        const double m0 = DiametroPinoBarra(phi, 500) / 10 + phi / 10, q = PassoMinimoBarrasCm(phi);
+        for (double largura = 8; largura <= 80; largura += 0.7) {
+            const std::int16_t maximo = LacosMaximosCamada(largura, 2.5, phi, 500);
+            for (std::int16_t k = 1; k <= maximo; ++k) {
+                SCOPED_TRACE(testing::Message() << phi << " " << largura << " " << k);
+                const std::vector<LacoTirante> l = LacosCamada(k, largura, 2.5, phi, 500);
+                ASSERT_EQ(l.size(), static_cast<std::size_t>(k));
+                std::vector<double> pernas;
+                for (const LacoTirante& a : l) {
+                    pernas.push_back(a.Esquerda), pernas.push_back(a.Direita);
+                    EXPECT_GE(a.Vao(), m0 - 1e-9);
+                    for (const LacoTirante& b : l) {
+                        if (&a == &b || !(a.Esquerda < b.Esquerda)) continue;
+                        if (b.Esquerda < a.Direita) {  // b inside a
+                            EXPECT_LT(b.Direita, a.Direita);
+                            EXPECT_GE(b.Recuo, a.Recuo + q - 1e-9);
+                        }
+                    }
+                }
+                std::sort(pernas.begin(), pernas.end());
+                EXPECT_GE(pernas.front(), 2.5 + phi / 20 - 1e-9);
+                EXPECT_LE(pernas.back(), largura - 2.5 - phi / 20 + 1e-9);
+                for (std::size_t i = 1; i < pernas.size(); ++i) EXPECT_GE(pernas[i] - pernas[i - 1], q - 1e-9);
+            }
+        }
+    }
 }
 
 TEST(ConsoloDimensiona, ConsoloLongo) {
@@ -297,8 +365,11 @@ TEST(ConsoloDimensiona, ExtremidadeTipoPilarDobraForcaELargura) {
 // 184800·266.25/(0.9·352.5·434.78) + 1.2·36960/434.78 = 356.72 + 102.01 = 458.73 mm² (2 loops).
 // The cover decides alone where cover + φ/2 passes h/5: a 20 cm corbel (h/5 = 4 cm) takes a
 // φ8 tie under a 3 cover (3.4 cm; two loops in 20 − 6 − 0.8 = 13.2 cm: 2·4.8 + 2.8 = 12.4), not
-// under 4 (4.4 cm). Under 3.5 the width refuses it: the outer legs 12.2 cm apart pass 15φ = 12
-// with one loop, and two need 12.4.
+// under 4 (4.4 cm). Under 3.5 the outer legs stand 12.2 cm apart, past 15φ = 12 with one loop;
+// two loops side by side need 12.4, nested 4.8 + 2·2.8 = 10.4: the inner loop's legs (12.2 −
+// 4.8)/2 = 3.7 cm inside the outer's, at 3.9, 7.6, 12.4 and 16.1, its tip one pitch (2.8 cm)
+// behind. A φ5 tie in a 13.2 cm corbel leaves 13.2 − 5 − 0.5 = 7.7 cm between the outer legs,
+// past 15φ = 7.5, and a second loop needs 3.0 + 2·2.5 = 8.0 even nested: refused for the spacing.
 TEST(ConsoloDimensiona, TiranteNoQuintoDaAltura) {
     Viga v = Base();
     v.LigaConsole = 1;
@@ -331,7 +402,24 @@ TEST(ConsoloDimensiona, TiranteNoQuintoDaAltura) {
     EXPECT_EQ(r.Veredito, VereditoConsolo::Dimensionado);
     v.Materiais.Cobrimento = 3.5;
     r = DimensionaConsolo(true, true, v, 20, 0, b);
-    EXPECT_EQ(r.Veredito, VereditoConsolo::EspacamentoTirante);
+    ASSERT_EQ(r.Veredito, VereditoConsolo::Dimensionado);
+    ASSERT_EQ(r.Tirante.Camadas.size(), 1u);
+    const std::vector<LacoTirante>& lacos = r.Tirante.Camadas[0].Formas;
+    ASSERT_EQ(lacos.size(), 2u);
+    EXPECT_NEAR(lacos[0].Esquerda, 3.9, 1e-12);
+    EXPECT_NEAR(lacos[0].Direita, 16.1, 1e-12);
+    EXPECT_NEAR(lacos[1].Esquerda, 7.6, 1e-12);
+    EXPECT_NEAR(lacos[1].Direita, 12.4, 1e-12);
+    EXPECT_DOUBLE_EQ(lacos[0].Recuo, 0);
+    EXPECT_NEAR(lacos[1].Recuo, 2.8, 1e-12);
+    EXPECT_NEAR(r.Tirante.EspacamentoMaximo, 4.8, 1e-12);
+    {
+        Viga estreita = v;
+        estreita.Materiais.Cobrimento = 2.5, estreita.CEb = 13.2;
+        Bitolas fina = b;
+        fina.Tirante = 5, fina.AreaTirante = 0.2;
+        EXPECT_EQ(DimensionaConsolo(true, true, estreita, 20, 0, fina).Veredito, VereditoConsolo::EspacamentoTirante);
+    }
     v.Materiais.Cobrimento = 4;
     r = DimensionaConsolo(true, true, v, 20, 0, b);
     EXPECT_EQ(r.Veredito, VereditoConsolo::CobrimentoAlemDoQuinto);
@@ -517,12 +605,14 @@ TEST(ConsoloDimensiona, PapelAusenteDaTabelaNaoHerdaArea) {
 }
 
 // NBR 9062's γn 1.1 on the forces of a corbel. b 40, c 30 (a = 225), h 45, C30, cover 3, φ16
-// ties, reaction 300 kN: Vd = 1.1·1.4·300 = 462 kN, Hd = 92.4 kN. One layer (d 412): 644.78 +
-// 255.02 = 899.80 mm², 3 loops; the legs of one loop would stand 40 − 6 − 1.6 = 32.4 cm apart,
-// over 15φ = 24: every layer takes two, so 2 + 2 loops, d = 450 − 30 − 8 − 18 = 394, a/d =
-// 0.571 (short): 462000·225/(0.9·394·434.78) + 1.2·92400/434.78 = 674.24 + 255.02 = 929.26 mm²
-// (without γn 844.78), hangers 462000/434.78 = 1062.6 mm² (without γn 966.0); the strut
-// 462000/(400·394) = 2.93 MPa, under 0.2·fcd = 4.29.
+// ties, reaction 300 kN: Vd = 1.1·1.4·300 = 462 kN, Hd = 92.4 kN. One layer, d = 450 − 30 − 8
+// = 412, a/d = 0.546 (short): 462000·225/(0.9·412·434.78) + 1.2·92400/434.78 = 644.78 + 255.02
+// = 899.80 mm² (without γn 818.0), 3 loops. The outer legs stand 40 − 6 − 1.6 = 32.4 cm apart:
+// three loops side by side need 3·9.6 + 2·3.6 = 36, but two groups (two nested, one alone)
+// need 2·9.6 + 3·3.6 = 30: the innermost at its mandrel, every other gap (32.4 − 19.2)/3 =
+// 4.4 cm, the nested loop's tip 3.6 cm behind. Hangers 462000/434.78 = 1062.6 mm² (without γn
+// 966.0); the strut 462000/(400·412) = 2.80 MPa, under 0.2·fcd = 4.29. The bearing c/4 = 7.5
+// cm from the tip, under cover + 3.5φ + the nested loop's 3.6 = 12.2: told.
 TEST(ConsoloDimensiona, GamaNDaNbr9062NasForcas) {
     Viga v = Base();
     v.Materiais.Fck = 30, v.Materiais.Cobrimento = 3;
@@ -532,12 +622,17 @@ TEST(ConsoloDimensiona, GamaNDaNbr9062NasForcas) {
     EXPECT_DOUBLE_EQ(GamaNConsolo, 1.1);
     EXPECT_NEAR(r.Vd, 462000, 1e-6);
     EXPECT_NEAR(r.Hd, 92400, 1e-6);
-    ASSERT_EQ(r.CamadasTirante, 2);
-    EXPECT_EQ(r.Tirante.Camadas[1].Lacos, 2);
-    EXPECT_DOUBLE_EQ(r.d, 394);
+    ASSERT_EQ(r.CamadasTirante, 1);
+    EXPECT_EQ(r.Tirante.Camadas[0].Lacos, 3);
+    EXPECT_DOUBLE_EQ(r.d, 412);
     EXPECT_EQ(r.Classe, 1);
-    EXPECT_NEAR(r.AsTirante, 929.26, 0.01);
+    EXPECT_NEAR(r.AsTirante, 899.80, 0.01);
     EXPECT_NEAR(r.AsSuspensao, 1062.6, 0.01);
+    const std::vector<double> pernas = {3.8, 8.2, 17.8, 22.2, 26.6, 36.2};
+    ASSERT_EQ(r.Tirante.Camadas[0].Pernas.size(), pernas.size());
+    for (std::size_t i = 0; i < pernas.size(); ++i) EXPECT_NEAR(r.Tirante.Camadas[0].Pernas[i], pernas[i], 1e-9);
+    EXPECT_NEAR(r.Tirante.RecuoMaximo(), 3.6, 1e-12);
+    EXPECT_NEAR(r.DistanciaLaco, 12.2, 1e-12);
     EXPECT_EQ(Textos(r), std::vector<std::int16_t>{ChaveAvisoApoioProximo});
 }
 
@@ -577,11 +672,11 @@ TEST(ConsoloDimensiona, ExtremidadeTipoPilarNaLarguraMostrada) {
 //    with a/(2d)): Vc = 0.6·1.60499·300·429.5 = 124 082 N, (462 000 − 124 082)/(0.9·429.5·
 //    434.78) = 2.01065: 1274.0 mm².
 //  - The engine's own: corbel c 100 (a 750), h 50, b 40, C30, cover 3, φ16 ties, R 120 (Vd
-//    184.8 kN): one layer (d 462) asks 846.6 + 85.0 = 931.6 mm², 3 loops; a loop's legs 40 − 6
-//    − 1.6 = 32.4 apart pass 15φ = 24, so two a layer: 2 + 2 loops, d = 500 − 38 − 18 = 444
-//    (a/d 1.69), 880.95 + 85.01 = 965.96 mm²; Vc = 0.6·1.44823·400·444 = 154 319 N, (184 800 − 154 319)/(0.9·444·434.78) =
-//    0.17545, under ρsw,min·b = 0.2·2.8965/500·400 = 0.46343: 347.57 mm² over a (a quarter of
-//    the tie, 965.96/4 = 241.5; 0.0015·400·500 = 300).
+//    184.8 kN): one layer, d = 500 − 38 = 462 (a/d 1.62): 184800·750/(0.815·462·434.78) +
+//    184800·0.2/434.78 = 846.62 + 85.01 = 931.63 mm², 3 loops, which the 32.4 cm between the
+//    outer legs holds as two groups (one of two nested); Vc = 0.6·1.44823·400·462 = 160 575 N,
+//    (184 800 − 160 575)/(0.9·462·434.78) = 0.13400, under ρsw,min·b = 0.2·2.8965/500·400 =
+//    0.46343: 347.57 mm² over a (a quarter of the tie, 232.9; 0.0015·400·500 = 300).
 TEST(ConsoloDimensiona, LongosComoBalancoEstribosPorCortante) {
     const double fyd = 500 / 1.15;
     Materiais m;
@@ -596,10 +691,10 @@ TEST(ConsoloDimensiona, LongosComoBalancoEstribosPorCortante) {
     v.CEb = 40, v.CEc = 100, v.CEh = 50;
     const auto r = DimensionaConsolo(true, true, v, 120, 0, Areas());
     ASSERT_EQ(r.Veredito, VereditoConsolo::Dimensionado);
-    EXPECT_EQ(r.CamadasTirante, 2);
-    EXPECT_DOUBLE_EQ(r.d, 444);
+    EXPECT_EQ(r.CamadasTirante, 1);
+    EXPECT_DOUBLE_EQ(r.d, 462);
     EXPECT_EQ(r.Classe, 0);
-    EXPECT_NEAR(r.AsTirante, 965.96, 0.01);
+    EXPECT_NEAR(r.AsTirante, 931.63, 0.01);
     EXPECT_NEAR(r.AsVertical, 0.2 * 0.3 * std::pow(30.0, 2.0 / 3.0) / 500 * 400 * 750, 1e-9);
     EXPECT_NEAR(r.AsVertical, 347.58, 0.01);
 }

@@ -154,9 +154,13 @@ TEST(VigaProbe, VigaInteira) {
     EXPECT_NEAR(sv["PosicaoFlecha"].get<double>(), 200.0, 1e-9);  // the symmetric curve's peak
     EXPECT_FALSE(sv["FlechaExcedida"].get<bool>());
 
-    // The right corbel (20 × 45, cover 5, φ10 ties, Vd 154 kN) asks 536.5 mm²; its legs 20 −
-    // 10 − 1 = 9 cm apart take one loop a layer, and h/5 = 9 cm holds layers at 5.5 and 8.5:
-    // two loops, 157 mm², refused (NBR 9062 7.3.3.11) rather than stacked four layers deep.
+    // The right corbel (20 × 45, cover 5, φ10 ties, Vd 154 kN, a 375) asks 458.6 mm² at one
+    // layer (d 395), 473.4 at two (d 380); its outer legs 20 − 10 − 1 = 9 cm apart take one
+    // loop a layer (two need 6 + 2·3 = 12 even nested), and h/5 = 9 cm holds layers at 5.5 and
+    // 8.5: two loops, 314 mm², refused (NBR 9062 7.3.3.11) rather than stacked four layers deep.
+    // The user's way out, which the refusal names: φ12.5 (one loop in 8.75 cm, layers at 5.625
+    // and 8.875, d 377.5, short: 154000·375/(0.9·377.5·434.78) + 1.2·30800/434.78 = 391.1 + 85.0
+    // = 476.1 mm² against 491), or less cover.
     EXPECT_TRUE(r["ConsoloEsq"].is_null());
     EXPECT_TRUE(r["ConsoloDir"].is_null());
 }
@@ -164,10 +168,15 @@ TEST(VigaProbe, VigaInteira) {
 // φ8 ties (0.5 cm², loops of 1.0), layers 2.8 cm apart, the first 2.9 below the top.
 // Vd = 1.1·1.4·100 = 154 kN (NBR 9062's γn), Hd = 30.8 kN.
 // Left: c = 200, a = 150, rough joint μ = 1.0: 0.8·Vd/(fyd·μ) + Hd/fyd = 283.36 + 70.84 =
-// 354.20 mm² → 4 loops; in 20 cm a loop's legs 14.2 apart pass 15φ = 12, so two loops a
-// layer: 2 + 2, layers at 2.9 and 5.7 (within h/5 = 8), d = 400 − 29 − 14 = 357, a/d 0.420
-// (very short), the friction value still governs: 354.20.
-// Right, column-like (arrangement 6) with no column width B: refused (no width), null.
+// 354.20 mm² → 4 loops; in 20 cm a loop's legs 14.2 apart pass 15φ = 12, and three loops need
+// 4.8 + 4·2.8 = 16 even nested, so two loops a layer: 2 + 2, layers at 2.9 and 5.7 (within h/5
+// = 8), d = 400 − 29 − 14 = 357, a/d 0.420 (very short), the friction value still governs: 354.20.
+// Right, column-like (arrangement 6) with the template's column 25 × 35 the editor stores: both
+// corbels as one, b = 2·250, Fd = 200 kN (Vd 308 kN, Hd 61.6 kN), a = 0.75·400 = 300; one layer
+// (d 371, short) asks 308000·300/(0.9·371·434.78) + 1.2·61600/434.78 = 636.5 + 170.0 = 806.6 mm²,
+// 9 loops, and the 25 − 5 − 0.8 = 19.2 cm between the outer legs hold three a layer (nested,
+// 2·4.8 + 3·2.8 = 18), two layers within h/5: six loops, 600 mm². Refused, null (φ12.5 would
+// carry it: two loops a layer, four loops, 980 mm² against 840 at d 352.5).
 TEST(VigaProbe, ConsoloMuitoCurtoETipoPilar) {
     auto s = Roda("consolo_muito_curto.json");
     ASSERT_EQ(s.status, 0);
@@ -224,17 +233,25 @@ TEST(VigaProbe, ExtremosComRecesso) {
 }
 
 // A long corbel keeps Hd/fyd: b 30, c 49.9 (a = 374.25), h 40, cover 3, φ12.5 ties, Vd 154 kN
-// (γn 1.1); two loops a layer (one loop's legs 22.75 apart pass 15φ = 18.75). One layer d =
-// 400 − 30 − 6.25 = 363.75 (a/d 1.029, 517.99 mm², 3 loops > 2); 2 + 2 loops, d = 347.5, a/d
-// 1.077: 154000·374.25/(0.815·347.5·434.78) + 30800/434.78 = 468.06 + 70.84 = 538.90 mm².
+// (γn 1.1). One layer, d = 400 − 30 − 6.25 = 363.75, a/d 1.029:
+// 154000·374.25/(0.815·363.75·434.78) + 30800/434.78 = 447.15 + 70.84 = 517.99 mm², 3 loops.
+// The outer legs stand 30 − 6 − 1.25 = 22.75 cm apart: three loops side by side need 3·7.5 +
+// 2·3.25 = 29, nested in one group 7.5 + 4·3.25 = 20.5: the innermost at its mandrel (7.5),
+// every other gap (22.75 − 7.5)/4 = 3.8125, the legs at 3.625, 7.4375, 11.25, 18.75, 22.5625 and
+// 26.375 cm.
 TEST(VigaProbe, ConsoloLongoComForcaHorizontal) {
     auto s = Roda("consolo_longo_horizontal.json");
     ASSERT_EQ(s.status, 0);
     for (const char* lado : {"ConsoloEsq", "ConsoloDir"}) {
         const json c = s.resultado[lado];
         EXPECT_EQ(c["ClasseConsolo"].get<int>(), 0) << lado;
-        EXPECT_NEAR(c["d"].get<double>(), 347.5, 1e-9) << lado;
-        EXPECT_NEAR(c["AsTirante"].get<double>(), 538.90, 0.01) << lado;
+        EXPECT_NEAR(c["d"].get<double>(), 363.75, 1e-9) << lado;
+        EXPECT_NEAR(c["AsTirante"].get<double>(), 517.99, 0.01) << lado;
+        ASSERT_EQ(c["Tirante"].size(), 1u) << lado;
+        const std::vector<double> pernas = c["Tirante"][0]["Pernas"];
+        const std::vector<double> esperadas = {3.625, 7.4375, 11.25, 18.75, 22.5625, 26.375};
+        ASSERT_EQ(pernas.size(), esperadas.size()) << lado;
+        for (std::size_t i = 0; i < pernas.size(); ++i) EXPECT_NEAR(pernas[i], esperadas[i], 1e-9) << lado;
     }
 }
 

@@ -58,10 +58,14 @@ json JsonConsolo(const ResultadoConsolo& c) {
     json avisos = json::array();
     for (const AvisoConsolo& a : c.Avisos) avisos.push_back(a.Texto);
     // The tie as laid out: each layer's distance from the tensioned face (cm), its loops and
-    // its legs' places across the width (cm).
+    // its legs' places across the width (cm), and each loop's two legs and how far its tip
+    // stands behind the tie's (a loop nested inside another).
     json camadas = json::array();
-    for (const CamadaTirante& k : c.Tirante.Camadas)
-        camadas.push_back({{"Y", k.Y}, {"Lacos", k.Lacos}, {"Pernas", k.Pernas}});
+    for (const CamadaTirante& k : c.Tirante.Camadas) {
+        json formas = json::array();
+        for (const LacoTirante& l : k.Formas) formas.push_back({l.Esquerda, l.Direita, l.Recuo});
+        camadas.push_back({{"Y", k.Y}, {"Lacos", k.Lacos}, {"Pernas", k.Pernas}, {"Formas", formas}});
+    }
     return {{"ClasseConsolo", c.Classe},
             {"AsTirante", c.AsTirante},
             {"AsCostura", c.AsCostura},
