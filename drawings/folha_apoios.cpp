@@ -247,6 +247,13 @@ FolhaApoios DesenharFolhaApoios(EstadoDesenho& estado, CadHandle dwg, CadHandle 
         vistasEsq[c] = temEsq;
         vistasDir[c] = temDir && (!temEsq || dir.Comprimento[c] != esq.Comprimento[c]);
     }
+    // The right end's ties in plan wherever one of its loops is bent unlike every left one.
+    vistasDir[Tirante] = false;
+    for (const FormaTiranteApoio& d : dir.FormasTirante) {
+        bool igual = false;
+        for (const FormaTiranteApoio& l : esq.FormasTirante) igual = igual || MesmoLaco(l, d);
+        vistasDir[Tirante] = vistasDir[Tirante] || !igual;
+    }
     esq.Comprimento = {};
     dir.Comprimento = {};
     DesenharExtremoApoio(s, esq, ge, vistasEsq);

@@ -72,6 +72,10 @@ QString RazaoProjetoConsolo(const ResultadoConsolo& r) {
     return RazaoProjetoConsolo(r.Veredito);
 }
 
+QString TextoCentroApoio(const QString& modelo, double cCm, const QLocale& local) {
+    return SubstituirValores(modelo, TextoCurto(Arredonda(cCm / 4, 1), 1, local));
+}
+
 namespace {
 
 // The number of an "N…" mark; 0 for any other mark.
@@ -284,8 +288,10 @@ FolhaConsolos DesenharFolhaConsolos(EstadoDesenho& estado, CadHandle dwg, CadHan
         for (const CamadaTirante& c : x.Projeto.Tirante.Camadas) {
             k.camadas.push_back(c.Y);
             k.lacos.push_back(c.Lacos);
-            k.vao = std::max(k.vao, c.Vao);
         }
+        k.tirante = &x.Projeto.Tirante;
+        k.formas = FormasTirante(x.Projeto.Tirante, &k.formaDoLaco);
+        k.plantas = CamadasDistintas(x.Projeto.Tirante);
         k.costuras = x.Projeto.Costuras;
         k.duplo = x.Duplo;
         // The tie lies at the top of a deep pour of the column: poor bond (NBR 6118 9.3.1).
@@ -297,8 +303,10 @@ FolhaConsolos DesenharFolhaConsolos(EstadoDesenho& estado, CadHandle dwg, CadHan
             k.Interrupcao(-k.p, 0, -k.H);
         } else if (x.Projetado && x.Inclinado) {
             DesenharConsoloInclinado(k);
+            k.CentroApoio();
         } else if (x.Projetado && ComBarras(x.Arranjo)) {
             DesenharConsoloRetangular(k);
+            k.CentroApoio();
         }
     };
 

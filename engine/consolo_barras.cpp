@@ -57,6 +57,47 @@ double ArranjoTirante::RecuoMaximo() const {
 
 namespace {
 
+bool Iguais(double a, double b) { return std::fabs(a - b) < 1e-6; }
+
+}  // namespace
+
+std::vector<FormaLacoTirante> FormasTirante(const ArranjoTirante& tirante, std::vector<std::vector<int>>* indices) {
+    std::vector<FormaLacoTirante> formas;
+    if (indices) indices->clear();
+    for (const CamadaTirante& c : tirante.Camadas) {
+        std::vector<int> daCamada;
+        for (const LacoTirante& l : c.Formas) {
+            std::size_t i = 0;
+            while (i < formas.size() && !(Iguais(formas[i].Vao, l.Vao()) && Iguais(formas[i].Recuo, l.Recuo))) ++i;
+            if (i == formas.size()) formas.push_back({l.Vao(), l.Recuo, 0});
+            ++formas[i].Quantidade;
+            daCamada.push_back(static_cast<int>(i));
+        }
+        if (indices) indices->push_back(std::move(daCamada));
+    }
+    return formas;
+}
+
+std::vector<std::size_t> CamadasDistintas(const ArranjoTirante& tirante) {
+    auto iguais = [](const CamadaTirante& a, const CamadaTirante& b) {
+        if (a.Formas.size() != b.Formas.size()) return false;
+        for (std::size_t i = 0; i < a.Formas.size(); ++i)
+            if (!Iguais(a.Formas[i].Esquerda, b.Formas[i].Esquerda) || !Iguais(a.Formas[i].Direita, b.Formas[i].Direita) ||
+                !Iguais(a.Formas[i].Recuo, b.Formas[i].Recuo))
+                return false;
+        return true;
+    };
+    std::vector<std::size_t> r;
+    for (std::size_t j = 0; j < tirante.Camadas.size(); ++j) {
+        bool nova = true;
+        for (const std::size_t i : r) nova = nova && !iguais(tirante.Camadas[i], tirante.Camadas[j]);
+        if (nova) r.push_back(j);
+    }
+    return r;
+}
+
+namespace {
+
 // The span of one loop's legs on its mandrel (cm).
 double VaoMinimoLaco(double phiMm, double fykMPa) { return DiametroPinoBarra(phiMm, fykMPa) / 10.0 + phiMm / 10.0; }
 
@@ -132,6 +173,22 @@ std::int16_t LacosMinimosCamada(double larguraCm, double cobrimentoCm, double ph
         if (s <= espacamentoCm + 1e-9) return k;
     }
     return static_cast<std::int16_t>(maximo + 1);
+}
+
+ArranjoTirante MontarTirante(const std::vector<std::int16_t>& lacosPorCamada, double larguraCm, double cobrimentoCm,
+                             double phiMm, double fykMPa) {
+    ArranjoTirante t;
+    for (std::size_t j = 0; j < lacosPorCamada.size(); ++j) {
+        CamadaTirante c;
+        c.Y = YCamadaTirante(static_cast<int>(j), cobrimentoCm, phiMm);
+        c.Lacos = lacosPorCamada[j];
+        double s = 0;
+        c.Pernas = PernasCamada(c.Lacos, larguraCm, cobrimentoCm, phiMm, fykMPa, c.Vao, s);
+        c.Formas = LacosCamada(c.Lacos, larguraCm, cobrimentoCm, phiMm, fykMPa);
+        t.EspacamentoMaximo = std::max(t.EspacamentoMaximo, s);
+        t.Camadas.push_back(std::move(c));
+    }
+    return t;
 }
 
 bool DobraCabeNaLargura(double larguraCm, double cobrimentoCm, double phiMm, double fykMPa, bool estribo) {

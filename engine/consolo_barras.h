@@ -67,6 +67,24 @@ struct ArranjoTirante {
     double RecuoMaximo() const;
 };
 
+// The tie laid out with these loops in its layers (the first nearest the tensioned face), each
+// layer's loops as `LacosCamada` places them, the layers `YCamadaTirante` apart.
+ArranjoTirante MontarTirante(const std::vector<std::int16_t>& lacosPorCamada, double larguraCm, double cobrimentoCm,
+                             double phiMm, double fykMPa);
+
+// The distinct loop shapes of a tie (span and setback: one shape, one bar bent one way), in the
+// order first met (the layer nearest the tensioned face first, across the width), with the
+// loops of each the whole tie holds. `indices`, when given, gets each loop's shape, by layer.
+struct FormaLacoTirante {
+    double Vao = 0, Recuo = 0;  // cm
+    std::int16_t Quantidade = 0;
+};
+std::vector<FormaLacoTirante> FormasTirante(const ArranjoTirante& tirante,
+                                            std::vector<std::vector<int>>* indices = nullptr);
+// The layers whose loops stand differently across the width, each once (the first of the
+// layers laid out alike): the plans a sheet draws to show the tie as it is placed.
+std::vector<std::size_t> CamadasDistintas(const ArranjoTirante& tirante);
+
 // Loops of one layer within a width (cm): each loop's legs at least the mandrel plus a bar
 // apart where nothing lies between them (its bend at the tip on table 9.1), every other pair of
 // neighbouring legs NBR 6118's least clear gap apart (18.3.2.2), the outer legs inside the

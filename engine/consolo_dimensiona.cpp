@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace trelvanto {
 
@@ -271,40 +272,53 @@ ResultadoConsolo DimensionaConsolo(bool esquerda, bool consolo, const Viga& viga
             return recusar(VereditoConsolo::CobrimentoAlemDoQuinto, dUma);
         int camadasMax = 1;
         while (YCamadaTirante(camadasMax, cob, phiT) <= r.LimiteQuinto + 1e-9) ++camadasMax;
-        // The fewest layers that carry the tie at their own d: the upper layers (next to the
-        // tensioned face) full, the last with the fewest loops that carry it, each layer with
-        // at least the loops that keep its legs min(15φ, d) apart (7.3.3.7; horizontal loops
-        // without a welded cross bar). d runs to the centroid of the bars as placed.
-        bool feito = false, larguraCurta = false;
+        // The fewest layers that carry the tie at their own d, and with them the fewest loops,
+        // the upper layers (next to the tensioned face) holding at least as many as those
+        // below and, for one count, as many as they can (the highest centroid; then the loops
+        // least nested): every layer's legs at most min(15φ, d) apart (7.3.3.7; horizontal
+        // loops without a welded cross bar). d runs to the centroid of the bars as placed.
+        bool feito = false, espacoCabe = false;
         for (int L = 1; L <= camadasMax && !feito; ++L) {
-            for (std::int16_t k = 1; k <= kMax && !feito; ++k) {
-                ArranjoTirante t;
-                for (int j = 0; j < L; ++j) t.Camadas.push_back({YCamadaTirante(j, cob, phiT), j + 1 < L ? kMax : k, {}, 0.0, {}});
-                const double dd = d0 - 10.0 * t.Centro();
-                const std::int16_t kMin = LacosMinimosCamada(larguraLaco, cob, phiT, m.Fyk, std::min(1.5 * phiT, dd / 10.0));
-                if (kMin > kMax) {
-                    larguraCurta = true;
-                    continue;
+            std::vector<std::int16_t> lacos(static_cast<std::size_t>(L), 1);
+            ArranjoTirante melhor;
+            double asMelhor = 0, dMelhor = 0;
+            std::int16_t classeMelhor = 0;
+            int nMelhor = 0;
+            // Every count of loops per layer, non-increasing from the top, up to kMax.
+            std::function<void(int, std::int16_t)> tentar = [&](int j, std::int16_t teto) {
+                if (j == L) {
+                    const ArranjoTirante t = MontarTirante(lacos, larguraLaco, cob, phiT, m.Fyk);
+                    const double dd = d0 - 10.0 * t.Centro();
+                    if (!(dd > 0.0) || t.EspacamentoMaximo > std::min(1.5 * phiT, dd / 10.0) + 1e-9) return;
+                    espacoCabe = true;
+                    std::int16_t cl = 0;
+                    const double as = tirante(dd, cl);
+                    const int n = t.Lacos();
+                    if (ContarLacos(as, bitolas.AreaTirante, 1) > n) return;
+                    const bool antes = !feito || n < nMelhor ||
+                                       (n == nMelhor && (t.Centro() < melhor.Centro() - 1e-9 ||
+                                                         (t.Centro() < melhor.Centro() + 1e-9 &&
+                                                          t.RecuoMaximo() < melhor.RecuoMaximo() - 1e-9)));
+                    if (!antes) return;
+                    melhor = t, asMelhor = as, dMelhor = dd, classeMelhor = cl, nMelhor = n;
+                    feito = true;
+                    return;
                 }
-                if (k < kMin) continue;
-                std::int16_t cl = 0;
-                const double as = tirante(dd, cl);
-                if (ContarLacos(as, bitolas.AreaTirante, 1) > t.Lacos()) continue;
-                for (CamadaTirante& camada : t.Camadas) {
-                    double s = 0;
-                    camada.Pernas = PernasCamada(camada.Lacos, larguraLaco, cob, phiT, m.Fyk, camada.Vao, s);
-                    camada.Formas = LacosCamada(camada.Lacos, larguraLaco, cob, phiT, m.Fyk);
-                    t.EspacamentoMaximo = std::max(t.EspacamentoMaximo, s);
+                for (std::int16_t k = 1; k <= teto; ++k) {
+                    lacos[static_cast<std::size_t>(j)] = k;
+                    tentar(j + 1, k);
                 }
-                r.Tirante = t;
-                r.AsTirante = as;
-                classe = cl;
-                d = dd;
-                feito = true;
+            };
+            tentar(0, kMax);
+            if (feito) {
+                r.Tirante = melhor;
+                r.AsTirante = asMelhor;
+                classe = classeMelhor;
+                d = dMelhor;
             }
         }
         if (!feito)
-            return recusar(larguraCurta ? VereditoConsolo::EspacamentoTirante : VereditoConsolo::TiranteAlemDoQuinto,
+            return recusar(espacoCabe ? VereditoConsolo::TiranteAlemDoQuinto : VereditoConsolo::EspacamentoTirante,
                            dUma);
         r.CamadasTirante = static_cast<std::int16_t>(r.Tirante.Camadas.size());
         if (!DobraCabeNaLargura(larguraLaco, cob, bitolas.Costura, m.Fyk, false))
