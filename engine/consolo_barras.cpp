@@ -118,6 +118,14 @@ std::int16_t LacosMaximosCamada(double larguraCm, double cobrimentoCm, double ph
     return static_cast<std::int16_t>(std::min(1000.0, std::floor((W - m) / (2.0 * q) + 1e-9) + 1.0));
 }
 
+std::int16_t LacosLadoALadoCamada(double larguraCm, double cobrimentoCm, double phiMm, double fykMPa) {
+    const double W = LarguraPernas(larguraCm, cobrimentoCm, phiMm);
+    const double m = VaoMinimoLaco(phiMm, fykMPa), q = PassoMinimoBarrasCm(phiMm);
+    if (!std::isfinite(W) || W < m - 1e-9) return 0;
+    // k loops side by side take k·m + (k − 1)·q.
+    return static_cast<std::int16_t>(std::min(1000.0, std::floor((W + q) / (m + q) + 1e-9)));
+}
+
 std::vector<LacoTirante> LacosCamada(std::int16_t k, double larguraCm, double cobrimentoCm, double phiMm,
                                      double fykMPa) {
     std::vector<LacoTirante> lacos;

@@ -94,6 +94,8 @@ std::vector<std::size_t> CamadasDistintas(const ArranjoTirante& tirante);
 // mandrel and every other gap alike. The largest count that fits (nested; 0 when not even one
 // loop bends).
 std::int16_t LacosMaximosCamada(double larguraCm, double cobrimentoCm, double phiMm, double fykMPa);
+// The most loops of one layer side by side, none nested.
+std::int16_t LacosLadoALadoCamada(double larguraCm, double cobrimentoCm, double phiMm, double fykMPa);
 // The `k` loops of one layer as laid out above (empty when they do not fit).
 std::vector<LacoTirante> LacosCamada(std::int16_t k, double larguraCm, double cobrimentoCm, double phiMm,
                                      double fykMPa);

@@ -274,49 +274,56 @@ ResultadoConsolo DimensionaConsolo(bool esquerda, bool consolo, const Viga& viga
         while (YCamadaTirante(camadasMax, cob, phiT) <= r.LimiteQuinto + 1e-9) ++camadasMax;
         // The fewest layers that carry the tie at their own d, and with them the fewest loops,
         // the upper layers (next to the tensioned face) holding at least as many as those
-        // below and, for one count, as many as they can (the highest centroid; then the loops
-        // least nested): every layer's legs at most min(15φ, d) apart (7.3.3.7; horizontal
-        // loops without a welded cross bar). d runs to the centroid of the bars as placed.
+        // below and, for one count, as many as they can (the highest centroid): every layer's
+        // legs at most min(15φ, d) apart (7.3.3.7; horizontal loops without a welded cross
+        // bar). d runs to the centroid of the bars as placed. Loops side by side first: a loop
+        // nested inside another has its bend set back from the bearing (7.3.3.4), so loops are
+        // nested only where no layout of loops side by side carries the tie.
         bool feito = false, espacoCabe = false;
-        for (int L = 1; L <= camadasMax && !feito; ++L) {
-            std::vector<std::int16_t> lacos(static_cast<std::size_t>(L), 1);
-            ArranjoTirante melhor;
-            double asMelhor = 0, dMelhor = 0;
-            std::int16_t classeMelhor = 0;
-            int nMelhor = 0;
-            // Every count of loops per layer, non-increasing from the top, up to kMax.
-            std::function<void(int, std::int16_t)> tentar = [&](int j, std::int16_t teto) {
-                if (j == L) {
-                    const ArranjoTirante t = MontarTirante(lacos, larguraLaco, cob, phiT, m.Fyk);
-                    const double dd = d0 - 10.0 * t.Centro();
-                    if (!(dd > 0.0) || t.EspacamentoMaximo > std::min(1.5 * phiT, dd / 10.0) + 1e-9) return;
-                    espacoCabe = true;
-                    std::int16_t cl = 0;
-                    const double as = tirante(dd, cl);
-                    const int n = t.Lacos();
-                    if (ContarLacos(as, bitolas.AreaTirante, 1) > n) return;
-                    const bool antes = !feito || n < nMelhor ||
-                                       (n == nMelhor && (t.Centro() < melhor.Centro() - 1e-9 ||
-                                                         (t.Centro() < melhor.Centro() + 1e-9 &&
-                                                          t.RecuoMaximo() < melhor.RecuoMaximo() - 1e-9)));
-                    if (!antes) return;
-                    melhor = t, asMelhor = as, dMelhor = dd, classeMelhor = cl, nMelhor = n;
-                    feito = true;
-                    return;
+        auto buscar = [&](std::int16_t teto) {
+            for (int L = 1; L <= camadasMax && !feito; ++L) {
+                std::vector<std::int16_t> lacos(static_cast<std::size_t>(L), 1);
+                ArranjoTirante melhor;
+                double asMelhor = 0, dMelhor = 0;
+                std::int16_t classeMelhor = 0;
+                int nMelhor = 0;
+                // Every count of loops per layer, non-increasing from the top, up to `teto`.
+                std::function<void(int, std::int16_t)> tentar = [&](int j, std::int16_t limite) {
+                    if (j == L) {
+                        const ArranjoTirante t = MontarTirante(lacos, larguraLaco, cob, phiT, m.Fyk);
+                        const double dd = d0 - 10.0 * t.Centro();
+                        if (!(dd > 0.0) || t.EspacamentoMaximo > std::min(1.5 * phiT, dd / 10.0) + 1e-9) return;
+                        espacoCabe = true;
+                        std::int16_t cl = 0;
+                        const double as = tirante(dd, cl);
+                        const int n = t.Lacos();
+                        if (ContarLacos(as, bitolas.AreaTirante, 1) > n) return;
+                        const bool antes = !feito || n < nMelhor ||
+                                           (n == nMelhor && (t.Centro() < melhor.Centro() - 1e-9 ||
+                                                             (t.Centro() < melhor.Centro() + 1e-9 &&
+                                                              t.RecuoMaximo() < melhor.RecuoMaximo() - 1e-9)));
+                        if (!antes) return;
+                        melhor = t, asMelhor = as, dMelhor = dd, classeMelhor = cl, nMelhor = n;
+                        feito = true;
+                        return;
+                    }
+                    for (std::int16_t k = 1; k <= limite; ++k) {
+                        lacos[static_cast<std::size_t>(j)] = k;
+                        tentar(j + 1, k);
+                    }
+                };
+                tentar(0, teto);
+                if (feito) {
+                    r.Tirante = melhor;
+                    r.AsTirante = asMelhor;
+                    classe = classeMelhor;
+                    d = dMelhor;
                 }
-                for (std::int16_t k = 1; k <= teto; ++k) {
-                    lacos[static_cast<std::size_t>(j)] = k;
-                    tentar(j + 1, k);
-                }
-            };
-            tentar(0, kMax);
-            if (feito) {
-                r.Tirante = melhor;
-                r.AsTirante = asMelhor;
-                classe = classeMelhor;
-                d = dMelhor;
             }
-        }
+        };
+        const std::int16_t kLado = LacosLadoALadoCamada(larguraLaco, cob, phiT, m.Fyk);
+        buscar(kLado);
+        if (!feito && kMax > kLado) buscar(kMax);
         if (!feito)
             return recusar(espacoCabe ? VereditoConsolo::TiranteAlemDoQuinto : VereditoConsolo::EspacamentoTirante,
                            dUma);

@@ -18,6 +18,7 @@
 //   side: 2√25.49 + 2B + 2H − 3ρ(2 − π/2) − 2(2ρ·tan(φ/2) − ρφ).
 #include "desenho_teste.h"
 #include "drawings/folha_consolos.h"
+#include "engine/consolo_barras.h"
 #include "engine/viga_armadura.h"
 #include "platform/cad/entidades.h"
 #include "platform/cad/qt/cad_qt.h"
@@ -47,7 +48,34 @@ double EstriboComGanchos(double B, double H, double rho) {
 struct Areas {
     double tirante, costura, vertical;  // mm²
     std::vector<AvisoConsolo> avisos = {};
+    std::vector<std::int16_t> lacos = {};  // the tie's loops per layer; empty: one a layer
 };
+
+// A stand-in design of one end of `e` with these areas, laid out as the engine lays a tie out:
+// its loops (one a layer unless told, as many as the area asks: ContarLacos) by MontarTirante
+// across the corbel's own width (b, or the column's B at arrangements 6-9), the stitching bars
+// (as many as their area asks) evenly between the last tie layer and the construction bar along
+// the underside at the column face (h + e − r − φS/2 from the top).
+ResultadoConsolo ProjetoFixture(const Areas& a, const EntradaFolhaConsolos& e, bool esquerda) {
+    const Viga& v = e.viga;
+    const Bitolas& b = e.bitolas;
+    const double r = v.Materiais.Cobrimento;
+    const std::int16_t arranjo = esquerda ? v.ConsoleEsq : v.ConsoleDir;
+    const double largura = arranjo >= 6 ? (esquerda ? v.CElar : v.CDlar) : (esquerda ? v.CEb : v.CDb);
+    const double altura = (esquerda ? v.CEh : v.CDh) + (arranjo % 2 == 1 ? (esquerda ? v.CEe : v.CDe) : 0);
+    ResultadoConsolo p;
+    p.AsTirante = a.tirante, p.AsCostura = a.costura, p.AsVertical = a.vertical;
+    p.Avisos = a.avisos;
+    std::vector<std::int16_t> lacos = a.lacos;
+    if (lacos.empty()) lacos.assign(static_cast<std::size_t>(ContarLacos(a.tirante, b.AreaTirante, 1)), 1);
+    p.Tirante = MontarTirante(lacos, largura, r, b.Tirante, v.Materiais.Fyk);
+    p.CamadasTirante = static_cast<std::int16_t>(lacos.size());
+    const double y = p.Tirante.Camadas.back().Y, fim = altura - r - b.Costura / 20;
+    const int n = ContarLacos(a.costura, b.AreaCostura, 1);
+    for (int i = 1; i <= n; ++i) p.Costuras.push_back(y + i * (fim - y) / (n + 1));
+    p.CosturasNaZona = static_cast<std::int16_t>(n);
+    return p;
+}
 
 class FolhaConsolosTeste : public DesenhoTeste {
 protected:
@@ -66,12 +94,8 @@ protected:
         e.QuantidadePeca = 2;
         e.local = QLocale::c();
         e.texto = [](int chave) { return chave == 152 || chave == 154 ? QStringLiteral("T%1").arg(chave) : QString(); };
-        e.dimensiona = [esq, dir](bool esquerda, const EntradaFolhaConsolos&) {
-            const Areas& a = esquerda ? esq : dir;
-            ResultadoConsolo r;
-            r.AsTirante = a.tirante, r.AsCostura = a.costura, r.AsVertical = a.vertical;
-            r.Avisos = a.avisos;
-            return r;
+        e.dimensiona = [esq, dir](bool esquerda, const EntradaFolhaConsolos& x) {
+            return ProjetoFixture(esquerda ? esq : dir, x, esquerda);
         };
         return e;
     }
@@ -108,6 +132,8 @@ protected:
     }
 
     FolhaConsolos Desenhar(const EntradaFolhaConsolos& e) { return DesenharFolhaConsolos(estado, dwg, 0, e); }
+    // Whether the right corbel of `f` is the left one's mirror image: its bars and labels.
+    void ConferirEspelho(const FolhaConsolos& f);
 
     int Contar(const std::string& s) const {
         int n = 0;
@@ -122,12 +148,15 @@ protected:
     EstadoDesenho estado;
 };
 
-// The engine designs fixture A's left corbel (c 30, h 40, φ8 ties, reaction 120 kN, Vd = 1.1·
-// 1.4·120 = 184.8 kN with NBR 9062's γn): a = 225; one layer, d = 371: 286.42 + 102.01 =
-// 388.42 mm², 4 loops, and 4 up to four layers (d 329: 425.0 mm², 5 loops); five layers 2.8
-// apart, d = 400 − 29 − 56 = 315: 184800·225/(0.9·315·434.78) + 1.2·36960/434.78 = 337.33 +
-// 102.01 = 439.34 mm², 5 loops.
-// The sheet draws those five layers, whose centroid is the design's d.
+// The engine designs fixture A's left corbel (b 20, c 30, h 40, φ8 ties, reaction 120 kN, Vd =
+// 1.1·1.4·120 = 184.8 kN with NBR 9062's γn): a = 225; h/5 = 8 cm holds layers at 2.9 and 5.7;
+// the outer legs 20 − 5 − 0.8 = 14.2 cm apart take two loops side by side (2·4.8 + 2.8 = 12.4),
+// one alone standing 14.2 apart, past 15φ = 12. One layer of two: d = 371, 286.42 + 102.01 =
+// 388.42 mm², 4 loops; two layers of two, d = 400 − 29 − 14 = 357:
+// 184800·225/(0.9·357·434.78) + 1.2·36960/434.78 = 297.64 + 102.01 = 399.66 mm², 4 loops (400).
+// The sheet draws those two layers, whose centroid is the design's d, each loop where the
+// design placed it: in plan, two loops side by side, [2.9, 7.7] and [12.3, 17.1] from the side
+// face, one shape, "4xN1".
 TEST_F(FolhaConsolosTeste, TieLayersWhereTheDesignPlacedThem) {
     EntradaFolhaConsolos e = FixtureA();
     e.dimensiona = nullptr;
@@ -136,26 +165,135 @@ TEST_F(FolhaConsolosTeste, TieLayersWhereTheDesignPlacedThem) {
     ASSERT_EQ(f.Recusa, RecusaFolhaConsolos::Nenhuma) << f.Mensagem.toStdString();
     const ResultadoConsolo& p = f.Esquerdo.Projeto;
     ASSERT_TRUE(f.Esquerdo.Projetado);
-    EXPECT_EQ(p.CamadasTirante, 5);
-    EXPECT_EQ(f.Esquerdo.nT, p.CamadasTirante);
-    EXPECT_DOUBLE_EQ(p.d, 315);
-    EXPECT_NEAR(p.AsTirante, 439.34, 0.01);
+    EXPECT_EQ(p.CamadasTirante, 2);
+    EXPECT_EQ(f.Esquerdo.nT, 4);
+    EXPECT_EQ(f.Esquerdo.Barras[consolos::CodigoTirante], 4);
+    EXPECT_DOUBLE_EQ(p.d, 357);
+    EXPECT_NEAR(p.AsTirante, 399.66, 0.01);
     std::vector<double> ys;
     for (const cad::Polilinha* b : Barras(consolos::CodigoTirante))
         if (b->vertices.size() == 2 && b->vertices[0].y == b->vertices[1].y && b->vertices[0].x > 0 &&
             b->vertices[0].x < 30)
             ys.push_back(-b->vertices[0].y);
-    ASSERT_EQ(ys.size(), 5u);
+    ASSERT_EQ(ys.size(), 2u);
     std::sort(ys.begin(), ys.end());
-    double soma = 0;
-    for (std::size_t j = 0; j < ys.size(); ++j) {
-        EXPECT_NEAR(ys[j], 2.9 + 2.8 * j, 1e-9);
-        if (j > 0) {
-            EXPECT_GE(ys[j] - ys[j - 1] - 0.8, 2.0 - 1e-9);  // 20 mm clear
-        }
-        soma += ys[j];
+    EXPECT_NEAR(ys[0], 2.9, 1e-9);
+    EXPECT_NEAR(ys[1], 5.7, 1e-9);
+    EXPECT_GE(ys[1] - ys[0] - 0.8, 2.0 - 1e-9);  // 20 mm clear
+    EXPECT_NEAR(40 - (ys[0] + ys[1]) / 2, p.d / 10, 1e-9);
+    // The plan under the left corbel (one band: both layers alike), from −52.5 (−h − 10 − r)
+    // down: the loops' legs at −52.5 − (2.9 − 2.9) and −52.5 − (7.7 − 2.9) = −57.3, and at
+    // −61.9 and −66.7; open at the column's middle (−15), their tips at c − r − dT/2 = 27.1.
+    std::vector<std::vector<cad::Ponto>> plano;
+    for (const cad::Polilinha* b : Barras(consolos::CodigoTirante))
+        if (b->vertices.size() == 4 && b->vertices[0].x < 30) plano.push_back(b->vertices);
+    ASSERT_EQ(plano.size(), 2u);
+    EsperarPontos(plano[0], {{-15, -57.3}, {27.1, -57.3}, {27.1, -52.5}, {-15, -52.5}}, 1e-9);
+    EsperarPontos(plano[1], {{-15, -66.7}, {27.1, -66.7}, {27.1, -61.9}, {-15, -61.9}}, 1e-9);
+    // Its label: 2·42.1 + 4.8 − 2·2.4(2 − π/2) + 5 = 91.94 → 91.9, the four loops of the corbel.
+    EXPECT_EQ(Contar(Rotulo(4, "N1", "8", Laco(42.1, 4.8, 2.4) + 5)), 1);
+}
+
+// Fixture D: the same corbel at both ends (arrangement 0 on both faces: b 22, c 30, h 40,
+// column 30 × 40), its tie laid out as 3 + 2 loops: in 22 cm the outer legs stand 22 − 5 − 0.8 =
+// 16.2 apart; two loops fit side by side (2·4.8 + 2.8 = 12.4) and spread evenly, every leg
+// 16.2/3 = 5.4 apart: [2.9, 8.3], [13.7, 19.1]; three only nested (4.8 + 4·2.8 = 16 ≤ 16.2; side
+// by side 20): the gaps (16.2 − 4.8)/4 = 2.85, [2.9, 19.1], [5.75, 16.25] and [8.6, 13.4], the
+// inner tips 2.8 and 5.6 behind. Four loop shapes, each its own mark, N1 to N4 (the stitching N5,
+// the vertical bars N6, the construction bar N7):
+//   N1 span 16.2, legs −15 … 27.1 (c − r − dT/2): Laco(42.1, 16.2, 2.4) + 5 = 103.34 → 103.3, 1 loop
+//   N2 span 10.5, tip 2.8 behind (24.3): Laco(39.3, 10.5, 2.4) + 5 = 92.04 → 92, 1 loop
+//   N3 span 4.8, tip at 21.5: Laco(36.5, 4.8, 2.4) + 5 = 80.74 → 80.7, 1 loop
+//   N4 span 5.4: Laco(42.1, 5.4, 2.4) + 5 = 92.54 → 92.5, the second layer's 2 loops.
+// In plan (the layers differ: two bands), from −h − 10 − r = −52.5 down: the first layer's loops
+// at −52.5/−68.7, −55.35/−65.85, −58.2/−63; the second's band from −68.7 − 2r = −73.7: −73.7/
+// −79.1 and −84.5/−89.9. The elevation marks each layer with the shapes it holds (N1, N2, N3 on
+// the first line, N4 on the second). φ8 per corbel 103.3 + 92 + 80.7 + 2·92.5 = 461 cm; both
+// 9.22 m, 3.688 kg. The right corbel is the left one's mirror about its column face l = 30 + 22 +
+// 22 + 30 = 104: every bar at x ↦ 104 − x, its marks and labels the left's.
+TEST_F(FolhaConsolosTeste, LoopsSideBySideAndNestedDrawnAsLaidOut) {
+    EntradaFolhaConsolos e = Entrada({0, 133.875, 90, {}, {3, 2}}, {0, 133.875, 90, {}, {3, 2}});
+    Viga& v = e.viga;
+    v.ConsoleEsq = v.ConsoleDir = 0;
+    v.CEb = v.CDb = 22, v.CEc = v.CDc = 30, v.CEh = v.CDh = 40, v.CElar = v.CDlar = 30, v.CEalt = v.CDalt = 40;
+    const FolhaConsolos f = Desenhar(e);
+    ASSERT_EQ(f.Recusa, RecusaFolhaConsolos::Nenhuma);
+    EXPECT_DOUBLE_EQ(f.OrigemConsoloDir, 104);
+    EXPECT_EQ(f.Esquerdo.nT, 5);
+    EXPECT_EQ(f.Esquerdo.Barras[consolos::CodigoTirante], 5);
+    std::vector<std::vector<cad::Ponto>> plano;
+    for (const cad::Polilinha* b : Barras(consolos::CodigoTirante))
+        if (b->vertices.size() == 4 && b->vertices[0].x < 52) plano.push_back(b->vertices);
+    ASSERT_EQ(plano.size(), 5u);
+    EsperarPontos(plano[0], {{-15, -68.7}, {27.1, -68.7}, {27.1, -52.5}, {-15, -52.5}}, 1e-9);
+    EsperarPontos(plano[1], {{-15, -65.85}, {24.3, -65.85}, {24.3, -55.35}, {-15, -55.35}}, 1e-9);
+    EsperarPontos(plano[2], {{-15, -63}, {21.5, -63}, {21.5, -58.2}, {-15, -58.2}}, 1e-9);
+    EsperarPontos(plano[3], {{-15, -79.1}, {27.1, -79.1}, {27.1, -73.7}, {-15, -73.7}}, 1e-9);
+    EsperarPontos(plano[4], {{-15, -89.9}, {27.1, -89.9}, {27.1, -84.5}, {-15, -84.5}}, 1e-9);
+    for (const std::string& r : {Rotulo(1, "N1", "8", Laco(42.1, 16.2, 2.4) + 5), Rotulo(1, "N2", "8", Laco(39.3, 10.5, 2.4) + 5),
+                                 Rotulo(1, "N3", "8", Laco(36.5, 4.8, 2.4) + 5), Rotulo(2, "N4", "8", Laco(42.1, 5.4, 2.4) + 5)})
+        EXPECT_EQ(Contar(r), 2) << r;  // one at each corbel
+    EXPECT_EQ(Contar(Rotulo(1, "N1", "8", 103.34)), 2);
+    EXPECT_EQ(Contar(Rotulo(2, "N4", "8", 92.54)), 2);
+    for (const char* m : {"N1", "N2", "N3", "N4"}) EXPECT_EQ(Contar(m), 2) << m;
+    EXPECT_EQ(Contar("N5"), 6);  // 3 stitching bars at each corbel
+    double aco8 = 0;
+    for (const LinhaConsumo& l : f.Consumo)
+        if (l.Bitola == 8) aco8 = l.Comprimento;
+    EXPECT_NEAR(aco8, 9.22, 1e-9);
+
+    // The right corbel, the exact mirror of the left: every bar (its vertical stirrup's view
+    // apart, drawn beside the tip with its hooks at the upper left) at 104 − x, and every label;
+    // on both faces of the columns, and single (the ties bent down into the column, each loop
+    // shape in oblique view, the layers in plan under them).
+    ConferirEspelho(f);
+    e.TemConsoleEsq = e.TemConsoleDir = false;
+    const FolhaConsolos g = Desenhar(e);
+    ASSERT_EQ(g.Recusa, RecusaFolhaConsolos::Nenhuma);
+    for (const char* m : {"N1", "N2", "N3", "N4"}) EXPECT_GE(Contar(m), 4) << m;  // elevation and plan
+    ConferirEspelho(g);
+}
+
+void FolhaConsolosTeste::ConferirEspelho(const FolhaConsolos& f) {
+    const double l = f.OrigemConsoloDir;
+    auto chave = [l](const cad::Polilinha* p, bool espelhar) {
+        std::vector<std::pair<long, long>> v;
+        for (const cad::Ponto& q : p->vertices)
+            v.push_back({std::lround(100 * (espelhar ? l - q.x : q.x)), std::lround(100 * q.y)});
+        std::sort(v.begin(), v.end());
+        return std::make_tuple(p->dadosUsuario, std::lround(100 * p->largura), v);
+    };
+    std::multiset<decltype(chave(nullptr, false))> esquerda, direita;
+    for (const cad::Polilinha* p : Todas<cad::Polilinha>()) {
+        if (!p->dadosUsuario || (p->dadosUsuario == consolos::CodigoVertical && p->vertices.size() == 7)) continue;
+        double xm = 0;
+        for (const cad::Ponto& q : p->vertices) xm += q.x / static_cast<double>(p->vertices.size());
+        if (xm < l / 2) esquerda.insert(chave(p, true));
+        else direita.insert(chave(p, false));
     }
-    EXPECT_NEAR(40 - soma / 5, p.d / 10, 1e-9);
+    EXPECT_FALSE(esquerda.empty());
+    EXPECT_EQ(esquerda, direita);
+    auto rotulos = [](const ExtremoFolhaConsolos& x) {
+        std::multiset<std::string> r;
+        for (const RotuloConsolo& l : x.Rotulos) r.insert(l.Texto.toStdString());
+        return r;
+    };
+    EXPECT_EQ(rotulos(f.Esquerdo), rotulos(f.Direito));
+}
+
+// Both sheets state the bearing the design assumed: fixture A's left corbel (c 30) marks its
+// centre 30/4 = 7.5 cm from the tip, at x = 22.5 on its top, the note above it.
+TEST_F(FolhaConsolosTeste, TheAssumedBearingCentreIsStated) {
+    const FolhaConsolos f = Desenhar(FixtureA());
+    ASSERT_EQ(f.Recusa, RecusaFolhaConsolos::Nenhuma);
+    const cad::Texto* t = TextoExato("apoio admitido: centro a c/4 = 7.5 cm da ponta");
+    ASSERT_NE(t, nullptr);
+    bool marca = false;
+    for (const cad::Polilinha* p : Todas<cad::Polilinha>())
+        if (p->vertices.size() == 4 && !p->dadosUsuario && std::fabs(p->vertices[0].x - 22.5) < 1e-9 &&
+            p->vertices[0].y == 0)
+            marca = true;
+    EXPECT_TRUE(marca);
 }
 
 TEST_F(FolhaConsolosTeste, CountsLeaveNoPartOfTheAreaOut) {
@@ -181,11 +319,7 @@ TEST_F(FolhaConsolosTeste, CountsLeaveNoPartOfTheAreaOut) {
         if (c.codigo == consolos::CodigoCostura) a.costura = c.as;
         if (c.codigo == consolos::CodigoVertical) a.vertical = c.as;
         EntradaFolhaConsolos e = FixtureA();
-        e.dimensiona = [a](bool, const EntradaFolhaConsolos&) {
-            ResultadoConsolo r;
-            r.AsTirante = a.tirante, r.AsCostura = a.costura, r.AsVertical = a.vertical;
-            return r;
-        };
+        e.dimensiona = [a](bool esquerda, const EntradaFolhaConsolos& x) { return ProjetoFixture(a, x, esquerda); };
         const FolhaConsolos f = Desenhar(e);
         ASSERT_EQ(f.Recusa, RecusaFolhaConsolos::Nenhuma);
         const ExtremoFolhaConsolos& x = f.Esquerdo;
@@ -319,18 +453,20 @@ TEST_F(FolhaConsolosTeste, SteelTableOfFixtureAByHand) {
 TEST_F(FolhaConsolosTeste, SteelTableOfFixtureBByHand) {
     // Left: the column alone, no bar; the right column face at w′ + 20 + c′ = 20 + 20 + 30.
     // Right, a single corbel: nT 4 (3.2), nS 2 (1.587), nV 3 (1.5).
-    //   anchorage of 8 mm: 0.8/4 × 434.78 / (2.25 × 0.21 × 25^(2/3)/1.4) = 30.13 → 31 cm
-    //   (rounded up);
-    //   tie leg xa = −p + r + 1.25 + dT/2 = −25.85; one tie 27.5 + 25.85 + 31 − 4(2 − π/2)
-    //   = 82.6332 (radius 5dT = 4); its loop: two legs joined across the tip, axis to axis
-    //   w − 2r − dT = 14.2, by two bends of ρ 2.4: 2L + 14.2 − 2·2.4(2 − π/2) = 177.4062
-    //   → "4xN1 8mm 177.4cm" (2L + w − 2r = 180.3 before: the loop's bends and its axis left out);
+    //   anchorage of 8 mm in the column, in poor bond (the tie lies at the top of a deep pour,
+    //   NBR 6118 9.3.1: η1·η2 = 2.25·0.7): 0.8/4 × 434.78 / (0.7 × 2.25 × 0.21 × 25^(2/3)/1.4)
+    //   = 43.05 → 44 cm (rounded up; 31 in good bond);
+    //   tie leg xa = −p + r + 1.25 + dT/2 = −25.85; one tie 27.5 + 25.85 + 44 − 4(2 − π/2)
+    //   = 95.6332 (radius 5dT = 4); its loop: two legs joined across the tip, axis to axis
+    //   w − 2r − dT = 14.2, by two bends of ρ 2.4: 2L + 14.2 − 2·2.4(2 − π/2) = 203.4062
+    //   → "4xN1 8mm 203.4cm";
     //   stitching stirrup (c + p − 2r + dS) × (w − 2r − dS) = 55.63 × 14.37, ρ 1.89: 145.4352;
     //   construction stirrup 56 × 14, ρ 3.0: 142.6970; vertical stirrup 15.5 × 35.5, ρ 1.0: 109.6307.
     //   As labelled: 5 mm 3 × 109.6 = 3.288 m → 0.52608 kg; 6.3 mm 2 × 145.4 = 2.908 m →
-    //   0.727 kg; 8 mm 4 × 177.4 = 7.096 m → 2.8384 kg; 10 mm 1.427 m → 0.89901 kg; printed
-    //   0.53, 0.73, 2.84 and 0.90, total 5.00.
+    //   0.727 kg; 8 mm 4 × 203.4 = 8.136 m → 3.2544 kg; 10 mm 1.427 m → 0.89901 kg; printed
+    //   0.53, 0.73, 3.25 and 0.90, total 5.41.
     EXPECT_EQ(ComprimentoAncoragem(8, FixtureB().viga.Materiais), 31);
+    EXPECT_EQ(ComprimentoAncoragem(8, FixtureB().viga.Materiais, false), 44);
     const FolhaConsolos f = Desenhar(FixtureB());
     ASSERT_EQ(f.Recusa, RecusaFolhaConsolos::Nenhuma);
     EXPECT_DOUBLE_EQ(f.OrigemConsoloDir, 70);
@@ -339,16 +475,16 @@ TEST_F(FolhaConsolosTeste, SteelTableOfFixtureBByHand) {
     EXPECT_EQ(f.Esquerdo.Barras, (std::array<std::int32_t, 11>{}));
     ASSERT_EQ(f.Consumo.size(), 4u);
     const double esperado[4][3] = {{5, 3.288, 0.52608}, {6.3, 2.908, 0.727},
-                                   {8, 7.096, 2.8384}, {10, 1.427, 0.89901}};
+                                   {8, 8.136, 3.2544}, {10, 1.427, 0.89901}};
     for (int i = 0; i < 4; ++i) {
         EXPECT_DOUBLE_EQ(f.Consumo[i].Bitola, esperado[i][0]);
         EXPECT_NEAR(f.Consumo[i].Comprimento, esperado[i][1], 1e-5) << esperado[i][0];
         EXPECT_NEAR(f.Consumo[i].Peso, esperado[i][2], 1e-5) << esperado[i][0];
     }
-    EXPECT_NEAR(f.PesoTotal, 5.00, 1e-9);
-    EXPECT_EQ(Contar(Rotulo(4, "N1", "8", 177.4062)), 1);
+    EXPECT_NEAR(f.PesoTotal, 5.41, 1e-9);
+    EXPECT_EQ(Contar(Rotulo(4, "N1", "8", 203.4062)), 1);
     EXPECT_EQ(Contar(Rotulo(2, "N2", "6.3", 145.4352)), 1);
-    EXPECT_EQ(Contar("5.00"), 1);
+    EXPECT_EQ(Contar("5.41"), 1);
     // The column alone on the left: x −30 … 0 down to −40, with its break line.
     bool pilar = false;
     for (const cad::Polilinha* p : Todas<cad::Polilinha>())
@@ -415,6 +551,12 @@ TEST_F(FolhaConsolosTeste, SlopedCorbelMarksAndConstructionBar) {
     // The sheet's own dimension unit; the shared one (the section's cross) is untouched.
     EXPECT_GT(f.UnidadeDesenho, 0);
     EXPECT_EQ(estado.UnidadeDesenho, 0);
+    // Alike at both ends, on both faces of the columns or single: the right corbel is the left
+    // one's mirror image.
+    ConferirEspelho(f);
+    EntradaFolhaConsolos unicos = FixtureC();
+    unicos.TemConsoleEsq = unicos.TemConsoleDir = false;
+    ConferirEspelho(Desenhar(unicos));
 }
 
 // Fixture C's construction bars at both corbels: the U-bar at the lowest level beside the slope
@@ -500,11 +642,9 @@ TEST_F(FolhaConsolosTeste, SlopedCorbelWithEveryLevelAboveTheSlopeWeighsItsStitc
 
 TEST_F(FolhaConsolosTeste, BothEndsWarningsReachTheSheetTagged) {
     EntradaFolhaConsolos e = FixtureA();
-    e.dimensiona = [](bool esquerda, const EntradaFolhaConsolos&) {
-        ResultadoConsolo r;
-        r.AsTirante = 300, r.AsCostura = 100, r.AsVertical = 50;
-        r.Avisos = {esquerda ? AvisoConsolo{154, 156, true} : AvisoConsolo{152, 150, true}};
-        return r;
+    e.dimensiona = [](bool esquerda, const EntradaFolhaConsolos& x) {
+        return ProjetoFixture({300, 100, 50, {esquerda ? AvisoConsolo{154, 156, true} : AvisoConsolo{152, 150, true}}}, x,
+                              esquerda);
     };
     const FolhaConsolos f = Desenhar(e);
     EXPECT_EQ(f.TextoAvisos, QStringLiteral("Consolo esquerdo: T154\r\nConsolo direito: T152"));
@@ -515,10 +655,9 @@ TEST_F(FolhaConsolosTeste, BothEndsWarningsReachTheSheetTagged) {
     EXPECT_DOUBLE_EQ(t->altura, 3.2);
 
     // A design that cannot answer draws nothing of that end and says so.
-    e.dimensiona = [](bool esquerda, const EntradaFolhaConsolos&) {
-        ResultadoConsolo r;
+    e.dimensiona = [](bool esquerda, const EntradaFolhaConsolos& x) {
+        ResultadoConsolo r = ProjetoFixture({300, 100, 50}, x, esquerda);
         if (!esquerda) r.Veredito = VereditoConsolo::AlturaUtilNula;
-        r.AsTirante = 300, r.AsCostura = 100, r.AsVertical = 50;
         return r;
     };
     const FolhaConsolos g = Desenhar(e);
@@ -527,11 +666,10 @@ TEST_F(FolhaConsolosTeste, BothEndsWarningsReachTheSheetTagged) {
     EXPECT_GT(g.Esquerdo.Barras[5], 0);
 
     // Steel no corbel can hold (a count beyond any drawing, or one that would wrap a 16-bit
-    // count into a single bar) is refused for that end in the same way.
-    e.dimensiona = [](bool esquerda, const EntradaFolhaConsolos&) {
-        ResultadoConsolo r;
-        r.AsTirante = esquerda ? 1e7 : 300, r.AsCostura = 100, r.AsVertical = 50;
-        return r;
+    // count into a single bar) is refused for that end in the same way: 1e7 mm² of φ8 is the
+    // 30000 loops ContarLacos holds a count at, 500 at most drawn.
+    e.dimensiona = [](bool esquerda, const EntradaFolhaConsolos& x) {
+        return ProjetoFixture({esquerda ? 1e7 : 300, 100, 50}, x, esquerda);
     };
     const FolhaConsolos h = Desenhar(e);
     EXPECT_TRUE(h.TextoAvisos.startsWith(QStringLiteral("Consolo esquerdo: não dimensionado"))) << h.TextoAvisos.toStdString();

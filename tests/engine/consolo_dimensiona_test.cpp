@@ -605,14 +605,20 @@ TEST(ConsoloDimensiona, PapelAusenteDaTabelaNaoHerdaArea) {
 }
 
 // NBR 9062's γn 1.1 on the forces of a corbel. b 40, c 30 (a = 225), h 45, C30, cover 3, φ16
-// ties, reaction 300 kN: Vd = 1.1·1.4·300 = 462 kN, Hd = 92.4 kN. One layer, d = 450 − 30 − 8
-// = 412, a/d = 0.546 (short): 462000·225/(0.9·412·434.78) + 1.2·92400/434.78 = 644.78 + 255.02
-// = 899.80 mm² (without γn 818.0), 3 loops. The outer legs stand 40 − 6 − 1.6 = 32.4 cm apart:
-// three loops side by side need 3·9.6 + 2·3.6 = 36, but two groups (two nested, one alone)
-// need 2·9.6 + 3·3.6 = 30: the innermost at its mandrel, every other gap (32.4 − 19.2)/3 =
-// 4.4 cm, the nested loop's tip 3.6 cm behind. Hangers 462000/434.78 = 1062.6 mm² (without γn
-// 966.0); the strut 462000/(400·412) = 2.80 MPa, under 0.2·fcd = 4.29. The bearing c/4 = 7.5
-// cm from the tip, under cover + 3.5φ + the nested loop's 3.6 = 12.2: told.
+// ties, reaction 300 kN: Vd = 1.1·1.4·300 = 462 kN, Hd = 92.4 kN. One layer (d 412): 644.78 +
+// 255.02 = 899.80 mm², 3 loops; the outer legs stand 40 − 6 − 1.6 = 32.4 cm apart, over 15φ =
+// 24 with one loop, and side by side a layer holds two (3·9.6 + 2·3.6 = 36 > 32.4): 2 + 2
+// loops, d = 450 − 30 − 8 − 18 = 394, a/d = 0.571 (short): 462000·225/(0.9·394·434.78) +
+// 1.2·92400/434.78 = 674.24 + 255.02 = 929.26 mm² (without γn 844.78), hangers 462000/434.78 =
+// 1062.6 mm² (without γn 966.0); the strut 462000/(400·394) = 2.93 MPa, under 0.2·fcd = 4.29.
+// Three loops fit one layer nested (two groups: 2·9.6 + 3·3.6 = 30), but a nested loop's bend
+// stands back from the bearing: loops are nested only where side by side they cannot carry the
+// tie. At 520 kN (Vd 800.8 kN, Hd 160.16 kN) two layers of two carry 1600 mm² against
+// 800800·225/(0.9·394·434.78) + 1.2·160160/434.78 = 1168.70 + 442.04 = 1610.74; one layer of
+// four nested in one group (9.6 + 6·3.6 = 31.2 ≤ 32.4; the gaps (32.4 − 9.6)/6 = 3.8, the
+// innermost tip 3·3.6 = 10.8 behind) at d 412 asks 1117.63 + 442.04 = 1559.67 mm². Told: over
+// 0.15·30/500·400·412 = 1483.2, τ = 800800/(400·412) = 4.86 MPa over 4.29, and even c/2 = 15 is
+// less than 3 + 5.6 + 10.8 = 19.4: too short for that tie.
 TEST(ConsoloDimensiona, GamaNDaNbr9062NasForcas) {
     Viga v = Base();
     v.Materiais.Fck = 30, v.Materiais.Cobrimento = 3;
@@ -622,18 +628,27 @@ TEST(ConsoloDimensiona, GamaNDaNbr9062NasForcas) {
     EXPECT_DOUBLE_EQ(GamaNConsolo, 1.1);
     EXPECT_NEAR(r.Vd, 462000, 1e-6);
     EXPECT_NEAR(r.Hd, 92400, 1e-6);
-    ASSERT_EQ(r.CamadasTirante, 1);
-    EXPECT_EQ(r.Tirante.Camadas[0].Lacos, 3);
-    EXPECT_DOUBLE_EQ(r.d, 412);
+    ASSERT_EQ(r.CamadasTirante, 2);
+    EXPECT_EQ(r.Tirante.Camadas[1].Lacos, 2);
+    EXPECT_DOUBLE_EQ(r.d, 394);
     EXPECT_EQ(r.Classe, 1);
-    EXPECT_NEAR(r.AsTirante, 899.80, 0.01);
+    EXPECT_NEAR(r.AsTirante, 929.26, 0.01);
     EXPECT_NEAR(r.AsSuspensao, 1062.6, 0.01);
-    const std::vector<double> pernas = {3.8, 8.2, 17.8, 22.2, 26.6, 36.2};
-    ASSERT_EQ(r.Tirante.Camadas[0].Pernas.size(), pernas.size());
-    for (std::size_t i = 0; i < pernas.size(); ++i) EXPECT_NEAR(r.Tirante.Camadas[0].Pernas[i], pernas[i], 1e-9);
-    EXPECT_NEAR(r.Tirante.RecuoMaximo(), 3.6, 1e-12);
-    EXPECT_NEAR(r.DistanciaLaco, 12.2, 1e-12);
+    EXPECT_DOUBLE_EQ(r.Tirante.RecuoMaximo(), 0);
     EXPECT_EQ(Textos(r), std::vector<std::int16_t>{ChaveAvisoApoioProximo});
+
+    const auto n = DimensionaConsolo(true, true, v, 520, 0, Areas());
+    ASSERT_EQ(n.Veredito, VereditoConsolo::Dimensionado);
+    ASSERT_EQ(n.CamadasTirante, 1);
+    EXPECT_EQ(n.Tirante.Camadas[0].Lacos, 4);
+    EXPECT_DOUBLE_EQ(n.d, 412);
+    EXPECT_NEAR(n.AsTirante, 1559.7, 0.05);
+    const std::vector<double> pernas = {3.8, 7.6, 11.4, 15.2, 24.8, 28.6, 32.4, 36.2};
+    ASSERT_EQ(n.Tirante.Camadas[0].Pernas.size(), pernas.size());
+    for (std::size_t i = 0; i < pernas.size(); ++i) EXPECT_NEAR(n.Tirante.Camadas[0].Pernas[i], pernas[i], 1e-9);
+    EXPECT_NEAR(n.Tirante.RecuoMaximo(), 10.8, 1e-12);
+    EXPECT_NEAR(n.DistanciaLaco, 19.4, 1e-12);
+    EXPECT_EQ(Textos(n), (std::vector<std::int16_t>{154, 152, ChaveAvisoCurtoParaLaco}));
 }
 
 // A column-like end (arrangement 7) is designed with the width the editor shows and the sheet
@@ -672,11 +687,11 @@ TEST(ConsoloDimensiona, ExtremidadeTipoPilarNaLarguraMostrada) {
 //    with a/(2d)): Vc = 0.6·1.60499·300·429.5 = 124 082 N, (462 000 − 124 082)/(0.9·429.5·
 //    434.78) = 2.01065: 1274.0 mm².
 //  - The engine's own: corbel c 100 (a 750), h 50, b 40, C30, cover 3, φ16 ties, R 120 (Vd
-//    184.8 kN): one layer, d = 500 − 38 = 462 (a/d 1.62): 184800·750/(0.815·462·434.78) +
-//    184800·0.2/434.78 = 846.62 + 85.01 = 931.63 mm², 3 loops, which the 32.4 cm between the
-//    outer legs holds as two groups (one of two nested); Vc = 0.6·1.44823·400·462 = 160 575 N,
-//    (184 800 − 160 575)/(0.9·462·434.78) = 0.13400, under ρsw,min·b = 0.2·2.8965/500·400 =
-//    0.46343: 347.57 mm² over a (a quarter of the tie, 232.9; 0.0015·400·500 = 300).
+//    184.8 kN): one layer (d 462) asks 846.6 + 85.0 = 931.6 mm², 3 loops; a loop's legs 40 − 6
+//    − 1.6 = 32.4 apart pass 15φ = 24, and side by side a layer holds two: 2 + 2 loops, d = 500
+//    − 38 − 18 = 444 (a/d 1.69), 880.95 + 85.01 = 965.96 mm²; Vc = 0.6·1.44823·400·444 =
+//    154 319 N, (184 800 − 154 319)/(0.9·444·434.78) = 0.17545, under ρsw,min·b = 0.2·2.8965/
+//    500·400 = 0.46343: 347.57 mm² over a (a quarter of the tie, 241.5; 0.0015·400·500 = 300).
 TEST(ConsoloDimensiona, LongosComoBalancoEstribosPorCortante) {
     const double fyd = 500 / 1.15;
     Materiais m;
@@ -691,10 +706,10 @@ TEST(ConsoloDimensiona, LongosComoBalancoEstribosPorCortante) {
     v.CEb = 40, v.CEc = 100, v.CEh = 50;
     const auto r = DimensionaConsolo(true, true, v, 120, 0, Areas());
     ASSERT_EQ(r.Veredito, VereditoConsolo::Dimensionado);
-    EXPECT_EQ(r.CamadasTirante, 1);
-    EXPECT_DOUBLE_EQ(r.d, 462);
+    EXPECT_EQ(r.CamadasTirante, 2);
+    EXPECT_DOUBLE_EQ(r.d, 444);
     EXPECT_EQ(r.Classe, 0);
-    EXPECT_NEAR(r.AsTirante, 931.63, 0.01);
+    EXPECT_NEAR(r.AsTirante, 965.96, 0.01);
     EXPECT_NEAR(r.AsVertical, 0.2 * 0.3 * std::pow(30.0, 2.0 / 3.0) / 500 * 400 * 750, 1e-9);
     EXPECT_NEAR(r.AsVertical, 347.58, 0.01);
 }

@@ -233,25 +233,29 @@ TEST(VigaProbe, ExtremosComRecesso) {
 }
 
 // A long corbel keeps Hd/fyd: b 30, c 49.9 (a = 374.25), h 40, cover 3, φ12.5 ties, Vd 154 kN
-// (γn 1.1). One layer, d = 400 − 30 − 6.25 = 363.75, a/d 1.029:
-// 154000·374.25/(0.815·363.75·434.78) + 30800/434.78 = 447.15 + 70.84 = 517.99 mm², 3 loops.
-// The outer legs stand 30 − 6 − 1.25 = 22.75 cm apart: three loops side by side need 3·7.5 +
-// 2·3.25 = 29, nested in one group 7.5 + 4·3.25 = 20.5: the innermost at its mandrel (7.5),
-// every other gap (22.75 − 7.5)/4 = 3.8125, the legs at 3.625, 7.4375, 11.25, 18.75, 22.5625 and
-// 26.375 cm.
+// (γn 1.1); two loops a layer side by side (one loop's legs 22.75 apart pass 15φ = 18.75; three
+// side by side need 3·7.5 + 2·3.25 = 29). One layer d = 400 − 30 − 6.25 = 363.75 (a/d 1.029,
+// 517.99 mm², 3 loops > 2); 2 + 1 leaves the last layer's legs 22.75 apart; 2 + 2 loops, d =
+// 347.5, a/d 1.077: 154000·374.25/(0.815·347.5·434.78) + 30800/434.78 = 468.06 + 70.84 = 538.90
+// mm², both layers' legs spread evenly 22.75/3 = 7.583 cm apart (each loop at least its 7.5
+// mandrel): 3.625, 11.208, 18.792, 26.375. (Three nested in one
+// layer would carry it, but a nested loop's bend stands back from the bearing: side by side
+// first.)
 TEST(VigaProbe, ConsoloLongoComForcaHorizontal) {
     auto s = Roda("consolo_longo_horizontal.json");
     ASSERT_EQ(s.status, 0);
     for (const char* lado : {"ConsoloEsq", "ConsoloDir"}) {
         const json c = s.resultado[lado];
         EXPECT_EQ(c["ClasseConsolo"].get<int>(), 0) << lado;
-        EXPECT_NEAR(c["d"].get<double>(), 363.75, 1e-9) << lado;
-        EXPECT_NEAR(c["AsTirante"].get<double>(), 517.99, 0.01) << lado;
-        ASSERT_EQ(c["Tirante"].size(), 1u) << lado;
-        const std::vector<double> pernas = c["Tirante"][0]["Pernas"];
-        const std::vector<double> esperadas = {3.625, 7.4375, 11.25, 18.75, 22.5625, 26.375};
-        ASSERT_EQ(pernas.size(), esperadas.size()) << lado;
-        for (std::size_t i = 0; i < pernas.size(); ++i) EXPECT_NEAR(pernas[i], esperadas[i], 1e-9) << lado;
+        EXPECT_NEAR(c["d"].get<double>(), 347.5, 1e-9) << lado;
+        EXPECT_NEAR(c["AsTirante"].get<double>(), 538.90, 0.01) << lado;
+        ASSERT_EQ(c["Tirante"].size(), 2u) << lado;
+        for (const json& camada : c["Tirante"]) {
+            const std::vector<double> pernas = camada["Pernas"];
+            const std::vector<double> esperadas = {3.625, 3.625 + 22.75 / 3, 3.625 + 2 * 22.75 / 3, 26.375};
+            ASSERT_EQ(pernas.size(), esperadas.size()) << lado;
+            for (std::size_t i = 0; i < pernas.size(); ++i) EXPECT_NEAR(pernas[i], esperadas[i], 1e-9) << lado;
+        }
     }
 }
 
