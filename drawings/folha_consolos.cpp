@@ -69,7 +69,14 @@ QString RazaoProjetoConsolo(const ResultadoConsolo& r) {
     // The bend that does not fit names its role: the stitching, the vertical stirrups, the hangers.
     if (r.Veredito == VereditoConsolo::DobraNaoCabe)
         return TextoMensagem(r.PapelAusente == 8 ? 4727 : r.PapelAusente == 7 ? 4728 : 4726);
-    return RazaoProjetoConsolo(r.Veredito);
+    QString razao = RazaoProjetoConsolo(r.Veredito);
+    // A tie refused for its bar or its room names the bars that would carry it.
+    if (!r.TirantesQueCabem.empty()) {
+        QStringList bitolas;
+        for (const double phi : r.TirantesQueCabem) bitolas << QLocale().toString(phi, 'g', 4);
+        razao += QStringLiteral("; ") + SubstituirValores(TextoMensagem(4731), bitolas.join(QStringLiteral(", ")));
+    }
+    return razao;
 }
 
 QString TextoCentroApoio(const QString& modelo, double cCm, const QLocale& local) {

@@ -72,8 +72,42 @@ bool ArranjarCostura(ResultadoConsolo& r, const Materiais& m, const Bitolas& bit
 
 }  // namespace
 
+namespace {
+
+ResultadoConsolo Dimensionar(bool esquerda, bool consolo, const Viga& viga, double reacaoEsq, double reacaoDir,
+                             const Bitolas& bitolas);
+
+// Whether a refusal is the tie's own: its bar, its layers within h/5, its loops in the width.
+bool RecusaDoTirante(VereditoConsolo v) {
+    return v == VereditoConsolo::TiranteNaoCabe || v == VereditoConsolo::CobrimentoAlemDoQuinto ||
+           v == VereditoConsolo::TiranteAlemDoQuinto || v == VereditoConsolo::EspacamentoTirante ||
+           v == VereditoConsolo::BitolaTiranteGrossa;
+}
+
+}  // namespace
+
 ResultadoConsolo DimensionaConsolo(bool esquerda, bool consolo, const Viga& viga, double reacaoEsq, double reacaoDir,
                                    const Bitolas& bitolas) {
+    ResultadoConsolo r = Dimensionar(esquerda, consolo, viga, reacaoEsq, reacaoDir, bitolas);
+    if (!RecusaDoTirante(r.Veredito)) return r;
+    // A tie refused for its bar or its room: the bars of NBR 7480's series with which the same
+    // end would be designed (a larger bar needs fewer loops, a smaller one may take more layers
+    // within h/5 or more loops across), for the refusal to name.
+    for (const double phi : {5.0, 6.3, 8.0, 10.0, 12.5, 16.0, 20.0, 25.0, 32.0, 40.0}) {
+        if (std::fabs(phi - bitolas.Tirante) < 1e-9) continue;
+        Bitolas b = bitolas;
+        b.Tirante = phi;
+        b.AreaTirante = 3.14159265358979323846 * phi * phi / 400.0;  // cm²
+        if (Dimensionar(esquerda, consolo, viga, reacaoEsq, reacaoDir, b).Veredito == VereditoConsolo::Dimensionado)
+            r.TirantesQueCabem.push_back(phi);
+    }
+    return r;
+}
+
+namespace {
+
+ResultadoConsolo Dimensionar(bool esquerda, bool consolo, const Viga& viga, double reacaoEsq, double reacaoDir,
+                             const Bitolas& bitolas) {
     ResultadoConsolo r;
     const Materiais& m = viga.Materiais;
 
@@ -383,5 +417,7 @@ ResultadoConsolo DimensionaConsolo(bool esquerda, bool consolo, const Viga& viga
         }
     return r;
 }
+
+}  // namespace
 
 }  // namespace trelvanto

@@ -74,6 +74,9 @@ inline double DistanciaLacoApoioCm(double cobrimentoCm, double phiMm) {
 
 struct ResultadoConsolo {
     VereditoConsolo Veredito = VereditoConsolo::Dimensionado;
+    // A tie refused for its bar or its room (verdicts 10-14): the diameters of NBR 7480's series
+    // (mm) with which the same end would be designed, for the refusal to name; empty otherwise.
+    std::vector<double> TirantesQueCabem;
     std::int16_t PapelAusente = 0;  // with BitolaAusente: the role code (5 tie, 6 horizontal,
                                     // 7 suspension, 8 vertical, 9 stitching)
     std::int16_t Classe = 0;      // ClasseConsolo: 0 long, 1 short, 2 very short

@@ -332,6 +332,29 @@ TEST(ConsoloDimensiona, TiranteNoQuintoDaAltura) {
     EXPECT_EQ(r.Veredito, VereditoConsolo::CobrimentoAlemDoQuinto);
 }
 
+// A refusal for the tie's room names the bars of NBR 7480's series that would carry it. The
+// right corbel of engine-probe's viga_20x50 (20 × 45, c 50, cover 5, φ10 ties, Vd 154 kN) holds
+// one loop a layer and two layers within h/5 = 9 cm: 314 mm² against 458.6. With φ12.5: one loop
+// in 20 − 10 − 1.25 = 8.75 cm, layers at 5.625 and 8.875, d = 450 − 72.5 = 377.5, short:
+// 154000·375/(0.9·377.5·434.78) + 1.2·30800/434.78 = 390.95 + 85.01 = 475.96 mm² against 491: it
+// fits. φ8 and finer take two loops a layer at most, four in all (φ8 200 mm²); φ16 leaves 8.4
+// cm between the legs of a loop that bends on 8 + 1.6 = 9.6.
+TEST(ConsoloDimensiona, RecusaDoTiranteNomeiaAsBitolasQueCabem) {
+    Viga v = Base();
+    v.Materiais.Cobrimento = 5;
+    v.CDb = 20, v.CDc = 50, v.CDh = 45;
+    Bitolas b = Areas();
+    b.Tirante = 10, b.AreaTirante = 0.8;
+    const auto r = DimensionaConsolo(false, true, v, 0, 100, b);
+    EXPECT_EQ(r.Veredito, VereditoConsolo::TiranteAlemDoQuinto);
+    EXPECT_EQ(r.TirantesQueCabem, std::vector<double>{12.5});
+    b.Tirante = 12.5, b.AreaTirante = 1.227;
+    const auto s = DimensionaConsolo(false, true, v, 0, 100, b);
+    ASSERT_EQ(s.Veredito, VereditoConsolo::Dimensionado);
+    EXPECT_NEAR(s.AsTirante, 475.96, 0.01);
+    EXPECT_TRUE(s.TirantesQueCabem.empty());
+}
+
 // A recessed beam end (figure 0): nib 30 wide, 20 long, 30 high over a 30 cm recess; C25,
 // cover 2.5, rough joint, reaction 120 kN (Vd 184.8 kN, Hd 36.96 kN); main bar φ10, φ5 hangers
 // (0.2 cm²), φ16 ties. Hangers: 184800/434.78 = 425.04 mm² → 10.63 → 11. The main bar turns up

@@ -159,8 +159,8 @@ TEST(VigaProbe, VigaInteira) {
     // loop a layer (two need 6 + 2·3 = 12 even nested), and h/5 = 9 cm holds layers at 5.5 and
     // 8.5: two loops, 314 mm², refused (NBR 9062 7.3.3.11) rather than stacked four layers deep.
     // The user's way out, which the refusal names: φ12.5 (one loop in 8.75 cm, layers at 5.625
-    // and 8.875, d 377.5, short: 154000·375/(0.9·377.5·434.78) + 1.2·30800/434.78 = 391.1 + 85.0
-    // = 476.1 mm² against 491), or less cover.
+    // and 8.875, d 377.5, short: 154000·375/(0.9·377.5·434.78) + 1.2·30800/434.78 = 390.95 + 85.01
+    // = 475.96 mm² against 491), or less cover.
     EXPECT_TRUE(r["ConsoloEsq"].is_null());
     EXPECT_TRUE(r["ConsoloDir"].is_null());
 }
