@@ -72,6 +72,9 @@ std::vector<VistaLaco> PlantasN1(const TracadoApoios& s, const GeometriaExtremo&
         const std::size_t j = g.plantas[banda];
         const CamadaTirante& camada = g.tirante->Camadas[j];
         const double Y0 = TopoPlantaN1(s, g, banda);
+        // Nested loops: each label nearer the tip than its legs' lengths, written halfway along.
+        bool aninhados = false;
+        for (const LacoTirante& l : camada.Formas) aninhados = aninhados || l.Recuo > 0;
         for (std::size_t i = 0; i < camada.Formas.size(); ++i) {
             const LacoTirante& l = camada.Formas[i];
             double seguinte = l.Direita;
@@ -82,8 +85,9 @@ std::vector<VistaLaco> PlantasN1(const TracadoApoios& s, const GeometriaExtremo&
             const double c = s.cob + l.Recuo;
             VistaLaco v;
             v.forma = g.formaDoLaco[j][i];
-            if (g.esquerdo) v.vista = {{{L, yt}, {c, yt}, {c, yb}, {L, yb}}, {(c + L) / 2, yr}};
-            else v.vista = {{{xR - L, yb}, {xR - c, yb}, {xR - c, yt}, {xR - L, yt}}, {xR - (c + L) / 2, yr}};
+            const double xr = aninhados ? c + 0.3 * (L - c) : (c + L) / 2;
+            if (g.esquerdo) v.vista = {{{L, yt}, {c, yt}, {c, yb}, {L, yb}}, {xr, yr}};
+            else v.vista = {{{xR - L, yb}, {xR - c, yb}, {xR - c, yt}, {xR - L, yt}}, {xR - xr, yr}};
             r.push_back(v);
         }
     }

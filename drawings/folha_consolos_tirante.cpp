@@ -18,6 +18,14 @@ std::vector<int> FormasDaCamada(const LadoConsolo& k, int camada) {
     return r;
 }
 
+// Whether a layer holds loops nested one inside another: their labels then stand nearer the
+// tip than the lengths written halfway along their legs, in the narrow gaps between them.
+bool Aninhados(const CamadaTirante& camada) {
+    for (const LacoTirante& l : camada.Formas)
+        if (l.Recuo > 0) return true;
+    return false;
+}
+
 // Where a loop's label or mark stands across the width: between its first leg and the next leg
 // towards the other side (inside a loop that holds no other, between its own legs), from the
 // first leg's axis (cm).
@@ -49,6 +57,7 @@ double PlantasTiranteDuplo(LadoConsolo& k, double yTopo) {
     double y = yTopo, fundo = yTopo;
     for (const std::size_t j : k.plantas) {
         const CamadaTirante& camada = k.tirante->Camadas[j];
+        const bool aninhados = Aninhados(camada);
         for (std::size_t i = 0; i < camada.Formas.size(); ++i) {
             const LacoTirante& l = camada.Formas[i];
             const double yu = y - (l.Esquerda - x0), yd = y - (l.Direita - x0);
@@ -63,7 +72,7 @@ double PlantasTiranteDuplo(LadoConsolo& k, double yTopo) {
             const double L = CadPlineGetLength(forma) + 5;
             k.Pesar(b.Tirante, k.formas[f].Quantidade, L);
             k.Rotulo(CodigoTirante, k.formas[f].Quantidade, k.MarcaTirante(static_cast<int>(f)), b.Tirante, L,
-                     k.X((xl + xr) / 2), yu - MeioDoLaco(camada, l), 0, forma);
+                     k.X(aninhados ? xr - 0.3 * (xr - xl) : (xl + xr) / 2), yu - MeioDoLaco(camada, l), 0, forma);
         }
         fundo = y - W;
         y = fundo - 2 * k.r;
