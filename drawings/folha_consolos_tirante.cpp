@@ -36,6 +36,24 @@ double MeioDoLaco(const CamadaTirante& camada, const LacoTirante& l) {
     return (seguinte - l.Esquerda) / 2;
 }
 
+// One loop of a layer in plan, open towards the column at `xAberto`: its legs where the design
+// placed them across the width, down from the band's top `yTopo`, its tip at the tip's cover
+// less its set-back. The bar, its tip's x and its first leg's y.
+struct LacoEmPlanta {
+    CadHandle barra = 0;
+    double xr = 0, yu = 0;
+};
+
+LacoEmPlanta DesenharLacoEmPlanta(LadoConsolo& k, const LacoTirante& l, double xAberto, double yTopo) {
+    const double x0 = k.r + k.dT / 2;
+    LacoEmPlanta p;
+    p.yu = yTopo - (l.Esquerda - x0);
+    p.xr = k.c - k.r - k.dT / 2 - l.Recuo;
+    p.barra = k.Barra(LadoConsolo::Laco(xAberto, p.xr, yTopo - (l.Direita - x0), p.yu), 201, k.fT, CodigoTirante,
+                      k.Raio(CodigoTirante, k.fT), true);
+    return p;
+}
+
 }  // namespace
 
 void MarcarCamadaTirante(LadoConsolo& k, int camada, CadHandle barra, double y) {
@@ -52,7 +70,7 @@ void MarcarCamadaTirante(LadoConsolo& k, int camada, CadHandle barra, double y) 
 
 double PlantasTiranteDuplo(LadoConsolo& k, double yTopo) {
     const Bitolas& b = k.s.e.bitolas;
-    const double x0 = k.r + k.dT / 2, W = k.w - 2 * k.r - k.dT, xl = -k.p / 2;
+    const double W = k.w - 2 * k.r - k.dT, xl = -k.p / 2;
     std::vector<bool> feita(k.formas.size(), false);
     double y = yTopo, fundo = yTopo;
     for (const std::size_t j : k.plantas) {
@@ -60,10 +78,9 @@ double PlantasTiranteDuplo(LadoConsolo& k, double yTopo) {
         const bool aninhados = Aninhados(camada);
         for (std::size_t i = 0; i < camada.Formas.size(); ++i) {
             const LacoTirante& l = camada.Formas[i];
-            const double yu = y - (l.Esquerda - x0), yd = y - (l.Direita - x0);
-            const double xr = k.c - k.r - k.dT / 2 - l.Recuo;
-            const CadHandle forma = k.Barra(LadoConsolo::Laco(xl, xr, yd, yu), 201, k.fT, CodigoTirante,
-                                            k.Raio(CodigoTirante, k.fT), true);
+            const LacoEmPlanta p = DesenharLacoEmPlanta(k, l, xl, y);
+            const CadHandle forma = p.barra;
+            const double xr = p.xr, yu = p.yu;
             const auto f = static_cast<std::size_t>(k.formaDoLaco[j][i]);
             if (feita[f]) continue;
             feita[f] = true;
@@ -104,17 +121,15 @@ double VistasTiranteSimples(LadoConsolo& k, double xa, double perna, double yTop
     bool varios = false;
     for (const CamadaTirante& c : k.tirante->Camadas) varios = varios || c.Lacos > 1;
     if (!varios) return y;
-    const double x0 = k.r + k.dT / 2, W = k.w - 2 * k.r - k.dT;
+    const double W = k.w - 2 * k.r - k.dT;
     double topo = y - 2 * k.r - 1.5;
     for (const std::size_t j : k.plantas) {
         const CamadaTirante& camada = k.tirante->Camadas[j];
         for (std::size_t i = 0; i < camada.Formas.size(); ++i) {
             const LacoTirante& l = camada.Formas[i];
-            const double yu = topo - (l.Esquerda - x0), yd = topo - (l.Direita - x0);
-            const double xr = k.c - k.r - k.dT / 2 - l.Recuo;
-            const CadHandle h = k.Barra(LadoConsolo::Laco(xa, xr, yd, yu), 201, k.fT, CodigoTirante,
-                                        k.Raio(CodigoTirante, k.fT), true);
-            k.Marca(k.MarcaTirante(k.formaDoLaco[j][i]), (xa + xr) / 2, yu - MeioDoLaco(camada, l), 0, h, i > 0);
+            const LacoEmPlanta p = DesenharLacoEmPlanta(k, l, xa, topo);
+            k.Marca(k.MarcaTirante(k.formaDoLaco[j][i]), (xa + p.xr) / 2, p.yu - MeioDoLaco(camada, l), 0, p.barra,
+                    i > 0);
         }
         y = topo - W;
         topo = y - 2 * k.r - 1.5;
