@@ -172,17 +172,6 @@ std::vector<double> PernasCamada(std::int16_t k, double larguraCm, double cobrim
     return x;
 }
 
-std::int16_t LacosMinimosCamada(double larguraCm, double cobrimentoCm, double phiMm, double fykMPa,
-                                double espacamentoCm) {
-    const std::int16_t maximo = LacosMaximosCamada(larguraCm, cobrimentoCm, phiMm, fykMPa);
-    for (std::int16_t k = 1; k <= maximo; ++k) {
-        double vao = 0, s = 0;
-        PernasCamada(k, larguraCm, cobrimentoCm, phiMm, fykMPa, vao, s);
-        if (s <= espacamentoCm + 1e-9) return k;
-    }
-    return static_cast<std::int16_t>(maximo + 1);
-}
-
 ArranjoTirante MontarTirante(const std::vector<std::int16_t>& lacosPorCamada, double larguraCm, double cobrimentoCm,
                              double phiMm, double fykMPa) {
     ArranjoTirante t;

@@ -53,9 +53,10 @@ struct CamadaTirante {
     std::vector<LacoTirante> Formas;  // each loop, left to right (outer before inner)
 };
 
-// The tie as the design placed it: layers from the tensioned face, the upper ones full and
-// the last with the loops the tie still needs (its loops may then stand wider apart: a loop's
-// shape is its layer's); the sheets, the steel tables and a bar click draw and count from it.
+// The tie as the design placed it: layers from the tensioned face, each holding at least as
+// many loops as the layers below it (a layer with fewer loops spreads them wider apart, and a
+// loop's shape is its place in its layer's); the sheets, the steel tables and a bar click draw
+// and count from it.
 struct ArranjoTirante {
     std::vector<CamadaTirante> Camadas;
     double EspacamentoMaximo = 0; // cm, the largest gap between neighbouring legs in plan
@@ -103,11 +104,6 @@ std::vector<LacoTirante> LacosCamada(std::int16_t k, double larguraCm, double co
 // gap between neighbouring legs.
 std::vector<double> PernasCamada(std::int16_t k, double larguraCm, double cobrimentoCm, double phiMm, double fykMPa,
                                  double& vaoLaco, double& espacamentoMaximo);
-// The fewest loops of one layer whose legs stand at most `espacamentoCm` apart; more than
-// `LacosMaximosCamada` when none that fit do.
-std::int16_t LacosMinimosCamada(double larguraCm, double cobrimentoCm, double phiMm, double fykMPa,
-                                double espacamentoCm);
-
 // The layer `j` (0 the nearest the tensioned face): its axis's distance from that face, the
 // least clear gap of NBR 6118 18.3.2.2 between layers.
 inline double YCamadaTirante(int j, double cobrimentoCm, double phiMm) {

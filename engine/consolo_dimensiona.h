@@ -89,8 +89,8 @@ struct ResultadoConsolo {
     double b = 0.0, c = 0.0, h = 0.0, e = 0.0;  // mm
     double a = 0.0, d = 0.0;                    // mm, lever arm and effective depth
     // The bars the design was placed with (consolo_barras.h), as the sheets draw them: the
-    // tie's layers (one loop each; 0 at a full-height end, which has no tie) and, at a recessed
-    // end, the hangers whose centroid ends the lever arm (0 elsewhere).
+    // tie's layers (their loops in `Tirante`; 0 at a full-height end, which has no tie) and, at
+    // a recessed end, the hangers whose centroid ends the lever arm (0 elsewhere).
     bool Recesso = false;                       // a beam end with a nib over a recess
     std::int16_t CamadasTirante = 0;
     std::int16_t BarrasSuspensao = 0;
