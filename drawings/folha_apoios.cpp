@@ -32,19 +32,18 @@ QString TextoAvisosExtremo(const EntradaFolhaApoios& e, const ResultadoConsolo& 
     return s;
 }
 
-// Whether a notched end's ties and stitching bars fit its nib as the sheet lays them out: the
-// ties in the layers the design placed them in, up from the recess's top, the stitching bars
-// evenly between the last tie and the top bar's axis, no two of them closer than the thicker bar.
+// Whether a notched end's ties and stitching bars, where the design placed them up from the
+// nib's bearing face, stay under the top bar (the design keeps the stitching clear of it).
 bool BarrasCabemNoDente(const EntradaFolhaApoios& e, const ExtremoApoios& x) {
     const Viga& v = e.viga;
     const Bitolas& b = e.bitolas;
     const double cob = v.Materiais.Cobrimento;
-    const double recesso = x.Esquerdo ? v.AEh : v.ADh, H = recesso + (x.Esquerdo ? v.AEa : v.ADa);
+    const double a = x.Esquerdo ? v.AEa : v.ADa;
     const double dP = b.Porta / 20 + cob;
-    const std::vector<double> camadas = CamadasTirante(x.Contagem.nT, cob, b.Tirante);
-    const double yT = recesso + (camadas.empty() ? 0 : camadas.back());
-    const double passo = (H - yT - dP) / (x.Contagem.nC + 1);
-    return passo >= std::max({b.Tirante, b.Costura, b.Porta}) / 10;
+    double topo = 0;
+    for (const CamadaTirante& c : x.Projeto.Tirante.Camadas) topo = std::max(topo, c.Y + b.Tirante / 20);
+    for (const double y : x.Projeto.Costuras) topo = std::max(topo, y + b.Costura / 20);
+    return topo <= a - dP - b.Porta / 20 + 1e-9;
 }
 
 // Whether the right end repeats the left one: the same figure and the same nib, recess and
@@ -67,8 +66,11 @@ std::int16_t ContarBarrasApoio(double areaProjetoMm2, double areaBarraCm2, std::
 
 ContagemApoio ContarBarrasApoio(const ResultadoConsolo& p, const Bitolas& b) {
     ContagemApoio n;
-    n.nT = ContarBarrasApoio(p.AsTirante, b.AreaTirante, 1);
-    n.nC = ContarBarrasApoio(p.AsCostura, b.AreaCostura, 1);
+    // A nib's tie and stitching as the design placed them (its d is that of its own layout);
+    // a full-height end, which has none, by area as before.
+    const bool desenhado = !p.Tirante.Camadas.empty();
+    n.nT = desenhado ? p.Tirante.Lacos() : ContarBarrasApoio(p.AsTirante, b.AreaTirante, 1);
+    n.nC = desenhado ? static_cast<std::int16_t>(p.Costuras.size()) : ContarBarrasApoio(p.AsCostura, b.AreaCostura, 1);
     n.nS = ContarBarrasApoio(p.AsSuspensao, b.AreaSuspensao, 1);
     n.nV = ContarBarrasApoio(p.AsVertical, b.AreaVertical, 3);
     n.nH = ContarBarrasApoio(p.AsCostura, b.AreaHorizontal, 1);
@@ -164,7 +166,7 @@ FolhaApoios DesenharFolhaApoios(EstadoDesenho& estado, CadHandle dwg, CadHandle 
             f.ExtremoRecusadoEsquerdo = x->Esquerdo;
             f.Mensagem = SubstituirValores(AplicarQuebras(TextoApoios(e, ChaveProjetoRecusado)),
                                            TextoApoios(e, x->Esquerdo ? ChaveApoioEsquerdo : ChaveApoioDireito),
-                                           RazaoProjetoConsolo(x->Projeto.Veredito));
+                                           RazaoProjetoConsolo(x->Projeto));
             return Recusar(dwg, f);
         }
         x->Contagem = ContarBarrasApoio(x->Projeto, e.bitolas);
@@ -244,6 +246,13 @@ FolhaApoios DesenharFolhaApoios(EstadoDesenho& estado, CadHandle dwg, CadHandle 
         const bool temEsq = esq.Comprimento[c] > 0, temDir = dir.Comprimento[c] > 0;
         vistasEsq[c] = temEsq;
         vistasDir[c] = temDir && (!temEsq || dir.Comprimento[c] != esq.Comprimento[c]);
+    }
+    // The right end's ties in plan wherever one of its loops is bent unlike every left one.
+    vistasDir[Tirante] = false;
+    for (const FormaTiranteApoio& d : dir.FormasTirante) {
+        bool igual = false;
+        for (const FormaTiranteApoio& l : esq.FormasTirante) igual = igual || MesmoLaco(l, d);
+        vistasDir[Tirante] = vistasDir[Tirante] || !igual;
     }
     esq.Comprimento = {};
     dir.Comprimento = {};

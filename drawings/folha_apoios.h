@@ -80,6 +80,15 @@ enum class RecusaApoios : std::int16_t {
 // More bars of one mark at one end than any support holds: the bar table is wrong.
 constexpr std::int16_t MaximoBarrasApoio = 999;
 
+// One shape of the tie's loops at an end: the loops of a layer differ where some are nested
+// inside others, and from another layer's where the last layer holds fewer loops.
+struct FormaTiranteApoio {
+    double Vao = 0, Recuo = 0;       // cm, the legs apart (axes) and the tip set back
+    std::int16_t Quantidade = 0;     // loops of this shape at the end
+    double Comprimento = 0;          // cm, one loop's developed length (one decimal)
+    int Numero = 0;                  // its mark's number on the sheet (N1, N6, …)
+};
+
 // One end as designed, counted and drawn.
 struct ExtremoApoios {
     bool Esquerdo = true;
@@ -92,6 +101,9 @@ struct ExtremoApoios {
     // (cm, one decimal) with this end's own dimensions.
     std::array<std::int16_t, 10> Quantidade{};
     std::array<double, 10> Comprimento{};
+    // The tie's loops by shape (their counts add up to Quantidade[5]; Comprimento[5] is the
+    // first's): each shape has its own mark, label and length.
+    std::vector<FormaTiranteApoio> FormasTirante;
     QString Avisos;                    // this end's warnings, one per line
 };
 

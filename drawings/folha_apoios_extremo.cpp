@@ -2,6 +2,7 @@
 // section and plan views of those bars, from which each mark's developed length is taken.
 // Also the break lines that separate the two ends.
 #include "drawings/folha_apoios_interno.h"
+#include "drawings/folha_consolos.h"
 #include "engine/consolo_barras.h"
 #include "engine/regras_nbr6118.h"
 #include "engine/viga_armadura.h"
@@ -40,22 +41,62 @@ struct Vista {
 };
 
 // The plans stand over the elevation, each a cover and a bar clear of what is under it (the
-// elevation's top, then the ties' plan), however wide the end: a wider nib than the beam drew
-// its ties' plan down into the elevation.
-double TopoPlantaN1(const TracadoApoios& s, const GeometriaExtremo& g) {
-    return s.h + 2 * s.cob + s.phiT / 10 + (g.larguraVistas - 2 * s.cob - s.phiT / 10);
+// elevation's top, then the ties' plans), however wide the end: a wider nib than the beam drew
+// its ties' plan down into the elevation. The ties take one plan band for each way the design
+// laid a layer's loops across the width (`banda`, from 0), one over the other.
+double LarguraPlantaN1(const TracadoApoios& s, const GeometriaExtremo& g) {
+    return g.larguraVistas - 2 * s.cob - s.phiT / 10;
 }
 
-Vista PlantaN1(const TracadoApoios& s, const GeometriaExtremo& g) {
-    const double Y0 = TopoPlantaN1(s, g), w = g.larguraVistas - 2 * s.cob - s.phiT / 10, c = s.cob, L = g.LT;
-    if (g.esquerdo) return {{{L, Y0}, {c, Y0}, {c, Y0 - w}, {L, Y0 - w}}, {(c + L) / 2, Y0 - w / 2}};
-    const double xR = g.xR;
-    return {{{xR - L, Y0 - w}, {xR - c, Y0 - w}, {xR - c, Y0}, {xR - L, Y0}}, {xR - (c + L) / 2, Y0 - w / 2}};
+double TopoPlantaN1(const TracadoApoios& s, const GeometriaExtremo& g, std::size_t banda = 0) {
+    const double w = LarguraPlantaN1(s, g);
+    return s.h + 2 * s.cob + s.phiT / 10 + w + static_cast<double>(banda) * (2 * s.cob + s.phiT / 10 + w);
+}
+
+std::size_t BandasN1(const GeometriaExtremo& g) { return std::max<std::size_t>(1, g.plantas.size()); }
+
+// One loop of a tie plan: its view and its shape.
+struct VistaLaco {
+    Vista vista;
+    int forma = 0;
+};
+
+// The ties in plan, one band per way of laying a layer: every loop of that layer where the
+// design placed it across the width (side by side or nested, a nested loop's tip set back),
+// from its tip by the end face to LT. A loop's label point lies between its first leg and the
+// next leg towards the other side, halfway along it.
+std::vector<VistaLaco> PlantasN1(const TracadoApoios& s, const GeometriaExtremo& g) {
+    std::vector<VistaLaco> r;
+    const double x0 = s.cob + s.phiT / 20, L = g.LT, xR = g.xR;
+    for (std::size_t banda = 0; banda < g.plantas.size(); ++banda) {
+        const std::size_t j = g.plantas[banda];
+        const CamadaTirante& camada = g.tirante->Camadas[j];
+        const double Y0 = TopoPlantaN1(s, g, banda);
+        // Nested loops: each label nearer the tip than its legs' lengths, written halfway along.
+        bool aninhados = false;
+        for (const LacoTirante& l : camada.Formas) aninhados = aninhados || l.Recuo > 0;
+        for (std::size_t i = 0; i < camada.Formas.size(); ++i) {
+            const LacoTirante& l = camada.Formas[i];
+            double seguinte = l.Direita;
+            for (const double p : camada.Pernas)
+                if (p > l.Esquerda + 1e-9) seguinte = std::min(seguinte, p);
+            const double yt = Y0 - (l.Esquerda - x0), yb = Y0 - (l.Direita - x0);
+            const double yr = Y0 - ((l.Esquerda + seguinte) / 2 - x0);
+            const double c = s.cob + l.Recuo;
+            VistaLaco v;
+            v.forma = g.formaDoLaco[j][i];
+            const double xr = aninhados ? c + 0.3 * (L - c) : (c + L) / 2;
+            if (g.esquerdo) v.vista = {{{L, yt}, {c, yt}, {c, yb}, {L, yb}}, {xr, yr}};
+            else v.vista = {{{xR - L, yb}, {xR - c, yb}, {xR - c, yt}, {xR - L, yt}}, {xR - xr, yr}};
+            r.push_back(v);
+        }
+    }
+    return r;
 }
 
 Vista PlantaN2(const TracadoApoios& s, const GeometriaExtremo& g) {
     const double w = g.larguraVistas - 2 * s.cob - s.phiC / 10, c = s.cob, L = g.LC;
-    const double Y0 = TopoPlantaN1(s, g) + 2 * s.cob + s.phiC / 10 + w;
+    const double Y0 = TopoPlantaN1(s, g, BandasN1(g) - 1) + 2 * s.cob + s.phiC / 10 + w;
     if (g.esquerdo) return {{{L, Y0}, {c, Y0}, {c, Y0 - w}, {L, Y0 - w}}, {(c + L) / 2, Y0 - w / 2}};
     const double xR = g.xR;
     return {{{xR - L, Y0 - w}, {xR - c, Y0 - w}, {xR - c, Y0}, {xR - L, Y0}}, {xR - (c + L) / 2, Y0 - w / 2}};
@@ -173,6 +214,50 @@ double AlturaGanchoPrincipal(const TracadoApoios& s, double yPorta, const std::v
     return melhor;
 }
 
+// The developed length of each loop shape of the tie, measured on the first loop of it in the
+// plans, with its count at this end.
+void MedirPlantasN1(const TracadoApoios& s, ExtremoApoios& x, const GeometriaExtremo& g) {
+    using codigo_barra_apoio::Tirante;
+    x.FormasTirante.assign(g.formas.size(), {});
+    for (std::size_t f = 0; f < g.formas.size(); ++f) {
+        x.FormasTirante[f].Vao = g.formas[f].Vao;
+        x.FormasTirante[f].Recuo = g.formas[f].Recuo;
+        x.FormasTirante[f].Quantidade = g.formas[f].Quantidade;
+    }
+    for (const VistaLaco& v : PlantasN1(s, g)) {
+        FormaTiranteApoio& f = x.FormasTirante[static_cast<std::size_t>(v.forma)];
+        if (f.Comprimento == 0)
+            f.Comprimento = UmaCasa(cad::TrajetoPolilinha(v.vista.v, false, s.Raio(Tirante)).comprimento());
+    }
+    x.Comprimento[Tirante] = x.FormasTirante.empty() ? 0 : x.FormasTirante.front().Comprimento;
+}
+
+// The ties' plans where the sheet shows them (every loop of each band, a bar of its own; the
+// lengths of its sides written on the first loop of each shape, the shape's label point there),
+// else their lengths measured on the same shapes.
+void VistasN1(TracadoApoios& s, ExtremoApoios& x, const GeometriaExtremo& g, bool desenhar) {
+    using codigo_barra_apoio::Tirante;
+    MedirPlantasN1(s, x, g);
+    if (!desenhar) return;
+    const int lado = g.esquerdo ? 0 : 1;
+    s.temPontoTirante[lado].assign(g.formas.size(), false);
+    s.pontoTirante[lado].assign(g.formas.size(), {});
+    for (const VistaLaco& v : PlantasN1(s, g)) {
+        const auto f = static_cast<std::size_t>(v.forma);
+        const CadHandle p = Polilinha(s.dwg, v.vista.v, cad::Polilinha::TipoArredondada);
+        VestirBarra(p, s.phiT, Tirante);
+        CadPlinePutRadius(p, s.Raio(Tirante));
+        if (s.temPontoTirante[lado][f]) continue;
+        CotarSegmentosBarra(s.estado, s.dwg, p, s.t, false, s.e.local, &s.arranjo);
+        s.temPontoTirante[lado][f] = true;
+        s.pontoTirante[lado][f] = v.vista.rotulo;
+    }
+    if (!g.formas.empty()) {
+        s.temPonto[lado][Tirante] = true;
+        s.ponto[lado][Tirante] = s.pontoTirante[lado][0];
+    }
+}
+
 }  // namespace
 
 double AlemSecaoN3(const TracadoApoios& s, const GeometriaExtremo& g) {
@@ -203,8 +288,21 @@ GeometriaExtremo CalcularGeometria(const TracadoApoios& s, const ExtremoApoios& 
     const double base = g.X0 - (s.phi1 / 20 + s.cob);
     // The tie is drawn to a whole centimetre, rounded up: a tie cut short of its anchorage
     // is weaker than the design (the tolerance keeps 73.0000000001 at 73).
-    g.LT = std::ceil(base + 1.5 * s.lT - 1e-9);
-    g.LC = base + 1.5 * s.lC;
+    double LT = base + 1.5 * s.lT, LC = base + 1.5 * s.lC;
+    g.tirante = &x.Projeto.Tirante;
+    g.formas = FormasTirante(x.Projeto.Tirante, &g.formaDoLaco);
+    g.plantas = CamadasDistintas(x.Projeto.Tirante);
+    if (!g.cheia && !x.Projeto.Suspensoes.empty()) {
+        // NBR 9062 7.4 (figure 23 as the public sources read it): the nib's tie is anchored in
+        // the full beam, its anchorage in poor bond starting (d_beam − d) past the first hanger;
+        // the nib's horizontal stirrups run 1.5·lb (poor bond) past the recess face (7.4.5.1).
+        const Materiais& m = s.e.viga.Materiais;
+        const double inicio = x.Projeto.Suspensoes.front() + std::max(0.0, x.Projeto.dViga - x.Projeto.d) / 10;
+        LT = std::max(LT, inicio + ComprimentoAncoragem(s.phiT, m, false));
+        LC = std::max(LC, g.c + 1.5 * ComprimentoAncoragem(s.phiC, m, false));
+    }
+    g.LT = std::ceil(LT - 1e-9);
+    g.LC = LC;
     g.LH = base + 1.5 * s.lH;
     // The end's drawing reaches past its longest bar (stitching bars with a longer anchorage
     // than the ties reach further).
@@ -215,7 +313,7 @@ GeometriaExtremo CalcularGeometria(const TracadoApoios& s, const ExtremoApoios& 
 void MedirVistasExtremo(const TracadoApoios& s, ExtremoApoios& x, const GeometriaExtremo& g) {
     using namespace codigo_barra_apoio;
     if (!g.cheia) {
-        MedirVista(s, x, Tirante, PlantaN1(s, g));
+        MedirPlantasN1(s, x, g);
         MedirVista(s, x, Costura, PlantaN2(s, g));
         MedirVista(s, x, Vertical, SecaoN4(s, g));
     }
@@ -263,7 +361,8 @@ void DesenharExtremoApoio(TracadoApoios& s, ExtremoApoios& x, const GeometriaExt
     // group repeat it and go when no place is free.
     auto registrar = [&](std::int32_t codigo, CadHandle h, std::vector<cad::Ponto> lugares, bool repetida) {
         s.arranjo.Movel(h, std::move(lugares), repetida);
-        if (!g.esquerdo) s.marcasDireita[codigo].push_back(h);
+        // The ties' marks are kept by loop shape (s.marcasTirante).
+        if (!g.esquerdo && codigo != Tirante) s.marcasDireita[codigo].push_back(h);
     };
     auto marcaHorizontal = [&](std::int32_t codigo, const char* nome, double xiTexto, double y, double xia,
                                double xib, bool repetida) {
@@ -282,6 +381,7 @@ void DesenharExtremoApoio(TracadoApoios& s, ExtremoApoios& x, const GeometriaExt
             lugares.push_back({X(xib + meia + k * 0.5 * t), y});
         }
         registrar(codigo, h, std::move(lugares), repetida);
+        return h;
     };
     auto marcaVertical = [&](std::int32_t codigo, const char* nome, double xi, double yTexto, double recuo, double y1,
                              double y2, bool repetida) {
@@ -310,35 +410,61 @@ void DesenharExtremoApoio(TracadoApoios& s, ExtremoApoios& x, const GeometriaExt
         porta(g.esquerdo ? tp : invertido(tp));
         notaBarrasViga(c, g.E);
 
-        // N1: the ties, stacked up from the recess's top where the design placed them (its d
-        // runs to their centroid), the least clear gap of NBR 6118 18.3.2.2 apart.
-        double yT = e;
+        // The bearing the design assumed under the nib: its centre c/4 from the end face, a
+        // small mark on the nib's underside and a note beside the end face.
+        {
+            const double xa = X(c / 4), m = 0.6;
+            CadClearVertices();
+            for (const cad::Ponto& p : Pontos{{xa, e}, {xa - m, e - 1}, {xa + m, e - 1}, {xa, e}}) CadAddVertex(p.x, p.y, 0);
+            CadAddPolyline(dwg, 0, 0);
+            const double xt = X(-1.0);
+            const CadHandle h = s.Texto(TextoCentroApoio(TextoApoios(s.e, ChaveCentroApoio), c, s.e.local), xt,
+                                        e - 0.6, g.esquerdo ? 5 : 3, t);
+            std::vector<cad::Ponto> lugares;
+            for (int k = 1; k <= 12; ++k) lugares.push_back({xt, e - 0.6 - k * 1.25 * t});
+            for (int k = 1; k <= 6; ++k) lugares.push_back({xt, e - 0.6 + k * 1.25 * t});
+            s.arranjo.Movel(h, std::move(lugares));
+        }
+
+        // N1: the ties next to the nib's bearing face, in the layers the design placed them in
+        // (its d runs to their area-weighted centroid). One line in the elevation stands for a
+        // layer's loops, side by side or nested; its marks name the loop shapes it holds (the
+        // first N1, the others numbered with the sheet's marks).
+        const std::vector<CamadaTirante>& camadas = x.Projeto.Tirante.Camadas;
+        const int lado = g.esquerdo ? 0 : 1;
+        s.marcasTirante[lado].assign(g.formas.size(), {});
         std::vector<std::pair<double, double>> horizontais;  // ties and stitching: axis, diameter
-        const std::vector<double> camadas = CamadasTirante(n.nT, cob, s.phiT);
-        for (int j = 0; j < n.nT; ++j) {
-            yT = e + camadas[static_cast<std::size_t>(j)];
+        for (std::size_t j = 0; j < camadas.size(); ++j) {
+            const double yT = e + camadas[j].Y;
             horizontais.push_back({yT, s.phiT});
             marca(Tirante, cob, yT, g.LT, yT);
-            marcaHorizontal(Tirante, "N1", 6, yT, cob, g.LT, j > 0);
+            x.Quantidade[Tirante] = static_cast<std::int16_t>(x.Quantidade[Tirante] + camadas[j].Lacos - 1);
+            std::vector<int> formas;
+            for (const int f : g.formaDoLaco[j])
+                if (std::find(formas.begin(), formas.end(), f) == formas.end()) formas.push_back(f);
+            for (std::size_t k = 0; k < formas.size(); ++k) {
+                auto& marcas = s.marcasTirante[lado][static_cast<std::size_t>(formas[k])];
+                marcas.push_back(marcaHorizontal(Tirante, "N1", 6 + 3.0 * static_cast<double>(k), yT, cob, g.LT,
+                                                 !marcas.empty()));
+            }
         }
-        // N2: the stitching bars, evenly between the last tie and the top bar's axis.
-        const double dy = (H - yT - s.dP) / (n.nC + 1);
-        for (int j = 1; j <= n.nC; ++j) {
-            const double y = yT + j * dy;
+        // N2: the stitching bars where the design placed them, in their zone above the tie.
+        for (std::size_t j = 0; j < x.Projeto.Costuras.size(); ++j) {
+            const double y = e + x.Projeto.Costuras[j];
             horizontais.push_back({y, s.phiC});
             marca(Costura, cob, y, g.LC, y);
-            marcaHorizontal(Costura, "N2", 6, y, cob, g.LC, j > 1);
+            marcaHorizontal(Costura, "N2", 6, y, cob, g.LC, j > 0);
         }
         // The main bar, bent up at the recess with its hook under the top bar.
         const double yGancho = std::min(Hb - s.d1, AlturaGanchoPrincipal(s, Hb - s.dP, horizontais));
         const Pontos mp = desenhado({{c + s.d1 + ComprimentoGancho(s.phi1), yGancho}, {c + s.d1, yGancho}, {c + s.d1, s.d1}, {g.E, s.d1}});
         principal(g.esquerdo ? mp : invertido(mp));
         if (g.esquerdo) {
-            Vista_(s, x, Tirante, PlantaN1(s, g), vistas[Tirante]);
+            VistasN1(s, x, g, vistas[Tirante]);
             Vista_(s, x, Costura, PlantaN2(s, g), vistas[Costura]);
         } else {
             Vista_(s, x, Costura, PlantaN2(s, g), vistas[Costura]);
-            Vista_(s, x, Tirante, PlantaN1(s, g), vistas[Tirante]);
+            VistasN1(s, x, g, vistas[Tirante]);
         }
         // N5: the horizontal bars, spaced by the vertical count as the sheet has always done.
         {

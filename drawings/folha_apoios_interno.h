@@ -2,9 +2,11 @@
 // The supports sheet's working state, shared by its two halves (the ends; marks, table, finish).
 #include "drawings/folha_apoios.h"
 #include "drawings/textos_livres.h"
+#include "engine/consolo_barras.h"
 #include "platform/cad/geometria.h"
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace trelvanto {
@@ -18,6 +20,12 @@ struct GeometriaExtremo {
     double X0 = 0;            // cm from the end face to the suspension bars' start, plus a cover
     double LT = 0, LC = 0, LH = 0, E = 0;
     double larguraVistas = 0; // width in the N1, N2 and N4 views: b at the left, ADb at the right
+    // The tie as the design placed it: its distinct loop shapes, each loop's shape by layer, and
+    // the layers the plans show (each way of laying a layer's loops across the width once).
+    const ArranjoTirante* tirante = nullptr;  // the end's design's (empty at a full-height end)
+    std::vector<FormaLacoTirante> formas;
+    std::vector<std::vector<int>> formaDoLaco;
+    std::vector<std::size_t> plantas;
     double xR = 0;            // the right end's end face (drawn x = xR − ξ)
     double X(double xi) const { return esquerdo ? xi : xR - xi; }
 };
@@ -38,6 +46,11 @@ struct TracadoApoios {
     // The marks written on the right end's bars, by role code: renamed when those bars differ
     // from the left end's of the same role (one mark, one bar shape).
     std::array<std::vector<CadHandle>, 10> marcasDireita{};
+    // Each end's tie by loop shape (FormasTirante's order): the marks written on the layers that
+    // hold it, and the label point of the plan that shows it (when that end drew it).
+    std::array<std::vector<std::vector<CadHandle>>, 2> marcasTirante{};
+    std::array<std::vector<bool>, 2> temPontoTirante{};
+    std::array<std::vector<cad::Ponto>, 2> pontoTirante{};
     // Marks, labels and segment lengths that may stand elsewhere when their place is taken.
     ArranjoTextos arranjo{};
     // Where each end's note on the beam's bars goes (x of the middle of its full section).
@@ -48,6 +61,11 @@ struct TracadoApoios {
     // The bend of a role's bars on their axis (its mandrel plus half the bar).
     double Raio(std::int32_t codigo) const { return RaioEixoDobra(codigo, Bitola(codigo), fyk); }
 };
+
+// Two tie loops bent alike: the same developed length (as labelled), span and set-back.
+inline bool MesmoLaco(const FormaTiranteApoio& a, const FormaTiranteApoio& b) {
+    return a.Comprimento == b.Comprimento && std::fabs(a.Vao - b.Vao) < 1e-6 && std::fabs(a.Recuo - b.Recuo) < 1e-6;
+}
 
 // `nS` is the count of suspension stirrups the lengths make room for (the end's own, or the
 // larger of two ends that mirror each other).

@@ -56,21 +56,45 @@ void DesenharQuadrosApoios(TracadoApoios& s) {
     const double t = s.t;
     const ExtremoApoios* ends[2] = {&f.Esquerdo, &f.Direito};
 
-    // One mark names one bar shape: the left end's bars keep N1 to N5, and the right end's bars
-    // of a mark whose developed length differs from the left end's take the next free mark
-    // (N6, N7, …), on their bars and on their own label. Marks are numbered in the order N1-N5.
+    // One mark names one bar shape: the left end's bars keep N1 to N5, the left end's further
+    // tie loop shapes (loops nested in others, or a last layer laid out otherwise) take the next
+    // free marks (N6, N7, …), and the right end's bars of a mark whose developed length differs
+    // from the left end's take the next ones, on their bars and on their own label; a right tie
+    // loop bent like one of the left end's takes its mark. Marks are numbered in the order N1-N5.
+    ExtremoApoios& esqM = f.Esquerdo;
+    ExtremoApoios& dirM = f.Direito;
+    int proxima = 6;
+    auto renomear = [](const std::vector<CadHandle>& marcas, int numero) {
+        if (numero == 1) return;
+        for (const CadHandle h : marcas) TrocarTexto(h, QStringLiteral("N%1").arg(numero).toStdString());
+    };
+    for (std::size_t i = 0; i < esqM.FormasTirante.size(); ++i) {
+        esqM.FormasTirante[i].Numero = i == 0 ? 1 : proxima++;
+        if (i < s.marcasTirante[0].size()) renomear(s.marcasTirante[0][i], esqM.FormasTirante[i].Numero);
+    }
+    // The left tie loop a right one is bent like (its length, span and set-back), if any.
+    auto comoEsquerda = [&](const FormaTiranteApoio& d) -> const FormaTiranteApoio* {
+        for (const FormaTiranteApoio& l : esqM.FormasTirante)
+            if (MesmoLaco(l, d)) return &l;
+        return nullptr;
+    };
     std::array<int, 10> numeroDireita{};
     {
         std::vector<const Marca*> porNumero;
         for (const Marca& m : Marcas) porNumero.push_back(&m);
         std::sort(porNumero.begin(), porNumero.end(), [](const Marca* a, const Marca* b) { return a->numero < b->numero; });
-        int proxima = 6;
         for (const Marca* m : porNumero) {
             const std::int32_t c = m->codigo;
-            const ExtremoApoios& esq = f.Esquerdo;
-            const ExtremoApoios& dir = f.Direito;
+            if (c == codigo_barra_apoio::Tirante) {
+                for (std::size_t i = 0; i < dirM.FormasTirante.size(); ++i) {
+                    const FormaTiranteApoio* l = comoEsquerda(dirM.FormasTirante[i]);
+                    dirM.FormasTirante[i].Numero = l ? l->Numero : esqM.FormasTirante.empty() && i == 0 ? 1 : proxima++;
+                    if (i < s.marcasTirante[1].size()) renomear(s.marcasTirante[1][i], dirM.FormasTirante[i].Numero);
+                }
+                continue;
+            }
             numeroDireita[c] = m->numero;
-            if (esq.Quantidade[c] > 0 && dir.Quantidade[c] > 0 && esq.Comprimento[c] != dir.Comprimento[c])
+            if (esqM.Quantidade[c] > 0 && dirM.Quantidade[c] > 0 && esqM.Comprimento[c] != dirM.Comprimento[c])
                 numeroDireita[c] = proxima++;
             if (numeroDireita[c] != m->numero)
                 for (const CadHandle h : s.marcasDireita[c]) TrocarTexto(h, QStringLiteral("N%1").arg(numeroDireita[c]).toStdString());
@@ -80,9 +104,16 @@ void DesenharQuadrosApoios(TracadoApoios& s) {
     // Steel per diameter: each end's bars with that end's developed lengths.
     ConsumoAco consumo(e.ferragem);
     for (const Marca& m : Marcas)
-        for (const ExtremoApoios* x : ends)
+        for (const ExtremoApoios* x : ends) {
+            if (m.codigo == codigo_barra_apoio::Tirante) {
+                // Each loop shape at its own length.
+                for (const FormaTiranteApoio& t : x->FormasTirante)
+                    consumo.Somar(s.Bitola(m.codigo), t.Quantidade * t.Comprimento);
+                continue;
+            }
             if (x->Quantidade[m.codigo] > 0)
                 consumo.Somar(s.Bitola(m.codigo), x->Quantidade[m.codigo] * x->Comprimento[m.codigo]);
+        }
     consumo.Linhas(f.Consumo, f.PesoTotal);
     const QString padrao = QStringLiteral("##,##0.0");
     // The total the table prints is the sum of the rows it prints.
@@ -158,7 +189,25 @@ void DesenharQuadrosApoios(TracadoApoios& s) {
         std::vector<Grupo> grupos;
         const ExtremoApoios& esq = f.Esquerdo;
         const ExtremoApoios& dir = f.Direito;
-        if (esq.Quantidade[c] > 0 && dir.Quantidade[c] > 0 && esq.Comprimento[c] == dir.Comprimento[c]) {
+        std::vector<cad::Ponto> pontos;  // the tie's: each group's own label point
+        if (c == codigo_barra_apoio::Tirante) {
+            // One label per loop shape, at the plan that shows it: the left end's shapes with the
+            // right end's loops bent alike, then the right end's own.
+            for (std::size_t i = 0; i < esq.FormasTirante.size(); ++i) {
+                const FormaTiranteApoio& l = esq.FormasTirante[i];
+                int q = l.Quantidade;
+                for (const FormaTiranteApoio& d : dir.FormasTirante)
+                    if (comoEsquerda(d) == &l) q += d.Quantidade;
+                grupos.push_back({static_cast<std::int16_t>(q), l.Comprimento, l.Numero, 0});
+                pontos.push_back(i < s.pontoTirante[0].size() ? s.pontoTirante[0][i] : cad::Ponto{});
+            }
+            for (std::size_t i = 0; i < dir.FormasTirante.size(); ++i) {
+                const FormaTiranteApoio& d = dir.FormasTirante[i];
+                if (comoEsquerda(d)) continue;
+                grupos.push_back({d.Quantidade, d.Comprimento, d.Numero, 1});
+                pontos.push_back(i < s.pontoTirante[1].size() ? s.pontoTirante[1][i] : cad::Ponto{});
+            }
+        } else if (esq.Quantidade[c] > 0 && dir.Quantidade[c] > 0 && esq.Comprimento[c] == dir.Comprimento[c]) {
             grupos.push_back({static_cast<std::int16_t>(esq.Quantidade[c] + dir.Quantidade[c]), esq.Comprimento[c],
                               m.numero, s.temPonto[0][c] ? 0 : 1});
         } else {
@@ -174,7 +223,9 @@ void DesenharQuadrosApoios(TracadoApoios& s) {
             r.Bitola = bitola;
             r.Comprimento = grupos[i].l;
             cad::Ponto p{};
-            if (s.temPonto[lado][c]) {
+            if (!pontos.empty()) {
+                p = pontos[i];
+            } else if (s.temPonto[lado][c]) {
                 p = s.ponto[lado][c];
             } else if (s.temPonto[1 - lado][c]) {
                 // The rotated N3 label steps sideways, the others down.

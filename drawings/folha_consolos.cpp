@@ -54,8 +54,33 @@ QString RazaoProjetoConsolo(VereditoConsolo v) {
         case VereditoConsolo::ValorNaoFinito: return TextoMensagem(1347);
         case VereditoConsolo::FaceExternaBaixa: return TextoMensagem(4700);
         case VereditoConsolo::TiranteNaoCabe: return TextoMensagem(4701);
+        case VereditoConsolo::CobrimentoAlemDoQuinto: return TextoMensagem(4720);
+        case VereditoConsolo::TiranteAlemDoQuinto: return TextoMensagem(4721);
+        case VereditoConsolo::EspacamentoTirante: return TextoMensagem(4722);
+        case VereditoConsolo::BitolaTiranteGrossa: return TextoMensagem(4723);
+        case VereditoConsolo::BitolaCosturaGrossa: return TextoMensagem(4724);
+        case VereditoConsolo::CosturaNaoCabe: return TextoMensagem(4725);
+        case VereditoConsolo::DobraNaoCabe: return TextoMensagem(4726);
     }
     return {};
+}
+
+QString RazaoProjetoConsolo(const ResultadoConsolo& r) {
+    // The bend that does not fit names its role: the stitching, the vertical stirrups, the hangers.
+    if (r.Veredito == VereditoConsolo::DobraNaoCabe)
+        return TextoMensagem(r.PapelAusente == 8 ? 4727 : r.PapelAusente == 7 ? 4728 : 4726);
+    QString razao = RazaoProjetoConsolo(r.Veredito);
+    // A tie refused for its bar or its room names the bars that would carry it.
+    if (!r.TirantesQueCabem.empty()) {
+        QStringList bitolas;
+        for (const double phi : r.TirantesQueCabem) bitolas << QLocale().toString(phi, 'g', 4);
+        razao += QStringLiteral("; ") + SubstituirValores(TextoMensagem(4731), bitolas.join(QStringLiteral(", ")));
+    }
+    return razao;
+}
+
+QString TextoCentroApoio(const QString& modelo, double cCm, const QLocale& local) {
+    return SubstituirValores(modelo, TextoCurto(Arredonda(cCm / 4, 1), 1, local));
 }
 
 namespace {
@@ -231,12 +256,14 @@ FolhaConsolos DesenharFolhaConsolos(EstadoDesenho& estado, CadHandle dwg, CadHan
         x.w = w[i], x.p = p[i];
         x.Projeto = projetar(i == 0);
         x.Projetado = x.Projeto.Veredito == VereditoConsolo::Dimensionado;
-        QString razao = RazaoProjetoConsolo(x.Projeto.Veredito);
+        QString razao = RazaoProjetoConsolo(x.Projeto);
         if (x.Projetado) {
-            const std::int16_t nT = Contagem(x.Projeto.AsTirante, b.AreaTirante);
-            const std::int16_t nS = Contagem(x.Projeto.AsCostura, b.AreaCostura);
+            // The tie and the stitching as the design placed them (never recounted from the
+            // area: the design's d is that of its own layout); the vertical stirrups by area.
+            const std::int16_t nT = x.Projeto.Tirante.Lacos();
+            const std::int16_t nS = static_cast<std::int16_t>(x.Projeto.Costuras.size());
             const std::int16_t nV = Contagem(x.Projeto.AsVertical, b.AreaVertical);
-            if (nT < 0 || nS < 0 || nV < 0) {
+            if (nT <= 0 || nS <= 0 || nT > MaximoBarras || nS > MaximoBarras || nV < 0) {
                 // A count that would wrap or could not be drawn must not turn into one bar.
                 x.Projetado = false;
                 razao = TextoMensagem(1348);
@@ -267,8 +294,17 @@ FolhaConsolos DesenharFolhaConsolos(EstadoDesenho& estado, CadHandle dwg, CadHan
         k.fT = b.Tirante, k.fS = b.Costura, k.fV = b.Vertical, k.fC = b.Necessario;
         k.dT = k.fT / 10, k.dS = k.fS / 10, k.dV = k.fV / 10, k.dC = k.fC / 10;
         k.nT = x.nT, k.nS = x.nS, k.nV = x.nV;
+        for (const CamadaTirante& c : x.Projeto.Tirante.Camadas) {
+            k.camadas.push_back(c.Y);
+            k.lacos.push_back(c.Lacos);
+        }
+        k.tirante = &x.Projeto.Tirante;
+        k.formas = FormasTirante(x.Projeto.Tirante, &k.formaDoLaco);
+        k.plantas = CamadasDistintas(x.Projeto.Tirante);
+        k.costuras = x.Projeto.Costuras;
         k.duplo = x.Duplo;
-        k.ancoragem = ComprimentoAncoragem(b.Tirante, v.Materiais);
+        // The tie lies at the top of a deep pour of the column: poor bond (NBR 6118 9.3.1).
+        k.ancoragem = ComprimentoAncoragem(b.Tirante, v.Materiais, false);
         k.fyk = v.Materiais.Fyk;
         if (x.SoPilar) {
             // The column alone, the beam end resting on its top: no bar.
@@ -276,8 +312,10 @@ FolhaConsolos DesenharFolhaConsolos(EstadoDesenho& estado, CadHandle dwg, CadHan
             k.Interrupcao(-k.p, 0, -k.H);
         } else if (x.Projetado && x.Inclinado) {
             DesenharConsoloInclinado(k);
+            k.CentroApoio();
         } else if (x.Projetado && ComBarras(x.Arranjo)) {
             DesenharConsoloRetangular(k);
+            k.CentroApoio();
         }
     };
 

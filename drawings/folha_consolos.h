@@ -107,6 +107,14 @@ FolhaConsolos DesenharFolhaConsolos(EstadoDesenho& estado, CadHandle dwg, CadHan
 // table. Corbels on both faces of each column unless the caller says otherwise.
 // Why a corbel's design was refused, in a few words ("altura útil nula"); empty when designed.
 QString RazaoProjetoConsolo(VereditoConsolo v);
+QString RazaoProjetoConsolo(const ResultadoConsolo& r);
+
+// The bearing the design assumed (the program knows no pad: its centre a quarter of the corbel
+// or nib from the tip, NBR 9062 7.3.3.4 measured from there), stated on the corbels and supports
+// sheets beside a mark at that point: the Messages key of the note, and its text for a corbel or
+// nib `cCm` long (the distance c/4 written with the sheet's decimal separator).
+constexpr int ChaveCentroApoio = 4730;
+QString TextoCentroApoio(const QString& modelo, double cCm, const QLocale& local);
 
 EntradaFolhaConsolos EntradaConsolosDoProjeto(const Viga& viga, const EsforcosViga& esforcos, const Bitolas& bitolas,
                                              const TabelaFerragem& ferragem);

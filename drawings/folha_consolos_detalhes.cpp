@@ -166,11 +166,11 @@ Ponto2 LadoConsolo::I(double x1, double y1, double x2, double y2) {
     return {ix, iy};
 }
 
-double LadoConsolo::ComprimentoLacoTirante(double perna) const {
+double LadoConsolo::ComprimentoLacoTirante(double perna, double vao) const {
     // Each right-angle bend of radius ρ takes the two tangents' ρ of straight bar and gives back
     // a quarter circle: ρ(2 − π/2) less per bend.
     const double rho = Raio(CodigoTirante, fT);
-    return 2 * perna + (w - 2 * r - dT) - 2 * rho * (2 - 3.14159265358979323846 / 2);
+    return 2 * perna + vao - 2 * rho * (2 - 3.14159265358979323846 / 2);
 }
 
 void LadoConsolo::Interrupcao(double x1, double x2, double y) { DesenhaInterrupcao(s.estado, s.dwg, X(x1), X(x2), y); }
@@ -190,6 +190,19 @@ void LadoConsolo::FacePilar(double yB) {
     const CadHandle canto = Poli({{-p + r + 0.625, 7.5}, {-p + r + 0.625, yB + 5}}, 0, false);
     CadPlinePutWidth(canto, 1.25);
     CadEntityPutColor(canto, 253);
+}
+
+void LadoConsolo::CentroApoio() {
+    const double x = c - c / 4, m = 0.6;
+    Poli({{x, 0}, {x - m, 1}, {x + m, 1}, {x, 0}}, 0, false);
+    const double y = 2.2;
+    const CadHandle h = CadAddText2(s.dwg, TextoCentroApoio(s.Texto(ChaveCentroApoio), c, s.e.local).toStdString(), X(x),
+                                    y, 0, 4, 0.8, 1, 0, 0);
+    s.estado.UltimaEntidade = h;
+    std::vector<cad::Ponto> lugares;
+    for (int k = 1; k <= 10; ++k) lugares.push_back({X(x), y + k * 1.0});
+    for (int k = 1; k <= 10; ++k) lugares.push_back({X(x - k * 1.0), y}), lugares.push_back({X(x + k * 1.0), y});
+    s.arranjo.Movel(h, std::move(lugares));
 }
 
 }  // namespace trelvanto::consolos

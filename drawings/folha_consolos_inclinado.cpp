@@ -29,13 +29,14 @@ void DesenharConsoloInclinado(LadoConsolo& k) {
     const double tg = std::tan(theta);
     // Half a bar's thickness measured along a horizontal bar up to the sloped cover line.
     auto folgaInclinada = [&](double d) { return tg != 0 ? d / (2 * tg) : 0.0; };
-    // The tie's layers where the design placed them (d to their centroid): one loop each, the
-    // least clear gap of NBR 6118 18.3.2.2 apart.
-    const std::vector<double> camadas = CamadasTirante(k.nT, r, k.fT);
-    auto yT = [&](int i) { return -camadas[static_cast<std::size_t>(i)]; };
-    const double F = e + h - r - dS / 2 + yT(k.nT - 1);
-    const double passo = F / (k.nS + 1);
-    auto yS = [&](int i) { return yT(k.nT - 1) - i * passo; };
+    // The tie's layers where the design placed them (d to their centroid, each layer's loops
+    // side by side), and the stitching bars where it placed them, in their zone.
+    const int nCamadas = static_cast<int>(k.camadas.size());
+    auto yT = [&](int i) { return -k.camadas[static_cast<std::size_t>(i)]; };
+    // Past the last stitching bar: the construction bar along the underside at the column face.
+    auto yS = [&](int i) {
+        return i <= k.nS ? -k.costuras[static_cast<std::size_t>(i - 1)] : -(e + h - r - dS / 2);
+    };
     auto centroX = [&](double xl, double xr) { return k.X((xl + xr) / 2); };
 
     // 1. The construction bar along the tip and the underside, one at each face of the corbel.
@@ -59,11 +60,13 @@ void DesenharConsoloInclinado(LadoConsolo& k) {
         s.arranjo.Movel(m, LugaresJuntoABarra(m, {x3, y3}, {x4, y4}, k.dC));
     }
 
-    int m = 1, g = 0;
+    // The marks after the tie's loop shapes: the stitching above the slope first.
+    const int depoisTirante = k.DepoisDoTirante();
+    int m = depoisTirante - 1, g = 0;
     double yL = 0;
     double yB = 0;
     const double xa = -p + r + 1.25 + dT / 2;  // single corbel: the ties' leg in the column
-    double A = 0;                              // single corbel: one tie's developed length
+    double pernaTirante = 0;                   // single corbel: a tie's leg in the elevation
     bool vistaLateral = false;
 
     if (k.duplo) {
@@ -71,31 +74,23 @@ void DesenharConsoloInclinado(LadoConsolo& k) {
         k.Poli({{0, 10}, {0, 0}, {c, 0}, {c, -h}, {0, -h - e}, {0, -h - e - 10}}, 0, false);
         k.Interrupcao(-p, 0, 10);
         k.Interrupcao(-p, 0, -h - e - 10);
-        for (int i = 0; i < k.nT; ++i) {
+        for (int i = 0; i < nCamadas; ++i) {
             const CadHandle b = k.Barra({{c - r, yT(i)}, {-p / 2, yT(i)}}, 0, k.fT, CodigoTirante, 0, false);
-            ++k.ext.Barras[CodigoTirante];
-            k.Marca(QStringLiteral("N1"), 6, yT(i) + dT / 2 + 0.64, 0, b, i > 0);
+            k.ext.Barras[CodigoTirante] += k.lacos[static_cast<std::size_t>(i)];
+            MarcarCamadaTirante(k, i, b, yT(i));
         }
-        const double xl = -p / 2, xr = c - r - dT / 2, yu = -h - e - 12, yd = yu - w + 2 * r + dT;
-        const CadHandle forma = k.Barra(LadoConsolo::Laco(xl, xr, yd, yu), 201, k.fT, CodigoTirante, k.Raio(CodigoTirante, k.fT), true);
-        k.Cotar(forma);
-        const double L = CadPlineGetLength(forma);
-        k.Pesar(b.Tirante, k.nT, L + 5);
-        k.Rotulo(CodigoTirante, k.nT, QStringLiteral("N1"), b.Tirante, L + 5, centroX(xl, xr), (yu + yd) / 2, 0, forma);
-        yL = yd;
+        // The ties in plan, each loop shape labelled and weighed there.
+        yL = PlantasTiranteDuplo(k, -h - e - 12);
     } else {
         const double ell = k.ancoragem;
-        double L = 0;
-        for (int i = 0; i < k.nT; ++i) {
+        for (int i = 0; i < nCamadas; ++i) {
             const CadHandle t = k.Barra({{c - r, yT(i)}, {xa, yT(i)}, {xa, yT(i) - ell}}, 201, k.fT, CodigoTirante,
                                         5 * dT, false);
-            L = CadPlineGetLength(t);
-            ++k.ext.Barras[CodigoTirante];
-            k.Marca(QStringLiteral("N1"), 6, yT(i) + dT / 2 + 0.64, 0, t, i > 0);
+            pernaTirante = CadPlineGetLength(t);
+            k.ext.Barras[CodigoTirante] += k.lacos[static_cast<std::size_t>(i)];
+            MarcarCamadaTirante(k, i, t, yT(i));
         }
-        A = k.ComprimentoLacoTirante(L);
-        k.Pesar(b.Tirante, k.nT, A);
-        yB = std::min(yT(k.nT - 1) - ell - 5, -(h + e + 5));
+        yB = std::min(yT(nCamadas - 1) - ell - 5, -(h + e + 5));
         k.Poli({{0, 10}, {0, 0}, {c, 0}, {c, -h}, {0, -h - e}, {0, yB}}, 0, false);
         k.FacePilar(yB);
         yL = yB;
@@ -117,7 +112,7 @@ void DesenharConsoloInclinado(LadoConsolo& k) {
         k.Cotar(forma);
         const double L = CadPlineGetLength(forma) + (k.duplo ? 5 : 0);
         k.Pesar(b.Costura, g, L);
-        k.Rotulo(CodigoCostura, g, QStringLiteral("N2"), b.Costura, L, centroX(xl, xr), (yu + yd) / 2, 0, forma);
+        k.Rotulo(CodigoCostura, g, MarcaN(depoisTirante), b.Costura, L, centroX(xl, xr), (yu + yd) / 2, 0, forma);
         yL = yd;
         g = 0;
     };
@@ -128,7 +123,7 @@ void DesenharConsoloInclinado(LadoConsolo& k) {
             const double x1 = k.duplo ? -p / 2 : -p + r - dS;
             const CadHandle b = k.Barra({{x1, y}, {c - r, y}}, 0, k.fS, CodigoCostura, 0, false);
             ++k.ext.Barras[CodigoCostura];
-            k.Marca(QStringLiteral("N2"), 6, y + dS / 2 + 0.64, 0, b, g > 0);
+            k.Marca(MarcaN(depoisTirante), 6, y + dS / 2 + 0.64, 0, b, g > 0);
             ++g;
             continue;
         }
@@ -249,24 +244,9 @@ void DesenharConsoloInclinado(LadoConsolo& k) {
     }
 
     if (!k.duplo) {
-        // The tie's loop in oblique view, under the moved construction bar.
-        const double t = w - dT - 2 * r, ob = t / std::sqrt(2.0);
-        const double txl = xa, txr = c - r, yu = yB - r - ob, yd = yu - k.ancoragem;
-        CadHandle forma;
-        double xRot;
-        if (k.direito) {
-            // On the right the oblique offsets keep their direction.
-            const double a1 = k.X(txl), a2 = k.X(txr);
-            forma = k.BarraFolha({{a1, yd}, {a1, yu}, {a2, yu}, {a2 + ob, yu + ob}, {a1 + ob, yu + ob}, {a1 + ob, yd + ob}},
-                                 201, k.fT, CodigoTirante, k.Raio(CodigoTirante, k.fT));
-            xRot = (a1 + a2 + ob) / 2;
-        } else {
-            forma = k.Barra({{txl + ob, yd + ob}, {txl + ob, yu + ob}, {txr + ob, yu + ob}, {txr, yu}, {txl, yu}, {txl, yd}},
-                            201, k.fT, CodigoTirante, k.Raio(CodigoTirante, k.fT), false);
-            xRot = (txl + txr + ob) / 2;
-        }
-        k.Cotar(forma);
-        k.Rotulo(CodigoTirante, k.nT, QStringLiteral("N1"), b.Tirante, A, xRot, (yu + yd + ob) / 2, 0, forma);
+        // The tie's loops in oblique view, under the moved construction bar, then its layers
+        // in plan.
+        VistasTiranteSimples(k, xa, pernaTirante, yB);
     }
 }
 

@@ -4,6 +4,9 @@
 #include "drawings/consumo_aco.h"
 #include "drawings/folha_consolos.h"
 #include "drawings/textos_livres.h"
+#include "engine/consolo_barras.h"
+
+#include <algorithm>
 
 #include <initializer_list>
 #include <vector>
@@ -43,6 +46,17 @@ struct LadoConsolo {
     double fT = 0, fS = 0, fV = 0, fC = 0;
     double dT = 0, dS = 0, dV = 0, dC = 0;
     std::int16_t nT = 0, nS = 0, nV = 0;
+    // The layout the design placed (distances from the top face, cm): the tie's layers with
+    // their loops, and the stitching bars; nT and nS are their totals. The tie's distinct loop
+    // shapes (each its own mark, N1 onwards, before the corbel's other marks), each loop's shape
+    // by layer, and the layers its plans show (each way of laying a layer once).
+    std::vector<double> camadas{};
+    std::vector<std::int16_t> lacos{};
+    std::vector<double> costuras{};
+    const ArranjoTirante* tirante = nullptr;
+    std::vector<FormaLacoTirante> formas{};
+    std::vector<std::vector<int>> formaDoLaco{};
+    std::vector<std::size_t> plantas{};
     bool duplo = false;
     double ancoragem = 0;  // cm, of the tie
     double fyk = 500;      // MPa, the steel's: the mandrels of the bends
@@ -55,8 +69,12 @@ struct LadoConsolo {
 
     // The developed length of a single corbel's tie loop: two legs of the elevation's length
     // `perna` (to the tip's cover, with the bend down into the column) joined across the tip in
-    // plan, axis to axis w − 2r − φ, by two right-angle bends on the tie's mandrel.
-    double ComprimentoLacoTirante(double perna) const;
+    // plan, axis to axis the loop's span `vao`, by two right-angle bends on the tie's mandrel.
+    double ComprimentoLacoTirante(double perna, double vao) const;
+    // The mark of the tie's loop shape `forma` ("N1" for the first), and the number of the
+    // corbel's first mark after the tie's.
+    QString MarcaTirante(int forma) const { return QStringLiteral("N%1").arg(forma + 1); }
+    int DepoisDoTirante() const { return static_cast<int>(std::max<std::size_t>(1, formas.size())) + 1; }
     // A polyline through the points (mirrored on the right; `inverter` also reverses their
     // order there, so a shape's segment lengths stand on the same side as on the left).
     CadHandle Poli(const std::vector<Ponto2>& pts, int tipo, bool inverter, bool fechada = false);
@@ -92,10 +110,29 @@ struct LadoConsolo {
     // The column's outer face (x = -p) from 10 above the corbel's top down to yB, broken at
     // both ends, and the column's corner bar inside the cover (width 1.25, colour 253, no role).
     void FacePilar(double yB);
+    // The bearing the design assumed on the corbel's top: a mark at its centre, c/4 from the tip,
+    // and the note of its distance from the tip above it.
+    void CentroApoio();
 };
 
 // Arrangement types 0, 2, 4, 6, 8 and 1, 3, 5, 7, 9.
 void DesenharConsoloRetangular(LadoConsolo& k);
 void DesenharConsoloInclinado(LadoConsolo& k);
+
+// ---- The tie as the design placed it (folha_consolos_tirante.cpp) --------------------------
+
+// The marks of the tie layer `camada` on its elevation bar `barra` at height y: one per loop
+// shape the layer holds, the later layers' repeating the first's.
+void MarcarCamadaTirante(LadoConsolo& k, int camada, CadHandle barra, double y);
+// A corbel on both faces: the ties in plan, open at the column's middle, one band for each way
+// of laying a layer, every loop where the design placed it across the width (nested loops' tips
+// set back); each loop shape's lengths written once, labelled and weighed with its count (and
+// the lap of 5 cm at the middle). The bands stand down from `yTopo`; returns the lowest y drawn.
+double PlantasTiranteDuplo(LadoConsolo& k, double yTopo);
+// A single corbel: each loop shape in oblique view (its legs `perna` long in the elevation to
+// the outermost loop's tip, bent down into the column at `xa`), labelled and weighed, down from
+// `yTopo`; then, where a layer holds more than one loop, that layer in plan with each loop's
+// mark. Returns the lowest y drawn.
+double VistasTiranteSimples(LadoConsolo& k, double xa, double perna, double yTopo);
 
 }  // namespace trelvanto::consolos

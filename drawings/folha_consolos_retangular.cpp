@@ -32,19 +32,19 @@ void RotulaBarrasConsolo(LadoConsolo& k, Papel (&p)[11]) {
     struct Slot {
         std::int32_t codigo;
         double bitola;
-        const char* marca;
+        QString marca;
         double angulo;
     };
-    const Slot lista[] = {{CodigoTirante, b.Tirante, "N1", 0},
-                          {CodigoVertical, b.Vertical, "N3", 1.57079632679485},
-                          {CodigoCostura, b.Costura, "N2", 0},
-                          {CodigoNecessario, b.Necessario, "Constr.", 0}};
+    // The tie is labelled by loop shape where its shapes are drawn; the marks after its own.
+    const int n = k.DepoisDoTirante();
+    const Slot lista[] = {{CodigoVertical, b.Vertical, QStringLiteral("N%1").arg(n + 1), 1.57079632679485},
+                          {CodigoCostura, b.Costura, QStringLiteral("N%1").arg(n), 0},
+                          {CodigoNecessario, b.Necessario, QStringLiteral("Constr."), 0}};
     for (const Slot& s : lista) {
         const Papel& q = p[s.codigo];
         if (q.Quantidade == 0) continue;
         k.Pesar(s.bitola, q.Quantidade, q.Comprimento);
-        k.Rotulo(s.codigo, q.Quantidade, QString::fromLatin1(s.marca), s.bitola, q.Comprimento, q.X, q.Y, s.angulo,
-                 q.Forma);
+        k.Rotulo(s.codigo, q.Quantidade, s.marca, s.bitola, q.Comprimento, q.X, q.Y, s.angulo, q.Forma);
     }
     for (Papel& q : p) q = Papel{};
 }
@@ -55,13 +55,13 @@ void DesenharConsoloRetangular(LadoConsolo& k) {
     const double c = k.c, h = k.h, r = k.r, w = k.w, p = k.p;
     const double dT = k.dT, dS = k.dS, dV = k.dV, dC = k.dC;
     Papel slot[11];
-    // The tie's layers where the design placed them (d to their centroid): one loop each, the
-    // least clear gap of NBR 6118 18.3.2.2 apart.
-    const std::vector<double> camadas = CamadasTirante(k.nT, r, k.fT);
-    auto yT = [&](int i) { return -camadas[static_cast<std::size_t>(i)]; };
-    const double F = h - r - dS / 2 + yT(k.nT - 1);
-    const double passo = F / (k.nS + 1);
-    auto yS = [&](int i) { return yT(k.nT - 1) - i * passo; };
+    // The tie's layers where the design placed them (d to their centroid, each layer's loops
+    // side by side), and the stitching bars where it placed them, in their zone.
+    const int nCamadas = static_cast<int>(k.camadas.size());
+    auto yT = [&](int i) { return -k.camadas[static_cast<std::size_t>(i)]; };
+    auto yS = [&](int i) { return -k.costuras[static_cast<std::size_t>(i - 1)]; };
+    const QString marcaCostura = QStringLiteral("N%1").arg(k.DepoisDoTirante());
+    const QString marcaVertical = QStringLiteral("N%1").arg(k.DepoisDoTirante() + 1);
     const double yC = r - h + dC / 2;
     // A construction bar of its own diameter has its own shape and label ("Constr."), and its
     // mark reads the same; one of the stitching bars' diameter is labelled and marked with them.
@@ -70,37 +70,34 @@ void DesenharConsoloRetangular(LadoConsolo& k) {
         q.X = k.X((xl + xr) / 2);
         q.Y = (yu + yd) / 2;
     };
-    auto elevacao = [&](std::int32_t codigo) {
-        ++slot[codigo].Quantidade;
-        ++k.ext.Barras[codigo];
+    // A bar drawn in the elevation stands for `n` bars: a tie layer for its loops side by side.
+    auto elevacao = [&](std::int32_t codigo, std::int32_t n = 1) {
+        slot[codigo].Quantidade += n;
+        k.ext.Barras[codigo] += n;
     };
 
     if (k.duplo) {
         // Ties and stitching bars run through the column to the corbel on its other face: shown
         // up to the column's middle, their shapes are loops open at that line.
-        for (int i = 0; i < k.nT; ++i) {
+        for (int i = 0; i < nCamadas; ++i) {
             const CadHandle b = k.Barra({{c - r, yT(i)}, {-p / 2, yT(i)}}, 0, k.fT, CodigoTirante, 0, false);
-            elevacao(CodigoTirante);
-            k.Marca(QStringLiteral("N1"), 6, yT(i) + dT / 2 + 0.64, 0, b, i > 0);
+            elevacao(CodigoTirante, k.lacos[static_cast<std::size_t>(i)]);
+            MarcarCamadaTirante(k, i, b, yT(i));
         }
         for (int i = 1; i <= k.nS; ++i) {
             const CadHandle b = k.Barra({{c - r, yS(i)}, {-p / 2, yS(i)}}, 0, k.fS, CodigoCostura, 0, false);
             elevacao(CodigoCostura);
-            k.Marca(QStringLiteral("N2"), 6, yS(i) + dS / 2 + 0.64, 0, b, i > 1);
+            k.Marca(marcaCostura, 6, yS(i) + dS / 2 + 0.64, 0, b, i > 1);
         }
         const CadHandle bc = k.Barra({{c - r, yC}, {-p / 2, yC}}, 0, k.fC, CodigoNecessario, 0, false);
         elevacao(CodigoNecessario);
-        k.Marca(construcaoPropria ? QStringLiteral("Constr.") : QStringLiteral("N2"), 5, yC + 0.8, 0, bc);
+        k.Marca(construcaoPropria ? QStringLiteral("Constr.") : marcaCostura, 5, yC + 0.8, 0, bc);
 
-        double xl = -p / 2, xr = c - r - dT / 2, yu = -h - 10 - r, yd = yu - w + 2 * r + dT;
-        CadHandle forma = k.Barra(LadoConsolo::Laco(xl, xr, yd, yu), 201, k.fT, CodigoTirante, k.Raio(CodigoTirante, k.fT), true);
-        k.Cotar(forma);
-        slot[CodigoTirante].Comprimento = CadPlineGetLength(forma) + 5;
-        centro(slot[CodigoTirante], xl, xr, yd, yu);
-        slot[CodigoTirante].Forma = forma;
-
-        xr = c - r - dS / 2, yu = yd - 2 * r, yd = yu - w + 2 * r + dS;
-        forma = k.Barra(LadoConsolo::Laco(xl, xr, yd, yu), 201, k.fS, CodigoCostura, k.Raio(CodigoCostura, k.fS), true);
+        // The ties in plan, each loop shape labelled and weighed there.
+        double yd = PlantasTiranteDuplo(k, -h - 10 - r);
+        double xl = -p / 2, xr = c - r - dS / 2, yu = yd - 2 * r;
+        yd = yu - w + 2 * r + dS;
+        CadHandle forma = k.Barra(LadoConsolo::Laco(xl, xr, yd, yu), 201, k.fS, CodigoCostura, k.Raio(CodigoCostura, k.fS), true);
         k.Cotar(forma);
         slot[CodigoCostura].Comprimento = CadPlineGetLength(forma) + 5;
         centro(slot[CodigoCostura], xl, xr, yd, yu);
@@ -126,16 +123,15 @@ void DesenharConsoloRetangular(LadoConsolo& k) {
         const double ell = k.ancoragem;
         const double xa = -p + r + 1.25 + dT / 2;
         double L = 0;
-        for (int i = 0; i < k.nT; ++i) {
+        for (int i = 0; i < nCamadas; ++i) {
             const CadHandle t = k.Barra({{c - r, yT(i)}, {xa, yT(i)}, {xa, yT(i) - ell}}, 201, k.fT, CodigoTirante,
                                         5 * dT, false);
             L = CadPlineGetLength(t);
-            elevacao(CodigoTirante);
-            k.Marca(QStringLiteral("N1"), 6, yT(i) + dT / 2 + 0.64, 0, t, i > 0);
+            elevacao(CodigoTirante, k.lacos[static_cast<std::size_t>(i)]);
+            MarcarCamadaTirante(k, i, t, yT(i));
         }
-        slot[CodigoTirante].Comprimento = k.ComprimentoLacoTirante(L);
 
-        const double yB = std::min(yT(k.nT - 1) - ell - 5, -(h + 5));
+        const double yB = std::min(yT(nCamadas - 1) - ell - 5, -(h + 5));
         k.Poli({{0, 10}, {0, 0}, {c, 0}, {c, -h}, {0, -h}, {0, yB}}, 0, false);
         k.FacePilar(yB);
 
@@ -143,11 +139,11 @@ void DesenharConsoloRetangular(LadoConsolo& k) {
         for (int i = 1; i <= k.nS; ++i) {
             const CadHandle b = k.Barra({{c - r, yS(i)}, {xs, yS(i)}}, 0, k.fS, CodigoCostura, 0, false);
             elevacao(CodigoCostura);
-            k.Marca(QStringLiteral("N2"), 6, yS(i) + dS / 2 + 0.64, 0, b, i > 1);
+            k.Marca(marcaCostura, 6, yS(i) + dS / 2 + 0.64, 0, b, i > 1);
         }
         const CadHandle bc = k.Barra({{c - r, yC}, {-p + r - dC, yC}}, 0, k.fC, CodigoNecessario, 0, false);
         elevacao(CodigoNecessario);
-        k.Marca(construcaoPropria ? QStringLiteral("Constr.") : QStringLiteral("N2"), 5, yC + 0.8, 0, bc);
+        k.Marca(construcaoPropria ? QStringLiteral("Constr.") : marcaCostura, 5, yC + 0.8, 0, bc);
 
         double xl = xs, xr = c - r, yu = yB - r, yd = yu - w + 2 * r + dS;
         CadHandle forma = k.Barra(LadoConsolo::Estribo(xl, xr, yd, yu), 201, k.fS, CodigoCostura, k.Raio(CodigoCostura, k.fS), true);
@@ -164,16 +160,8 @@ void DesenharConsoloRetangular(LadoConsolo& k) {
             slot[CodigoNecessario].Forma = forma;
         }
 
-        // The tie's loop in oblique view, under the other shapes.
-        const double t = w - dT - 2 * r, o = t / std::sqrt(2.0);
-        xl = xa, xr = c - r, yu = yd - r - o;
-        yd = yu - ell;
-        forma = k.Barra({{xl, yd}, {xl, yu}, {xr, yu}, {xr + o, yu + o}, {xl + o, yu + o}, {xl + o, yd + o}}, 201,
-                        k.fT, CodigoTirante, k.Raio(CodigoTirante, k.fT), true);
-        k.Cotar(forma);
-        slot[CodigoTirante].Forma = forma;
-        slot[CodigoTirante].X = k.direito ? (k.X(c - r) + k.X(xa)) / 2 - o : (xl + xr + o) / 2;
-        slot[CodigoTirante].Y = (yu + yd + o) / 2;
+        // The tie's loops in oblique view, under the other shapes, then its layers in plan.
+        VistasTiranteSimples(k, xa, L, yd);
     }
 
     // Vertical bars, the last at the column face, and their stirrup as the corbel's section
@@ -184,7 +172,7 @@ void DesenharConsoloRetangular(LadoConsolo& k) {
         const double x = x0 - i * v;
         const CadHandle b = k.Barra({{x, dV - r}, {x, r - h - dV}}, 0, k.fV, CodigoVertical, 0, false);
         elevacao(CodigoVertical);
-        k.Marca(QStringLiteral("N3"), x, dV - r + 0.64, 0, b, i > 0);
+        k.Marca(marcaVertical, x, dV - r + 0.64, 0, b, i > 0);
     }
     const double qv = r - dV / 2;
     double xl = c + qv, xr = c + w - qv;

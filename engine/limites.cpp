@@ -1,5 +1,7 @@
 // Minimum longitudinal steel and the spacing of stirrups (beams) or ties (columns).
 #include "engine/secao_flexao.h"
+#include "engine/catalogo_secoes.h"
+#include "engine/secao_geometria.h"
 #include "engine/regras.h"
 #include "engine/regras_nbr6118.h"
 
@@ -110,6 +112,108 @@ void LimitesPilar(const EsforcosCalculo& e, const ResistenciasCalculo& rc,
     out.EspacamentoEstribos = s;
 }
 
+// The stress block that balances a moment about a tension row, found exactly (no stepped
+// search): its depth y (cm) from the compressed face and its area (cm²) where d·A(y) − S(y) =
+// `alvo` (cm³: Md/σcd), A and S the area and first moment about that face of the profile down
+// to y, d the row's depth. d·A − S grows with y above d (its slope is (d − y)·width), so the
+// root is the one in the layer where it is passed: over a layer of constant width the
+// quadratic's root, over a sloped one the cubic's by Newton's steps kept inside the layer, on a
+// circle by halving the depth down to the doubles' resolution. Nothing (y NaN) when the block
+// would pass d.
+struct BlocoExato {
+    double y = std::numeric_limits<double>::quiet_NaN();
+    double area = 0;
+};
+
+BlocoExato BlocoParaMomento(const PerfilSecao& perfil, double d, double alvo) {
+    BlocoExato b;
+    const double H = perfil.AlturaSecao;
+    if (!(H > 0.0) || !(d > 0.0) || !std::isfinite(alvo)) return b;
+    if (alvo <= 0.0) {
+        b.y = 0.0;
+        return b;
+    }
+    if (FormaCircularSecao(perfil.TipoSecaoCalculo)) {
+        auto h = [&](double y, double& area) {
+            const ResultanteCompressao c = ResultanteConcreto(perfil, y / (0.8 * H));
+            area = c.ForcaConcreto * perfil.AreaSecao;
+            return d * area - c.MomentoConcreto * perfil.AreaSecao * H;
+        };
+        double area = 0, lo = 0.0, hi = std::min(d, H);
+        if (h(hi, area) < alvo) return b;
+        for (int i = 0; i < 200 && hi - lo > 1e-15 * H; ++i) {
+            const double m = (lo + hi) / 2.0;
+            (h(m, area) < alvo ? lo : hi) = m;
+        }
+        b.y = (lo + hi) / 2.0;
+        h(b.y, b.area);
+        return b;
+    }
+    double topo = 0.0, A0 = 0.0, S0 = 0.0;
+    for (const CamadaConcreto& c : perfil.Camadas) {
+        const double t = c.Espessura;
+        if (!(t > 0.0)) continue;
+        if (topo >= d) break;
+        const double a = c.LarguraTopo, k = (c.LarguraBase - a) / t;
+        auto area = [&](double L) { return A0 + a * L + k * L * L / 2.0; };
+        auto h = [&](double L) {
+            const double dA = a * L + k * L * L / 2.0;
+            const double dS = topo * dA + a * L * L / 2.0 + k * L * L * L / 3.0;
+            return d * (A0 + dA) - (S0 + dS);
+        };
+        const double Lmax = std::min(t, d - topo);
+        if (h(Lmax) >= alvo) {
+            double L;
+            const double resto = alvo - (d * A0 - S0), p = d - topo;
+            if (k == 0.0 && a > 0.0) {
+                // a·p·L − a·L²/2 = resto: the smaller root.
+                L = p - std::sqrt(std::max(0.0, p * p - 2.0 * resto / a));
+            } else {
+                double lo = 0.0, hi = Lmax;
+                L = Lmax / 2.0;
+                for (int i = 0; i < 200 && hi - lo > 1e-15 * std::max(1.0, Lmax); ++i) {
+                    const double f = h(L) - alvo;
+                    (f < 0.0 ? lo : hi) = L;
+                    const double inclinacao = (p - L) * (a + k * L);
+                    const double novo = inclinacao > 0.0 ? L - f / inclinacao : (lo + hi) / 2.0;
+                    L = novo > lo && novo < hi ? novo : (lo + hi) / 2.0;
+                    if (f == 0.0) break;
+                }
+            }
+            L = std::clamp(L, 0.0, Lmax);
+            b.y = topo + L;
+            b.area = area(L);
+            return b;
+        }
+        A0 += t * (a + c.LarguraBase) / 2.0;
+        S0 += topo * t * (a + c.LarguraBase) / 2.0 + a * t * t / 2.0 + k * t * t * t / 3.0;
+        topo += t;
+    }
+    return b;
+}
+
+// The tension steel (cm²) of one row that carries the moment `md` (kgf·cm) with the stress
+// block of NBR 6118 17.2.2 (0.8x at σcd; 0.8·σcd where the compressed zone narrows towards its
+// face, as the general design reduces it), the steel at its strain in domain 2 or 3. NaN when
+// the neutral axis would pass ξlim: compression steel, the general design's case.
+double AreaTracaoExata(const PerfilSecao& perfil, ResistenciasCalculo r, double md) {
+    const double H = perfil.AlturaSecao, delta = r.RelCobrimento, d = (1.0 - delta) * H;
+    for (int vez = 0; vez < 2; ++vez) {
+        const BlocoExato b = BlocoParaMomento(perfil, d, md / r.SigmaCd);
+        if (!std::isfinite(b.y)) break;
+        const double xi = b.y / (0.8 * H);
+        if (!r.BlocoReduzido && xi > 0.0 && ZonaComprimidaEstreita(perfil, std::min(xi, 1.0) * H)) {
+            ReduzTensaoBloco(r);
+            continue;
+        }
+        if (xi > r.XiLim) break;
+        if (!(b.area > 0.0)) return 0.0;
+        const double eps = xi < (1.0 - delta) * 3.5 / 13.5 ? -10.0 : (xi - 1.0 + delta) * 3.5 / xi;
+        return r.SigmaCd * b.area / std::fabs(TensaoAco(eps, r));
+    }
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
 }  // namespace
 
 double AreaMinimaFlexaoViga(std::int16_t tipoSecao, const Materiais& m, const PropriedadesGeometricas& g,
@@ -122,6 +226,12 @@ double AreaMinimaFlexaoViga(std::int16_t tipoSecao, const Materiais& m, const Pr
     const double w0 = g.InerciaSecao / perfil.CentroY;
     EsforcosCalculo e;
     e.MomentoCalculo = MomentoMinimoFlexaoKNcm(w0, m.Fck) * 100.0;  // kgf·cm
+    // Md,min is carried by the tension row alone: its steel in closed form, exact (a stepped
+    // search stops up to a thousandth of a cm² short, and a station's bars are counted from it).
+    const double exata = AreaTracaoExata(perfil, rc, e.MomentoCalculo);
+    if (std::isfinite(exata)) return std::max(exata, minima);
+    // Past ξlim (a profile whose compressed zone is too small for the row alone): the general
+    // design with its compression steel.
     ResistenciasCalculo r = rc;
     ReduzEsforcos(perfil, r, e);
     ResultadoFlexao f;

@@ -6,6 +6,7 @@
 #include "beam/fluxo_apoios.h"
 #include "engine/campos_registro.h"
 #include "drawings/folha_apoios.h"
+#include "engine/consolo_dimensiona.h"
 #include "foundation/desenho/desenho.h"
 #include "foundation/idioma.h"
 #include "foundation/mensagens.h"
@@ -84,7 +85,11 @@ private slots:
         QVERIFY(CadCount(d->CadDesenho()) > 50);
         QVERIFY(f.Esquerdo.Projeto.AsTirante > 0);
         QVERIFY(!f.Rotulos.empty());
-        QVERIFY(amb->mensagens.mostradas.empty());
+        // The defaults' nib (c 20, cover 2.5, φ8 tie): the bearing's centre c/4 = 5 cm from the
+        // tip is nearer than cover + 3.5φ = 5.3 (NBR 9062 7.3.3.4) at both ends: one box says so.
+        QCOMPARE(int(amb->mensagens.mostradas.size()), 1);
+        QVERIFY(amb->mensagens.mostradas[0].texto.contains(TextoMensagens(ChaveAvisoApoioProximo)));
+        amb->mensagens.mostradas.clear();
 
         // Command 305 from the command bar draws it again.
         Disparar(**p, cmd::FolhaApoios);
@@ -113,14 +118,15 @@ private slots:
         f.Direito.Projeto.Avisos.clear();
         QVERIFY(AvisosDosApoios(f).isEmpty());
 
-        // Through the command: 16 kN/m (32 kN at each end, Vd = 1.4·1.1·32 = 49.3 kN with NBR
-        // 9062's γn) is more than the 15 × 40 ends carry within their limits, though their ties
-        // still fit: the tie scales with Vd, and 1.1·16 = 17.6 kN/m stays under the 20 kN/m whose
-        // ties fitted before γn. 20 kN/m gives 61.6 kN now, whose tie layers no longer fit the
-        // nib: the design refuses it and nothing is drawn.
+        // Through the command: the case's own beam (its 1.5 kN/m and the defaults' 6 kN/m wall:
+        // 15 kN at each end, Vd = 1.4·1.1·15 = 23.1 kN with NBR 9062's γn) fits the 15 × 20
+        // nibs' one φ8 loop (h/5 = 4 cm holds one layer, 9.2 cm between the legs one loop: 100
+        // mm²; two φ5 hangers for 53.1 mm², a = 27.5 − 5 = 22.5 cm, d = 171, long:
+        // 23100·225/(0.815·171·434.78) + 4620/434.78 = 85.8 + 10.6 = 96.4 mm²), and both ends
+        // warn of their bearing (c/4 = 5 < 5.3). 16 kN/m more (Vd 67.8 kN) asks about three loops:
+        // the design refuses it and nothing is drawn.
         AbrirModulo();
         Viga v = VigaDoCaso();
-        v.CargaViga = 16;
         CarregarViga(v, QStringLiteral("V1"), 2);
         amb->mensagens.mostradas.clear();
         QVERIFY(DesenhaApoios());
@@ -131,6 +137,10 @@ private slots:
         QCOMPARE(c.icone, Icone::Exclamacao);
         QVERIFY2(c.texto.contains(TextoMensagens(920)) && c.texto.contains(TextoMensagens(922)), qPrintable(c.texto));
         QCOMPARE(c.titulo, TextoMensagens(928));
+        v.CargaViga = 16;
+        CarregarViga(v, QStringLiteral("V1"), 2);
+        QVERIFY(!DesenhaApoios());
+        QCOMPARE(janelaDesenho()->UltimaFolhaApoios().Recusa, RecusaApoios::ProjetoRecusado);
     }
 
     void bitolaAusenteNaoDesenha() {

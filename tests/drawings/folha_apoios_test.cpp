@@ -17,6 +17,7 @@
 #include "desenho_teste.h"
 #include "drawings/folha_apoios.h"
 #include "engine/campos_registro.h"
+#include "engine/consolo_barras.h"
 #include "platform/cad/entidades.h"
 #include "platform/cad/qt/cad_qt.h"
 
@@ -39,12 +40,13 @@ ResultadoConsolo Projeto(double tirante, double costura, double suspensao, doubl
     return r;
 }
 
-// Left fixture: AsTirante 310 → 3.1/(2·0.5) = 3.1 → nT 4; AsCostura 130 → 1.3/0.63 = 2.06 →
-// nC 3 and 1.3/0.4 = 3.25 → nH 4; AsSuspensao 90 → 0.9/0.4 = 2.25 → nS 3; AsVertical 77.5 →
-// 0.775/0.4 = 1.94 → 2, at least 3 → nV 3.
+// Left fixture: AsSuspensao 90 → 0.9/0.4 = 2.25 → nS 3; AsCostura 130 → 1.3/0.4 = 3.25 → nH
+// 4; AsVertical 77.5 → 0.775/0.4 = 1.94 → 2, at least 3 → nV 3. Its tie and stitching as the
+// stand-in lays them out (FolhaApoiosTeste::Disposto): four layers of one loop (AsTirante 310
+// → 3.1/(2·0.5) = 3.1 → 4) and 3 stitching bars (1.3/0.63 = 2.06 → 3).
 ResultadoConsolo ProjetoEsquerdo() { return Projeto(310, 130, 90, 77.5); }
-// Right fixture: 200 → 2.0 → nT 2; 100 → 1.59 → nC 2 and 2.5 → nH 3; 70 → 1.75 → nS 2;
-// 40 → 1.0 → nV 3.
+// Right fixture: 100 → 2.5 → nH 3; 70 → 1.75 → nS 2; 40 → 1.0 → nV 3; two layers of one loop
+// (200 → 2.0) and 2 stitching bars (1.59 → 2).
 ResultadoConsolo ProjetoDireito() { return Projeto(200, 100, 70, 40); }
 
 class FolhaApoiosTeste : public DesenhoTeste {
@@ -66,11 +68,30 @@ public:
         e.local = QLocale::c();
         e.texto = [](int chave) { return QStringLiteral("M%1").arg(chave); };
         esquerdo = ProjetoEsquerdo(), direito = ProjetoDireito();
+        lacosEsq = {1, 1, 1, 1}, lacosDir = {1, 1};
+        costurasEsq = 3, costurasDir = 2;
         projetos = 0;
         e.projeto = [this](bool esquerda) {
             ++projetos;
-            return esquerda ? esquerdo : direito;
+            return Disposto(esquerda ? esquerdo : direito, esquerda);
         };
+    }
+    // A fixture's nib laid out as the engine lays a tie out: its loops per layer by MontarTirante
+    // across the nib's own width, up from its bearing face (the first layer at Cob + φT/20 =
+    // 2.9, the next 0.8 + 2.0 = 2.8 apart: NBR 6118 18.3.2.2), and its stitching bars evenly
+    // between the last layer and the top bar's axis (a − dP, dP = φP/20 + Cob = 2.815). A
+    // full-height end has no tie of its own.
+    ResultadoConsolo Disposto(ResultadoConsolo r, bool esquerda) const {
+        const Viga& v = e.viga;
+        if ((esquerda ? v.ApoioEsq : v.ApoioDir) == 1 || !r.Tirante.Camadas.empty()) return r;
+        const double cob = v.Materiais.Cobrimento, a = esquerda ? v.AEa : v.ADa;
+        const std::vector<std::int16_t>& lacos = esquerda ? lacosEsq : lacosDir;
+        r.Tirante = MontarTirante(lacos, esquerda ? v.AEb : v.ADb, cob, e.bitolas.Tirante, v.Materiais.Fyk);
+        r.CamadasTirante = static_cast<std::int16_t>(lacos.size());
+        const double y = r.Tirante.Camadas.back().Y, topo = a - (e.bitolas.Porta / 20 + cob);
+        const int n = esquerda ? costurasEsq : costurasDir;
+        for (int j = 1; j <= n; ++j) r.Costuras.push_back(y + j * (topo - y) / (n + 1));
+        return r;
     }
     FolhaApoios Desenhar() { return DesenharFolhaApoios(estado, dwg, 0, e); }
 
@@ -83,6 +104,8 @@ public:
     EstadoDesenho estado;
     EntradaFolhaApoios e;
     ResultadoConsolo esquerdo = ProjetoEsquerdo(), direito = ProjetoDireito();
+    std::vector<std::int16_t> lacosEsq, lacosDir;
+    int costurasEsq = 0, costurasDir = 0;
     int projetos = 0;
 };
 
@@ -511,10 +534,10 @@ TEST_F(FolhaApoiosTeste, RefusalsLeaveNoSheet) {
     // Ties that stack higher than the nib (recess 20, nib 20, Cob 2.5, φT 8, φC 6.3, φP 6.3, so
     // dP = 2.815; tie layers φT/10 + 2.0 = 2.8 apart): the left fixture's 4 ties end at
     // yT = 20 + 0.4 + 2.5 + 3·2.8 = 31.3, its 3 stitching bars (40 − 31.3 − 2.815)/4 = 1.47 apart,
-    // more than the 0.8 of the thickest: drawn. 1000 mm² gives 10/(2·0.5) = 10 ties, the last at
-    // 22.9 + 9·2.8 = 48.1, above the nib's top at 40: refused, naming the end, nothing drawn.
+    // more than the 0.8 of the thickest: drawn. Ten layers of one loop end at 22.9 + 9·2.8 =
+    // 48.1, above the nib's top at 40: refused, naming the end, nothing drawn.
     SetUp();
-    esquerdo.AsTirante = 1000;
+    lacosEsq.assign(10, 1);
     e.texto = [](int chave) { return chave == 4300 ? QStringLiteral("%v does not fit") : QStringLiteral("M%1").arg(chave); };
     f = Desenhar();
     EXPECT_EQ(f.Recusa, RecusaApoios::BarrasNaoCabem);
@@ -523,7 +546,7 @@ TEST_F(FolhaApoiosTeste, RefusalsLeaveNoSheet) {
     EXPECT_EQ(CadCount(dwg), 0);
     // A full-height end has no nib: the same ties leave it drawn.
     SetUp();
-    esquerdo.AsTirante = 1000;
+    lacosEsq.assign(10, 1);
     e.viga.ApoioEsq = 1;
     e.viga.AEa = 40;
     EXPECT_EQ(Desenhar().Recusa, RecusaApoios::Nenhuma);
@@ -531,15 +554,26 @@ TEST_F(FolhaApoiosTeste, RefusalsLeaveNoSheet) {
 
 TEST_F(FolhaApoiosTeste, DesignedByTheEngineAndExported) {
     // The seam left empty: each end designed by the engine for its reaction, here 20 kN and
-    // 35 kN. A bigger reaction never gives fewer ties; every marked bar carries its role, the
-    // width diameter/10 and its diameter's colour, so that a press can change it.
+    // 30 kN. The defaults' 15 × 20 nib holds one tie layer within h/5 = 4 cm and one loop across
+    // (15 − 5 − 0.8 = 9.2 cm between φ8 legs; two need 12.4): 100 mm² of φ8, against 114.4 +
+    // 14.2 = 128.6 at 20 kN (Vd 30.8 kN, two hangers, a = 275 − 50 = 225, d = 171, long):
+    // refused, naming a larger tie bar. With φ12.5 (one loop in 8.75 cm, 245 mm²; d = 168.75):
+    // 20 kN asks 30800·225/(0.815·168.75·434.78) + 6160/434.78 = 115.9 + 14.2 = 130.1 mm², 30 kN
+    // (three hangers, a = 287.5 − 50 = 237.5) 183.5 + 21.3 = 204.8: one loop each. A bigger
+    // reaction never gives fewer ties; every marked bar carries its role, the width diameter/10
+    // and its diameter's colour, so that a press can change it.
     e.projeto = nullptr;
-    e.ReacaoEsq = 20, e.ReacaoDir = 35;
+    e.ReacaoEsq = 20, e.ReacaoDir = 30;
+    EXPECT_EQ(Desenhar().Recusa, RecusaApoios::ProjetoRecusado);
+    e.bitolas.Tirante = 12.5;
+    LerAreasBitolas(e.ferragem, e.bitolas);
     const FolhaApoios f = Desenhar();
     ASSERT_EQ(f.Recusa, RecusaApoios::Nenhuma) << f.Mensagem.toStdString();
-    EXPECT_GT(f.Esquerdo.Projeto.AsTirante, 0);
+    EXPECT_NEAR(f.Esquerdo.Projeto.AsTirante, 130.1, 0.05);
+    EXPECT_NEAR(f.Direito.Projeto.AsTirante, 204.8, 0.05);
+    EXPECT_EQ(f.Esquerdo.Contagem.nT, 1);
     EXPECT_GE(f.Direito.Contagem.nT, f.Esquerdo.Contagem.nT);
-    const std::map<std::int32_t, double> bitola = {{5, 8}, {6, 5}, {7, 5}, {8, 5}, {9, 6.3}};
+    const std::map<std::int32_t, double> bitola = {{5, 12.5}, {6, 5}, {7, 5}, {8, 5}, {9, 6.3}};
     for (const auto& [codigo, phi] : bitola) {
         const auto barras = Barras(codigo);
         ASSERT_FALSE(barras.empty()) << codigo;
@@ -550,7 +584,9 @@ TEST_F(FolhaApoiosTeste, DesignedByTheEngineAndExported) {
     }
     // The DXF (audited by ezdxf in verificar_folha_apoios_dxf.py) of fixture 2 with warnings,
     // and the picture kept with the test artefacts.
-    e.projeto = [this](bool esquerda) { return esquerda ? esquerdo : direito; };
+    e.bitolas.Tirante = 8;
+    LerAreasBitolas(e.ferragem, e.bitolas);
+    e.projeto = [this](bool esquerda) { return Disposto(esquerda ? esquerdo : direito, esquerda); };
     esquerdo.Avisos = {{ChaveAvisoBiela, ChaveTituloBiela, true}};
     e.texto = nullptr;  // the language file's own texts
     ASSERT_EQ(Desenhar().Recusa, RecusaApoios::Nenhuma);
@@ -561,22 +597,25 @@ TEST_F(FolhaApoiosTeste, DesignedByTheEngineAndExported) {
     EXPECT_EQ(Retratar(pasta + "/folha_apoios.png", 5, 8), 1);
 }
 
-// What the sheet draws is what the engine designed: a 20 × 60 beam on recessed ends (nib 20
-// long, 30 high over a 30 cm recess), C25, reaction 120 kN, φ10 main bars, φ5 hangers, φ12.5
+// What the sheet draws is what the engine designed: a 30 × 70 beam on recessed ends (nib 20
+// long, 40 high over a 30 cm recess), C25, reaction 120 kN, φ10 main bars, φ5 hangers, φ12.5
 // ties. With NBR 9062's γn (Vd 184.8 kN) the engine puts eleven hangers past the main bar's
-// bend at 26.25 + 2.5·j cm (centroid 38.75) and four tie layers at 30 + 3.125 + 3.25·j
-// (centroid 38.0, d = 60 − 38.0 = 22.0 cm); the sheet draws them there, 20 mm clear at least,
-// and a = 38.75 − 20/4 = 33.75 cm is the design's. By hand: the hangers carry Vd, 184.8e3/434.8
-// = 425 mm², 40 mm² a two-legged φ5 → 11; a/d = 1.53 is the long class, a cantilever's tie
-// Vd·a/(0.9·d·fyd) + Hd/fyd = 62.37e6/(0.9·220·434.8) + 36.96e3/434.8 = 724.5 + 85.0 = 809.5 mm²,
-// 250 mm² a φ12.5 loop → 4 layers (3 would leave d 236.25 and still need 759.7 mm²).
+// bend at 26.25 + 2.5·j cm (centroid 38.75: a = 38.75 − 20/4 = 33.75 cm). The hangers carry Vd,
+// 184.8e3/434.78 = 425 mm², 40 mm² a two-legged φ5 → 11. The tie lies next to the nib's bearing
+// face, within h/5 = 8 cm: layers at 3.125 and 6.375; across the outer legs' 30 − 5 − 1.25 =
+// 23.75 cm two loops side by side (2·7.5 + 3.25 = 18.25), one alone past 15φ = 18.75. One layer
+// of two (d 368.75, 534.3 mm²) holds 491; two layers of two, centroid 4.75, d = 400 − 47.5 =
+// 352.5, a/d 0.957 (short): 184800·337.5/(0.9·352.5·434.78) + 1.2·36960/434.78 = 452.17 +
+// 102.01 = 554.18 mm² (4 loops, 982). The sheet draws them there: two elevation lines at 30 +
+// 3.125 and 30 + 6.375, 20 mm clear, their centroid 70 − 35.25 the design's d, four loops
+// counted.
 TEST_F(FolhaApoiosTeste, HangersAndTieLayersWhereTheDesignPlacedThem) {
     e.projeto = nullptr;
     Viga& v = e.viga;
     v.ApoioEsq = v.ApoioDir = 0;
     v.LigaConsole = 1;
-    v.AEb = v.ADb = 20, v.AEc = v.ADc = 20, v.AEh = v.ADh = 30, v.AEa = v.ADa = 30;
-    e.AlturaSecao = 60, e.LarguraSecao = 20;
+    v.AEb = v.ADb = 30, v.AEc = v.ADc = 20, v.AEh = v.ADh = 30, v.AEa = v.ADa = 40;
+    e.AlturaSecao = 70, e.LarguraSecao = 30;
     e.bitolas.Ferro1 = 10, e.bitolas.Suspensao = 5, e.bitolas.Tirante = 12.5;
     LerAreasBitolas(e.ferragem, e.bitolas);
     e.ReacaoEsq = e.ReacaoDir = 120;
@@ -584,9 +623,12 @@ TEST_F(FolhaApoiosTeste, HangersAndTieLayersWhereTheDesignPlacedThem) {
     ASSERT_EQ(f.Recusa, RecusaApoios::Nenhuma) << f.Mensagem.toStdString();
     const ResultadoConsolo& p = f.Esquerdo.Projeto;
     EXPECT_EQ(f.Esquerdo.Contagem.nS, p.BarrasSuspensao);
-    EXPECT_EQ(f.Esquerdo.Contagem.nT, p.CamadasTirante);
+    EXPECT_EQ(f.Esquerdo.Contagem.nT, p.Tirante.Lacos());
+    EXPECT_EQ(f.Esquerdo.Quantidade[codigo_barra_apoio::Tirante], 4);
     EXPECT_EQ(p.BarrasSuspensao, 11);
-    EXPECT_EQ(p.CamadasTirante, 4);
+    EXPECT_EQ(p.CamadasTirante, 2);
+    EXPECT_EQ(p.Tirante.Lacos(), 4);
+    EXPECT_NEAR(p.AsTirante, 554.18, 0.01);
 
     // The left end's elevation bars: N3 vertical (x from the end face), N1 horizontal.
     std::vector<double> xs, ys;
@@ -597,7 +639,7 @@ TEST_F(FolhaApoiosTeste, HangersAndTieLayersWhereTheDesignPlacedThem) {
         if (b->vertices.size() == 2 && b->vertices[0].y == b->vertices[1].y && b->vertices[0].x < f.xE)
             ys.push_back(b->vertices[0].y);
     ASSERT_EQ(xs.size(), 11u);
-    ASSERT_EQ(ys.size(), 4u);
+    ASSERT_EQ(ys.size(), 2u);
     std::sort(xs.begin(), xs.end());
     std::sort(ys.begin(), ys.end());
     double sx = 0, sy = 0;
@@ -609,16 +651,75 @@ TEST_F(FolhaApoiosTeste, HangersAndTieLayersWhereTheDesignPlacedThem) {
         sx += xs[j];
     }
     for (std::size_t j = 0; j < ys.size(); ++j) {
-        EXPECT_NEAR(ys[j], 33.125 + 3.25 * j, 1e-9);
+        EXPECT_NEAR(ys[j], 33.125 + 3.25 * static_cast<double>(j), 1e-9);
         if (j > 0) {
             EXPECT_GE(ys[j] - ys[j - 1] - 1.25, 2.0 - 1e-9);
         }
         sy += ys[j];
     }
     EXPECT_NEAR(sx / 11 - 20.0 / 4, p.a / 10, 1e-9);  // 38.75 − 5 = 33.75
-    EXPECT_NEAR(60 - sy / 4, p.d / 10, 1e-9);         // 60 − 38.0 = 22.0
+    EXPECT_NEAR(70 - sy / 2, p.d / 10, 1e-9);         // 70 − 34.75 = 35.25 (two loops a layer)
     EXPECT_NEAR(p.a, 337.5, 1e-9);
-    EXPECT_NEAR(p.d, 220, 1e-9);
+    EXPECT_NEAR(p.d, 352.5, 1e-9);
+    // The nib's tie anchored in the full beam, in poor bond, from (d_beam − d) past the first
+    // hanger (NBR 9062 7.4, figure 23 as the public sources read it): d_beam = 700 − 25 − 5 =
+    // 670 mm, so 26.25 + 31.75 = 58 cm, then ℓb of φ12.5 in poor bond, 1.25/4·434.78/(0.7·
+    // 2.8856) = 67.26 → 68: 126 cm, past the 48 + 1.5·48 = 120 the hangers' bundle asks (X0 =
+    // 26.0 + 10·2.5 = 51, less d1 3). The stitching's 48 + 1.5·24 = 84 already reaches 1.5·ℓb
+    // in poor bond past the recess face (20 + 1.5·34 = 71, NBR 9062 7.4.5.1).
+    EXPECT_DOUBLE_EQ(f.Esquerdo.LT, 126);
+    EXPECT_DOUBLE_EQ(f.Esquerdo.LC, 84);
+}
+
+// A nib whose tie holds loops side by side and nested (fixture ends both 22 wide, laid out 3 + 2
+// by MontarTirante): the outer legs 22 − 5 − 0.8 = 16.2 apart; the first layer's three loops
+// nested (side by side they need 3·4.8 + 2·2.8 = 20), the gaps (16.2 − 4.8)/4 = 2.85, tips 2.8
+// and 5.6 behind; the second layer's two side by side, every leg 16.2/3 = 5.4 apart. Four loop
+// shapes, each its own mark: N1 (span 16.2), and the next free marks N6 (10.5), N7 (4.8), N8
+// (5.4); the ends mirror each other, so the right end's loops take the left's marks. Plans (the
+// layers differ: two bands of 16.2) from Y0 = h + 2·Cob + φT/10 + 16.2 = 62 and 62 + 5.8 + 16.2 =
+// 84, each loop from its tip (Cob + its set-back) to LT = 75:
+//   N1: (75, 62) … (2.5, 45.8): 2·72.5 + 16.2 − 2·2.4(2 − π/2) = 159.14 → 159.1
+//   N6: y 59.15 … 48.65, from 5.3: 2·69.7 + 10.5 − 2.06 = 147.84 → 147.8
+//   N7: y 56.3 … 51.5, from 8.1: 2·66.9 + 4.8 − 2.06 = 136.54 → 136.5
+//   N8: y 84 … 78.6 and 73.2 … 67.8: 2·72.5 + 5.4 − 2.06 = 148.34 → 148.3
+// φ8: 2·159.1 + 2·147.8 + 2·136.5 + 4·148.3 = 1480 cm. The bearing noted at each end, its mark
+// under the nib at c/4 = 5 from the end face.
+TEST_F(FolhaApoiosTeste, LoopsSideBySideAndNestedEachShapeItsMark) {
+    e.viga.AEb = e.viga.ADb = 22;
+    lacosEsq = lacosDir = {3, 2};
+    const FolhaApoios f = Desenhar();
+    ASSERT_EQ(f.Recusa, RecusaApoios::Nenhuma) << f.Mensagem.toStdString();
+    EXPECT_EQ(f.Esquerdo.Quantidade[codigo_barra_apoio::Tirante], 5);
+    ASSERT_EQ(f.Esquerdo.FormasTirante.size(), 4u);
+    std::vector<std::vector<cad::Ponto>> plano;
+    for (const cad::Polilinha* p : Barras(codigo_barra_apoio::Tirante))
+        if (p->vertices.size() == 4) plano.push_back(p->vertices);
+    ASSERT_EQ(plano.size(), 5u);  // the right end's loops are bent alike: no plan of its own
+    EsperarPontos(plano[0], {{75, 62}, {2.5, 62}, {2.5, 45.8}, {75, 45.8}}, 1e-9);
+    EsperarPontos(plano[1], {{75, 59.15}, {5.3, 59.15}, {5.3, 48.65}, {75, 48.65}}, 1e-9);
+    EsperarPontos(plano[2], {{75, 56.3}, {8.1, 56.3}, {8.1, 51.5}, {75, 51.5}}, 1e-9);
+    EsperarPontos(plano[3], {{75, 84}, {2.5, 84}, {2.5, 78.6}, {75, 78.6}}, 1e-9);
+    EsperarPontos(plano[4], {{75, 73.2}, {2.5, 73.2}, {2.5, 67.8}, {75, 67.8}}, 1e-9);
+    const auto rotulos = Rotulos(f);
+    for (const char* r : {"2xN1 8mm 159.1cm", "2xN6 8mm 147.8cm", "2xN7 8mm 136.5cm", "4xN8 8mm 148.3cm"})
+        EXPECT_NE(std::find(rotulos.begin(), rotulos.end(), r), rotulos.end()) << r;
+    std::map<std::string, int> marcas;
+    for (const std::string& t : Textos()) ++marcas[t];
+    for (const char* m : {"N1", "N6", "N7", "N8"}) EXPECT_EQ(marcas[m], 2) << m;  // a layer line at each end
+    ASSERT_FALSE(f.Consumo.empty());
+    const LinhaConsumo* aco8 = nullptr;
+    for (const LinhaConsumo& l : f.Consumo)
+        if (l.Bitola == 8) aco8 = &l;
+    ASSERT_NE(aco8, nullptr);
+    EXPECT_NEAR(aco8->Comprimento, 14.8, 1e-9);
+    EXPECT_EQ(marcas["M4730"], 2);
+    bool apoio = false;
+    for (const cad::Polilinha* p : Todas<cad::Polilinha>())
+        if (!p->dadosUsuario && p->vertices.size() == 4 && std::fabs(p->vertices[0].x - 5) < 1e-9 &&
+            std::fabs(p->vertices[0].y - 20) < 1e-9)
+            apoio = true;
+    EXPECT_TRUE(apoio);
 }
 
 }  // namespace

@@ -16,11 +16,7 @@
 //   closed stirrup B × H with the two hooks (5, −0.7) and (0.7, −5) at its upper left corner:
 //   three right-angle corners and two of the angle φ = acos(−0.7/√25.49) between a hook and a
 //   side: 2√25.49 + 2B + 2H − 3ρ(2 − π/2) − 2(2ρ·tan(φ/2) − ρφ).
-#include "desenho_teste.h"
-#include "drawings/folha_consolos.h"
-#include "engine/viga_armadura.h"
-#include "platform/cad/entidades.h"
-#include "platform/cad/qt/cad_qt.h"
+#include "folha_consolos_teste.h"
 
 #include <QGuiApplication>
 
@@ -35,99 +31,15 @@
 namespace trelvanto::teste {
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
-
-double Laco(double B, double H, double rho) { return 2 * B + H - 2 * rho * (2 - Pi / 2); }
-double EstriboComGanchos(double B, double H, double rho) {
-    const double gancho = std::sqrt(25.49);
-    const double phi = std::acos(-0.7 / gancho);
-    return 2 * gancho + 2 * B + 2 * H - 3 * rho * (2 - Pi / 2) - 2 * (2 * rho * std::tan(phi / 2) - rho * phi);
-}
-
-struct Areas {
-    double tirante, costura, vertical;  // mm²
-    std::vector<AvisoConsolo> avisos = {};
-};
-
-class FolhaConsolosTeste : public DesenhoTeste {
-protected:
-    EntradaFolhaConsolos Entrada(Areas esq, Areas dir) {
-        EntradaFolhaConsolos e;
-        Viga& v = e.viga;
-        v.Materiais.Fck = 25, v.Materiais.Fyk = 500, v.Materiais.GamaC = 1.4, v.Materiais.GamaS = 1.15;
-        v.Materiais.GamaE = 1.4, v.Materiais.Cobrimento = 2.5;
-        v.Bitolas.Ferro1 = 10;
-        e.ferragem = FerragemPadrao();
-        e.bitolas = v.Bitolas;
-        e.bitolas.Tirante = 8, e.bitolas.Costura = 6.3, e.bitolas.Vertical = 5, e.bitolas.Necessario = 10;
-        LerAreasBitolas(e.ferragem, e.bitolas);
-        e.NomeCliente = QStringLiteral("Cliente");
-        e.NomePeca = QStringLiteral("V12");
-        e.QuantidadePeca = 2;
-        e.local = QLocale::c();
-        e.texto = [](int chave) { return chave == 152 || chave == 154 ? QStringLiteral("T%1").arg(chave) : QString(); };
-        e.dimensiona = [esq, dir](bool esquerda, const EntradaFolhaConsolos&) {
-            const Areas& a = esquerda ? esq : dir;
-            ResultadoConsolo r;
-            r.AsTirante = a.tirante, r.AsCostura = a.costura, r.AsVertical = a.vertical;
-            r.Avisos = a.avisos;
-            return r;
-        };
-        return e;
-    }
-    // Fixture A: two rectangular corbels on both faces of their columns.
-    //   left  (arrangement 0): b 20, c 30, h 40, column 30 × 40; areas 425, 133.875, 90;
-    //   right (arrangement 2): b 16, c 25, h 36, column 24 × 40; areas 250, 94.5, 30.
-    EntradaFolhaConsolos FixtureA() {
-        EntradaFolhaConsolos e = Entrada({425, 133.875, 90}, {250, 94.5, 30});
-        Viga& v = e.viga;
-        v.ConsoleEsq = 0, v.CEb = 20, v.CEc = 30, v.CEh = 40, v.CElar = 30, v.CEalt = 40;
-        v.ConsoleDir = 2, v.CDb = 16, v.CDc = 25, v.CDh = 36, v.CDlar = 24, v.CDalt = 40;
-        return e;
-    }
-    // Fixture B: the column alone on the left (arrangement 10, column 30 × 40) and a single
-    // rectangular corbel on the right (arrangement 4: b 20, c 30, h 40, column 30 × 40) with
-    // areas 320, 100, 60.
-    EntradaFolhaConsolos FixtureB() {
-        EntradaFolhaConsolos e = Entrada({0, 0, 0}, {320, 100, 60});
-        Viga& v = e.viga;
-        v.ConsoleEsq = 10, v.CEb = 20, v.CEc = 30, v.CEh = 40, v.CElar = 30, v.CEalt = 40;
-        v.ConsoleDir = 4, v.CDb = 20, v.CDc = 30, v.CDh = 40, v.CDlar = 30, v.CDalt = 40;
-        e.TemConsoleDir = false;
-        return e;
-    }
-    // Fixture C: sloped corbels on both faces (arrangement 1 at both ends): b 20, c 30, h 25,
-    // e 15, column 30 × 40; areas 200, 133.875, 90.
-    EntradaFolhaConsolos FixtureC() {
-        EntradaFolhaConsolos e = Entrada({200, 133.875, 90}, {200, 133.875, 90});
-        Viga& v = e.viga;
-        v.ConsoleEsq = v.ConsoleDir = 1;
-        v.CEb = v.CDb = 20, v.CEc = v.CDc = 30, v.CEh = v.CDh = 25, v.CEe = v.CDe = 15;
-        v.CElar = v.CDlar = 30, v.CEalt = v.CDalt = 40;
-        return e;
-    }
-
-    FolhaConsolos Desenhar(const EntradaFolhaConsolos& e) { return DesenharFolhaConsolos(estado, dwg, 0, e); }
-
-    int Contar(const std::string& s) const {
-        int n = 0;
-        for (const cad::Texto* t : Todas<cad::Texto>()) n += t->texto == s;
-        return n;
-    }
-    static std::string Rotulo(int n, const char* marca, const char* bitola, double cm) {
-        return std::to_string(n) + "x" + marca + " " + bitola + "mm " +
-               TextoCurto(cm, 1, QLocale::c()).toStdString() + "cm";
-    }
-
-    EstadoDesenho estado;
-};
-
-// The engine designs fixture A's left corbel (c 30, h 40, φ8 ties, reaction 120 kN, Vd = 1.1·
-// 1.4·120 = 184.8 kN with NBR 9062's γn): a = 225; one layer, d = 371: 286.42 + 102.01 =
-// 388.42 mm², 4 loops, and 4 up to four layers (d 329: 425.0 mm², 5 loops); five layers 2.8
-// apart, d = 400 − 29 − 56 = 315: 184800·225/(0.9·315·434.78) + 1.2·36960/434.78 = 337.33 +
-// 102.01 = 439.34 mm², 5 loops.
-// The sheet draws those five layers, whose centroid is the design's d.
+// The engine designs fixture A's left corbel (b 20, c 30, h 40, φ8 ties, reaction 120 kN, Vd =
+// 1.1·1.4·120 = 184.8 kN with NBR 9062's γn): a = 225; h/5 = 8 cm holds layers at 2.9 and 5.7;
+// the outer legs 20 − 5 − 0.8 = 14.2 cm apart take two loops side by side (2·4.8 + 2.8 = 12.4),
+// one alone standing 14.2 apart, past 15φ = 12. One layer of two: d = 371, 286.42 + 102.01 =
+// 388.42 mm², 4 loops; two layers of two, d = 400 − 29 − 14 = 357:
+// 184800·225/(0.9·357·434.78) + 1.2·36960/434.78 = 297.64 + 102.01 = 399.66 mm², 4 loops (400).
+// The sheet draws those two layers, whose centroid is the design's d, each loop where the
+// design placed it: in plan, two loops side by side, [2.9, 7.7] and [12.3, 17.1] from the side
+// face, one shape, "4xN1".
 TEST_F(FolhaConsolosTeste, TieLayersWhereTheDesignPlacedThem) {
     EntradaFolhaConsolos e = FixtureA();
     e.dimensiona = nullptr;
@@ -136,26 +48,33 @@ TEST_F(FolhaConsolosTeste, TieLayersWhereTheDesignPlacedThem) {
     ASSERT_EQ(f.Recusa, RecusaFolhaConsolos::Nenhuma) << f.Mensagem.toStdString();
     const ResultadoConsolo& p = f.Esquerdo.Projeto;
     ASSERT_TRUE(f.Esquerdo.Projetado);
-    EXPECT_EQ(p.CamadasTirante, 5);
-    EXPECT_EQ(f.Esquerdo.nT, p.CamadasTirante);
-    EXPECT_DOUBLE_EQ(p.d, 315);
-    EXPECT_NEAR(p.AsTirante, 439.34, 0.01);
+    EXPECT_EQ(p.CamadasTirante, 2);
+    EXPECT_EQ(f.Esquerdo.nT, 4);
+    EXPECT_EQ(f.Esquerdo.Barras[consolos::CodigoTirante], 4);
+    EXPECT_DOUBLE_EQ(p.d, 357);
+    EXPECT_NEAR(p.AsTirante, 399.66, 0.01);
     std::vector<double> ys;
     for (const cad::Polilinha* b : Barras(consolos::CodigoTirante))
         if (b->vertices.size() == 2 && b->vertices[0].y == b->vertices[1].y && b->vertices[0].x > 0 &&
             b->vertices[0].x < 30)
             ys.push_back(-b->vertices[0].y);
-    ASSERT_EQ(ys.size(), 5u);
+    ASSERT_EQ(ys.size(), 2u);
     std::sort(ys.begin(), ys.end());
-    double soma = 0;
-    for (std::size_t j = 0; j < ys.size(); ++j) {
-        EXPECT_NEAR(ys[j], 2.9 + 2.8 * j, 1e-9);
-        if (j > 0) {
-            EXPECT_GE(ys[j] - ys[j - 1] - 0.8, 2.0 - 1e-9);  // 20 mm clear
-        }
-        soma += ys[j];
-    }
-    EXPECT_NEAR(40 - soma / 5, p.d / 10, 1e-9);
+    EXPECT_NEAR(ys[0], 2.9, 1e-9);
+    EXPECT_NEAR(ys[1], 5.7, 1e-9);
+    EXPECT_GE(ys[1] - ys[0] - 0.8, 2.0 - 1e-9);  // 20 mm clear
+    EXPECT_NEAR(40 - (ys[0] + ys[1]) / 2, p.d / 10, 1e-9);
+    // The plan under the left corbel (one band: both layers alike), from −52.5 (−h − 10 − r)
+    // down: the loops' legs at −52.5 − (2.9 − 2.9) and −52.5 − (7.7 − 2.9) = −57.3, and at
+    // −61.9 and −66.7; open at the column's middle (−15), their tips at c − r − dT/2 = 27.1.
+    std::vector<std::vector<cad::Ponto>> plano;
+    for (const cad::Polilinha* b : Barras(consolos::CodigoTirante))
+        if (b->vertices.size() == 4 && b->vertices[0].x < 30) plano.push_back(b->vertices);
+    ASSERT_EQ(plano.size(), 2u);
+    EsperarPontos(plano[0], {{-15, -57.3}, {27.1, -57.3}, {27.1, -52.5}, {-15, -52.5}}, 1e-9);
+    EsperarPontos(plano[1], {{-15, -66.7}, {27.1, -66.7}, {27.1, -61.9}, {-15, -61.9}}, 1e-9);
+    // Its label: 2·42.1 + 4.8 − 2·2.4(2 − π/2) + 5 = 91.94 → 91.9, the four loops of the corbel.
+    EXPECT_EQ(Contar(Rotulo(4, "N1", "8", Laco(42.1, 4.8, 2.4) + 5)), 1);
 }
 
 TEST_F(FolhaConsolosTeste, CountsLeaveNoPartOfTheAreaOut) {
@@ -181,11 +100,7 @@ TEST_F(FolhaConsolosTeste, CountsLeaveNoPartOfTheAreaOut) {
         if (c.codigo == consolos::CodigoCostura) a.costura = c.as;
         if (c.codigo == consolos::CodigoVertical) a.vertical = c.as;
         EntradaFolhaConsolos e = FixtureA();
-        e.dimensiona = [a](bool, const EntradaFolhaConsolos&) {
-            ResultadoConsolo r;
-            r.AsTirante = a.tirante, r.AsCostura = a.costura, r.AsVertical = a.vertical;
-            return r;
-        };
+        e.dimensiona = [a](bool esquerda, const EntradaFolhaConsolos& x) { return ProjetoFixture(a, x, esquerda); };
         const FolhaConsolos f = Desenhar(e);
         ASSERT_EQ(f.Recusa, RecusaFolhaConsolos::Nenhuma);
         const ExtremoFolhaConsolos& x = f.Esquerdo;
@@ -319,18 +234,20 @@ TEST_F(FolhaConsolosTeste, SteelTableOfFixtureAByHand) {
 TEST_F(FolhaConsolosTeste, SteelTableOfFixtureBByHand) {
     // Left: the column alone, no bar; the right column face at w′ + 20 + c′ = 20 + 20 + 30.
     // Right, a single corbel: nT 4 (3.2), nS 2 (1.587), nV 3 (1.5).
-    //   anchorage of 8 mm: 0.8/4 × 434.78 / (2.25 × 0.21 × 25^(2/3)/1.4) = 30.13 → 31 cm
-    //   (rounded up);
-    //   tie leg xa = −p + r + 1.25 + dT/2 = −25.85; one tie 27.5 + 25.85 + 31 − 4(2 − π/2)
-    //   = 82.6332 (radius 5dT = 4); its loop: two legs joined across the tip, axis to axis
-    //   w − 2r − dT = 14.2, by two bends of ρ 2.4: 2L + 14.2 − 2·2.4(2 − π/2) = 177.4062
-    //   → "4xN1 8mm 177.4cm" (2L + w − 2r = 180.3 before: the loop's bends and its axis left out);
+    //   anchorage of 8 mm in the column, in poor bond (the tie lies at the top of a deep pour,
+    //   NBR 6118 9.3.1: η1·η2 = 2.25·0.7): 0.8/4 × 434.78 / (0.7 × 2.25 × 0.21 × 25^(2/3)/1.4)
+    //   = 43.05 → 44 cm (rounded up; 31 in good bond);
+    //   tie leg xa = −p + r + 1.25 + dT/2 = −25.85; one tie 27.5 + 25.85 + 44 − 4(2 − π/2)
+    //   = 95.6332 (radius 5dT = 4); its loop: two legs joined across the tip, axis to axis
+    //   w − 2r − dT = 14.2, by two bends of ρ 2.4: 2L + 14.2 − 2·2.4(2 − π/2) = 203.4062
+    //   → "4xN1 8mm 203.4cm";
     //   stitching stirrup (c + p − 2r + dS) × (w − 2r − dS) = 55.63 × 14.37, ρ 1.89: 145.4352;
     //   construction stirrup 56 × 14, ρ 3.0: 142.6970; vertical stirrup 15.5 × 35.5, ρ 1.0: 109.6307.
     //   As labelled: 5 mm 3 × 109.6 = 3.288 m → 0.52608 kg; 6.3 mm 2 × 145.4 = 2.908 m →
-    //   0.727 kg; 8 mm 4 × 177.4 = 7.096 m → 2.8384 kg; 10 mm 1.427 m → 0.89901 kg; printed
-    //   0.53, 0.73, 2.84 and 0.90, total 5.00.
+    //   0.727 kg; 8 mm 4 × 203.4 = 8.136 m → 3.2544 kg; 10 mm 1.427 m → 0.89901 kg; printed
+    //   0.53, 0.73, 3.25 and 0.90, total 5.41.
     EXPECT_EQ(ComprimentoAncoragem(8, FixtureB().viga.Materiais), 31);
+    EXPECT_EQ(ComprimentoAncoragem(8, FixtureB().viga.Materiais, false), 44);
     const FolhaConsolos f = Desenhar(FixtureB());
     ASSERT_EQ(f.Recusa, RecusaFolhaConsolos::Nenhuma);
     EXPECT_DOUBLE_EQ(f.OrigemConsoloDir, 70);
@@ -339,16 +256,16 @@ TEST_F(FolhaConsolosTeste, SteelTableOfFixtureBByHand) {
     EXPECT_EQ(f.Esquerdo.Barras, (std::array<std::int32_t, 11>{}));
     ASSERT_EQ(f.Consumo.size(), 4u);
     const double esperado[4][3] = {{5, 3.288, 0.52608}, {6.3, 2.908, 0.727},
-                                   {8, 7.096, 2.8384}, {10, 1.427, 0.89901}};
+                                   {8, 8.136, 3.2544}, {10, 1.427, 0.89901}};
     for (int i = 0; i < 4; ++i) {
         EXPECT_DOUBLE_EQ(f.Consumo[i].Bitola, esperado[i][0]);
         EXPECT_NEAR(f.Consumo[i].Comprimento, esperado[i][1], 1e-5) << esperado[i][0];
         EXPECT_NEAR(f.Consumo[i].Peso, esperado[i][2], 1e-5) << esperado[i][0];
     }
-    EXPECT_NEAR(f.PesoTotal, 5.00, 1e-9);
-    EXPECT_EQ(Contar(Rotulo(4, "N1", "8", 177.4062)), 1);
+    EXPECT_NEAR(f.PesoTotal, 5.41, 1e-9);
+    EXPECT_EQ(Contar(Rotulo(4, "N1", "8", 203.4062)), 1);
     EXPECT_EQ(Contar(Rotulo(2, "N2", "6.3", 145.4352)), 1);
-    EXPECT_EQ(Contar("5.00"), 1);
+    EXPECT_EQ(Contar("5.41"), 1);
     // The column alone on the left: x −30 … 0 down to −40, with its break line.
     bool pilar = false;
     for (const cad::Polilinha* p : Todas<cad::Polilinha>())
@@ -415,6 +332,12 @@ TEST_F(FolhaConsolosTeste, SlopedCorbelMarksAndConstructionBar) {
     // The sheet's own dimension unit; the shared one (the section's cross) is untouched.
     EXPECT_GT(f.UnidadeDesenho, 0);
     EXPECT_EQ(estado.UnidadeDesenho, 0);
+    // Alike at both ends, on both faces of the columns or single: the right corbel is the left
+    // one's mirror image.
+    ConferirEspelho(f);
+    EntradaFolhaConsolos unicos = FixtureC();
+    unicos.TemConsoleEsq = unicos.TemConsoleDir = false;
+    ConferirEspelho(Desenhar(unicos));
 }
 
 // Fixture C's construction bars at both corbels: the U-bar at the lowest level beside the slope
@@ -500,11 +423,9 @@ TEST_F(FolhaConsolosTeste, SlopedCorbelWithEveryLevelAboveTheSlopeWeighsItsStitc
 
 TEST_F(FolhaConsolosTeste, BothEndsWarningsReachTheSheetTagged) {
     EntradaFolhaConsolos e = FixtureA();
-    e.dimensiona = [](bool esquerda, const EntradaFolhaConsolos&) {
-        ResultadoConsolo r;
-        r.AsTirante = 300, r.AsCostura = 100, r.AsVertical = 50;
-        r.Avisos = {esquerda ? AvisoConsolo{154, 156, true} : AvisoConsolo{152, 150, true}};
-        return r;
+    e.dimensiona = [](bool esquerda, const EntradaFolhaConsolos& x) {
+        return ProjetoFixture({300, 100, 50, {esquerda ? AvisoConsolo{154, 156, true} : AvisoConsolo{152, 150, true}}}, x,
+                              esquerda);
     };
     const FolhaConsolos f = Desenhar(e);
     EXPECT_EQ(f.TextoAvisos, QStringLiteral("Consolo esquerdo: T154\r\nConsolo direito: T152"));
@@ -515,10 +436,9 @@ TEST_F(FolhaConsolosTeste, BothEndsWarningsReachTheSheetTagged) {
     EXPECT_DOUBLE_EQ(t->altura, 3.2);
 
     // A design that cannot answer draws nothing of that end and says so.
-    e.dimensiona = [](bool esquerda, const EntradaFolhaConsolos&) {
-        ResultadoConsolo r;
+    e.dimensiona = [](bool esquerda, const EntradaFolhaConsolos& x) {
+        ResultadoConsolo r = ProjetoFixture({300, 100, 50}, x, esquerda);
         if (!esquerda) r.Veredito = VereditoConsolo::AlturaUtilNula;
-        r.AsTirante = 300, r.AsCostura = 100, r.AsVertical = 50;
         return r;
     };
     const FolhaConsolos g = Desenhar(e);
@@ -530,11 +450,10 @@ TEST_F(FolhaConsolosTeste, BothEndsWarningsReachTheSheetTagged) {
     EXPECT_TRUE(g.Esquerdo.NaoProjetado.isEmpty());
 
     // Steel no corbel can hold (a count beyond any drawing, or one that would wrap a 16-bit
-    // count into a single bar) is refused for that end in the same way.
-    e.dimensiona = [](bool esquerda, const EntradaFolhaConsolos&) {
-        ResultadoConsolo r;
-        r.AsTirante = esquerda ? 1e7 : 300, r.AsCostura = 100, r.AsVertical = 50;
-        return r;
+    // count into a single bar) is refused for that end in the same way: 1e7 mm² of φ8 is the
+    // 30000 loops ContarLacos holds a count at, 500 at most drawn.
+    e.dimensiona = [](bool esquerda, const EntradaFolhaConsolos& x) {
+        return ProjetoFixture({esquerda ? 1e7 : 300, 100, 50}, x, esquerda);
     };
     const FolhaConsolos h = Desenhar(e);
     EXPECT_TRUE(h.TextoAvisos.startsWith(QStringLiteral("Consolo esquerdo: não dimensionado"))) << h.TextoAvisos.toStdString();
@@ -552,10 +471,9 @@ TEST_F(FolhaConsolosTeste, TheWarningStampDoesNotEnlargeTheSheet) {
     EntradaFolhaConsolos e = FixtureA();
     for (const bool ambos : {false, true}) {
         SCOPED_TRACE(ambos);
-        e.dimensiona = [ambos](bool esquerda, const EntradaFolhaConsolos&) {
-            ResultadoConsolo r;
+        e.dimensiona = [ambos](bool esquerda, const EntradaFolhaConsolos& x) {
+            ResultadoConsolo r = ProjetoFixture({300, 100, 50}, x, esquerda);
             if (ambos || !esquerda) r.Veredito = VereditoConsolo::AlturaUtilNula;
-            r.AsTirante = 300, r.AsCostura = 100, r.AsVertical = 50;
             return r;
         };
         const FolhaConsolos f = Desenhar(e);

@@ -18,6 +18,7 @@
 #include "beam/validacao_viga.h"
 #include "caso_viga.h"
 #include "desenho_teste.h"
+#include "drawings/cliques_folhas.h"
 #include "drawings/diagramas_esforcos.h"
 #include "drawings/folha_apoios.h"
 #include "drawings/folha_consolos.h"
@@ -28,6 +29,7 @@
 #include "engine/viga_dimensiona.h"
 #include "engine/viga_esforcos.h"
 #include "platform/cad/entidades.h"
+#include "projeto_desenhado.h"
 #include "sobreposicao.h"
 
 #include <QLocale>
@@ -44,6 +46,7 @@
 #include <regex>
 #include <set>
 #include <tuple>
+#include <type_traits>
 #include <iostream>
 #include <sstream>
 
@@ -277,7 +280,7 @@ protected:
     static fs::path Artefatos() { return fs::path(ARTEFATOS) / "geradas"; }
 
     // Every sheet kind of one beam; `falhas` gets one line per fault, labelled by beam and sheet.
-    void ConferirFolhas(const Projetada& p, std::ostringstream& falhas, bool retratarTodas) {
+    void ConferirFolhas(const Projetada& p, std::ostringstream& falhas, bool retratarTodas, bool clicar = false) {
         const char decimal = QLocale().decimalPoint().at(0).toLatin1();
         auto ler = [&](const std::string& folha) {
             bool retratar = retratarTodas;
@@ -361,6 +364,8 @@ protected:
                 for (const std::string& m :
                      BarrasColadas(LerFolha(Doc()), 2 - 1e-6, 1.0, [](const Risco& r) { return r.oque == "polyline"; }))
                     falhas << p.nome << " supports: " << m << "\n";
+                ConferirApoiosProjetados(Doc(), f, e.viga, e.bitolas, p.nome + " supports", falhas);
+                if (clicar) ClicarTirante(p, e, falhas);
             }
         }
         {
@@ -372,6 +377,8 @@ protected:
             if (f.Recusa == RecusaFolhaConsolos::Nenhuma) {
                 ler("corbels");
                 ConferirMarcasConsolos(p, f, falhas);
+                ConferirConsolosProjetados(Doc(), f, e.viga, e.bitolas, p.nome + " corbels", falhas);
+                if (clicar) ClicarTirante(p, e, falhas);
             }
         }
         {
@@ -406,9 +413,96 @@ protected:
             const auto& l = formas[r.Codigo];
             if (!l.count(mm)) falhas << p.nome << " supports: \"" << r.Texto.toStdString() << "\" names no drawn shape\n";
         }
+        // Mirrored ends: one label per bar shape. The tie's loops take one per shape, bent alike at
+        // both ends or not (each end's layout is its own reaction's).
         if (p.gerada.espelhada)
-            for (const auto& [codigo, n] : rotulos)
-                if (n != 1) falhas << p.nome << " supports: mirrored ends give bar " << codigo << " " << n << " labels\n";
+            for (const auto& [codigo, n] : rotulos) {
+                std::size_t formas = 1;
+                if (codigo == codigo_barra_apoio::Tirante) {
+                    std::vector<FormaTiranteApoio> distintas;
+                    for (const ExtremoApoios* x : {&f.Esquerdo, &f.Direito})
+                        for (const FormaTiranteApoio& t : x->FormasTirante)
+                            if (std::none_of(distintas.begin(), distintas.end(), [&](const FormaTiranteApoio& d) {
+                                    return d.Comprimento == t.Comprimento && std::fabs(d.Vao - t.Vao) < 1e-6 &&
+                                           std::fabs(d.Recuo - t.Recuo) < 1e-6;
+                                }))
+                                distintas.push_back(t);
+                    formas = distintas.size();
+                }
+                if (static_cast<std::size_t>(n) != formas)
+                    falhas << p.nome << " supports: mirrored ends give bar " << codigo << " " << n << " labels\n";
+            }
+    }
+
+    // A press on a drawn tie bar as the drawing window hands it over: the dialog answers the
+    // next larger diameter of the bar table, the role takes it, the sheet is designed and drawn
+    // again, and what it draws is again what was designed (or the design refuses it, and the
+    // sheet goes back to the diameter before).
+    template <class Entrada>
+    void ClicarTirante(const Projetada& p, Entrada e, std::ostringstream& falhas) {
+        const bool apoios = std::is_same_v<Entrada, EntradaFolhaApoios>;
+        const std::string folha = p.nome + (apoios ? " supports" : " corbels") + " after a press on a tie";
+        // A point of a drawn tie bar that the cursor picks (a mark or a crossing bar may stand
+        // over a part of it).
+        bool achado = false, tirantes = false;
+        CadSelClear(dwg);
+        CadUpdate(dwg);
+        for (const cad::Polilinha* t : Barras(5)) {
+            if (t->vertices.size() < 2 || std::fabs(t->vertices[0].y - t->vertices[1].y) > 1e-9) continue;
+            tirantes = true;
+            for (const double u : {0.3, 0.45, 0.6, 0.75, 0.9}) {
+                const double x = t->vertices[0].x + u * (t->vertices[1].x - t->vertices[0].x);
+                CadSetCursor(dwg, x, t->vertices[0].y);
+                if (CadGetEntityByCursor(dwg) == t->handle) {
+                    achado = true;
+                    break;
+                }
+            }
+            if (achado) break;
+        }
+        if (!achado) {
+            // A sheet without a tie (full-height ends, columns alone) has nothing to press.
+            if (tirantes) falhas << folha << ": no point of a tie bar picks it\n";
+            return;
+        }
+        estado.CadDesenho = dwg;
+        estado.JanelaDesenho = 0;
+        Bitolas b = e.bitolas;
+        bool conferida = false;
+        ServicosTrocaBitola s;
+        s.Tabela = [&] {
+            std::vector<double> t;
+            for (const LinhaFerragem& l : p.ferragem) t.push_back(l.Bitola);
+            return t;
+        };
+        s.Dialogo = [&](const PedidoBitola& q) {
+            RespostaBitola r;
+            for (const double d : q.Bitolas)
+                if (d > q.Atual + 1e-9 && (!r.Ok || d < r.Bitola)) r.Ok = true, r.Bitola = d;
+            if (q.Codigo != 5) r.Ok = false;
+            return r;
+        };
+        s.Bitola = [&](double Bitolas::*c) { return b.*c; };
+        s.DefinirBitola = [&](double Bitolas::*c, double d) { b.*c = d; };
+        s.Redesenhar = [&](int, bool) {
+            e.bitolas = b;
+            LerAreasBitolas(p.ferragem, e.bitolas);
+            CadPurge(dwg, 0);
+            if constexpr (apoios) {
+                const FolhaApoios f = DesenharFolhaApoios(estado, dwg, 0, e);
+                if (f.Recusa != RecusaApoios::Nenhuma) return false;
+                if (!conferida) ConferirApoiosProjetados(Doc(), f, e.viga, e.bitolas, folha, falhas);
+            } else {
+                const FolhaConsolos f = DesenharFolhaConsolos(estado, dwg, 0, e);
+                if (f.Recusa != RecusaFolhaConsolos::Nenhuma) return false;
+                if (!conferida) ConferirConsolosProjetados(Doc(), f, e.viga, e.bitolas, folha, falhas);
+            }
+            conferida = true;
+            return true;
+        };
+        const ResultadoTroca r = TrocarBitolaPressionada(estado, s);
+        if (r == ResultadoTroca::Nada) falhas << folha << ": the press found no tie bar\n";
+        ++cliques[r == ResultadoTroca::Trocada];
     }
 
     // The corbels sheet: a mark names one shape (diameter, length, name and the sides of its
@@ -454,6 +548,7 @@ protected:
 
     EstadoDesenho estado;
     QTemporaryDir dados;
+    std::map<bool, int> cliques;  // presses on a tie: redrawn with the new diameter, or refused
     // The beams whose sheet of each kind holds a text on a text or a bar, and every collision.
     std::map<std::string, std::set<std::string>> colidem;
     std::map<std::string, int> desenhadas;  // sheets drawn (not refused) of each kind
@@ -481,7 +576,7 @@ TEST_F(FolhasGeradas, SeededBeamsReadClean) {
         p->gerada = g;
         ++projetadas;
         espelhadas += g.espelhada;
-        ConferirFolhas(*p, falhas, projetadas <= 12);
+        ConferirFolhas(*p, falhas, projetadas <= 12, projetadas % 5 == 0);
     }
     // Every arrangement at both ends, mirrored and fixed alike (both supports carry one moment;
     // a corbel's bars the same at both ends), on beams drawn from the same source.
@@ -518,6 +613,8 @@ TEST_F(FolhasGeradas, SeededBeamsReadClean) {
     std::cout << recusadasEditor << " generated beams the editor refuses, not drawn\n";
     EXPECT_GE(projetadas, 100) << "the engine refused too many generated beams (" << tentativas << " tried)";
     EXPECT_GE(espelhadas, 20);
+    // Presses on a tie bar redrew sheets with the next diameter (some designs refuse it).
+    EXPECT_GE(cliques[true], 10);
     // One decimal separator, one length per drawn shape, a number for every shape: on every
     // sheet of every beam.
     EXPECT_EQ(falhas.str(), "");
@@ -540,31 +637,30 @@ TEST_F(FolhasGeradas, SeededBeamsReadClean) {
 }
 
 
-// The beam of case 1: notched ends alike at both ends (arrangement 0 at each, the beam-end
-// measures of a new database at both), b 25, h 70. The supports sheet drew one view per mark and
-// stacked both ends' labels under it, the left end's lengths from the section's width 25, the
-// right end's from its end width 15: "3xN2 6.3mm 181.6cm" over "3xN7 6.3mm 171.6cm" (the
-// stitching plan has one width: 10 cm apart), "3xN4 5mm 110.3cm" over "3xN8 5mm 90.3cm" (the
-// nib's stirrup two: 20 cm). Both ends are now laid out with the width they were designed with
-// (15): one label per mark with both ends' bars, the right end's former lengths 171.6 and 90.3,
-// each that of the one drawn shape. The case's 8 mm ties no longer fit the nib in layers 20 mm
-// apart (NBR 6118 18.3.2.2; the design refuses them), so it is drawn with 10 mm ties, which
-// change neither of those two bars. With NBR 9062's γn (Vd 209.4 kN: 481.7 mm², 13 hangers a
-// side, 11 before) the stitching, which reaches from the last hanger, is 10 cm longer; the long
-// nib's vertical stirrups are designed for shear as a cantilever's (932 mm² over a = 427.5: 24 φ5
-// a side). Their bends are drawn on the mandrels of NBR 6118 9.4.2.3 (the plan N2's two corners
-// at r = 3φ = 1.89 instead of 0.945: 2·0.81120 = 1.62 shorter, 182.37 − 1.62 = 180.75; the nib's
-// stirrup N4 at r = 2φ = 1.0 instead of 0.75: 0.59 shorter, 89.7). The hangers, and the stitching
-// that reaches from the last of them, now start past the main bar's bend on its own mandrel (φ1
-// 20, CA-50: 8φ, inner radius 8): the first hanger's near face at c + Cob + φ1/10 + 8 = c + Cob
-// + 10 instead of c + Cob + 2·φ1/10 = c + Cob + 4, so each leg of the stitching loop is 6 cm
-// longer: 180.7476 + 12 = 192.7476 → 192.7. The nib's stirrup, inside the nib, keeps 89.7.
+// The beam of case 1: notched ends alike at both ends (arrangement 0 at each), b 25, h 70. The
+// supports sheet drew one view per mark and stacked both ends' labels under it, the left end's
+// lengths from the section's width 25, the right end's from its end width: one label per mark
+// with both ends' bars is what the test keeps. Its nibs were the defaults' 15 cm (scaled to 35
+// high) with φ10 ties, which NBR 9062 7.3.3 refuses: R 136 kN, Vd 209.44 kN, thirteen φ5
+// hangers from 32.75 cm (past the φ20 main bar's bend, radius 8), centroid 47.75, a = 427.5 mm;
+// one φ10 loop across 15 − 5 − 1 = 9 cm, h/5 = 7 holds layers at 3.0 and 6.0: 314 mm² against
+// 209440·427.5/(0.815·305·434.78) + 41888/434.78 = 828.4 + 96.3 = 924.8 (long). Stored as the
+// editor would keep it once the refusal is followed: nibs as wide as the beam (25) and φ12.5
+// ties: two loops side by side a layer (18.75 cm between the outer legs, 2·7.5 + 3.25 = 18.25),
+// layers at 3.125 and 6.375, d = 350 − 47.5 = 302.5: 835.3 + 96.3 = 931.6 mm², four loops
+// (982). The stitching (long: 0.002·250·302.5 = 151.25 mm², 3 loops of φ6.3) reaches from the
+// last hanger: X0 = 32.75 − 0.25 + 12·2.5 = 62.5, less d1 3.5: LC = 59 + 1.5·24 = 95 (1.5·ℓb in
+// poor bond past the recess face, 20 + 51, is less); its plan 19.37 wide, legs 92.5: 2·92.5 +
+// 19.37 − 2·1.89(2 − π/2) = 202.75 → 202.7, 3 + 3 bars. The nib's stirrup N4, 20.5 × 30.5 (k =
+// 2.25) with its two hooks, ρ 1.0: 112.05 − 3·0.4292 − 2·0.5394 = 109.68 → 109.7; a long nib's
+// stirrups take the whole VSd as a cantilever's: Vc = 0.6·1.2825·250·302.5 = 58 193 N,
+// (209 440 − 58 193)/(0.9·302.5·434.78) = 1.2778 mm²/mm, 546.2 mm² over a: 14 a side.
 TEST_F(FolhasGeradas, MirroredEndsOfCase1GiveOneLengthPerBar) {
     const probe::json j = probe::json::parse(R"({"Comprimento":800,"CargaViga":4,"Cargas":[{"Tipo":2,
         "Ativa":true,"Valor":30,"Distancia":0}],"TipoSecao":0,"SecaoConfirmada":{"b1":25,"h1":70},"Fck":25,
         "Fyk":500,"GamaE":1.4,"GamaC":1.4,"GamaS":1.15,"ModuloEs":210000,"ModuloEc":25000,"Cobrimento":2.5,
         "Ferro1":20,"Ferro2":20,"ConsoleEsq":0,"ConsoleDir":0,"CEb":25,"CEc":35,"CEh":45,"CElar":40,"CEalt":60,
-        "CDb":25,"CDc":35,"CDh":45,"CDlar":40,"CDalt":60,"Tirante":10})");
+        "CDb":25,"CDc":35,"CDh":45,"CDlar":40,"CDalt":60,"Tirante":12.5,"AEb":25,"ADb":25})");
     std::optional<Projetada> p = Projetar("caso1", j, fs::path(dados.path().toStdString()));
     ASSERT_TRUE(p);
     p->gerada.espelhada = true;
@@ -573,7 +669,7 @@ TEST_F(FolhasGeradas, MirroredEndsOfCase1GiveOneLengthPerBar) {
     ASSERT_EQ(f.Recusa, RecusaApoios::Nenhuma);
     std::vector<std::string> rotulos;
     for (const RotuloApoio& r : f.Rotulos) rotulos.push_back(r.Texto.toStdString());
-    for (const char* r : {"4xN2 6.3mm 192.7cm", "48xN4 5mm 89.7cm"})
+    for (const char* r : {"6xN2 6.3mm 202.7cm", "28xN4 5mm 109.7cm"})
         EXPECT_NE(std::find(rotulos.begin(), rotulos.end(), r), rotulos.end()) << r << " among " << ::testing::PrintToString(rotulos);
     EXPECT_EQ(rotulos.size(), 5u);  // N1 to N5, one each
     for (const std::int32_t c : {5, 6, 7, 8, 9}) EXPECT_EQ(f.Direito.Comprimento[c], f.Esquerdo.Comprimento[c]) << c;

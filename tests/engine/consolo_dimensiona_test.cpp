@@ -5,21 +5,25 @@
 // corbels of the fixture).
 #include "engine/consolo_barras.h"
 #include "engine/consolo_dimensiona.h"
+#include "engine/regras_nbr6118.h"
 #include "engine/viga_dimensiona.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 using namespace trelvanto;
 
 namespace {
 
-// φ16 ties (2.0 cm² a bar, 4.0 cm² a two-legged loop, layers 1.6 + 2.0 = 3.6 cm apart).
+// φ16 ties (2.0 cm² a bar, 4.0 cm² a two-legged loop, layers 1.6 + 2.0 = 3.6 cm apart), φ10
+// stitching (0.8 cm²).
 Bitolas Areas() {
     Bitolas b;
-    b.Tirante = 16, b.Costura = 6.3, b.Suspensao = 5, b.Vertical = 5, b.Horizontal = 5;
-    b.AreaTirante = 2.0, b.AreaCostura = 0.315, b.AreaSuspensao = 0.2, b.AreaVertical = 0.2, b.AreaHorizontal = 0.2;
+    b.Tirante = 16, b.Costura = 10, b.Suspensao = 5, b.Vertical = 5, b.Horizontal = 5;
+    b.AreaTirante = 2.0, b.AreaCostura = 0.8, b.AreaSuspensao = 0.2, b.AreaVertical = 0.2, b.AreaHorizontal = 0.2;
     return b;
 }
 
@@ -51,34 +55,6 @@ TEST(ConsoloDimensiona, TextoDosAvisos) {
     EXPECT_EQ(MontaTextoAvisos({}, texto), "");
 }
 
-// NBR 6118 18.3.2.2: the least clear gap is 20 mm or one diameter, whichever is more; every
-// placing the design and the sheets share keeps it.
-TEST(ConsoloBarras, EspacamentosConstruiveis) {
-    EXPECT_DOUBLE_EQ(PassoMinimoBarrasCm(5), 2.5);    // 0.5 + 2.0
-    EXPECT_DOUBLE_EQ(PassoMinimoBarrasCm(8), 2.8);    // 0.8 + 2.0
-    EXPECT_DOUBLE_EQ(PassoMinimoBarrasCm(25), 5.0);   // 2.5 + 2.5: the diameter governs
-    for (double phi : {5.0, 8.0, 12.5, 20.0, 25.0, 32.0}) {
-        SCOPED_TRACE(phi);
-        const auto y = CamadasTirante(4, 2.5, phi);
-        ASSERT_EQ(y.size(), 4u);
-        EXPECT_DOUBLE_EQ(y[0], 2.5 + phi / 20);
-        const auto x = PosicoesSuspensao(10, 24.75, phi);
-        ASSERT_EQ(x.size(), 10u);
-        for (std::size_t j = 1; j < 4; ++j) EXPECT_GE(y[j] - y[j - 1] - phi / 10, std::max(2.0, phi / 10) - 1e-12);
-        for (std::size_t j = 1; j < 10; ++j) EXPECT_GE(x[j] - x[j - 1] - phi / 10, std::max(2.0, phi / 10) - 1e-12);
-        // The centroids are the means of the positions.
-        EXPECT_NEAR(CentroTirante(4, 2.5, phi), (y[0] + y[1] + y[2] + y[3]) / 4, 1e-12);
-        double soma = 0;
-        for (double xi : x) soma += xi;
-        EXPECT_NEAR(CentroSuspensao(10, 24.75, phi), soma / 10, 1e-12);
-    }
-    // Loops of two legs: 386.4 mm² of φ5 (0.2 cm²) is 9.66 → 10; a whole count stays.
-    EXPECT_EQ(ContarLacos(386.4, 0.2), 10);
-    EXPECT_EQ(ContarLacos(400, 0.2), 10);
-    EXPECT_EQ(ContarLacos(0, 0.2), 1);
-    EXPECT_EQ(ContarLacos(100, 0), 0);
-}
-
 TEST(ConsoloDimensiona, ConsoloLongo) {
     // b = 200, c = 600, a = 450. Fd = 70 kN, Vd = 107.8 kN, Hd = 21.56 kN. One layer (d 375):
     // 107800·450/(0.815·375·434.78) + 21560/434.78 = 365.07 + 49.59 = 414.66 mm², two loops;
@@ -97,51 +73,80 @@ TEST(ConsoloDimensiona, ConsoloLongo) {
     EXPECT_NEAR(r.AsTirante, 433.06, 0.01);
     EXPECT_NEAR(r.AsCostura, 142.8, 1e-9);     // 0.002·b·d
     EXPECT_NEAR(r.AsSuspensao, 247.94, 0.01);  // Vd / fyd
-    // The stirrups of a cantilever (NBR 6118 17.4, model I): VSd = 107800·450/(2·357) =
-    // 67 941 N, Vc = 0.6·1.2825·200·357 = 54 942 N, (67 941 − 54 942)/(0.9·357·434.78) = 0.093
-    // mm²/mm, under ρsw,min·b = 0.2·2.565/500·200 = 0.2052: 92.3 mm² over a; a quarter of the
-    // tie 108.3; NBR 9062's 0.0015·200·408 = 122.4 governs.
-    EXPECT_NEAR(r.AsVertical, 122.4, 1e-9);
+    // The stirrups of a cantilever (NBR 6118 17.4, model I) for the whole VSd (no a/(2d): the
+    // corbel is loaded on its top and held at its side): Vc = 0.6·1.2825·200·357 = 54 942 N,
+    // (107 800 − 54 942)/(0.9·357·434.78) = 0.3784 mm²/mm, over ρsw,min·b = 0.2·2.565/500·200
+    // = 0.2052: 170.27 mm² over a (a quarter of the tie 108.3; 0.0015·200·408 = 122.4).
+    EXPECT_NEAR(r.AsVertical, 170.27, 0.01);
     EXPECT_TRUE(r.Avisos.empty());
+    // One φ16 loop a layer in 20 cm (two loops need 2·(8 + 1.6) + 3.6 = 22.8 cm of the 13.4
+    // between the outer legs' axes), its legs 13.4 cm apart, within 15φ = 24; h/5 = 8.16 cm
+    // holds the layers at 3.3 and 6.9 cm, not a third at 10.5.
+    ASSERT_EQ(r.Tirante.Camadas.size(), 2u);
+    EXPECT_DOUBLE_EQ(r.Tirante.Camadas[1].Y, 6.9);
+    EXPECT_NEAR(r.Tirante.EspacamentoMaximo, 13.4, 1e-9);
 
-    // 200 kN (Vd 308 kN): the layers one at a time, 3, 4, 4, 4 loops at one to four layers;
-    // four layers, d = 408 − 25 − 8 − 54 = 321:
-    // 308000·450/(0.815·321·434.78) + 61600/434.78 = 1218.51 + 141.68 = 1360.19 (4 loops).
-    // Over 0.15·fck/fyk·b·d = 481.5, and Vd/(b·d) = 4.80 MPa over 0.131·fck/(a/d) = 2.34:
-    // the tie warning first, then the strut one, both in boxes. The stirrups by shear now
-    // govern: VSd = 308000·450/642 = 215 888 N, Vc = 0.6·1.2825·200·321 = 49 403 N,
-    // 166 485/(0.9·321·434.78) = 1.3254 mm²/mm, 596.4 mm² over a (a quarter of the tie: 340).
+    // 200 kN (Vd 308 kN) asks 1184.7 mm² at one layer, three loops: two layers of one loop
+    // cannot carry it within h/5, refused naming the cause rather than stacked deeper.
     r = DimensionaConsolo(true, true, v, 200, 0, Areas());
-    EXPECT_EQ(r.CamadasTirante, 4);
-    EXPECT_DOUBLE_EQ(r.d, 321);
-    EXPECT_NEAR(r.AsTirante, 1360.19, 0.01);
-    EXPECT_NEAR(r.AsVertical, 596.44, 0.01);
+    EXPECT_EQ(r.Veredito, VereditoConsolo::TiranteAlemDoQuinto);
+    EXPECT_EQ(r.AsTirante, 0.0);
+    // 30 cm wide: legs 30 − 5 − 1.6 = 23.4 cm apart; two loops a layer (2·9.6 + 3.6 = 22.8 ≤
+    // 23.4), the upper layer full. One layer (d 375): 1184.71 mm², 3 loops > 2; layers of 2 + 1
+    // loops, area-weighted centroid (2·3.3 + 6.9)/3 = 4.5 cm, d = 363: 308000·450/(0.815·363·
+    // 434.78) + 61600/434.78 = 1077.52 + 141.68 = 1219.20 > 3 loops' 1200; 2 + 2 loops, d = 357:
+    // 1095.63 + 141.68 = 1237.31 mm² (4 loops, 1600). Over 0.15·fck/fyk·b·d = 803.25, and
+    // Vd/(b·d) = 308000/(300·357) = 2.876 MPa over 0.131·25/(450/357) = 2.598: the tie warning
+    // first, then the strut one, both in boxes. The stirrups: Vc = 0.6·1.2825·300·357 =
+    // 82 411 N, 225 589/(0.9·357·434.78) = 1.6149 mm²/mm, 726.68 mm² over a.
+    v.CEb = 30;
+    r = DimensionaConsolo(true, true, v, 200, 0, Areas());
+    ASSERT_EQ(r.Veredito, VereditoConsolo::Dimensionado);
+    ASSERT_EQ(r.Tirante.Camadas.size(), 2u);
+    EXPECT_EQ(r.Tirante.Camadas[0].Lacos, 2);
+    EXPECT_EQ(r.Tirante.Camadas[1].Lacos, 2);
+    EXPECT_DOUBLE_EQ(r.d, 357);
+    EXPECT_NEAR(r.AsTirante, 1237.31, 0.01);
+    EXPECT_NEAR(r.AsVertical, 726.68, 0.01);
     ASSERT_EQ(Textos(r), (std::vector<std::int16_t>{154, 152}));
     EXPECT_EQ(r.Avisos[0].Titulo, 156);
     EXPECT_TRUE(r.Avisos[0].MostrarCaixa);
     EXPECT_EQ(r.Avisos[1].Titulo, 150);
     EXPECT_TRUE(r.Avisos[1].MostrarCaixa);
 
-    // A small force keeps the minimum 0.04·fck/fyk·b·d = 150 mm², and the vertical bars
-    // NBR 9062's 122.4 (a quarter of the tie, 37.5, and ρsw,min over a, 92.3, are less).
+    // A small force keeps the minimum 0.04·fck/fyk·b·d = 150 mm² (20 wide, d 375), and the
+    // vertical bars NBR 9062's 122.4: Vd 15.4 kN is under Vc = 0.6·1.2825·200·375 = 57 713 N,
+    // ρsw,min over a 0.2052·450 = 92.3, a quarter of the tie 37.5.
+    v.CEb = 20;
     r = DimensionaConsolo(true, true, v, 10, 0, Areas());
     EXPECT_NEAR(r.AsTirante, 150.0, 1e-9);
     EXPECT_NEAR(r.AsVertical, 122.4, 1e-9);
 }
 
-// The long class's strut is checked on the design force. c = 80 (a = 600), h = 60.8,
-// Fd = 260 kN: four φ16 layers (1363.3 mm² at one layer, four loops), d = 608 − 10·(2.5 + 0.8
-// + 1.5·3.6) = 521, a/d = 1.152; 0.131·fck/(a/d) = 2.844 MPa (under 0.2·fcd = 3.57).
-// Fd/(b·d) = 2.495 passes, the design force Vd/(b·d) = 400400/(200·521) = 3.843 does not.
+// The long class's strut is checked on the design force, and d runs to the area-weighted
+// centroid of the loops as placed. b 30, c = 80 (a = 600), h = 60.8 (h/5 = 12.16 cm: layers at
+// 3.3, 6.9 and 10.5 cm), Fd = 320 kN, Vd = 492.8 kN, Hd/fyd = 226.69: two loops a layer at most.
+// One layer (d 575): 1451.19 + 226.69 = 1677.88 mm², 5 loops; 2 + 1 (d 563) and 2 + 2 (d 557,
+// 1498.09 + 226.69 = 1724.77) still 5; 2 + 2 + 1, centroid (2·3.3 + 2·6.9 + 10.5)/5 = 6.18 cm
+// (the layers' plain mean 6.9 would overstate d by 7.2 mm), d = 546.2:
+// 492800·600/(0.815·546.2·434.78) + 226.69 = 1527.71 + 226.69 = 1754.40 mm², 5 loops.
+// a/d = 1.0985; 0.131·25/1.0985 = 2.981 MPa: Fd/(b·d) = 1.953 passes, the design force
+// Vd/(b·d) = 492800/(300·546.2) = 3.007 does not. 20 wide (one loop a layer) the three
+// layers carry three loops: refused.
 TEST(ConsoloDimensiona, ConsoloLongoBielaNaForcaDeCalculo) {
     Viga v = Base();
-    v.CEc = 80, v.CEh = 60.8;
-    auto r = DimensionaConsolo(true, true, v, 260, 0, Areas());
+    v.CEb = 30, v.CEc = 80, v.CEh = 60.8;
+    auto r = DimensionaConsolo(true, true, v, 320, 0, Areas());
     ASSERT_EQ(r.Veredito, VereditoConsolo::Dimensionado);
     ASSERT_EQ(r.Classe, 0);
-    EXPECT_EQ(r.CamadasTirante, 4);
-    EXPECT_DOUBLE_EQ(r.d, 521);
+    ASSERT_EQ(r.CamadasTirante, 3);
+    EXPECT_EQ(r.Tirante.Camadas[2].Lacos, 1);
+    EXPECT_EQ(r.Tirante.Lacos(), 5);
+    EXPECT_NEAR(r.d, 546.2, 1e-9);
+    EXPECT_NEAR(r.AsTirante, 1754.40, 0.01);
     EXPECT_EQ(Textos(r), (std::vector<std::int16_t>{154, 152}));
+    v.CEb = 20;
+    EXPECT_EQ(DimensionaConsolo(true, true, v, 320, 0, Areas()).Veredito, VereditoConsolo::TiranteAlemDoQuinto);
 }
 
 TEST(ConsoloDimensiona, ConsoloCurto) {
@@ -156,17 +161,18 @@ TEST(ConsoloDimensiona, ConsoloCurto) {
     EXPECT_NEAR(r.AsCostura, 0.4 * 382.851, 0.01);
     EXPECT_NEAR(r.AsVertical, 122.4, 1e-9);  // 0.0015·b·h over a quarter of the tie, 95.7
     EXPECT_TRUE(r.Avisos.empty());
-    // c = 400 (a = 300), 200 kN (Vd 308 kN): 799.7 mm² at one layer (2 loops), 831.5 at two
-    // (3), three layers d = 339, a/d = 0.885:
-    // 308000·300/(0.9·339·434.78) + 1.2·61600/434.78 = 696.56 + 170.02 = 866.58 mm² (3 loops).
-    // τwd = 308000/(200·339) = 4.54 MPa > 0.2·fcd = 3.57 (it passed the old 0.25·fcd = 4.46
-    // at 1.0·γf): the short class is held to the very short class's limit and tells it in a
-    // box; and 866.58 > 0.15·fck/fyk·b·d = 508.5 warns in this class too.
-    v.CDc = 40;
-    r = DimensionaConsolo(false, true, v, 0, 200, Areas());
+    // c = 400 (a = 300), 30 wide (two loops a layer), 260 kN (Vd 400.4 kN, Hd 80.08 kN): one
+    // layer (d 375) 819.66 + 221.02 = 1040.68 mm², 3 loops; layers of 2 + 1 loops, d = 408 − 25
+    // − 8 − 3.6·1/3·10 = 363, a/d = 0.826:
+    // 400400·300/(0.9·363·434.78) + 1.2·80080/434.78 = 845.66 + 221.02 = 1066.68 mm² (3 loops).
+    // τwd = 400400/(300·363) = 3.677 MPa > 0.2·fcd = 3.57: the short class is held to the very
+    // short class's limit and tells it in a box; and 1066.68 > 0.15·fck/fyk·b·d = 816.75 warns
+    // in this class too.
+    v.CDc = 40, v.CDb = 30;
+    r = DimensionaConsolo(false, true, v, 0, 260, Areas());
     EXPECT_EQ(r.Classe, 1);
-    EXPECT_DOUBLE_EQ(r.d, 339);
-    EXPECT_NEAR(r.AsTirante, 866.58, 0.01);
+    EXPECT_DOUBLE_EQ(r.d, 363);
+    EXPECT_NEAR(r.AsTirante, 1066.68, 0.01);
     ASSERT_EQ(Textos(r), (std::vector<std::int16_t>{154, 152}));
     EXPECT_TRUE(r.Avisos[1].MostrarCaixa);
 }
@@ -175,15 +181,20 @@ TEST(ConsoloDimensiona, ConsoloMuitoCurto) {
     // c = 250, a = 187.5, d = 375: a/d exactly 0.5 is very short. Fd = 80 kN (Vd 123.2 kN):
     // the strut-and-tie value, NBR 9062's (0.1 + 0.5)·123200/434.78 + 24640/434.78 = 170.02 +
     // 56.67 = 226.69 (the program's own 157.42 + 68.01 = 225.43 is less), exceeds the friction
-    // value 0.8·Vd/(fyd·1.4) + Hd/fyd = 161.92 + 56.67 = 218.59.
+    // value 0.8·Vd/(fyd·1.4) + Hd/fyd = 161.92 + 56.67 = 218.59. The bearing's centre c/4 =
+    // 6.25 cm from the tip is nearer than cover + 3.5φ = 2.5 + 5.6 = 8.1 cm (c/2 = 12.5 is
+    // not): told, the reaction kept where it is.
     Viga v = Base();
     v.CEc = 25;
     auto r = DimensionaConsolo(true, true, v, 80, 0, Areas());
     ASSERT_EQ(r.Veredito, VereditoConsolo::Dimensionado);
     EXPECT_EQ(r.Classe, 2);
+    EXPECT_NEAR(r.a, 187.5, 1e-9);
     EXPECT_NEAR(r.AsTirante, 226.69, 0.01);
     EXPECT_NEAR(r.AsCostura, 0.5 * 226.688, 0.01);
-    EXPECT_TRUE(r.Avisos.empty());
+    EXPECT_EQ(Textos(r), std::vector<std::int16_t>{ChaveAvisoApoioProximo});
+    EXPECT_DOUBLE_EQ(r.ApoioAPonta, 6.25);
+    EXPECT_NEAR(r.DistanciaLaco, 8.1, 1e-12);
     // A smooth joint (μ = 0.6) makes friction govern; at 70 kN (Vd 107.8 kN, one loop):
     // 0.8·107800/(434.78·0.6) + 21560/434.78 = 330.58 + 49.59 = 380.17.
     v.LigaConsole = 2;
@@ -191,21 +202,26 @@ TEST(ConsoloDimensiona, ConsoloMuitoCurto) {
     EXPECT_EQ(r.CamadasTirante, 1);
     EXPECT_NEAR(r.AsTirante, 380.17, 0.01);
     // 6 MPa binds above C30: C50, 32 × 50.8, φ25 ties (4.91 cm², layers 5.0 apart; a loop
-    // needs 2·2.5 + 2·2.5 + 20 = 30 cm of the 32), Fd = 600 kN (Vd 924 kN): friction
+    // needs 2·2.5 + 2·2.5 + 20 = 30 cm of the 32; φ25 within min(b, h)/8 = 40 mm and 25 mm; h/5
+    // = 10.16 cm holds layers at 3.75 and 8.75), Fd = 600 kN (Vd 924 kN): friction
     // 0.8·924000/(434.78·1.4) + 184800/434.78 = 1214.40 + 425.04 = 1639.44 mm², two loops, so
     // two layers, d = 508 − 10·(2.5 + 1.25 + 2.5) = 445.5, a/d = 0.42.
-    // Vd/(b·d) = 924000/(320·445.5) = 6.48 MPa: under 0.2·fcd = 7.14, over 6 MPa.
+    // Vd/(b·d) = 924000/(320·445.5) = 6.48 MPa: under 0.2·fcd = 7.14, over 6 MPa. From φ20 the
+    // loop asks cover + 5φ = 15 cm beyond the bearing: even c/2 = 12.5 is less, too short for a
+    // looped tie.
     v.LigaConsole = 0;
     v.Materiais.Fck = 50;
     v.CEb = 32, v.CEh = 50.8;
+    // The stitching (819.7 mm²) in φ12.5: four loops over its zone, clear of the φ25 tie.
     Bitolas b = Areas();
     b.Tirante = 25, b.AreaTirante = 4.91;
+    b.Costura = 12.5, b.AreaCostura = 1.25;
     r = DimensionaConsolo(true, true, v, 600, 0, b);
     ASSERT_EQ(r.Veredito, VereditoConsolo::Dimensionado);
     EXPECT_EQ(r.Classe, 2);
     EXPECT_DOUBLE_EQ(r.d, 445.5);
     EXPECT_NEAR(r.AsTirante, 1639.44, 0.01);
-    EXPECT_EQ(Textos(r), std::vector<std::int16_t>{152});
+    EXPECT_EQ(Textos(r), (std::vector<std::int16_t>{152, ChaveAvisoCurtoParaLaco}));
 }
 
 TEST(ConsoloDimensiona, ExemploComFydLimitadoA435) {
@@ -227,13 +243,14 @@ TEST(ConsoloDimensiona, ExemploComFydLimitadoA435) {
 }
 
 TEST(ConsoloDimensiona, ExtremidadeTipoPilarDobraForcaELargura) {
-    // Arrangement 6: a = c − b/2 = 400 − 100 = 300, d = 375 (short), b and Fd doubled:
+    // Arrangement 6, the column 20 wide (B): a = 0.75·c = 300 (the bearing's centre c/4 from
+    // the tip, as every corbel), d = 375 (short), b and Fd doubled:
     // Fd = 2·35 kN, Vd = 107.8 kN: 107800·300/(0.9·375·434.78) + 1.2·21560/434.78
     // = 220.39 + 59.51 = 279.90 mm², under As,min = 0.04·fck/fyk·400·375 = 300 (one layer).
     // The vertical bars of both corbels: 0.0015·400·408 = 244.8 mm².
     Viga v = Base();
     v.ConsoleEsq = 6;
-    v.CEc = 40;
+    v.CEc = 40, v.CElar = 20;
     auto r = DimensionaConsolo(true, true, v, 35, 0, Areas());
     ASSERT_EQ(r.Veredito, VereditoConsolo::Dimensionado);
     EXPECT_DOUBLE_EQ(r.a, 300);
@@ -245,91 +262,151 @@ TEST(ConsoloDimensiona, ExtremidadeTipoPilarDobraForcaELargura) {
     EXPECT_NEAR(r.AsSuspensao, 1.1 * 1.4 * 7e4 / (500 / 1.15), 1e-9);
 }
 
-// The left corbel of a 20×60 beam, C25, cover 2.5, reaction 120 kN (Vd 184.8 kN), c = 35.5,
-// h = 40, φ8 ties (0.5 cm²): a = 266.25. One layer, d = 400 − 29 = 371: 440.93 mm² → 5 loops;
-// 5 loops still at two, three and four layers; five layers 2.8 cm apart put the centroid
-// 2.9 + 2·2.8 = 8.5 cm down, d = 315: 501.19 mm², 6 loops; six layers, centroid 2.9 + 2.5·2.8
-// = 9.9 cm down, d = 301 (at the old 1.5 cm gaps the layers stood at 2.9/5.2/7.5/9.8 and the
-// design took d to the first):
-// 184800·266.25/(0.9·301·434.78) + 1.2·36960/434.78 = 417.75 + 102.01 = 519.75 mm², 6 loops,
-// over 0.15·fck/fyk·b·d = 451.5.
-TEST(ConsoloDimensiona, AlturaUtilAteOCentroDasCamadas) {
+// NBR 9062 7.3.3.11: every layer's axis within h/5 of the tensioned face. The left corbel of a
+// 20×60 beam, C25, cover 2.5, reaction 120 kN (Vd 184.8 kN, Hd 36.96 kN), c = 35.5 (a = 266.25),
+// h = 40: h/5 = 8 cm. φ8 ties (two loops a layer in 14.2 cm: 2·(4 + 0.8) + 2.8 = 12.4): layers
+// at 2.9 and 5.7 cm (8.5 is past 8), four loops, 400 mm², against 440.9 at one layer: refused
+// (the old design stacked six layers down to 16.9 cm). φ12.5 (one loop a layer: 2·7.5 + 3.25 =
+// 18.25 > 13.75): one layer, d = 368.75, 340.99 + 102.01 = 443.00 mm², two loops; layers at
+// 3.125 and 6.375 cm, d = 400 − 47.5 = 352.5:
+// 184800·266.25/(0.9·352.5·434.78) + 1.2·36960/434.78 = 356.72 + 102.01 = 458.73 mm² (2 loops).
+// The cover decides alone where cover + φ/2 passes h/5: a 20 cm corbel (h/5 = 4 cm) takes a
+// φ8 tie under a 3 cover (3.4 cm; two loops in 20 − 6 − 0.8 = 13.2 cm: 2·4.8 + 2.8 = 12.4), not
+// under 4 (4.4 cm). Under 3.5 the outer legs stand 12.2 cm apart, past 15φ = 12 with one loop;
+// two loops side by side need 12.4, nested 4.8 + 2·2.8 = 10.4: the inner loop's legs (12.2 −
+// 4.8)/2 = 3.7 cm inside the outer's, at 3.9, 7.6, 12.4 and 16.1, its tip one pitch (2.8 cm)
+// behind. A φ5 tie in a 13.2 cm corbel leaves 13.2 − 5 − 0.5 = 7.7 cm between the outer legs,
+// past 15φ = 7.5, and a second loop needs 3.0 + 2·2.5 = 8.0 even nested: refused for the spacing.
+TEST(ConsoloDimensiona, TiranteNoQuintoDaAltura) {
     Viga v = Base();
     v.LigaConsole = 1;
     v.CEc = 35.5, v.CEh = 40;
     Bitolas b = Areas();
     b.Tirante = 8, b.AreaTirante = 0.5;
     auto r = DimensionaConsolo(true, true, v, 120, 0, b);
+    EXPECT_EQ(r.Veredito, VereditoConsolo::TiranteAlemDoQuinto);
+    EXPECT_EQ(r.AsTirante, 0.0);
+    EXPECT_TRUE(r.Tirante.Camadas.empty());
+    b.Tirante = 12.5, b.AreaTirante = 1.25;
+    r = DimensionaConsolo(true, true, v, 120, 0, b);
     ASSERT_EQ(r.Veredito, VereditoConsolo::Dimensionado);
-    EXPECT_EQ(r.CamadasTirante, 6);
-    EXPECT_DOUBLE_EQ(r.d, 301);
+    ASSERT_EQ(r.CamadasTirante, 2);
+    EXPECT_DOUBLE_EQ(r.LimiteQuinto, 8);
+    for (const CamadaTirante& c : r.Tirante.Camadas) {
+        EXPECT_LE(c.Y, r.LimiteQuinto);
+        EXPECT_EQ(c.Lacos, 1);
+        ASSERT_EQ(c.Pernas.size(), 2u);
+        EXPECT_DOUBLE_EQ(c.Pernas[0], 3.125);
+        EXPECT_DOUBLE_EQ(c.Pernas[1], 16.875);
+    }
+    EXPECT_DOUBLE_EQ(r.d, 352.5);
     EXPECT_EQ(r.Classe, 1);
-    EXPECT_NEAR(r.AsTirante, 519.75, 0.01);
-    EXPECT_EQ(Textos(r), std::vector<std::int16_t>{154});
+    EXPECT_NEAR(r.AsTirante, 458.73, 0.01);
+
+    v.CEc = 20, v.CEh = 20, v.Materiais.Cobrimento = 3;
+    b.Tirante = 8, b.AreaTirante = 0.5;
+    r = DimensionaConsolo(true, true, v, 20, 0, b);
+    EXPECT_EQ(r.Veredito, VereditoConsolo::Dimensionado);
+    v.Materiais.Cobrimento = 3.5;
+    r = DimensionaConsolo(true, true, v, 20, 0, b);
+    ASSERT_EQ(r.Veredito, VereditoConsolo::Dimensionado);
+    ASSERT_EQ(r.Tirante.Camadas.size(), 1u);
+    const std::vector<LacoTirante>& lacos = r.Tirante.Camadas[0].Formas;
+    ASSERT_EQ(lacos.size(), 2u);
+    EXPECT_NEAR(lacos[0].Esquerda, 3.9, 1e-12);
+    EXPECT_NEAR(lacos[0].Direita, 16.1, 1e-12);
+    EXPECT_NEAR(lacos[1].Esquerda, 7.6, 1e-12);
+    EXPECT_NEAR(lacos[1].Direita, 12.4, 1e-12);
+    EXPECT_DOUBLE_EQ(lacos[0].Recuo, 0);
+    EXPECT_NEAR(lacos[1].Recuo, 2.8, 1e-12);
+    EXPECT_NEAR(r.Tirante.EspacamentoMaximo, 4.8, 1e-12);
+    {
+        Viga estreita = v;
+        estreita.Materiais.Cobrimento = 2.5, estreita.CEb = 13.2;
+        Bitolas fina = b;
+        fina.Tirante = 5, fina.AreaTirante = 0.2;
+        EXPECT_EQ(DimensionaConsolo(true, true, estreita, 20, 0, fina).Veredito, VereditoConsolo::EspacamentoTirante);
+    }
+    v.Materiais.Cobrimento = 4;
+    r = DimensionaConsolo(true, true, v, 20, 0, b);
+    EXPECT_EQ(r.Veredito, VereditoConsolo::CobrimentoAlemDoQuinto);
 }
 
-// A recessed beam end (figure 0): nib 20 wide, 20 long, 30 high; C25, cover 2.5, rough joint,
-// reaction 120 kN (Vd 184.8 kN, Hd 36.96 kN); main bar φ10, φ5 hangers (0.2 cm²), φ12.5 ties
-// (1.25 cm²). Hangers: 184800/434.78 = 425.04 mm² → 10.63 → 11. The main bar turns up at the
-// re-entrant corner on the mandrel of table 9.1 (5φ, inner radius 2.5 cm): the first hanger
-// stands past its bend, at 20 + 2.5 + 1.0 + 2.5 + 0.25 = 26.25 cm, the others 0.5 + 2.0 =
-// 2.5 cm apart: centroid 26.25 + 5·2.5 = 38.75 cm from the end; the reaction 20/4 = 5 cm from
-// it: a = 337.5 mm (the re-entrant corner gave 150). Ties: one layer d = 300 − 25 − 6.25 =
-// 268.75, 739.9 mm² → 3 loops; two layers (d 252.5) 782.1 → 4; four layers 3.25 cm apart:
-// d = 268.75 − 48.75 = 220, a/d = 1.53 (long):
-// 184800·337.5/(0.815·220·434.78) + 36960/434.78 = 800.06 + 85.01 = 885.07 mm² (4 loops).
+// A refusal for the tie's room names the bars of NBR 7480's series that would carry it. The
+// right corbel of engine-probe's viga_20x50 (20 × 45, c 50, cover 5, φ10 ties, Vd 154 kN) holds
+// one loop a layer and two layers within h/5 = 9 cm: 314 mm² against 458.6. With φ12.5: one loop
+// in 20 − 10 − 1.25 = 8.75 cm, layers at 5.625 and 8.875, d = 450 − 72.5 = 377.5, short:
+// 154000·375/(0.9·377.5·434.78) + 1.2·30800/434.78 = 390.95 + 85.01 = 475.96 mm² against 491: it
+// fits. φ8 and finer take two loops a layer at most, four in all (φ8 200 mm²); φ16 leaves 8.4
+// cm between the legs of a loop that bends on 8 + 1.6 = 9.6.
+TEST(ConsoloDimensiona, RecusaDoTiranteNomeiaAsBitolasQueCabem) {
+    Viga v = Base();
+    v.Materiais.Cobrimento = 5;
+    v.CDb = 20, v.CDc = 50, v.CDh = 45;
+    Bitolas b = Areas();
+    b.Tirante = 10, b.AreaTirante = 0.8;
+    const auto r = DimensionaConsolo(false, true, v, 0, 100, b);
+    EXPECT_EQ(r.Veredito, VereditoConsolo::TiranteAlemDoQuinto);
+    EXPECT_EQ(r.TirantesQueCabem, std::vector<double>{12.5});
+    b.Tirante = 12.5, b.AreaTirante = 1.227;
+    const auto s = DimensionaConsolo(false, true, v, 0, 100, b);
+    ASSERT_EQ(s.Veredito, VereditoConsolo::Dimensionado);
+    EXPECT_NEAR(s.AsTirante, 475.96, 0.01);
+    EXPECT_TRUE(s.TirantesQueCabem.empty());
+}
+
+// A recessed beam end (figure 0): nib 30 wide, 20 long, 30 high over a 30 cm recess; C25,
+// cover 2.5, rough joint, reaction 120 kN (Vd 184.8 kN, Hd 36.96 kN); main bar φ10, φ5 hangers
+// (0.2 cm²), φ16 ties. Hangers: 184800/434.78 = 425.04 mm² → 10.63 → 11. The main bar turns up
+// at the re-entrant corner on the mandrel of table 9.1 (5φ, inner radius 2.5 cm): the first
+// hanger stands past its bend, at 20 + 2.5 + 1.0 + 2.5 + 0.25 = 26.25 cm, the others 0.5 + 2.0
+// = 2.5 cm apart: centroid 26.25 + 5·2.5 = 38.75 cm from the end; the reaction 20/4 = 5 cm
+// from it: a = 337.5 mm. The nib's tie lies next to its bearing face, within h/5 = 6 cm: one
+// layer at 3.3 cm (6.9 is past it) of two loops (30 − 5 − 1.6 = 23.4 between the outer legs
+// holds 2·9.6 + 3.6 = 22.8), d = 300 − 33 = 267, a/d = 1.264 (long):
+// 184800·337.5/(0.815·267·434.78) + 36960/434.78 = 659.22 + 85.01 = 744.23 mm² (2 loops, 800).
+// Over 0.15·fck/fyk·b·d = 600.75 (told); the strut 184800/(300·267) = 2.31 MPa under
+// 0.131·25/1.264 = 2.59. The bearing c/4 = 5 cm from the tip, under cover + 3.5φ = 8.1: told.
+// The hangers' resultant stands 38.75 − 20 = 18.75 cm past the recess face, beyond d/4 of the
+// full beam (600 − 25 − 5 = 570 mm: 14.25 cm), their count spreading them (the first stands
+// 6.25 past it): told, a larger hanger bar. A long nib's stirrups take the whole VSd: Vc =
+// 0.6·1.2825·300·267 = 61 636 N, (184 800 − 61 636)/(0.9·267·434.78) = 1.1789 mm²/mm, 397.86
+// mm² over a. Stitching (long: 0.002·300·267 = 160.2 mm², two φ10 loops): its zone from the
+// tie (3.3) to 3.3 + 2·26.7/3 = 21.1 cm, the bars at 3.3 + 17.8/3 = 9.233 and 15.167 cm, gaps
+// 5.93 ≤ min(10, a).
 TEST(ConsoloDimensiona, RecessoComBracoAteAsSuspensoes) {
     Viga v = Base();
     v.LigaConsole = 1;
     v.ApoioEsq = 0;
-    v.AEb = 20, v.AEc = 20, v.AEh = 30, v.AEa = 30;
+    v.AEb = 30, v.AEc = 20, v.AEh = 30, v.AEa = 30;
     Bitolas b = Areas();
     b.Ferro1 = 10;
-    b.Tirante = 12.5, b.AreaTirante = 1.25;
     auto r = DimensionaConsolo(true, false, v, 120, 0, b);
     ASSERT_EQ(r.Veredito, VereditoConsolo::Dimensionado);
     EXPECT_TRUE(r.Recesso);
     EXPECT_EQ(r.BarrasSuspensao, 11);
+    ASSERT_EQ(r.Suspensoes.size(), 11u);
+    EXPECT_NEAR(r.Suspensoes.front(), 26.25, 1e-12);
     EXPECT_NEAR(r.a, 337.5, 1e-9);
-    EXPECT_EQ(r.CamadasTirante, 4);
-    EXPECT_NEAR(r.d, 220, 1e-9);
+    ASSERT_EQ(r.CamadasTirante, 1);
+    EXPECT_EQ(r.Tirante.Camadas[0].Lacos, 2);
+    EXPECT_NEAR(r.d, 267, 1e-9);
     EXPECT_EQ(r.Classe, 0);
-    EXPECT_NEAR(r.AsTirante, 885.07, 0.01);
-    // A long nib is a cantilever: VSd = 184800·337.5/440 = 141 750 N, Vc = 0.6·1.2825·200·220
-    // = 33 858 N, (141 750 − 33 858)/(0.9·220·434.78) = 1.2533 mm²/mm, 423.0 mm² over a (a
-    // quarter of the tie was 221.3).
-    EXPECT_NEAR(r.AsVertical, 422.99, 0.01);
-    // Over 0.15·fck/fyk·b·d = 330 mm², and 184800/(200·220) = 4.2 MPa over
-    // 0.131·25/1.534 = 2.13: both told.
-    EXPECT_EQ(Textos(r), (std::vector<std::int16_t>{154, 152}));
+    EXPECT_NEAR(r.AsTirante, 744.23, 0.01);
+    EXPECT_NEAR(r.AsVertical, 397.86, 0.01);
+    EXPECT_NEAR(r.dViga, 570, 1e-9);
+    EXPECT_NEAR(r.SuspensaoAlemRecesso, 18.75, 1e-9);
+    ASSERT_EQ(r.Costuras.size(), 2u);
+    EXPECT_NEAR(r.Costuras[0], 3.3 + 17.8 / 3, 1e-9);
+    EXPECT_NEAR(r.Costuras[1], 3.3 + 2 * 17.8 / 3, 1e-9);
+    EXPECT_NEAR(r.ZonaCosturaFim, 21.1, 1e-9);
+    EXPECT_EQ(Textos(r), (std::vector<std::int16_t>{154, ChaveAvisoApoioProximo, ChaveAvisoSuspensaoEspalhada}));
 
-    // φ8 ties: every layer added asks for more steel than it brings (5, 7, 9 … loops 2.8 cm
-    // apart in a 30 cm nib) until no depth is left: refused, never drawn short.
-    b.Tirante = 8, b.AreaTirante = 0.5;
+    // 20 wide the nib holds one loop in its one layer: refused, never drawn short.
+    v.AEb = 20;
     r = DimensionaConsolo(true, false, v, 120, 0, b);
-    EXPECT_EQ(r.Veredito, VereditoConsolo::TiranteNaoCabe);
+    EXPECT_EQ(r.Veredito, VereditoConsolo::TiranteAlemDoQuinto);
     EXPECT_EQ(r.AsTirante, 0.0);
-}
-
-// A 20 cm corbel, c = 20 (a = 150), φ8 ties, Fd = 84 kN (Vd 129.36 kN): six layers (d = 200
-// − 29 − 70 = 101, a/d = 1.49): 129360·150/(0.815·101·434.78) + 25872/434.78 = 542.18 +
-// 59.51 = 601.68 mm² → 7 loops; a seventh layer would lie at 2.9 + 6·2.8 = 19.7 cm, past the
-// bottom cover of the 20 cm corbel (19.7 + 0.4 + 2.5 > 20): refused, never drawn outside the
-// concrete. At 83 kN (Vd 127.82 kN) six layers carry it: 535.72 + 58.80 = 594.52 mm², the last
-// at 16.9 cm.
-TEST(ConsoloDimensiona, CamadasQueNaoCabemNaAltura) {
-    Viga v = Base();
-    v.CEc = 20, v.CEh = 20;
-    Bitolas b = Areas();
-    b.Tirante = 8, b.AreaTirante = 0.5;
-    auto r = DimensionaConsolo(true, true, v, 84, 0, b);
-    EXPECT_EQ(r.Veredito, VereditoConsolo::TiranteNaoCabe);
-    EXPECT_EQ(r.AsTirante, 0.0);
-    r = DimensionaConsolo(true, true, v, 83, 0, b);
-    ASSERT_EQ(r.Veredito, VereditoConsolo::Dimensionado);
-    EXPECT_EQ(r.CamadasTirante, 6);
-    EXPECT_DOUBLE_EQ(r.d, 101);
-    EXPECT_NEAR(r.AsTirante, 594.52, 0.01);
 }
 
 // NBR 9062: a sloped corbel's front at least half its root. c 30, front 10, e 40 (root 50)
@@ -447,108 +524,124 @@ TEST(ConsoloDimensiona, PapelAusenteDaTabelaNaoHerdaArea) {
     ASSERT_EQ(PreparaMateriais(v, FerragemPadrao(), prep), VereditoViga::Dimensionada);
     EXPECT_TRUE(prep.Ausentes.Tirante);
     EXPECT_EQ(prep.Bitolas.AreaTirante, 0.0);
-    auto r = DimensionaConsolo(true, true, v, 100, 0, prep.Bitolas);
+    auto r = DimensionaConsolo(true, true, v, 30, 0, prep.Bitolas);
     EXPECT_EQ(r.Veredito, VereditoConsolo::BitolaAusente);
     EXPECT_EQ(r.PapelAusente, 5);
 
     v.Bitolas.Tirante = 8;
     ASSERT_EQ(PreparaMateriais(v, FerragemPadrao(), prep), VereditoViga::Dimensionada);
     EXPECT_EQ(prep.Bitolas.AreaTirante, 0.5);
-    EXPECT_EQ(DimensionaConsolo(true, true, v, 100, 0, prep.Bitolas).Veredito, VereditoConsolo::Dimensionado);
+    EXPECT_EQ(DimensionaConsolo(true, true, v, 30, 0, prep.Bitolas).Veredito, VereditoConsolo::Dimensionado);
 }
 
-// NBR 9062's γn 1.1 on the forces of a corbel. b 30, c 30 (a = 225), h 45, C30, cover 3, φ16
-// ties, reaction 300 kN: Vd = 1.1·1.4·300 = 462 kN, Hd = 92.4 kN. Three layers (3 loops from
-// one layer on: 899.8, 929.3, 961.5 mm²), d = 450 − 30 − 8 − 36 = 376, a/d = 0.598 (short):
-// 462000·225/(0.9·376·434.78) + 1.2·92400/434.78 = 706.52 + 255.02 = 961.54 mm² (without γn
-// 874.13), hangers 462000/434.78 = 1062.6 mm² (without γn 966.0); the strut 462000/(300·376)
-// = 4.10 MPa, under 0.2·fcd = 4.29.
+// NBR 9062's γn 1.1 on the forces of a corbel. b 40, c 30 (a = 225), h 45, C30, cover 3, φ16
+// ties, reaction 300 kN: Vd = 1.1·1.4·300 = 462 kN, Hd = 92.4 kN. One layer (d 412): 644.78 +
+// 255.02 = 899.80 mm², 3 loops; the outer legs stand 40 − 6 − 1.6 = 32.4 cm apart, over 15φ =
+// 24 with one loop, and side by side a layer holds two (3·9.6 + 2·3.6 = 36 > 32.4): 2 + 2
+// loops, d = 450 − 30 − 8 − 18 = 394, a/d = 0.571 (short): 462000·225/(0.9·394·434.78) +
+// 1.2·92400/434.78 = 674.24 + 255.02 = 929.26 mm² (without γn 844.78), hangers 462000/434.78 =
+// 1062.6 mm² (without γn 966.0); the strut 462000/(400·394) = 2.93 MPa, under 0.2·fcd = 4.29.
+// Three loops fit one layer nested (two groups: 2·9.6 + 3·3.6 = 30), but a nested loop's bend
+// stands back from the bearing: loops are nested only where side by side they cannot carry the
+// tie. At 520 kN (Vd 800.8 kN, Hd 160.16 kN) two layers of two carry 1600 mm² against
+// 800800·225/(0.9·394·434.78) + 1.2·160160/434.78 = 1168.70 + 442.04 = 1610.74; one layer of
+// four nested in one group (9.6 + 6·3.6 = 31.2 ≤ 32.4; the gaps (32.4 − 9.6)/6 = 3.8, the
+// innermost tip 3·3.6 = 10.8 behind) at d 412 asks 1117.63 + 442.04 = 1559.67 mm². Told: over
+// 0.15·30/500·400·412 = 1483.2, τ = 800800/(400·412) = 4.86 MPa over 4.29, and even c/2 = 15 is
+// less than 3 + 5.6 + 10.8 = 19.4: too short for that tie.
 TEST(ConsoloDimensiona, GamaNDaNbr9062NasForcas) {
     Viga v = Base();
     v.Materiais.Fck = 30, v.Materiais.Cobrimento = 3;
-    v.CEb = 30, v.CEc = 30, v.CEh = 45;
+    v.CEb = 40, v.CEc = 30, v.CEh = 45;
     const auto r = DimensionaConsolo(true, true, v, 300, 0, Areas());
     ASSERT_EQ(r.Veredito, VereditoConsolo::Dimensionado);
     EXPECT_DOUBLE_EQ(GamaNConsolo, 1.1);
     EXPECT_NEAR(r.Vd, 462000, 1e-6);
     EXPECT_NEAR(r.Hd, 92400, 1e-6);
-    EXPECT_EQ(r.CamadasTirante, 3);
-    EXPECT_DOUBLE_EQ(r.d, 376);
+    ASSERT_EQ(r.CamadasTirante, 2);
+    EXPECT_EQ(r.Tirante.Camadas[1].Lacos, 2);
+    EXPECT_DOUBLE_EQ(r.d, 394);
     EXPECT_EQ(r.Classe, 1);
-    EXPECT_NEAR(r.AsTirante, 961.54, 0.01);
+    EXPECT_NEAR(r.AsTirante, 929.26, 0.01);
     EXPECT_NEAR(r.AsSuspensao, 1062.6, 0.01);
-    EXPECT_TRUE(r.Avisos.empty());
+    EXPECT_DOUBLE_EQ(r.Tirante.RecuoMaximo(), 0);
+    EXPECT_EQ(Textos(r), std::vector<std::int16_t>{ChaveAvisoApoioProximo});
+
+    const auto n = DimensionaConsolo(true, true, v, 520, 0, Areas());
+    ASSERT_EQ(n.Veredito, VereditoConsolo::Dimensionado);
+    ASSERT_EQ(n.CamadasTirante, 1);
+    EXPECT_EQ(n.Tirante.Camadas[0].Lacos, 4);
+    EXPECT_DOUBLE_EQ(n.d, 412);
+    EXPECT_NEAR(n.AsTirante, 1559.7, 0.05);
+    const std::vector<double> pernas = {3.8, 7.6, 11.4, 15.2, 24.8, 28.6, 32.4, 36.2};
+    ASSERT_EQ(n.Tirante.Camadas[0].Pernas.size(), pernas.size());
+    for (std::size_t i = 0; i < pernas.size(); ++i) EXPECT_NEAR(n.Tirante.Camadas[0].Pernas[i], pernas[i], 1e-9);
+    EXPECT_NEAR(n.Tirante.RecuoMaximo(), 10.8, 1e-12);
+    EXPECT_NEAR(n.DistanciaLaco, 19.4, 1e-12);
+    EXPECT_EQ(Textos(n), (std::vector<std::int16_t>{154, 152, ChaveAvisoCurtoParaLaco}));
 }
 
-// The tie's layers are added one at a time. Arrangement 7 (two corbels, designed as one of
-// twice the width), b 22.8 (456 mm), c 20.7 (a = 207 − 114 = 93 mm), h 26.5, e 0, C25, cover
-// 4.5, smooth joint (μ 0.6), φ8 ties, reaction 75 kN a side: Vd = 1.54·150 = 231 kN, Hd = 46.2
-// kN. One layer, d = 265 − 45 − 4 = 216, a/d = 0.43 (very short): friction 0.8·231000/
-// (434.78·0.6) + 46200/434.78 = 708.40 + 106.26 = 814.66 mm², 9 loops, and so at two and
-// three layers (d 202, 188); four layers, d 174, a/d = 0.534 (short): NBR 9062's (0.1 +
-// 0.5345)·531.30 + 106.26 = 443.36 (5 loops); five layers, d = 265 − 45 − 4 − 56 = 160,
-// a/d = 0.581: 231000·93/(0.9·160·434.78) + 1.2·46200/434.78 = 343.13 + 127.51 = 470.64 mm²,
-// 5 loops: built, the last layer at 4.5 + 0.4 + 4·2.8 = 16.1 cm, inside 26.5 − 4.5 − 0.4.
-// The strut 231000/(456·160) = 3.17 MPa < 3.57. Taking at once the 9 loops the first try asks
-// for put the ninth layer past the bottom cover and refused a corbel that can be built.
-TEST(ConsoloDimensiona, CamadasUmaDeCadaVez) {
+// A column-like end (arrangement 7) is designed with the width the editor shows and the sheet
+// draws its loops across, the column's B (30), not the hidden corbel b (15): b = 2·300 = 600
+// mm under twice the force, the loops laid in one corbel's 30 cm. c 30 (a = 225), h 40, e 0,
+// reaction 100 kN a side: Vd = 1.54·200 = 308 kN, Hd = 61.6 kN; one layer, d = 400 − 25 − 8 =
+// 367: 308000·225/(0.9·367·434.78) + 1.2·61600/434.78 = 482.55 + 170.02 = 652.57 mm² (NBR
+// 9062's (0.1 + 0.613)·708.4 + 141.68 = 646.8 is less; As,min 440.4), two loops, both in the
+// one layer.
+TEST(ConsoloDimensiona, ExtremidadeTipoPilarNaLarguraMostrada) {
     Viga v = Base();
-    v.LigaConsole = 2;
-    v.Materiais.Cobrimento = 4.5;
     v.ConsoleEsq = 7;
-    v.CEb = 22.8, v.CEc = 20.7, v.CEh = 26.5, v.CEe = 0;
-    Bitolas b = Areas();
-    b.Tirante = 8, b.AreaTirante = 0.5;
-    const auto r = DimensionaConsolo(true, true, v, 75, 0, b);
+    v.CEb = 15, v.CElar = 30, v.CEc = 30, v.CEh = 40, v.CEe = 0;
+    const auto r = DimensionaConsolo(true, true, v, 100, 0, Areas());
     ASSERT_EQ(r.Veredito, VereditoConsolo::Dimensionado);
-    EXPECT_NEAR(r.a, 93, 1e-9);
-    EXPECT_EQ(r.CamadasTirante, 5);
-    EXPECT_DOUBLE_EQ(r.d, 160);
-    EXPECT_EQ(r.Classe, 1);
-    EXPECT_NEAR(r.AsTirante, 470.64, 0.01);
-    EXPECT_TRUE(r.Avisos.empty());
+    EXPECT_DOUBLE_EQ(r.b, 600);
+    EXPECT_DOUBLE_EQ(r.LarguraLaco, 30);
+    EXPECT_NEAR(r.a, 225, 1e-9);
+    EXPECT_DOUBLE_EQ(r.d, 367);
+    ASSERT_EQ(r.CamadasTirante, 1);
+    EXPECT_EQ(r.Tirante.Camadas[0].Lacos, 2);
+    EXPECT_NEAR(r.AsTirante, 652.57, 0.01);
 }
 
 // Long corbels and nibs (a/d > 1) are cantilevers: their vertical stirrups by NBR 6118 17.4,
-// model I, over a, at least ρsw,min, a quarter of the tie and 0.0015·b·h. C30: fctd = 0.21·
-// 30^(2/3)/1.4 = 1.4482, fctm = 2.8965.
-//  - Recessed end, beam 20 × 60, nib 20 long × 30 high, cover 3, φ10 main bar, φ8 hangers
-//    (0.5 cm²), φ12.5 ties, reaction 150 kN: Vd = 231 kN; hangers 531.3 mm² → 5.31 → 6, the
-//    first at 20 + 3 + 1.0 + 2.5 + 0.4 = 26.9 cm, centroid 26.9 + 2.5·2.8 = 33.9, a = 339 − 50
-//    = 289 mm; four layers (4 loops from one layer on), d = 300 − 30 − 6.25 − 48.75 = 215,
-//    a/d = 1.344. VSd = 231000·289/430 = 155 253 N, Vc = 0.6·1.4482·200·215 = 37 364 N,
-//    (155 253 − 37 364)/(0.9·215·434.78) = 1.4013 mm²/mm: 404.97 mm² over a (a quarter of the
-//    tie: 245.6). With the a 260 and no γn the same steps give 276.9.
-//  - Corbel c 100 (a 750), h 50, b 30, cover 3, φ16 ties, reaction 120 kN (Vd 184.8 kN): three
-//    layers, d = 426; VSd = 184800·750/852 = 162 676 N, Vc = 0.6·1.4482·300·426 = 111 051 N:
-//    0.3097 mm²/mm, under ρsw,min·b = 0.2·2.8965/500·300 = 0.3476: 260.68 mm² over a (a quarter
-//    of the tie, 1003.18/4 = 250.8; 0.0015·300·500 = 225).
+// model I, over a, for the whole VSd (no a/(2d): a corbel is loaded on its top and held at its
+// side face, a nib hangs on its hangers), at least ρsw,min, a quarter of the tie and
+// 0.0015·b·h. fctd = 0.21·fck^(2/3)/1.4: C25 1.28249, C30 1.44823, C35 1.60499 MPa.
+//  - Long corbel R 120 (Vd 184.8 kN), b 25, c 45 (a 337.5), C25, at d 320: Vc = 0.6·1.28249·
+//    250·320 = 61 560 N, (184 800 − 61 560)/(0.9·320·434.78) = 0.98421 mm²/mm: 332.2 mm² (with
+//    the a/(2d) of before, VSd 97 453: 96.7).
+//  - Nib 25 × 35 of a 30 × 70 beam, R 200 (Vd 308 kN), b 250, C25, at a 518.2 and d 293 (the
+//    lever arm and depth that give both the figure asked, and 976.5 with a/(2d)): Vc = 0.6·
+//    1.28249·250·293 = 56 365 N, (308 000 − 56 365)/(0.9·293·434.78) = 2.19477: 1137.4 mm².
+//  - Nib 30 × 45 of a 40 × 80 beam, R 300 (Vd 462 kN), b 300, C35, at a 633.6 and d 429.5 (817
+//    with a/(2d)): Vc = 0.6·1.60499·300·429.5 = 124 082 N, (462 000 − 124 082)/(0.9·429.5·
+//    434.78) = 2.01065: 1274.0 mm².
+//  - The engine's own: corbel c 100 (a 750), h 50, b 40, C30, cover 3, φ16 ties, R 120 (Vd
+//    184.8 kN): one layer (d 462) asks 846.6 + 85.0 = 931.6 mm², 3 loops; a loop's legs 40 − 6
+//    − 1.6 = 32.4 apart pass 15φ = 24, and side by side a layer holds two: 2 + 2 loops, d = 500
+//    − 38 − 18 = 444 (a/d 1.69), 880.95 + 85.01 = 965.96 mm²; Vc = 0.6·1.44823·400·444 =
+//    154 319 N, (184 800 − 154 319)/(0.9·444·434.78) = 0.17545, under ρsw,min·b = 0.2·2.8965/
+//    500·400 = 0.46343: 347.57 mm² over a (a quarter of the tie, 241.5; 0.0015·400·500 = 300).
 TEST(ConsoloDimensiona, LongosComoBalancoEstribosPorCortante) {
+    const double fyd = 500 / 1.15;
+    Materiais m;
+    m.Fck = 25;
+    EXPECT_NEAR(EstribosBalancoMm2(184800, 337.5, 250, 320, m, fyd), 332.2, 0.05);
+    EXPECT_NEAR(EstribosBalancoMm2(308000, 518.2, 250, 293, m, fyd), 1137.4, 0.1);
+    m.Fck = 35;
+    EXPECT_NEAR(EstribosBalancoMm2(462000, 633.6, 300, 429.5, m, fyd), 1274.0, 0.1);
+
     Viga v = Base();
     v.Materiais.Fck = 30, v.Materiais.Cobrimento = 3;
-    v.ApoioEsq = 0;
-    v.AEb = 20, v.AEc = 20, v.AEh = 30, v.AEa = 30;
-    Bitolas b = Areas();
-    b.Ferro1 = 10;
-    b.Tirante = 12.5, b.AreaTirante = 1.25;
-    b.Suspensao = 8, b.AreaSuspensao = 0.5;
-    auto r = DimensionaConsolo(true, false, v, 150, 0, b);
+    v.CEb = 40, v.CEc = 100, v.CEh = 50;
+    const auto r = DimensionaConsolo(true, true, v, 120, 0, Areas());
     ASSERT_EQ(r.Veredito, VereditoConsolo::Dimensionado);
-    EXPECT_EQ(r.BarrasSuspensao, 6);
-    EXPECT_NEAR(r.a, 289, 1e-9);
-    EXPECT_DOUBLE_EQ(r.d, 215);
+    EXPECT_EQ(r.CamadasTirante, 2);
+    EXPECT_DOUBLE_EQ(r.d, 444);
     EXPECT_EQ(r.Classe, 0);
-    EXPECT_NEAR(r.AsVertical, 404.97, 0.01);
-
-    v.CEb = 30, v.CEc = 100, v.CEh = 50;
-    r = DimensionaConsolo(true, true, v, 120, 0, Areas());
-    ASSERT_EQ(r.Veredito, VereditoConsolo::Dimensionado);
-    EXPECT_EQ(r.CamadasTirante, 3);
-    EXPECT_DOUBLE_EQ(r.d, 426);
-    EXPECT_EQ(r.Classe, 0);
-    EXPECT_NEAR(r.AsTirante, 1003.18, 0.01);
-    EXPECT_NEAR(r.AsVertical, 0.2 * 0.3 * std::pow(30.0, 2.0 / 3.0) / 500 * 300 * 750, 1e-9);
-    EXPECT_NEAR(r.AsVertical, 260.68, 0.01);
+    EXPECT_NEAR(r.AsTirante, 965.96, 0.01);
+    EXPECT_NEAR(r.AsVertical, 0.2 * 0.3 * std::pow(30.0, 2.0 / 3.0) / 500 * 400 * 750, 1e-9);
+    EXPECT_NEAR(r.AsVertical, 347.58, 0.01);
 }
 
 // NBR 9062's floors on a light short corbel: C25, b 30, c 40 (a = 300), h 45, cover 3, φ12.5
@@ -597,4 +690,57 @@ TEST(ConsoloBarras, DobrasNosPinosDaNorma) {
     EXPECT_EQ(DimensionaConsolo(true, true, v, 100, 0, b).Veredito, VereditoConsolo::Dimensionado);
     v.CEb = 20, v.Materiais.Fyk = 250;
     EXPECT_EQ(DimensionaConsolo(true, true, v, 100, 0, b).Veredito, VereditoConsolo::Dimensionado);
+}
+
+// Every bar bends on its mandrel within the width, and each refusal names its cause. A 12 cm
+// corbel (h 40, c 30, φ8 tie), cover 2.5: φ12.5 stitching leaves 12 − 5 − 2.5 = 4.5 cm between
+// its legs against table 9.1's 5φ = 6.25 (refused, the stitching named); φ10 leaves 5.0 against
+// 5.0 and φ5 vertical stirrups 6.0 against table 9.2's 1.5. A tie of one loop is fitted too: a
+// 10.5 cm corbel with 5 cm covers leaves no room for a φ8 loop's legs (0.5 − 0.8 < 4).
+// φ16 ties in a 12 cm corbel pass min(b, h)/8 = 15 mm; φ10 stitching passes min(b, h)/15 in a
+// 14.5 cm corbel (9.67 mm), though it bends there (14.5 − 5 − 2 = 7.5 ≥ 5).
+TEST(ConsoloDimensiona, DobrasELimitesDeBitolaRecusadosPelaCausa) {
+    Viga v = Base();
+    v.CEb = 12, v.CEc = 30, v.CEh = 40;
+    Bitolas b = Areas();
+    b.Tirante = 8, b.AreaTirante = 0.5;
+    b.Costura = 12.5, b.AreaCostura = 1.25;
+    auto r = DimensionaConsolo(true, true, v, 10, 0, b);
+    EXPECT_EQ(r.Veredito, VereditoConsolo::DobraNaoCabe);
+    EXPECT_EQ(r.PapelAusente, 9);
+    EXPECT_EQ(r.AsTirante, 0.0);
+    b.Costura = 8, b.AreaCostura = 0.5;
+    EXPECT_EQ(DimensionaConsolo(true, true, v, 10, 0, b).Veredito, VereditoConsolo::Dimensionado);
+    b.Tirante = 16, b.AreaTirante = 2.0;
+    EXPECT_EQ(DimensionaConsolo(true, true, v, 10, 0, b).Veredito, VereditoConsolo::BitolaTiranteGrossa);
+    b.Tirante = 8, b.AreaTirante = 0.5;
+    v.CEb = 14.5, b.Costura = 10, b.AreaCostura = 0.8;
+    EXPECT_EQ(DimensionaConsolo(true, true, v, 10, 0, b).Veredito, VereditoConsolo::BitolaCosturaGrossa);
+    v.CEb = 10.5, v.Materiais.Cobrimento = 5, b.Costura = 5, b.AreaCostura = 0.2;
+    EXPECT_EQ(DimensionaConsolo(true, true, v, 10, 0, b).Veredito, VereditoConsolo::TiranteNaoCabe);
+}
+
+// The very short class keeps stitching over the rest of the height. b 30, c 20 (a 150), h 50,
+// C25, cover 2.5, φ16 ties, φ10 stitching, reaction 150 kN (Vd 231 kN, Hd 46.2 kN), μ 1.4: one
+// layer of two loops, d = 500 − 33 = 467, a/d = 0.321; friction 0.8·231000/(434.78·1.4) +
+// 46200/434.78 = 303.60 + 106.26 = 409.86, NBR 9062's strut-and-tie (0.1 + 0.321)·531.30 +
+// 106.26 = 330.0 (less); As,min 0.04·25/500·300·467 = 280.2: 409.86 mm², 2 loops. Stitching
+// 0.5·409.86 = 204.93 mm² (0.0015·300·311.3 = 140.1 less): 204.93/160 → 2 loops, and the zone
+// from 3.3 to 3.3 + 2·46.7/3 = 34.433 cm (31.133 long) asks gaps ≤ 10: 3 bars, 7.783 apart, at
+// 11.083, 18.867, 26.650; then on at that step to the bar along the underside's 50 − 2.5 −
+// 0 − 2 − 0.5 = 45.0: 34.433 and 42.217.
+TEST(ConsoloDimensiona, CosturaNaZonaEMinimaNoRestoDoMuitoCurto) {
+    Viga v = Base();
+    v.CEb = 30, v.CEc = 20, v.CEh = 50;
+    const auto r = DimensionaConsolo(true, true, v, 150, 0, Areas());
+    ASSERT_EQ(r.Veredito, VereditoConsolo::Dimensionado);
+    EXPECT_EQ(r.Classe, 2);
+    EXPECT_DOUBLE_EQ(r.d, 467);
+    EXPECT_NEAR(r.AsTirante, 409.86, 0.01);
+    EXPECT_EQ(r.CosturasNaZona, 3);
+    ASSERT_EQ(r.Costuras.size(), 5u);
+    const double passo = 31.1333333333 / 4;
+    for (int j = 0; j < 5; ++j) EXPECT_NEAR(r.Costuras[static_cast<std::size_t>(j)], 3.3 + (j + 1) * passo, 1e-6);
+    EXPECT_NEAR(r.ZonaCosturaFim, 34.4333333333, 1e-6);
+    EXPECT_DOUBLE_EQ(r.EspacamentoMaximoCostura, 10);
 }

@@ -229,6 +229,56 @@ TEST(LimitesArmadura, ArmaduraMinimaDeVigaPorFck) {
     }
 }
 
+// Where table 17.3 does not apply (here γc 1.5), a beam's minimum carries Md,min = 0.8·W0·
+// fctk,sup with the tension row alone, solved in closed form rather than by a stepped search
+// (which stopped up to 1.15e-3 cm² short at the beam run's tolerance). 20 × 50, C50, CA-50,
+// cover 3 (d 47): W0 = 20·50²/6 = 8333.33 cm³, fctk,sup = 1.3·0.3·50^(2/3) = 5.29312 MPa,
+// Md,min = 0.8·8333.33·0.529312 = 3528.75 kN·cm; σcd = 0.85·500/1.5 = 283.333 kgf/cm²; the block
+// b·(d·y − y²/2) = Md/σcd: y = 47 − √(47² − 2·1245.44/20) = 1.34416 cm, ξ = y/40 = 0.0336 (domain
+// 2: fyd); As = 283.333·20·1.34416/4347.83 = 1.7519 cm², over 0.15 % (1.5).
+// A trapezoid 50 high, 10 wide at its compressed face and 30 at the other (area 1000, centroid
+// 29.1667 below the face, I = 50³·(10² + 4·10·30 + 30²)/(36·40) = 190 972.2 cm⁴, W0 = I/20.8333
+// = 9166.67 cm³): the zone narrows towards the face, so σcd·0.9 = 255 kgf/cm² (as the general
+// design reduces it); the block's area A(y) = 10y + 0.2y², its moment d·A − S = 470y + 4.4y² −
+// (0.4/3)y³ must equal Md/σ: the steel found gives back that block and that moment.
+TEST(LimitesArmadura, MinimaPorMdMinEmFormaFechada) {
+    {
+        Secao s;
+        s.SecaoConfirmada.b1 = 20, s.SecaoConfirmada.h1 = 50;
+        PropriedadesGeometricas g;
+        PropriedadesSecao(s, g);
+        const Materiais m{50, 500, 1.4, 1.5, 1.15, 210000, 25000, 3};
+        const PerfilSecao perfil = MontaPerfil(0, s.SecaoConfirmada);
+        ResistenciasCalculo rc;
+        PreparaResistencias(m, perfil, ToleranciaViga, rc);
+        const double md = 0.8 * (20 * 50 * 50 / 6.0) * 1.3 * 0.3 * std::pow(50.0, 2.0 / 3.0) / 10 * 100;  // kgf·cm
+        const double sigma = 0.85 * 500 / 1.5, y = 47 - std::sqrt(47 * 47 - 2 * md / sigma / 20);
+        EXPECT_NEAR(y, 1.34416, 1e-5);
+        const double as = AreaMinimaFlexaoViga(0, m, g, perfil, rc);
+        EXPECT_NEAR(as, sigma * 20 * y / (5000 / 1.15), 1e-12);
+        EXPECT_NEAR(as, 1.7519, 1e-4);
+    }
+    {
+        PerfilSecao perfil;
+        perfil.TipoSecaoCalculo = 1;
+        perfil.AlturaSecao = 50, perfil.AreaSecao = 1000, perfil.CentroY = 50 - 50 * 70.0 / 120;
+        perfil.Camadas = {{50, 10, 30}};
+        PropriedadesGeometricas g;
+        g.AreaSecao = 1000, g.InerciaSecao = 125000.0 * 2200 / 1440;
+        const Materiais m{50, 500, 1.4, 1.5, 1.15, 210000, 25000, 3};
+        ResistenciasCalculo rc;
+        PreparaResistencias(m, perfil, ToleranciaViga, rc);
+        const double md = 0.8 * (g.InerciaSecao / perfil.CentroY) * 1.3 * 0.3 * std::pow(50.0, 2.0 / 3.0) / 10 * 100;
+        const double sigma = 0.9 * 0.85 * 500 / 1.5;
+        const double as = AreaMinimaFlexaoViga(1, m, g, perfil, rc);
+        const double area = as * (5000 / 1.15) / sigma;
+        const double y = (-10 + std::sqrt(100 + 0.8 * area)) / 0.4;
+        EXPECT_LT(y / 40, 0.94 * 3.5 / 13.5);  // domain 2: the row at fyd
+        EXPECT_NEAR(470 * y + 4.4 * y * y - 0.4 / 3 * y * y * y, md / sigma, 1e-9 * md / sigma);
+        EXPECT_GT(as, 1.5);
+    }
+}
+
 TEST(LimitesArmadura, OutroTipoDePecaNaoCalculaEAlmaNulaViraLargura) {
     Secao20 s(20, 50);
     LimitesArmaduraResultado out;

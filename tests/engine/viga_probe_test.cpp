@@ -154,37 +154,40 @@ TEST(VigaProbe, VigaInteira) {
     EXPECT_NEAR(sv["PosicaoFlecha"].get<double>(), 200.0, 1e-9);  // the symmetric curve's peak
     EXPECT_FALSE(sv["FlechaExcedida"].get<bool>());
 
+    // The right corbel (20 × 45, cover 5, φ10 ties, Vd 154 kN, a 375) asks 458.6 mm² at one
+    // layer (d 395), 473.4 at two (d 380); its outer legs 20 − 10 − 1 = 9 cm apart take one
+    // loop a layer (two need 6 + 2·3 = 12 even nested), and h/5 = 9 cm holds layers at 5.5 and
+    // 8.5: two loops, 314 mm², refused (NBR 9062 7.3.3.11) rather than stacked four layers deep.
+    // The user's way out, which the refusal names: φ12.5 (one loop in 8.75 cm, layers at 5.625
+    // and 8.875, d 377.5, short: 154000·375/(0.9·377.5·434.78) + 1.2·30800/434.78 = 390.95 + 85.01
+    // = 475.96 mm² against 491), or less cover.
     EXPECT_TRUE(r["ConsoloEsq"].is_null());
-    const json cd = r["ConsoloDir"];
-    EXPECT_EQ(cd["ClasseConsolo"].get<int>(), 0);
-    EXPECT_NEAR(cd["Vd"].get<double>(), 154000, 1e-6);
-    EXPECT_NEAR(cd["Hd"].get<double>(), 30800, 1e-6);
-    EXPECT_EQ(cd["CamadasTirante"].get<int>(), 4);
-    EXPECT_NEAR(cd["d"].get<double>(), 350.0, 1e-9);
-    EXPECT_NEAR(cd["AsTirante"].get<double>(), 536.48, 0.01);
-    EXPECT_NEAR(cd["AsCostura"].get<double>(), 140.0, 1e-9);
-    EXPECT_NEAR(cd["AsSuspensao"].get<double>(), 354.2, 1e-9);
-    EXPECT_NEAR(cd["AsVertical"].get<double>(), 135.0, 1e-9);
-    EXPECT_EQ(cd["Avisos"], json({154}));
+    EXPECT_TRUE(r["ConsoloDir"].is_null());
 }
 
 // φ8 ties (0.5 cm², loops of 1.0), layers 2.8 cm apart, the first 2.9 below the top.
 // Vd = 1.1·1.4·100 = 154 kN (NBR 9062's γn), Hd = 30.8 kN.
 // Left: c = 200, a = 150, rough joint μ = 1.0: 0.8·Vd/(fyd·μ) + Hd/fyd = 283.36 + 70.84 =
-// 354.20 mm² → 4 loops; the layers one at a time up to four, d = 400 − 29 − 42 = 329, a/d
-// 0.456 (very short), the friction value still governs (strut-and-tie 267.7): 354.20.
-// Right, column-like (arrangement 6): a = 400 − 100 = 300, b and Fd doubled (Vd 308 kN):
-// one layer d = 371 gives 806.5 mm² (short) → 9 loops, and each layer asks for more; at 13,
-// d = 400 − 29 − 6·28 = 203, a/d 1.478 (long): 308000·300/(0.815·203·434.78) + 61600/434.78
-// = 1284.54 + 141.68 = 1426.22 mm², 15 loops; a fourteenth layer would stand at 2.9 + 13·2.8
-// = 39.3 cm in the 40 cm corbel: refused, null (at 1.0·γn it fitted 13 layers).
+// 354.20 mm² → 4 loops; in 20 cm a loop's legs 14.2 apart pass 15φ = 12, and three loops need
+// 4.8 + 4·2.8 = 16 even nested, so two loops a layer: 2 + 2, layers at 2.9 and 5.7 (within h/5
+// = 8), d = 400 − 29 − 14 = 357, a/d 0.420 (very short), the friction value still governs: 354.20.
+// Right, column-like (arrangement 6) with the template's column 25 × 35 the editor stores: both
+// corbels as one, b = 2·250, Fd = 200 kN (Vd 308 kN, Hd 61.6 kN), a = 0.75·400 = 300; one layer
+// (d 371, short) asks 308000·300/(0.9·371·434.78) + 1.2·61600/434.78 = 636.5 + 170.0 = 806.6 mm²,
+// 9 loops, and the 25 − 5 − 0.8 = 19.2 cm between the outer legs hold three a layer (nested,
+// 2·4.8 + 3·2.8 = 18), two layers within h/5: six loops, 600 mm². Refused, null (φ12.5 would
+// carry it: two loops a layer, four loops, 980 mm² against 840 at d 352.5).
 TEST(VigaProbe, ConsoloMuitoCurtoETipoPilar) {
     auto s = Roda("consolo_muito_curto.json");
     ASSERT_EQ(s.status, 0);
     EXPECT_EQ(s.resultado["ConsoloEsq"]["ClasseConsolo"].get<int>(), 2);
     EXPECT_NEAR(s.resultado["ConsoloEsq"]["AsTirante"].get<double>(), 354.2, 1e-6);
     EXPECT_NEAR(s.resultado["ConsoloEsq"]["AsCostura"].get<double>(), 177.1, 1e-6);
-    EXPECT_NEAR(s.resultado["ConsoloEsq"]["d"].get<double>(), 329.0, 1e-9);
+    EXPECT_NEAR(s.resultado["ConsoloEsq"]["d"].get<double>(), 357.0, 1e-9);
+    const json t = s.resultado["ConsoloEsq"]["Tirante"];
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[1]["Lacos"].get<int>(), 2);
+    EXPECT_NEAR(t[1]["Y"].get<double>(), 5.7, 1e-12);
     EXPECT_TRUE(s.resultado["ConsoloDir"].is_null());
 }
 
@@ -217,63 +220,54 @@ TEST(VigaProbe, RecusasENulos) {
 }
 
 // A recessed left end (nib 20 × 20 × 30 under a 20 × 60 beam, C25, reaction 120 kN, Vd 1.1·
-// 1.4·120 = 184.8, Hd 36.96): eleven φ5 hangers (425.04 mm² over 0.4 cm² a stirrup → 10.63)
-// past the φ10 main bar's bend on its 5φ mandrel, from 20 + 2.5 + 1.0 + 2.5 + 0.25 = 26.25
-// cm, 2.5 cm apart, centroid 38.75 cm; the reaction at 20/4 = 5 cm: a = 337.5 mm. φ12.5 ties
-// in four layers 3.25 cm apart: d = 300 − 25 − 6.25 − 48.75 = 220 (a/d 1.53, long):
-// 184800·337.5/(0.815·220·434.78) + 36960/434.78 = 800.06 + 85.01 = 885.07 mm². Stitching
-// 0.002·200·220 = 88; vertical bars by shear as a cantilever: VSd = 184800·337.5/440 = 141 750
-// N, Vc = 0.6·1.2825·200·220 = 33 858 N: 1.2533 mm²/mm, 422.99 mm² over a. The right end is
-// full height: no recess, null.
+// 1.4·120 = 184.8, Hd 36.96): a = 337.5 mm (eleven φ5 hangers from 26.25 cm, centroid 38.75).
+// φ12.5 ties next to the bearing face within h/5 = 6 cm: one layer (3.125; 6.375 is past it),
+// one loop (20 − 5 − 1.25 = 13.75 cm between the outer legs; two loops need 2·7.5 + 3.25):
+// 250 mm² against 739.9 at that d: refused, null (the old design stacked four layers up to
+// 15.9 cm, past the fifth). The right end is full height: no recess, null.
 TEST(VigaProbe, ExtremosComRecesso) {
     auto s = Roda("recesso_suspensoes.json");
     ASSERT_EQ(s.status, 0);
-    const json x = s.resultado["ExtremoEsq"];
-    ASSERT_TRUE(x.is_object());
-    EXPECT_EQ(x["ClasseConsolo"].get<int>(), 0);
-    EXPECT_NEAR(x["a"].get<double>(), 337.5, 1e-9);
-    EXPECT_NEAR(x["d"].get<double>(), 220.0, 1e-9);
-    EXPECT_EQ(x["BarrasSuspensao"].get<int>(), 11);
-    EXPECT_EQ(x["CamadasTirante"].get<int>(), 4);
-    EXPECT_NEAR(x["AsTirante"].get<double>(), 885.07, 0.01);
-    EXPECT_NEAR(x["AsSuspensao"].get<double>(), 425.04, 1e-9);
-    EXPECT_NEAR(x["AsCostura"].get<double>(), 88.0, 1e-9);
-    EXPECT_NEAR(x["AsVertical"].get<double>(), 422.99, 0.01);
-    EXPECT_EQ(x["Avisos"], json({154, 152}));
+    EXPECT_TRUE(s.resultado["ExtremoEsq"].is_null());
     EXPECT_TRUE(s.resultado["ExtremoDir"].is_null());
 }
 
 // A long corbel keeps Hd/fyd: b 30, c 49.9 (a = 374.25), h 40, cover 3, φ12.5 ties, Vd 154 kN
-// (γn 1.1). One layer d = 400 − 30 − 6.25 = 363.75 (a/d 1.029, 517.99 mm², 3 loops); two
-// (538.90, 3); three, d = 331.25, a/d 1.130:
-// 154000·374.25/(0.815·331.25·434.78) + 30800/434.78 = 491.02 + 70.84 = 561.86 mm² (3 loops).
+// (γn 1.1); two loops a layer side by side (one loop's legs 22.75 apart pass 15φ = 18.75; three
+// side by side need 3·7.5 + 2·3.25 = 29). One layer d = 400 − 30 − 6.25 = 363.75 (a/d 1.029,
+// 517.99 mm², 3 loops > 2); 2 + 1 leaves the last layer's legs 22.75 apart; 2 + 2 loops, d =
+// 347.5, a/d 1.077: 154000·374.25/(0.815·347.5·434.78) + 30800/434.78 = 468.06 + 70.84 = 538.90
+// mm², both layers' legs spread evenly 22.75/3 = 7.583 cm apart (each loop at least its 7.5
+// mandrel): 3.625, 11.208, 18.792, 26.375. (Three nested in one
+// layer would carry it, but a nested loop's bend stands back from the bearing: side by side
+// first.)
 TEST(VigaProbe, ConsoloLongoComForcaHorizontal) {
     auto s = Roda("consolo_longo_horizontal.json");
     ASSERT_EQ(s.status, 0);
     for (const char* lado : {"ConsoloEsq", "ConsoloDir"}) {
         const json c = s.resultado[lado];
         EXPECT_EQ(c["ClasseConsolo"].get<int>(), 0) << lado;
-        EXPECT_NEAR(c["d"].get<double>(), 331.25, 1e-9) << lado;
-        EXPECT_NEAR(c["AsTirante"].get<double>(), 561.86, 0.01) << lado;
+        EXPECT_NEAR(c["d"].get<double>(), 347.5, 1e-9) << lado;
+        EXPECT_NEAR(c["AsTirante"].get<double>(), 538.90, 0.01) << lado;
+        ASSERT_EQ(c["Tirante"].size(), 2u) << lado;
+        for (const json& camada : c["Tirante"]) {
+            const std::vector<double> pernas = camada["Pernas"];
+            const std::vector<double> esperadas = {3.625, 3.625 + 22.75 / 3, 3.625 + 2 * 22.75 / 3, 26.375};
+            ASSERT_EQ(pernas.size(), esperadas.size()) << lado;
+            for (std::size_t i = 0; i < pernas.size(); ++i) EXPECT_NEAR(pernas[i], esperadas[i], 1e-9) << lado;
+        }
     }
 }
 
-// C50, 30 × 40 corbel (a φ20 loop bends on the 16 cm mandrel of table 9.1: 30 − 5 − 4 = 21 cm
-// between its legs; a 20 cm corbel leaves 11), c 37.5 (a = 281.25), Vd = 1.1·1.4·428.4 =
-// 659.74 kN, φ20 ties (3.15 cm², layers 4.0 apart): one layer d = 365 (1663.3 mm², 3 loops),
-// two (1738.6, 3), three d = 400 − 35 − 40 = 325, a/d 0.865 (short): 659736·281.25/
-// (0.9·325·434.78) + 1.2·131947/434.78 = 1459.03 + 364.17 = 1823.21 mm² > 0.15·50/500·300·325
-// = 1462.5 (154); Vd/(b·d) = 6.77 MPa > min(0.2·35.71, 6) = 6 (152, where the short class
-// used to pass silently under 0.25·fcd = 8.93).
-// The right corbel is sloped with a front of 10 under a root of 50: refused, null.
+// C50, 30 × 40 corbel, c 37.5, Vd = 1.1·1.4·428.4 = 659.74 kN, φ20 ties: 1663.3 mm² at one
+// layer, three loops; a φ20 loop on its 16 cm mandrel leaves room for one a layer (30 − 5 − 2
+// = 23 cm between the outer legs, two need 2·18 + 4 = 40), and h/5 = 8 cm holds the layers at
+// 3.5 and 7.5: refused, null (the old design stacked three layers to 11.5 cm). The right corbel
+// is sloped with a front of 10 under a root of 50: refused, null.
 TEST(VigaProbe, ConsoloCurtoBielaETaxaEFrenteBaixa) {
     auto s = Roda("consolo_curto_biela.json");
     ASSERT_EQ(s.status, 0);
-    const json c = s.resultado["ConsoloEsq"];
-    EXPECT_EQ(c["ClasseConsolo"].get<int>(), 1);
-    EXPECT_NEAR(c["d"].get<double>(), 325.0, 1e-9);
-    EXPECT_NEAR(c["AsTirante"].get<double>(), 1823.21, 0.01);
-    EXPECT_EQ(c["Avisos"], json({154, 152}));
+    EXPECT_TRUE(s.resultado["ConsoloEsq"].is_null());
     EXPECT_TRUE(s.resultado["ConsoloDir"].is_null());
     EXPECT_TRUE(s.resultado["ExtremoEsq"].is_null());
 }

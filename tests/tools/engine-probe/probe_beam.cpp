@@ -57,6 +57,15 @@ json JsonConsolo(const ResultadoConsolo& c) {
     if (c.Veredito != VereditoConsolo::Dimensionado) return nullptr;
     json avisos = json::array();
     for (const AvisoConsolo& a : c.Avisos) avisos.push_back(a.Texto);
+    // The tie as laid out: each layer's distance from the tensioned face (cm), its loops and
+    // its legs' places across the width (cm), and each loop's two legs and how far its tip
+    // stands behind the tie's (a loop nested inside another).
+    json camadas = json::array();
+    for (const CamadaTirante& k : c.Tirante.Camadas) {
+        json formas = json::array();
+        for (const LacoTirante& l : k.Formas) formas.push_back({l.Esquerda, l.Direita, l.Recuo});
+        camadas.push_back({{"Y", k.Y}, {"Lacos", k.Lacos}, {"Pernas", k.Pernas}, {"Formas", formas}});
+    }
     return {{"ClasseConsolo", c.Classe},
             {"AsTirante", c.AsTirante},
             {"AsCostura", c.AsCostura},
@@ -68,7 +77,13 @@ json JsonConsolo(const ResultadoConsolo& c) {
             {"CamadasTirante", c.CamadasTirante},
             {"BarrasSuspensao", c.BarrasSuspensao},
             {"Vd", c.Vd},
-            {"Hd", c.Hd}};
+            {"Hd", c.Hd},
+            {"Tirante", camadas},
+            {"LimiteQuinto", c.LimiteQuinto},
+            {"Costuras", c.Costuras},
+            {"CosturasNaZona", c.CosturasNaZona},
+            {"ZonaCostura", {c.ZonaCosturaInicio, c.ZonaCosturaFim}},
+            {"Suspensoes", c.Suspensoes}};
 }
 
 // An end designed on its support: null where the end has no recess (a full-height end) or
