@@ -96,6 +96,18 @@ TEST_F(Db, CountersAreNeverGivenTwice) {
     db.Close();
     db = DBEngine::OpenDatabase(file);
     EXPECT_EQ(Add("e"), 5);
+
+    // A counter at the last code there is (2^63 - 1) gives no other: the save is refused, and
+    // nothing is written, instead of the code wrapping around to -2^63 and repeating at the next.
+    db.Execute("UPDATE sqlite_sequence SET seq = 9223372036854775807 WHERE name = 'T'");
+    for (int vez = 0; vez < 2; ++vez) {
+        Recordset rs = db.OpenRecordset("T");
+        ExpectError(err::Overflow, [&] { rs.AddNew(); });
+        rs.Close();
+        ExpectError(err::Overflow, [&] { Add("f"); });
+    }
+    EXPECT_EQ(db.OpenRecordset("SELECT COUNT(*) AS N FROM T", dbOpenSnapshot)["N"].AsLong(), 1);
+    EXPECT_EQ(db.OpenRecordset("SELECT MIN(Codigo) AS M FROM T", dbOpenSnapshot)["M"].AsLong(), 5);
 }
 
 TEST_F(Db, FieldTypesAreCheckedWhenAssigned) {
