@@ -142,13 +142,20 @@ QString Texto(const std::string& s) { return QString::fromStdString(s); }
 constexpr int kNomesNaMensagem = 8;
 constexpr qsizetype kLarguraDoNome = 60;
 
+// A name of the damaged file is shown on the line the message gives it: a control character in
+// it (a line break, a tab) or a line separator shows as the replacement character, and the
+// message's own line breaks are put in before any name goes in, so a name holding "/013" stays
+// as it is.
 QString NomeCurto(const std::string& nome) {
-    const QString t = Texto(nome);
+    QString t = Texto(nome);
+    for (QChar& c : t)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = QChar::ReplacementCharacter;
     return t.size() <= kLarguraDoNome ? t : t.left(kLarguraDoNome - 1) + QChar(0x2026);
 }
 
 QString Resto(qsizetype n) {
-    return SubstituirValores(LerIdioma(QStringLiteral("Messages"), QStringLiteral("5100")), QString::number(n));
+    return SubstituirValores(AplicarQuebras(LerIdioma(QStringLiteral("Messages"), QStringLiteral("5100"))), QString::number(n));
 }
 
 QString Juntar(const QStringList& nomes) {
@@ -165,7 +172,9 @@ QString Juntar(const std::vector<std::string>& nomes) {
 }  // namespace
 
 QString TextoDoReparo(const ResultadoReparo& r) {
-    const auto msg = [](const char* chave) { return LerIdioma(QStringLiteral("Messages"), QString::fromLatin1(chave)); };
+    const auto msg = [](const char* chave) {
+        return AplicarQuebras(LerIdioma(QStringLiteral("Messages"), QString::fromLatin1(chave)));
+    };
     QStringList linhas{msg("900")};
     qsizetype perdas = 0;
     for (const db::RepairReport::Table& t : r.relatorio.tables) {
@@ -183,7 +192,7 @@ QString TextoDoReparo(const ResultadoReparo& r) {
     }
     // The path in full: the user must be able to find the file.
     linhas << SubstituirValores(msg("914"), QDir::toNativeSeparators(Texto(r.relatorio.backup)));
-    return AplicarQuebras(linhas.join(QStringLiteral("/013")));
+    return linhas.join(QStringLiteral("\r\n"));
 }
 
 namespace {
