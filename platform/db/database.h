@@ -158,6 +158,13 @@ public:
     // no backup is left behind.
     static RepairReport Repair(std::string_view path, const RepairOptions& options);
 
+    // A rollback journal beside `path` that names a "super-journal" outside the database's
+    // folder (or one SQLite never names so) is never played back: SQLite would open that file
+    // afterwards and delete it. It is put aside under "<path>-journal.<date>.suspeito" and that
+    // name returned; empty when there was no such journal. OpenDatabase and Repair do this
+    // first; the start-up calls it itself to tell the user.
+    static std::string SetAsideForeignJournal(std::string_view path);
+
     // Removes what a creation or a repair that was killed left beside `path`: the files
     // "<path>.novo-*" and "<path>.reparo-*" with their journals. Never the file itself or its
     // own journal, which may hold a save to roll back.

@@ -44,6 +44,11 @@ void Salvage(sqlite3* src, sqlite3* dst, bool plainForeignTables, const std::str
 // Maps a SQLite result to this layer's error and throws it.
 [[noreturn]] void ThrowSqlite(sqlite3* db, int rc, std::string_view context = {});
 int MapSqliteCode(int rc, std::string_view message);
+// The number of a failure, also told by the system's error number (a write refused for want of
+// room is a full disk, whatever SQLite calls it).
+int NumberOfFailure(int rc, std::string_view message, int systemError);
+// The description of an error number, from the program's texts when they are set.
+std::string DescribeNumber(int number);
 std::string QuoteId(std::string_view name);
 std::string Lower(std::string_view s);
 bool EqualsNoCase(std::string_view a, std::string_view b);
@@ -55,9 +60,10 @@ Value ValueOf(sqlite3_value* v);
 // Sets up a fresh connection: extended codes, busy wait, the guards against a file's own
 // triggers and views, the sync level, the text order and LIKE.
 void ConfigureConnection(sqlite3* db);
-// Lets a repair's connection read the tables of a file whose schema holds entries that do not
-// parse; every other guard stays. Never on a connection that writes the user's file.
-void ToleratesUnparsableSchema(sqlite3* db, bool on);
+// Sets up a repair's connection to read a damaged file: it reads the tables of a schema that
+// holds entries that do not parse, and every page it reads has its cells checked against the
+// page's bounds; every other guard stays. Never on a connection that writes the user's file.
+void ReadsDamagedFile(sqlite3* db, bool on);
 
 enum class Kind { Other, Integer, Double, Bit, Text, DateTime };
 

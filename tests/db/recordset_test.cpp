@@ -510,10 +510,10 @@ TEST_F(Db, RepairRunsNothingHiddenInTheFilesSchema) {
 
 namespace {
 
-// A full disk during a repair: the file stays as it was, and no backup is left to pass for it.
-// With a journal left beside the file the backup is a copy, and the disk fills while it is
-// written; without one the backup is the file under a second name, and the disk fills while
-// the new file is written.
+// A full disk during a repair: the file stays as it was, no backup is left to pass for it, and
+// the error says the disk is full (3026), not that the file is damaged. With a journal left
+// beside the file the backup is a copy, and the disk fills while it is written; without one the
+// backup is the file under a second name, and the disk fills while the new file is written.
 TEST_F(Db, ARepairThatRunsOutOfDiskTouchesNothing) {
     {
         Transaction t(db);
@@ -535,7 +535,7 @@ TEST_F(Db, ARepairThatRunsOutOfDiskTouchesNothing) {
             try {
                 DBEngine::RepairDatabase(file);
             } catch (const Error& e) {
-                ::_exit(e.Number() == err::DiskOrNetwork || e.Number() == err::Other ? 0 : 2);
+                ::_exit(e.Number() == err::DiskFull ? 0 : 2);
             } catch (...) {
                 ::_exit(3);
             }
