@@ -221,6 +221,7 @@ std::int16_t Verificar(const QString& caminho, std::optional<ResultadoReparo>& r
         }
         if (r == db::err::Damaged && !reparado) {
             // One repair per start-up; its own failure is passed over, the retry tells.
+            // A disk without room for the new file is told as such: the file is not the fault.
             try {
                 ResultadoReparo feito;
                 db::RepairOptions opcoes;
@@ -228,6 +229,8 @@ std::int16_t Verificar(const QString& caminho, std::optional<ResultadoReparo>& r
                 opcoes.complete = [&feito](db::Database& d, const db::RepairReport& rel) { CompletarReparo(d, rel, feito); };
                 feito.relatorio = db::DBEngine::Repair(caminho.toStdString(), opcoes);
                 resultado = std::move(feito);
+            } catch (const db::Error& e) {
+                if (e.Number() == db::err::DiskFull) return db::err::DiskFull;
             } catch (...) {
             }
             reparado = true;
@@ -237,10 +240,24 @@ std::int16_t Verificar(const QString& caminho, std::optional<ResultadoReparo>& r
     }
 }
 
+// A journal beside the file that would make SQLite delete a file outside the database's folder
+// is put aside before anything opens the file, and the user told where it went. One that cannot
+// be put aside keeps the file from opening (its open reports it): it is never played back.
+void AfastarDiarioSuspeito(const QString& caminho) {
+    try {
+        const std::string afastado = db::DBEngine::SetAsideForeignJournal(caminho.toStdString());
+        if (afastado.empty()) return;
+        MostrarMensagem(SubstituirValores(Texto(954), QDir::toNativeSeparators(Texto(afastado))), Texto(956), Botoes::Ok,
+                        Icone::Exclamacao);
+    } catch (const db::Error&) {
+    }
+}
+
 std::int16_t VerificarCom(const QString& caminho, bool paginas, bool danificado = false) {
     // A creation or a repair that was killed left its work file beside the database; nothing
     // will ever finish it.
     db::DBEngine::RemoveLeftovers(caminho.toStdString());
+    AfastarDiarioSuspeito(caminho);
     std::optional<ResultadoReparo> reparo;
     const std::int16_t r = Verificar(caminho, reparo, paginas, danificado);
     if (r == 0 && reparo) AvisarReparo(*reparo);
@@ -287,6 +304,8 @@ void AbrirCom(const std::function<void(int)>& encerrar, bool paginas, bool danif
         MostrarMensagem(Texto(1410), Texto(1411), Botoes::Ok, Icone::Critico);
     } else if (r == db::err::Damaged) {
         MostrarMensagem(Texto(1412), Texto(1413), Botoes::Ok, Icone::Critico);
+    } else if (r == db::err::DiskFull) {
+        MostrarMensagem(Texto(958), Texto(960), Botoes::Ok, Icone::Critico);
     } else {
         MostrarMensagem(Texto(1414), Texto(1415), Botoes::Ok, Icone::Critico);
     }

@@ -12,7 +12,6 @@
 #include <array>
 #include <cctype>
 #include <cstdint>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -83,22 +82,6 @@ bool OwnSuperJournal(const std::string& name, const std::string& database) {
     return !e1 && !e2 && folder == itsFolder && n.lexically_normal().parent_path() == itsFolder;
 }
 
-std::string AsideName(const std::string& journal) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-#ifndef _WIN32
-    localtime_r(&now, &local);
-#else
-    localtime_s(&local, &now);
-#endif
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    std::string name = journal + "." + stamp + ".suspeito";
-    std::error_code ec;
-    for (int k = 2; fs::exists(name, ec); ++k) name = journal + "." + stamp + "-" + std::to_string(k) + ".suspeito";
-    return name;
-}
-
 }  // namespace
 
 std::string DBEngine::SetAsideForeignJournal(std::string_view databasePath) {
@@ -108,7 +91,7 @@ std::string DBEngine::SetAsideForeignJournal(std::string_view databasePath) {
     if (!fs::is_regular_file(journal, ec)) return {};
     const std::optional<std::string> super = SuperJournal(journal);
     if (!super || OwnSuperJournal(*super, path)) return {};
-    const std::string aside = AsideName(journal);
+    const std::string aside = DatedName(journal, ".suspeito");
     fs::rename(journal, aside, ec);
     if (ec)
         throw Error(err::DiskOrNetwork, "O diário '" + journal + "' aponta para um arquivo fora da pasta do banco de dados ('" +

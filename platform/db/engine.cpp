@@ -1,6 +1,7 @@
 // DBEngine: opening, creating and repairing files.
 #include "platform/arquivos/duravel.h"
 #include "platform/db/internal.h"
+#include "platform/db/paginas.h"
 #include "platform/db/salvamento_lado.h"
 #include "platform/db/sqltext.h"
 
@@ -131,21 +132,7 @@ bool HasSqliteHeader(const std::string& p) {
     return in.gcount() == 16 && std::memcmp(head.data(), "SQLite format 3\0", 16) == 0;
 }
 
-std::string DatedBackupName(const std::string& p) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-#ifndef _WIN32
-    localtime_r(&now, &local);
-#else
-    localtime_s(&local, &now);
-#endif
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    std::string name = p + "." + stamp + ".bak";
-    std::error_code ec;
-    for (int k = 2; fs::exists(name, ec); ++k) name = p + "." + stamp + "-" + std::to_string(k) + ".bak";
-    return name;
-}
+std::string DatedBackupName(const std::string& p) { return DatedName(p, ".bak"); }
 
 // Hands a file being written to the disk as it grows, on a thread of its own: a repair writes
 // an office's 100 MB, and waiting for all of it at the end (it must be on disk before it takes
@@ -364,6 +351,22 @@ void Hold(sqlite3* db, const std::string& p) {
 
 }  // namespace
 
+std::string DatedName(const std::string& p, const std::string& suffix) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+#ifndef _WIN32
+    localtime_r(&now, &local);
+#else
+    localtime_s(&local, &now);
+#endif
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::string name = p + "." + stamp + suffix;
+    std::error_code ec;
+    for (int k = 2; fs::exists(name, ec); ++k) name = p + "." + stamp + "-" + std::to_string(k) + suffix;
+    return name;
+}
+
 Database DBEngine::OpenDatabase(std::string_view path) {
     const std::string p(path);
     CheckReachable(p);
@@ -448,6 +451,10 @@ RepairReport DBEngine::Repair(std::string_view path, const RepairOptions& option
         // does not parse (a text cut short, a function the program does not offer) must not
         // keep them from its tables. Such an entry is left behind like any foreign object.
         Database source = Connect(p, SQLITE_OPEN_READWRITE, true);
+        // The file's pages as they lie on disk, read through one descriptor that stays open
+        // until the hold below has ended: closing any descriptor of a file drops every lock this
+        // process holds on it, the hold's among them.
+        const PageFile pages(p);
         // From here until the new file has taken its name, no other program may write the
         // file: a save it made meanwhile would go into the file being replaced and be lost
         // with it. Readers (this repair's own connections among them) still read it.
@@ -483,7 +490,8 @@ RepairReport DBEngine::Repair(std::string_view path, const RepairOptions& option
             // written for the row sets would only slow the copy down.
             sqlite3_update_hook(novo, nullptr, nullptr);
             sqlite3_preupdate_hook(novo, nullptr, nullptr);
-            Salvage(source.connection()->db, novo, static_cast<bool>(options.prepare), UniqueSibling(p, "reparo"), report);
+            Salvage(source.connection()->db, pages, novo, static_cast<bool>(options.prepare), UniqueSibling(p, "reparo"),
+                    report);
             dest.connection()->WatchWrites();
             ++dest.connection()->fileEpoch;
             Exec(novo, (std::string("DETACH DATABASE ") + QuoteId(kOrigem)).c_str());

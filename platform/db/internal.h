@@ -37,9 +37,16 @@ Stmt PrepareOrNull(sqlite3* db, const std::string& sql);
 inline constexpr const char* kOrigem = "trelvanto_origem";
 // Runs `sql` on `db` and ignores its result (pragmas, savepoints around one copy).
 inline void Exec(sqlite3* db, const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
-// Copies what can be read of `src` into `dst` (salvamento.cpp): the repair's core. `side`: a
-// path beside the new file that one large table may pass through (empty: none).
-void Salvage(sqlite3* src, sqlite3* dst, bool plainForeignTables, const std::string& side, RepairReport& report);
+// A name beside `p` that does not exist yet: "<p>.YYYYMMDD-HHMMSS<suffix>", with "-2", "-3"...
+// after the date when one of that second is there already.
+std::string DatedName(const std::string& p, const std::string& suffix);
+
+class PageFile;
+// Copies what can be read of `src` (whose pages, read as they lie on disk, are `pages`) into
+// `dst` (salvamento.cpp): the repair's core. `side`: a path beside the new file that one large
+// table may pass through (empty: none).
+void Salvage(sqlite3* src, const PageFile& pages, sqlite3* dst, bool plainForeignTables, const std::string& side,
+             RepairReport& report);
 
 // Maps a SQLite result to this layer's error and throws it.
 [[noreturn]] void ThrowSqlite(sqlite3* db, int rc, std::string_view context = {});

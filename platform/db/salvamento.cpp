@@ -115,6 +115,15 @@ bool Run(sqlite3* db, const std::string& sql) {
 }
 
 
+// Whether a table's columns are `own`'s in number and order, each under `own`'s name at its
+// place or under a name `own` does not have.
+bool SameShape(const std::vector<ColumnDef>& cols, const std::vector<ColumnDef>& own) {
+    if (cols.size() != own.size()) return false;
+    for (std::size_t i = 0; i < cols.size(); ++i)
+        if (!EqualsNoCase(cols[i].name, own[i].name) && FindColumnDef(own, cols[i].name)) return false;
+    return true;
+}
+
 bool IsVirtual(const std::string& sql) {
     std::vector<sqltext::Token> toks;
     try {
@@ -172,7 +181,8 @@ Stmt PrepareOrNull(sqlite3* db, const std::string& sql) {
 // the counters. Views, triggers and indexes are left behind and listed in the report; the
 // indexes `dst` already has (the caller's) are built over the rows once they are in. With
 // `side` set, one large table may be copied into that file on a second thread meanwhile.
-void Salvage(sqlite3* src, sqlite3* dst, bool plainForeignTables, const std::string& side, RepairReport& report) {
+void Salvage(sqlite3* src, const PageFile& pages, sqlite3* dst, bool plainForeignTables, const std::string& side,
+             RepairReport& report) {
     struct Object { std::string type, name, sql; };
     std::vector<Object> objects;
     {
@@ -210,19 +220,30 @@ void Salvage(sqlite3* src, sqlite3* dst, bool plainForeignTables, const std::str
             continue;
         }
         const std::vector<ColumnDef> srcCols = ColumnsOf(src, o.name);
-        if (srcCols.empty()) {
-            // Its definition did not parse: SQLite passed it over, and so does the copy.
+        if (srcCols.empty() && !dstName) {
+            // A foreign table whose definition did not parse: SQLite passed it over, and so does
+            // the copy.
             report.dropped.push_back({o.type, o.name, o.sql});
             continue;
         }
+        bool byPlace = false;
         if (dstName) {
-            // One of the caller's tables: columns it does not know keep their data as plain columns.
-            for (const ColumnDef& c : srcCols)
-                if (!FindColumnDef(ColumnsOf(dst, *dstName), c.name)) {
-                    const std::string aff = AffinityOf(c.type);
-                    ::trelvanto::db::Run(dst, "ALTER TABLE " + QuoteId(*dstName) + " ADD COLUMN " + QuoteId(c.name) +
-                                                  (aff.empty() ? "" : " " + aff));
-                }
+            // One of the caller's tables. Its rows are read by the caller's own definition, by
+            // place, when the file's text for it is unusable: text that does not parse (cut
+            // short, a word changed), or the caller's columns in number and order with names,
+            // types or constraints it never gave them (a changed letter, an unknown collation
+            // or function, which fail at the table's first use). Another definition (a table a
+            // stranger made anew under that name) is read by name, and columns the caller
+            // does not know keep their data as plain columns.
+            const std::vector<ColumnDef> own = ColumnsOf(dst, *dstName);
+            byPlace = !srcCols.empty() && !SameTableDefinition(o.sql, TableSql(dst, *dstName)) && SameShape(srcCols, own);
+            if (!srcCols.empty() && !byPlace)
+                for (const ColumnDef& c : srcCols)
+                    if (!FindColumnDef(ColumnsOf(dst, *dstName), c.name)) {
+                        const std::string aff = AffinityOf(c.type);
+                        ::trelvanto::db::Run(dst, "ALTER TABLE " + QuoteId(*dstName) + " ADD COLUMN " + QuoteId(c.name) +
+                                                      (aff.empty() ? "" : " " + aff));
+                    }
         } else if (plainForeignTables) {
             std::string cols;
             for (const ColumnDef& c : srcCols) {
@@ -236,9 +257,8 @@ void Salvage(sqlite3* src, sqlite3* dst, bool plainForeignTables, const std::str
             dstName = TableIn(dst, o.name);
             if (!dstName) continue;
         }
-        copies.push_back(std::make_unique<TableCopy>(src, std::string(sqlite3_db_filename(src, "main")), o.name,
-                                                     RootPage(src, o.name), *dstName));
-        copies.back()->Search(srcCols, ColumnsOf(dst, *dstName), false, WithoutRowid(src, o.name));
+        copies.push_back(std::make_unique<TableCopy>(src, pages, o.name, RootPage(src, o.name), *dstName));
+        copies.back()->Search(srcCols, ColumnsOf(dst, *dstName), byPlace, !srcCols.empty() && WithoutRowid(src, o.name));
     }
 
     // A page two tables' walks reached (a damaged interior page pointing anywhere) belongs to

@@ -96,8 +96,8 @@ bool StopsTheRepair(int rc) {
     }
 }
 
-TableCopy::TableCopy(sqlite3* src, std::string damaged, std::string table, std::uint32_t root, std::string dstTable)
-    : src_(src), damaged_(std::move(damaged)), table_(std::move(table)), dstTable_(std::move(dstTable)), root_(root) {
+TableCopy::TableCopy(sqlite3* src, const PageFile& pages, std::string table, std::uint32_t root, std::string dstTable)
+    : src_(src), pages_(pages), table_(std::move(table)), dstTable_(std::move(dstTable)), root_(root) {
     report_.name = table_;
 }
 
@@ -147,11 +147,8 @@ void TableCopy::Search(const std::vector<ColumnDef>& srcCols, const std::vector<
     const std::string srcRowid = parsed ? FreeRowidName(srcCols) : std::string();
 
     // Row ids and, per leaf, whether SQLite reaches it by them: the walk of the table's pages.
-    {
-        const PageFile file(damaged_);
-        if (root_ != 0 && file.Usable()) tree_ = WalkTable(file, root_);
-        else tree_.pagesLost = true;
-    }
+    if (root_ != 0 && pages_.Usable()) tree_ = WalkTable(pages_, root_);
+    else tree_.pagesLost = true;
     for (const Leaf& l : tree_.leaves) found_ += static_cast<long long>(l.keys.size());
     searchLost_ = tree_.pagesLost || std::any_of(tree_.leaves.begin(), tree_.leaves.end(), [](const Leaf& l) { return !Sure(l); });
 
@@ -282,7 +279,7 @@ bool TableCopy::CopyRun(std::size_t first, std::size_t last) {
 // failure of it stops the repair; a row that cannot be read whole, or does not fit the new
 // table, is lost alone.
 void TableCopy::CopyLeafApart(const Leaf& leaf) {
-    const PageFile file(damaged_);
+    const PageFile& file = pages_;
     const int encoding = file.Encoding();
     const std::unordered_set<Id> keys(leaf.keys.begin(), leaf.keys.end());
     const ColumnDef* alias = RowidColumn(dstCols_);

@@ -64,8 +64,8 @@ class TableCopy {
 public:
     // `table` is the damaged file's, `dstTable` the new file's table of the same name (it has
     // the same name in a file the rows pass through on their way); `src` is the damaged file's
-    // own connection, used only by `Search`; `damaged` its path and `root` the table's root page.
-    TableCopy(sqlite3* src, std::string damaged, std::string table, std::uint32_t root, std::string dstTable);
+    // own connection, used only by `Search`; `pages` its pages and `root` the table's root page.
+    TableCopy(sqlite3* src, const PageFile& pages, std::string table, std::uint32_t root, std::string dstTable);
 
     // Finds the rows that can be read. The source columns the new table also has are copied:
     // by name, or with `byPlace` each to the new table's column at the same place (the damaged
@@ -119,7 +119,8 @@ private:
 
     sqlite3* src_;
     sqlite3* dst_ = nullptr;  // where CopyInto writes
-    std::string damaged_, table_, dstTable_;
+    const PageFile& pages_;
+    std::string table_, dstTable_;
     std::uint32_t root_ = 0;
     RepairReport::Table report_;
     std::vector<ColumnDef> dstCols_;
