@@ -182,7 +182,9 @@ QString TextoDoReparo(const ResultadoReparo& r) {
         if (++perdas <= kNomesNaMensagem) linhas << SubstituirValores(msg("904"), NomeCurto(t.name), QString::number(t.kept));
     }
     if (perdas > kNomesNaMensagem) linhas << Resto(perdas - kNomesNaMensagem);
-    if (perdas == 0) linhas << msg("906");
+    // A table the file did not hold as a table had its rows, if any, elsewhere: nothing says
+    // none were lost.
+    if (perdas == 0 && r.tabelasRefeitas.empty()) linhas << msg("906");
     if (!r.tabelasRefeitas.empty()) linhas << SubstituirValores(msg("912"), Juntar(r.tabelasRefeitas));
     if (!r.padroesRefeitos.empty()) linhas << SubstituirValores(msg("910"), Juntar(r.padroesRefeitos));
     if (const auto descartados = ObjetosDescartados(r.relatorio); !descartados.empty()) {

@@ -438,10 +438,12 @@ TEST_F(BancoTest, TheRepairMessageNamesWhatWasLostRemovedAndKept) {
                                    SubstituirValores(m("908"), "a" + fffd + fffd + "b/013c" + fffd + "d" + fffd + "e (view)")} +
                        AplicarQuebras(SubstituirValores(m("914"), "/pasta/Dados/Vedad.mdb.20240101-120000.bak")).split("\r\n")))
         << TextoDoReparo(estranhos).toStdString();
-    // Nothing lost: said so.
+    // Nothing lost: said so; but not when a table had to be made anew, whose rows were elsewhere.
     ResultadoReparo nada;
     nada.relatorio.tables = {{"Cliente", 4, false}};
     EXPECT_TRUE(TextoDoReparo(nada).contains(m("906")));
+    nada.tabelasRefeitas = {"Procura"};
+    EXPECT_FALSE(TextoDoReparo(nada).contains(m("906")));
     // The texts come from the language file, with the built-in ones behind it.
     EXPECT_EQ(m("902"), TextoEmbutido("Messages", "902"));
     EXPECT_FALSE(m("902").isEmpty());
