@@ -117,29 +117,35 @@ std::vector<LeafCell> LeafCells(const std::vector<unsigned char>& b, std::uint32
 }  // namespace
 
 PageFile::PageFile(const std::string& path) {
+    std::uint64_t size = 0;
 #ifndef _WIN32
+    // One descriptor, read with pread: any thread may read at once, and it stays open as long as
+    // the object (closing a descriptor of a file drops the locks the process holds on it).
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) return;
-    unsigned char h[100];
     struct stat st {};
-    if (::pread(fd_, h, sizeof h, 0) != static_cast<ssize_t>(sizeof h) || std::memcmp(h, "SQLite format 3", 16) != 0 ||
-        ::fstat(fd_, &st) != 0)
-        return;
+    if (fd_ < 0 || ::fstat(fd_, &st) != 0) return;
+    size = static_cast<std::uint64_t>(st.st_size);
+#else
+    stream_.open(path, std::ios::binary);
+    if (!stream_) return;
+    stream_.seekg(0, std::ios::end);
+    size = static_cast<std::uint64_t>(stream_.tellg());
+    fd_ = 0;
+#endif
+    unsigned char h[100];
+    if (!ReadAt(0, h, sizeof h) || std::memcmp(h, "SQLite format 3", 16) != 0) return;
     pageSize_ = Big16(h + 16) == 1 ? 65536 : Big16(h + 16);
     if (pageSize_ < 512 || pageSize_ > 65536 || (pageSize_ & (pageSize_ - 1)) != 0) return;
     usable_ = pageSize_ - h[20];
     if (usable_ < 480) return;
     const std::uint32_t enc = Big32(h + 56);
     encoding_ = enc == 2 ? SQLITE_UTF16LE : enc == 3 ? SQLITE_UTF16BE : SQLITE_UTF8;
-    std::uint64_t pages = static_cast<std::uint64_t>(st.st_size) / pageSize_;
+    std::uint64_t pages = size / pageSize_;
     // The header's count of pages holds when it was written with the file's change counter;
     // SQLite then reads no page beyond it.
     const std::uint32_t counted = Big32(h + 28);
     if (counted != 0 && Big32(h + 92) == Big32(h + 24)) pages = std::min<std::uint64_t>(pages, counted);
     pages_ = static_cast<std::uint32_t>(std::min<std::uint64_t>(pages, 0xFFFFFFFEu));
-#else
-    (void)path;
-#endif
 }
 
 PageFile::~PageFile() {
@@ -148,17 +154,22 @@ PageFile::~PageFile() {
 #endif
 }
 
-bool PageFile::Read(std::uint32_t n, std::vector<unsigned char>& page) const {
+bool PageFile::ReadAt(std::uint64_t offset, unsigned char* into, std::size_t n) const {
 #ifndef _WIN32
+    return ::pread(fd_, into, n, static_cast<off_t>(offset)) == static_cast<ssize_t>(n);
+#else
+    const std::lock_guard<std::mutex> lock(reading_);
+    stream_.clear();
+    stream_.seekg(static_cast<std::streamoff>(offset));
+    stream_.read(reinterpret_cast<char*>(into), static_cast<std::streamsize>(n));
+    return stream_.gcount() == static_cast<std::streamsize>(n);
+#endif
+}
+
+bool PageFile::Read(std::uint32_t n, std::vector<unsigned char>& page) const {
     if (!Usable() || n < 1 || n > pages_) return false;
     page.resize(pageSize_);
-    const auto at = static_cast<off_t>(static_cast<std::uint64_t>(n - 1) * pageSize_);
-    return ::pread(fd_, page.data(), pageSize_, at) == static_cast<ssize_t>(pageSize_);
-#else
-    (void)n;
-    (void)page;
-    return false;
-#endif
+    return ReadAt(static_cast<std::uint64_t>(n - 1) * pageSize_, page.data(), pageSize_);
 }
 
 TableTree WalkTable(const PageFile& file, std::uint32_t root) {

@@ -8,6 +8,10 @@
 // file's bytes alone.
 #include <cstdint>
 #include <functional>
+#ifdef _WIN32
+#include <fstream>
+#include <mutex>
+#endif
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,7 +35,13 @@ public:
     bool Read(std::uint32_t n, std::vector<unsigned char>& page) const;
 
 private:
+    bool ReadAt(std::uint64_t offset, unsigned char* into, std::size_t n) const;
+
     int fd_ = -1;
+#ifdef _WIN32
+    mutable std::ifstream stream_;
+    mutable std::mutex reading_;
+#endif
     std::uint32_t pageSize_ = 0, usable_ = 0, pages_ = 0;
     int encoding_ = 1;
 };
