@@ -272,26 +272,38 @@ std::int64_t SignedBig(const unsigned char* p, int n) {
     return static_cast<std::int64_t>(v);
 }
 
-// Takes apart a record: its header of serial types, then the values.
-bool Decode(const std::string& r, std::vector<StoredValue>& values) {
-    values.clear();
-    const auto* p = reinterpret_cast<const unsigned char*>(r.data());
-    const unsigned char* end = p + r.size();
-    std::uint64_t headerSize = 0;
-    const int n = Varint(p, end, headerSize);
-    if (n == 0 || headerSize < static_cast<std::uint64_t>(n) || headerSize > r.size()) return false;
-    std::vector<std::uint64_t> types;
+// The serial types of a record of `payload` bytes from its header, which must lie within the
+// first `available` bytes at `p`; false when the header is not whole there or does not account
+// for exactly the record's bytes (SQLite refuses such a record).
+bool RecordTypes(const unsigned char* p, std::uint64_t available, std::uint64_t payload, std::vector<std::uint64_t>& types,
+                 std::uint64_t& headerSize) {
+    types.clear();
+    const int n = Varint(p, p + available, headerSize);
+    if (n == 0 || headerSize < static_cast<std::uint64_t>(n) || headerSize > available || headerSize > 98307 ||
+        headerSize > payload)
+        return false;
+    std::uint64_t body = 0;
     for (const unsigned char* h = p + n; h < p + headerSize;) {
         std::uint64_t t = 0;
         const int k = Varint(h, p + headerSize, t);
         if (k == 0 || t == 10 || t == 11) return false;
         types.push_back(t);
+        body += SerialSize(t);
+        if (body > payload) return false;
         h += k;
     }
-    std::uint64_t at = headerSize;
+    return headerSize + body == payload;
+}
+
+// Takes apart a record: its header of serial types, then the values.
+bool Decode(const std::string& r, std::vector<StoredValue>& values) {
+    values.clear();
+    const auto* p = reinterpret_cast<const unsigned char*>(r.data());
+    std::vector<std::uint64_t> types;
+    std::uint64_t at = 0;
+    if (!RecordTypes(p, r.size(), r.size(), types, at)) return false;
     for (const std::uint64_t t : types) {
         const std::uint64_t size = SerialSize(t);
-        if (size > r.size() - at) return false;
         const unsigned char* v = p + at;
         StoredValue s;
         if (t == 0) {
@@ -330,7 +342,14 @@ bool ReadLeafRows(const PageFile& file, std::uint32_t page,
     bool whole = intact;
     std::vector<unsigned char> o;
     std::vector<StoredValue> values;
+    // No record is larger than the file: a cell that says otherwise is damaged (and must not
+    // make the repair ask for gigabytes).
+    const std::uint64_t largest = std::uint64_t{file.Pages()} * file.UsableSize();
     for (const LeafCell& c : cells) {
+        if (c.payload > largest) {
+            whole = false;
+            continue;
+        }
         std::string record(reinterpret_cast<const char*>(b.data() + c.start), c.local);
         // The rest of the record on its chain of overflow pages: each page once, each holding
         // the next page's number and then the record's bytes.
@@ -353,6 +372,20 @@ bool ReadLeafRows(const PageFile& file, std::uint32_t page,
         row(c.rowid, values);
     }
     return whole;
+}
+
+bool LeafRecordsWhole(const PageFile& file, std::uint32_t page) {
+    std::vector<unsigned char> b;
+    if (!file.Read(page, b)) return false;
+    const std::uint32_t header = page == 1 ? 100 : 0;
+    if (b[header] != kLeafTable) return false;
+    bool intact = false;
+    const std::vector<LeafCell> cells = LeafCells(b, header, file.UsableSize(), {}, intact);
+    std::vector<std::uint64_t> types;
+    std::uint64_t headerSize = 0;
+    for (const LeafCell& c : cells)
+        if (!RecordTypes(b.data() + c.start, c.local, c.payload, types, headerSize)) return false;
+    return intact;
 }
 
 }  // namespace trelvanto::db

@@ -87,4 +87,9 @@ struct StoredValue {
 bool ReadLeafRows(const PageFile& file, std::uint32_t page,
                   const std::function<void(std::int64_t rowid, const std::vector<StoredValue>& values)>& row);
 
+// Whether every row of the leaf `page` has a record header that accounts for exactly the row's
+// bytes: SQLite copies such a table's rows as they are stored, without taking them apart, and a
+// record it would refuse to read must not go into a new file that way.
+bool LeafRecordsWhole(const PageFile& file, std::uint32_t page);
+
 }  // namespace trelvanto::db

@@ -151,6 +151,9 @@ void TableCopy::Search(const std::vector<ColumnDef>& srcCols, const std::vector<
     else tree_.pagesLost = true;
     for (const Leaf& l : tree_.leaves) found_ += static_cast<long long>(l.keys.size());
     searchLost_ = tree_.pagesLost || std::any_of(tree_.leaves.begin(), tree_.leaves.end(), [](const Leaf& l) { return !Sure(l); });
+    // A table copied as its rows are stored (below) must not take a damaged record along.
+    recordsWhole_ = !searchLost_ && std::all_of(tree_.leaves.begin(), tree_.leaves.end(),
+                                                [&](const Leaf& l) { return LeafRecordsWhole(pages_, l.page); });
 
     // The statements: the copy of a run inside SQLite (when SQLite reads the table by its
     // definition), and the writing of a row taken apart here.
@@ -218,9 +221,9 @@ void TableCopy::CopyInto(sqlite3* into) {
         report_.lostRows = true;
         return;
     }
-    // A table whose every page is sure, kept with the same fields in the same order: the rows
-    // go over as they are stored, without being taken apart.
-    if (bySql_ && !searchLost_ && sameFields_) {
+    // A table whose every page is sure and every record whole, kept with the same fields in the
+    // same order: the rows go over as they are stored, without being taken apart.
+    if (bySql_ && recordsWhole_ && sameFields_) {
         Stmt whole = PrepareOrNull(dst_, "INSERT INTO main." + QuoteId(dstTable_) + " SELECT * FROM " + QuoteId(kOrigem) +
                                              "." + QuoteId(table_));
         if (whole && Attempt(whole.get(), static_cast<std::size_t>(found_)).ok) return;

@@ -135,6 +135,7 @@ private:
     std::string write_;         // the statement that writes one row taken apart here
     long long found_ = 0;
     bool searchLost_ = false;
+    bool recordsWhole_ = false;  // every page sure, and every row's record header accounts for it
     TableTree tree_;
     Stmt stretch_, one_, there_;  // on the new file: a run inside SQLite, a row taken apart, an id's row
 };

@@ -129,6 +129,17 @@ TEST(ReparoEmProcessos, EveryRunKeepsTheSameRowsAndEveryRowOfAnIntactPage) {
              }
              return v;
          }},
+        // A record's header garbled, its page otherwise sound: a copy of the rows as they are
+        // stored would carry a record SQLite refuses to read into the new file.
+        {"8 bytes of a beam's record header overwritten",
+         [](std::string& b, const std::vector<Pagina>& p) {
+             const int f = Folhas(p, "Viga")[Folhas(p, "Viga").size() / 4];
+             const std::size_t pagina = static_cast<std::size_t>(f - 1) * 4096;
+             const std::size_t celula = pagina + ((static_cast<unsigned char>(b[pagina + 8]) << 8) |
+                                                  static_cast<unsigned char>(b[pagina + 9]));
+             std::fill_n(b.begin() + static_cast<std::ptrdiff_t>(celula + 6), 8, '\x7F');
+             return std::vector<int>{f};
+         }},
         // An interior page of the designs: a seek by row id through it goes astray, while every
         // page below it is intact.
         {"64 random bytes in an interior page of the designs",
@@ -172,7 +183,19 @@ TEST(ReparoEmProcessos, EveryRunKeepsTheSameRowsAndEveryRowOfAnIntactPage) {
                     for (const std::int64_t id : legiveis.at(tabela)) ASSERT_TRUE(ms.count(id)) << tabela << " lost " << id;
                 }
             }
-            // Only a damaged page's cells may hold other values than they had.
+            // A sound file, in which only a damaged page's cells may hold other values than they had.
+            {
+                sqlite3* db = nullptr;
+                sqlite3_open_v2(f.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+                sqlite3_stmt* q = nullptr;
+                sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &q, nullptr);
+                const int rc = sqlite3_step(q);
+                EXPECT_EQ(rc == SQLITE_ROW ? std::string(reinterpret_cast<const char*>(sqlite3_column_text(q, 0)))
+                                           : std::string(sqlite3_errmsg(db)),
+                          "ok");
+                sqlite3_finalize(q);
+                sqlite3_close(db);
+            }
             for (const auto& [tabela, n] : Diferentes(f, original)) EXPECT_LE(n, podePerder[tabela]) << tabela;
         }
     }
