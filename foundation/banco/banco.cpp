@@ -155,7 +155,8 @@ QString NomeCurto(const std::string& nome) {
 }
 
 QString Resto(qsizetype n) {
-    return SubstituirValores(AplicarQuebras(LerIdioma(QStringLiteral("Messages"), QStringLiteral("5100"))), QString::number(n));
+    return SubstituirValores(AplicarQuebras(LerIdioma(QStringLiteral("Messages"), QStringLiteral("5100"))),
+                             QString::number(n));
 }
 
 QString Juntar(const QStringList& nomes) {

@@ -434,7 +434,8 @@ std::int64_t Connection::NextKey(const std::string& table) {
     // A counter at the last code there is has nothing left to give: the next one must not wrap
     // around to the first negative code and, at the save after, repeat it.
     if (next == std::numeric_limits<std::int64_t>::max())
-        throw Error(err::Overflow, "O contador da tabela '" + table + "' chegou ao último código; não há código para um registro novo.");
+        throw Error(err::Overflow, "O contador da tabela '" + table +
+                                       "' chegou ao último código; não há código para um registro novo.");
     return next + 1;
 }
 

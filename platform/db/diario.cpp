@@ -94,8 +94,8 @@ std::string DBEngine::SetAsideForeignJournal(std::string_view databasePath) {
     const std::string aside = DatedName(journal, ".suspeito");
     fs::rename(journal, aside, ec);
     if (ec)
-        throw Error(err::DiskOrNetwork, "O diário '" + journal + "' aponta para um arquivo fora da pasta do banco de dados ('" +
-                                            *super + "') e não pôde ser posto de lado (" + ec.message() + ").");
+        throw Error(err::DiskOrNetwork, "O diário '" + journal + "' aponta para um arquivo fora da pasta do banco de " +
+                                            "dados ('" + *super + "') e não pôde ser posto de lado (" + ec.message() + ").");
     arquivos::SincronizarPastaDe(aside);
     return aside;
 }

@@ -326,8 +326,8 @@ void BackUp(const std::string& p, const std::string& backup) {
         for (const std::string& suffix : journals) {
             fs::rename(work + suffix, backup + suffix, ec);
             if (ec)
-                throw Error(NumberOfSystemError(ec.value()), "Não foi possível dar a '" + work + suffix + "' o nome '" + backup +
-                                                    suffix + "' (" + ec.message() + ").");
+                throw Error(NumberOfSystemError(ec.value()), "Não foi possível dar a '" + work + suffix + "' o nome '" +
+                                                                 backup + suffix + "' (" + ec.message() + ").");
         }
         ReplaceFile(work, backup, p);
     } catch (...) {

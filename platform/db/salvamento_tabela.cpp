@@ -150,7 +150,8 @@ void TableCopy::Search(const std::vector<ColumnDef>& srcCols, const std::vector<
     if (root_ != 0 && pages_.Usable()) tree_ = WalkTable(pages_, root_);
     else tree_.pagesLost = true;
     for (const Leaf& l : tree_.leaves) found_ += static_cast<long long>(l.keys.size());
-    searchLost_ = tree_.pagesLost || std::any_of(tree_.leaves.begin(), tree_.leaves.end(), [](const Leaf& l) { return !Sure(l); });
+    searchLost_ = tree_.pagesLost ||
+                  std::any_of(tree_.leaves.begin(), tree_.leaves.end(), [](const Leaf& l) { return !Sure(l); });
     // A table copied as its rows are stored (below) must not take a damaged record along.
     recordsWhole_ = !searchLost_ && std::all_of(tree_.leaves.begin(), tree_.leaves.end(),
                                                 [&](const Leaf& l) { return LeafRecordsWhole(pages_, l.page); });
@@ -215,7 +216,8 @@ void TableCopy::CopyInto(sqlite3* into) {
         return;
     }
     one_ = PrepareOrNull(dst_, write_);
-    if (!dstRowid_.empty()) there_ = PrepareOrNull(dst_, "SELECT 1 FROM main." + QuoteId(dstTable_) + " WHERE " + QuoteId(dstRowid_) + " = ?1");
+    if (!dstRowid_.empty())
+        there_ = PrepareOrNull(dst_, "SELECT 1 FROM main." + QuoteId(dstTable_) + " WHERE " + QuoteId(dstRowid_) + " = ?1");
     if (bySql_) stretch_ = PrepareOrNull(dst_, insert_ + " BETWEEN ?1 AND ?2 LIMIT ?3");
     if (!one_ || (bySql_ && !stretch_)) {
         report_.lostRows = true;
@@ -381,7 +383,8 @@ void TableCopy::CopyWhole() {
         marks += (marks.empty() ? "" : ", ") + ValueOf(pr, "?" + std::to_string(p++));
         select += (select.empty() ? "" : ", ") + QuoteId(pr.src);
     }
-    Stmt w = PrepareOrNull(dst_, "INSERT OR IGNORE INTO main." + QuoteId(dstTable_) + " (" + list + ") VALUES (" + marks + ")");
+    Stmt w = PrepareOrNull(dst_,
+                           "INSERT OR IGNORE INTO main." + QuoteId(dstTable_) + " (" + list + ") VALUES (" + marks + ")");
     Stmt all = PrepareOrNull(src_, "SELECT " + select + " FROM " + QuoteId(table_));
     if (!w || !all) {
         report_.lostRows = true;

@@ -473,8 +473,10 @@ TEST(Reparo, RowsReadPageByPageKeepEveryValue) {
         {
             sqlite3* raw = nullptr;
             sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
-            ASSERT_EQ(sqlite3_exec(raw, "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = 'CREATE TABLE V (Codigo INTEGER "
-                                        "PRIMARY KEY AUTOINCREMENT, A, B' WHERE name = 'V'",
+            // The text cut short, as damage to the schema's page leaves it.
+            ASSERT_EQ(sqlite3_exec(raw,
+                                   "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = "
+                                   "'CREATE TABLE V (Codigo INTEGER PRIMARY KEY AUTOINCREMENT, A, B' WHERE name = 'V'",
                                    nullptr, nullptr, nullptr),
                       SQLITE_OK);
             sqlite3_close(raw);
