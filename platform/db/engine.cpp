@@ -336,6 +336,20 @@ void BackUp(const std::string& p, const std::string& backup) {
     }
 }
 
+// Writes the pages of a write-ahead log beside the file `p` that `db` reads into the file, and
+// empties the log: the repair reads the file's pages as they lie on disk. A log another program
+// still reads from cannot be emptied, and the repair is refused until it has finished.
+void BringLogIn(sqlite3* db, const std::string& p) {
+    Stmt mode = PrepareOrNull(db, "PRAGMA journal_mode");
+    if (!mode || sqlite3_step(mode.get()) != SQLITE_ROW || Lower(ColumnValue(mode.get(), 0).AsText()) != "wal") return;
+    mode.reset();
+    Stmt s = PrepareOrNull(db, "PRAGMA wal_checkpoint(TRUNCATE)");
+    const int rc = s ? sqlite3_step(s.get()) : sqlite3_errcode(db);
+    if (rc != SQLITE_ROW) ThrowSqlite(db, rc == SQLITE_OK ? SQLITE_ERROR : rc, p);
+    if (sqlite3_column_int(s.get(), 0) != 0 || sqlite3_column_int(s.get(), 1) != sqlite3_column_int(s.get(), 2))
+        throw Error(err::Locked, "O registro de escrita ao lado de '" + p + "' está em uso por outro programa.");
+}
+
 // Keeps other programs from writing the file `p` that `db` reads, until `db` is closed: a write
 // transaction left open, which takes SQLite's reserved lock (another program may read the file,
 // but never begin a write). A file that cannot be written at all (read-only) is held by a read.
@@ -451,6 +465,9 @@ RepairReport DBEngine::Repair(std::string_view path, const RepairOptions& option
         // does not parse (a text cut short, a function the program does not offer) must not
         // keep them from its tables. Such an entry is left behind like any foreign object.
         Database source = Connect(p, SQLITE_OPEN_READWRITE, true);
+        // A file another tool turned to write-ahead logging may keep its latest pages in the log
+        // beside it: they go into the file first (the backup, a copy then, keeps the log too).
+        BringLogIn(source.connection()->db, p);
         // The file's pages as they lie on disk, read through one descriptor that stays open
         // until the hold below has ended: closing any descriptor of a file drops every lock this
         // process holds on it, the hold's among them.

@@ -1,6 +1,6 @@
 // What lies around a repair: another program saving into the file meanwhile, a journal beside
-// the file made to delete a file elsewhere, the file's mode and group, its text encoding, and a
-// disk without room for the new file.
+// the file made to delete a file elsewhere, the file's mode and group, its text encoding, saves
+// left in a write-ahead log, and a disk without room for the new file.
 #include "arquivo_hostil.h"
 #include "banco_fixture.h"
 #include "foundation/banco/esquema.h"
@@ -188,6 +188,36 @@ TEST_F(BancoTest, AFileInUtf16IsRepairedInUtf16) {
     EXPECT_EQ(rs["Nome"].AsText(), "Müller Ávila");
     rs.Close();
     EXPECT_EQ(Contar(d, "Ferragem"), 12);
+    d.Close();
+}
+
+// A file another tool turned to write-ahead logging, left with its latest saves still in the log
+// (the tool was killed): the repair keeps them.
+TEST_F(BancoTest, SavesStillInAWriteAheadLogAreKept) {
+    CriarBanco();
+    const int r = EmProcessoFilho([&] {
+        sqlite3* raw = nullptr;
+        if (sqlite3_open_v2(Arquivo().c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) return 1;
+        const char* sql = "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
+                          "WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 500) "
+                          "INSERT INTO Direto (CodigoCliente, Momento) SELECT 1, i FROM c; CREATE VIEW espia AS SELECT 1";
+        if (sqlite3_exec(raw, sql, nullptr, nullptr, nullptr) != SQLITE_OK) return 2;
+        ::_exit(0);  // killed: the log is never brought into the file
+    });
+    ASSERT_EQ(r, 0);
+    ASSERT_GT(std::filesystem::file_size(Arquivo() + "-wal"), 0u);
+    // The repair straight away, as the start-up runs it when the page check found damage (any
+    // other open of the file would bring the log in when it closes).
+    ResultadoReparo feito;
+    db::RepairOptions opcoes;
+    opcoes.prepare = PrepararReparo;
+    opcoes.complete = [&feito](Database& d, const db::RepairReport& rel) { CompletarReparo(d, rel, feito); };
+    feito.relatorio = DBEngine::Repair(Arquivo(), opcoes);
+    EXPECT_TRUE(TextoDoReparo(feito).contains(LerIdioma("Messages", "906"))) << TextoDoReparo(feito).toStdString();
+    Database d = DBEngine::OpenDatabase(Arquivo());
+    EXPECT_EQ(Contar(d, "Direto"), 500);
+    EXPECT_EQ(d.OpenRecordset("SELECT sum(Momento) AS S FROM Direto", db::dbOpenSnapshot)["S"].AsDouble(), 500 * 501 / 2);
+    EXPECT_TRUE(ProblemasDoBanco(d).empty());
     d.Close();
 }
 
