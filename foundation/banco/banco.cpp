@@ -142,13 +142,21 @@ QString Texto(const std::string& s) { return QString::fromStdString(s); }
 constexpr int kNomesNaMensagem = 8;
 constexpr qsizetype kLarguraDoNome = 60;
 
+// A name of the damaged file is shown on the line the message gives it: a control character in
+// it (a line break, a tab) or a line separator shows as the replacement character, and the
+// message's own line breaks are put in before any name goes in, so a name holding "/013" stays
+// as it is.
 QString NomeCurto(const std::string& nome) {
-    const QString t = Texto(nome);
+    QString t = Texto(nome);
+    for (QChar& c : t)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = QChar::ReplacementCharacter;
     return t.size() <= kLarguraDoNome ? t : t.left(kLarguraDoNome - 1) + QChar(0x2026);
 }
 
 QString Resto(qsizetype n) {
-    return SubstituirValores(LerIdioma(QStringLiteral("Messages"), QStringLiteral("5100")), QString::number(n));
+    return SubstituirValores(AplicarQuebras(LerIdioma(QStringLiteral("Messages"), QStringLiteral("5100"))),
+                             QString::number(n));
 }
 
 QString Juntar(const QStringList& nomes) {
@@ -165,7 +173,9 @@ QString Juntar(const std::vector<std::string>& nomes) {
 }  // namespace
 
 QString TextoDoReparo(const ResultadoReparo& r) {
-    const auto msg = [](const char* chave) { return LerIdioma(QStringLiteral("Messages"), QString::fromLatin1(chave)); };
+    const auto msg = [](const char* chave) {
+        return AplicarQuebras(LerIdioma(QStringLiteral("Messages"), QString::fromLatin1(chave)));
+    };
     QStringList linhas{msg("900")};
     qsizetype perdas = 0;
     for (const db::RepairReport::Table& t : r.relatorio.tables) {
@@ -173,7 +183,9 @@ QString TextoDoReparo(const ResultadoReparo& r) {
         if (++perdas <= kNomesNaMensagem) linhas << SubstituirValores(msg("904"), NomeCurto(t.name), QString::number(t.kept));
     }
     if (perdas > kNomesNaMensagem) linhas << Resto(perdas - kNomesNaMensagem);
-    if (perdas == 0) linhas << msg("906");
+    // A table the file did not hold as a table had its rows, if any, elsewhere: nothing says
+    // none were lost.
+    if (perdas == 0 && r.tabelasRefeitas.empty()) linhas << msg("906");
     if (!r.tabelasRefeitas.empty()) linhas << SubstituirValores(msg("912"), Juntar(r.tabelasRefeitas));
     if (!r.padroesRefeitos.empty()) linhas << SubstituirValores(msg("910"), Juntar(r.padroesRefeitos));
     if (const auto descartados = ObjetosDescartados(r.relatorio); !descartados.empty()) {
@@ -183,7 +195,7 @@ QString TextoDoReparo(const ResultadoReparo& r) {
     }
     // The path in full: the user must be able to find the file.
     linhas << SubstituirValores(msg("914"), QDir::toNativeSeparators(Texto(r.relatorio.backup)));
-    return AplicarQuebras(linhas.join(QStringLiteral("/013")));
+    return linhas.join(QStringLiteral("\r\n"));
 }
 
 namespace {
@@ -212,6 +224,7 @@ std::int16_t Verificar(const QString& caminho, std::optional<ResultadoReparo>& r
         }
         if (r == db::err::Damaged && !reparado) {
             // One repair per start-up; its own failure is passed over, the retry tells.
+            // A disk without room for the new file is told as such: the file is not the fault.
             try {
                 ResultadoReparo feito;
                 db::RepairOptions opcoes;
@@ -219,6 +232,8 @@ std::int16_t Verificar(const QString& caminho, std::optional<ResultadoReparo>& r
                 opcoes.complete = [&feito](db::Database& d, const db::RepairReport& rel) { CompletarReparo(d, rel, feito); };
                 feito.relatorio = db::DBEngine::Repair(caminho.toStdString(), opcoes);
                 resultado = std::move(feito);
+            } catch (const db::Error& e) {
+                if (e.Number() == db::err::DiskFull) return db::err::DiskFull;
             } catch (...) {
             }
             reparado = true;
@@ -228,10 +243,24 @@ std::int16_t Verificar(const QString& caminho, std::optional<ResultadoReparo>& r
     }
 }
 
+// A journal beside the file that would make SQLite delete a file outside the database's folder
+// is put aside before anything opens the file, and the user told where it went. One that cannot
+// be put aside keeps the file from opening (its open reports it): it is never played back.
+void AfastarDiarioSuspeito(const QString& caminho) {
+    try {
+        const std::string afastado = db::DBEngine::SetAsideForeignJournal(caminho.toStdString());
+        if (afastado.empty()) return;
+        MostrarMensagem(SubstituirValores(Texto(954), QDir::toNativeSeparators(Texto(afastado))), Texto(956), Botoes::Ok,
+                        Icone::Exclamacao);
+    } catch (const db::Error&) {
+    }
+}
+
 std::int16_t VerificarCom(const QString& caminho, bool paginas, bool danificado = false) {
     // A creation or a repair that was killed left its work file beside the database; nothing
     // will ever finish it.
     db::DBEngine::RemoveLeftovers(caminho.toStdString());
+    AfastarDiarioSuspeito(caminho);
     std::optional<ResultadoReparo> reparo;
     const std::int16_t r = Verificar(caminho, reparo, paginas, danificado);
     if (r == 0 && reparo) AvisarReparo(*reparo);
@@ -278,6 +307,8 @@ void AbrirCom(const std::function<void(int)>& encerrar, bool paginas, bool danif
         MostrarMensagem(Texto(1410), Texto(1411), Botoes::Ok, Icone::Critico);
     } else if (r == db::err::Damaged) {
         MostrarMensagem(Texto(1412), Texto(1413), Botoes::Ok, Icone::Critico);
+    } else if (r == db::err::DiskFull) {
+        MostrarMensagem(Texto(958), Texto(960), Botoes::Ok, Icone::Critico);
     } else {
         MostrarMensagem(Texto(1414), Texto(1415), Botoes::Ok, Icone::Critico);
     }

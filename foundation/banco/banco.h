@@ -66,10 +66,12 @@ bool CriarBancoDados();  // at ambiente().ArquivoBanco
 
 // Tests that the file at `caminho` opens and holds the whole schema with its defaults rows,
 // offering a blank database when it is missing and repairing a damaged one once. Returns 0, or
-// the error number that stands (3024 missing, 3049 damaged, 3043 disk or network, ...). Leaves
-// no handle open. First removes the work files of a creation or repair that was killed. After a
-// repair the user is told what it kept and lost and where the untouched backup is; a file that
-// is refused is left as it was, without a backup copy.
+// the error number that stands (3024 missing, 3049 damaged, 3026 no room on the disk for the
+// repair, 3043 disk or network, ...). Leaves no handle open. First removes the work files of a
+// creation or repair that was killed, and puts aside (telling the user) a journal that names a
+// file outside the database's folder, which is never played back. After a repair the user is
+// told what it kept and lost and where the untouched backup is; a file that is refused is left
+// as it was, without a backup copy.
 std::int16_t VerificarBancoDados(const QString& caminho);
 // The same without the check of every page (the slow part of a large file), which the start-up
 // runs on the side with PaginasIntegras while its splash is up.

@@ -299,9 +299,23 @@ std::string Problema(int chave, const std::string& v, const std::string& x = {})
 }  // namespace
 
 std::string ProblemaDasPaginas(db::Database& banco) {
-    db::Recordset check = banco.OpenRecordset("PRAGMA quick_check", db::dbOpenSnapshot);
-    const std::string r = check.Fields(0).AsText();
-    check.Close();
+    std::string r;
+    try {
+        db::Recordset check = banco.OpenRecordset("PRAGMA quick_check", db::dbOpenSnapshot);
+        r = check.Fields(0).AsText();
+        check.Close();
+    } catch (const db::Error& e) {
+        // The check stops at what the file's schema asks for and the program does not offer (an
+        // index in an unknown order, a constraint calling an unknown function): the file is
+        // damaged. A disk or a lock that stops it is no damage of the file.
+        switch (e.Number()) {
+        case db::err::DiskOrNetwork:
+        case db::err::DiskFull:
+        case db::err::Locked:
+        case db::err::ReadOnly: throw;
+        default: r = e.Description();
+        }
+    }
     return r == "ok" ? std::string() : Problema(4477, r);
 }
 
@@ -324,6 +338,13 @@ std::vector<std::string> ProblemasDoBanco(db::Database& banco, bool paginas) {
         }
         if (o->tipo != "table" || !TabelaComum(banco, *o)) {
             problemas.push_back(Problema(4480, t.nome, o->tipo));
+            continue;
+        }
+        // The file's text for the table must be the program's own: another one (a changed name,
+        // type or collation, a constraint calling a function the program does not offer) fails
+        // at the table's first use, or reads its rows under other names.
+        if (!db::SameTableDefinition(o->sql, ComandoCriarTabela(t))) {
+            problemas.push_back(Problema(4485, t.nome));
             continue;
         }
         const std::vector<std::string> existentes = banco.TableFields(t.nome);

@@ -56,8 +56,10 @@ void GravarLinhasIniciais(db::Database& banco);
 void GravarLinhaPadraoViga(db::Database& banco);
 void GravarLinhaPadraoDireto(db::Database& banco);
 
-// What keeps a file from serving the program: a failed integrity check; one of the eleven tables
-// missing, or standing there as a view or a virtual table; a missing field; a view, trigger or
+// What keeps a file from serving the program: a failed integrity check (also one that stops at
+// what the schema asks for and the program does not offer); one of the eleven tables missing, or
+// standing there as a view or a virtual table; a table whose text is not the program's own
+// statement (followed at most by plain columns a repair added); a missing field; a view, trigger or
 // index that the program never makes (an index under one of the program's names but defined
 // otherwise is one of those); a missing index of the program's is no problem (CriarIndices); a missing defaults row, or one whose values are not
 // numbers. One line per problem; empty when the file is sound. `paginas` false leaves out the

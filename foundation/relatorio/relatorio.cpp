@@ -231,6 +231,8 @@ bool Relatorio::GravarPdf(const QString& arquivo, QString* erro) const {
         if (erro) *erro = QStringLiteral("PDF");
         return false;
     }
+    // QSaveFile keeps the mode of the file it replaces, not its group.
+    arquivos::HerdarDonoEModo(saida.handle(), QFile::encodeName(arquivo).toStdString());
     if (!saida.commit()) {
         if (erro) *erro = saida.errorString();
         return false;

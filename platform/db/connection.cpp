@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cctype>
+#include <limits>
 
 namespace trelvanto::db {
 
@@ -37,8 +39,8 @@ int MapSqliteCode(int rc, std::string_view message) {
     switch (rc & 0xFF) {
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT: return err::Damaged;
+    case SQLITE_FULL: return err::DiskFull;
     case SQLITE_IOERR:
-    case SQLITE_FULL:
     case SQLITE_CANTOPEN:
     case SQLITE_PROTOCOL:
     case SQLITE_NOLFS: return err::DiskOrNetwork;
@@ -68,6 +70,7 @@ std::string Describe(int number) {
     switch (number) {
     case err::Damaged: return "O arquivo não é um banco de dados ou está danificado.";
     case err::DiskOrNetwork: return "Erro de disco ou de rede.";
+    case err::DiskFull: return "Não há espaço livre no disco.";
     case err::ReadOnly: return "Não é possível gravar: o banco de dados é somente leitura.";
     case err::Locked: return "O arquivo está bloqueado por outro processo.";
     case err::NullNotAllowed: return "Um campo obrigatório ficou sem valor.";
@@ -82,11 +85,21 @@ std::string Describe(int number) {
 }
 }  // namespace
 
+std::string DescribeNumber(int number) { return Describe(number); }
+
 void DefinirTextosErro(std::string (*texto)(int number)) { g_textos.store(texto); }
+
+int NumberOfFailure(int rc, std::string_view message, int systemError) {
+    // SQLite calls a write that found no room a full disk only when it wrote part of it; a
+    // write refused whole is an I/O error whose system number tells the same.
+    if ((rc & 0xFF) == SQLITE_IOERR && (systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG))
+        return err::DiskFull;
+    return MapSqliteCode(rc, message);
+}
 
 void ThrowSqlite(sqlite3* db, int rc, std::string_view context) {
     const std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-    const int number = MapSqliteCode(rc, msg);
+    const int number = NumberOfFailure(rc, msg, db ? sqlite3_system_errno(db) : 0);
     std::string text = Describe(number) + " (" + msg + ")";
     if (!context.empty()) text += " [" + std::string(context) + "]";
     throw Error(number, text);
@@ -198,11 +211,16 @@ void ConfigureConnection(sqlite3* db) {
     if (rc != SQLITE_OK) ThrowSqlite(db, rc, "configuração da conexão");
 }
 
-void ToleratesUnparsableSchema(sqlite3* db, bool on) {
+void ReadsDamagedFile(sqlite3* db, bool on) {
     // SQLite's "writable schema" flag also makes it load what parses of a schema and pass over
     // the rest, instead of refusing every statement. The writing half of the flag stays off:
     // in defensive mode the schema table can still not be written, by any statement.
     sqlite3_db_config(db, SQLITE_DBCONFIG_WRITABLE_SCHEMA, on ? 1 : 0, nullptr);
+    // Without the check of every cell, a page whose cell pointers point past its end (a
+    // damaged page) is read there: past the page, in whatever memory follows it, which differs
+    // from run to run; the rows found, and so those a repair keeps, would too. With it, such
+    // a page is refused whole, every time.
+    if (on) sqlite3_exec(db, "PRAGMA cell_size_check = ON", nullptr, nullptr, nullptr);
 }
 
 // ---------------------------------------------------------------- Connection
@@ -413,6 +431,11 @@ std::int64_t Connection::NextKey(const std::string& table) {
     } else {
         sqlite3_finalize(raw);
     }
+    // A counter at the last code there is has nothing left to give: the next one must not wrap
+    // around to the first negative code and, at the save after, repeat it.
+    if (next == std::numeric_limits<std::int64_t>::max())
+        throw Error(err::Overflow, "O contador da tabela '" + table +
+                                       "' chegou ao último código; não há código para um registro novo.");
     return next + 1;
 }
 

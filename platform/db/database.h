@@ -112,6 +112,13 @@ struct RepairReport {
     std::vector<Object> dropped;  // what the damaged file held and the repaired one does not
 };
 
+// Whether `stored`, a table's CREATE text as a file keeps it, defines the table that `own` (the
+// caller's own CREATE statement for it) defines: the same words, names and numbers in the same
+// order, case and the quoting of names aside, and nothing after them but plain columns (a name
+// and at most one of the affinities INTEGER, TEXT, REAL, NUMERIC), such as a repair adds for the
+// columns of a damaged file the caller does not know. Text that does not tokenize is not.
+bool SameTableDefinition(std::string_view stored, std::string_view own);
+
 struct RepairOptions {
     // Runs on the new, empty file before anything is copied: creates the tables the caller
     // owns, from its own definitions; the rows of the damaged file's tables of the same names
@@ -157,6 +164,13 @@ public:
     // listed in `dropped`). When the repair fails or is refused, the file is as it was and
     // no backup is left behind.
     static RepairReport Repair(std::string_view path, const RepairOptions& options);
+
+    // A rollback journal beside `path` that names a "super-journal" outside the database's
+    // folder (or one SQLite never names so) is never played back: SQLite would open that file
+    // afterwards and delete it. It is put aside under "<path>-journal.<date>.suspeito" and that
+    // name returned; empty when there was no such journal. OpenDatabase and Repair do this
+    // first; the start-up calls it itself to tell the user.
+    static std::string SetAsideForeignJournal(std::string_view path);
 
     // Removes what a creation or a repair that was killed left beside `path`: the files
     // "<path>.novo-*" and "<path>.reparo-*" with their journals. Never the file itself or its

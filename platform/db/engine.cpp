@@ -1,12 +1,14 @@
 // DBEngine: opening, creating and repairing files.
 #include "platform/arquivos/duravel.h"
 #include "platform/db/internal.h"
+#include "platform/db/paginas.h"
 #include "platform/db/salvamento_lado.h"
 #include "platform/db/sqltext.h"
 
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -57,7 +59,7 @@ void SetUpLibrary() {
 }
 
 // `esquemaIlegivel`: the connection of a repair, which must read the tables of a file whose
-// schema holds entries that do not parse (see ToleratesUnparsableSchema).
+// schema holds entries that do not parse (see ReadsDamagedFile).
 Database Connect(const std::string& p, int flags, bool esquemaIlegivel = false) {
     SetUpLibrary();
     sqlite3* raw = nullptr;
@@ -72,7 +74,7 @@ Database Connect(const std::string& p, int flags, bool esquemaIlegivel = false) 
     conn->db = raw;
     conn->path = p;
     ConfigureConnection(raw);
-    if (esquemaIlegivel) ToleratesUnparsableSchema(raw, true);
+    if (esquemaIlegivel) ReadsDamagedFile(raw, true);
     conn->WatchWrites();
     // SQLite reads the file lazily; read its header and schema now, so that a file that is not a
     // database (or whose first pages are damaged) is refused when it is opened.
@@ -96,9 +98,17 @@ std::string UniqueSibling(const std::string& p, const char* tag) {
     }
 }
 
+// The number of a file operation the system refused: a disk without room (or a file that may
+// not grow) is told as such, anything else is a disk or network error.
+int NumberOfSystemError(int numero) {
+    return numero == ENOSPC || numero == EDQUOT || numero == EFBIG ? err::DiskFull : err::DiskOrNetwork;
+}
+
 void SyncFile(const std::string& p) {
-    if (!arquivos::SincronizarArquivo(p))
-        throw Error(err::DiskOrNetwork, "Não foi possível gravar '" + p + "' em disco.");
+    int numero = 0;
+    if (!arquivos::SincronizarArquivo(p, &numero))
+        throw Error(NumberOfSystemError(numero), "Não foi possível gravar '" + p + "' em disco (" +
+                                                     std::generic_category().message(numero) + ").");
 }
 
 void RemoveQuietly(const std::string& p) {
@@ -106,12 +116,13 @@ void RemoveQuietly(const std::string& p) {
     for (const char* suffix : {"", "-journal", "-wal", "-shm"}) fs::remove(p + suffix, ec);
 }
 
-// Puts `from`, complete, in `to`'s place: on disk first, then the rename, then the folder.
-void ReplaceFile(const std::string& from, const std::string& to) {
+// Puts `from`, complete, in `to`'s place: on disk first, then the rename, then the folder. It
+// takes the mode and group of the file it replaces (or of `model` when `to` is a new name).
+void ReplaceFile(const std::string& from, const std::string& to, const std::string& model = {}) {
     int numero = 0;
-    if (!arquivos::SubstituirArquivo(from, to, &numero))
-        throw Error(err::DiskOrNetwork, "Não foi possível pôr '" + from + "' no lugar de '" + to + "' (" +
-                                            std::generic_category().message(numero) + ").");
+    if (!arquivos::SubstituirArquivo(from, to, &numero, model))
+        throw Error(NumberOfSystemError(numero), "Não foi possível pôr '" + from + "' no lugar de '" + to + "' (" +
+                                                     std::generic_category().message(numero) + ").");
 }
 
 bool HasSqliteHeader(const std::string& p) {
@@ -121,21 +132,7 @@ bool HasSqliteHeader(const std::string& p) {
     return in.gcount() == 16 && std::memcmp(head.data(), "SQLite format 3\0", 16) == 0;
 }
 
-std::string DatedBackupName(const std::string& p) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-#ifndef _WIN32
-    localtime_r(&now, &local);
-#else
-    localtime_s(&local, &now);
-#endif
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    std::string name = p + "." + stamp + ".bak";
-    std::error_code ec;
-    for (int k = 2; fs::exists(name, ec); ++k) name = p + "." + stamp + "-" + std::to_string(k) + ".bak";
-    return name;
-}
+std::string DatedBackupName(const std::string& p) { return DatedName(p, ".bak"); }
 
 // Hands a file being written to the disk as it grows, on a thread of its own: a repair writes
 // an office's 100 MB, and waiting for all of it at the end (it must be on disk before it takes
@@ -186,11 +183,42 @@ private:
     std::thread thread_;
 };
 
+// Copies `from` to the new file `to` and puts it on disk. Written here rather than by
+// std::filesystem, which tells a write refused for want of room as a bare I/O error.
 void CopyFile(const std::string& from, const std::string& to) {
+    const auto fail = [&](int numero) {
+        throw Error(NumberOfSystemError(numero), "Não foi possível copiar '" + from + "' para '" + to + "' (" +
+                                                     std::generic_category().message(numero) + ").");
+    };
+#ifndef _WIN32
+    struct Fd {
+        int fd;
+        ~Fd() {
+            if (fd >= 0) ::close(fd);
+        }
+    };
+    const Fd in{::open(from.c_str(), O_RDONLY | O_CLOEXEC)};
+    if (in.fd < 0) fail(errno);
+    const Fd out{::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644)};
+    if (out.fd < 0) fail(errno);
+    std::vector<char> buffer(1 << 20);
+    for (;;) {
+        const ssize_t n = ::read(in.fd, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) fail(errno);
+        if (n == 0) break;
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t w = ::write(out.fd, buffer.data() + done, static_cast<std::size_t>(n - done));
+            if (w < 0 && errno == EINTR) continue;
+            if (w < 0) fail(errno);
+            done += w;
+        }
+    }
+#else
     std::error_code ec;
     fs::copy_file(from, to, fs::copy_options::none, ec);
-    if (ec)
-        throw Error(err::DiskOrNetwork, "Não foi possível copiar '" + from + "' para '" + to + "' (" + ec.message() + ").");
+    if (ec) fail(ec.value());
+#endif
     SyncFile(to);
 }
 
@@ -255,7 +283,11 @@ std::optional<std::string> LeftBackup(const std::string& p) {
         for (const char* suffix : {"-journal", "-wal"}) {
             std::error_code e1, e2;
             const bool mine = fs::exists(p + suffix, e1), theirs = fs::exists(b + suffix, e2);
-            if (mine != theirs || (mine && !SameBytes(p + suffix, b + suffix))) same = false;
+            // A journal the backup kept and the file no longer has is one the killed repair
+            // removed just before it would have renamed the new file: SQLite had not played it
+            // back (the file has the backup's very bytes), so the backup is still the file as it
+            // was, journal and all.
+            if ((mine && !theirs) || (mine && !SameBytes(p + suffix, b + suffix))) same = false;
         }
         std::error_code e3;
         if (same && (fs::equivalent(p, b, e3) || SameBytes(p, b))) return b;
@@ -294,21 +326,65 @@ void BackUp(const std::string& p, const std::string& backup) {
         for (const std::string& suffix : journals) {
             fs::rename(work + suffix, backup + suffix, ec);
             if (ec)
-                throw Error(err::DiskOrNetwork, "Não foi possível dar a '" + work + suffix + "' o nome '" + backup +
-                                                    suffix + "' (" + ec.message() + ").");
+                throw Error(NumberOfSystemError(ec.value()), "Não foi possível dar a '" + work + suffix + "' o nome '" +
+                                                                 backup + suffix + "' (" + ec.message() + ").");
         }
-        ReplaceFile(work, backup);
+        ReplaceFile(work, backup, p);
     } catch (...) {
         RemoveQuietly(work);
         throw;
     }
 }
 
+// Writes the pages of a write-ahead log beside the file `p` that `db` reads into the file, and
+// empties the log: the repair reads the file's pages as they lie on disk. A log another program
+// still reads from cannot be emptied, and the repair is refused until it has finished.
+void BringLogIn(sqlite3* db, const std::string& p) {
+    Stmt mode = PrepareOrNull(db, "PRAGMA journal_mode");
+    if (!mode || sqlite3_step(mode.get()) != SQLITE_ROW || Lower(ColumnValue(mode.get(), 0).AsText()) != "wal") return;
+    mode.reset();
+    Stmt s = PrepareOrNull(db, "PRAGMA wal_checkpoint(TRUNCATE)");
+    const int rc = s ? sqlite3_step(s.get()) : sqlite3_errcode(db);
+    if (rc != SQLITE_ROW) ThrowSqlite(db, rc == SQLITE_OK ? SQLITE_ERROR : rc, p);
+    if (sqlite3_column_int(s.get(), 0) != 0 || sqlite3_column_int(s.get(), 1) != sqlite3_column_int(s.get(), 2))
+        throw Error(err::Locked, "O registro de escrita ao lado de '" + p + "' está em uso por outro programa.");
+}
+
+// Keeps other programs from writing the file `p` that `db` reads, until `db` is closed: a write
+// transaction left open, which takes SQLite's reserved lock (another program may read the file,
+// but never begin a write). A file that cannot be written at all (read-only) is held by a read.
+// A file another program is writing is refused: its save must finish first.
+void Hold(sqlite3* db, const std::string& p) {
+    int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if ((rc & 0xFF) == SQLITE_READONLY) {
+        rc = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    }
+    if (rc != SQLITE_OK) ThrowSqlite(db, rc, p);
+}
+
 }  // namespace
+
+std::string DatedName(const std::string& p, const std::string& suffix) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+#ifndef _WIN32
+    localtime_r(&now, &local);
+#else
+    localtime_s(&local, &now);
+#endif
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::string name = p + "." + stamp + suffix;
+    std::error_code ec;
+    for (int k = 2; fs::exists(name, ec); ++k) name = p + "." + stamp + "-" + std::to_string(k) + suffix;
+    return name;
+}
 
 Database DBEngine::OpenDatabase(std::string_view path) {
     const std::string p(path);
     CheckReachable(p);
+    SetAsideForeignJournal(p);
     return Connect(p, SQLITE_OPEN_READWRITE);
 }
 
@@ -363,6 +439,9 @@ RepairReport DBEngine::Repair(std::string_view path, const RepairOptions& option
     CheckReachable(p);
     if (!HasSqliteHeader(p))
         throw Error(err::Damaged, "O arquivo '" + p + "' não é um banco de dados; ele não foi alterado.");
+    // A journal that would make SQLite delete a file elsewhere is put aside, never played back:
+    // the repair reads the file as it stands.
+    SetAsideForeignJournal(p);
 
     RepairReport report;
     try {
@@ -382,14 +461,28 @@ RepairReport DBEngine::Repair(std::string_view path, const RepairOptions& option
     const std::string tmp = UniqueSibling(p, "reparo");
     bool replaced = false;
     try {
+        // Both read the damaged file (the new one has it attached): a schema entry of it that
+        // does not parse (a text cut short, a function the program does not offer) must not
+        // keep them from its tables. Such an entry is left behind like any foreign object.
+        Database source = Connect(p, SQLITE_OPEN_READWRITE, true);
+        // A file another tool turned to write-ahead logging may keep its latest pages in the log
+        // beside it: they go into the file first (the backup, a copy then, keeps the log too).
+        BringLogIn(source.connection()->db, p);
+        // The file's pages as they lie on disk, read through one descriptor that stays open
+        // until the hold below has ended: closing any descriptor of a file drops every lock this
+        // process holds on it, the hold's among them.
+        const PageFile pages(p);
+        // From here until the new file has taken its name, no other program may write the
+        // file: a save it made meanwhile would go into the file being replaced and be lost
+        // with it. Readers (this repair's own connections among them) still read it.
+        Hold(source.connection()->db, p);
         {
-            // Both read the damaged file (the new one has it attached): a schema entry of it that
-            // does not parse (a text cut short, a function the program does not offer) must not
-            // keep them from its tables. Such an entry is left behind like any foreign object.
-            Database source = Connect(p, SQLITE_OPEN_READWRITE, true);
             Database dest = Connect(tmp, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, true);
             Flusher flusher(tmp);
             sqlite3* novo = dest.connection()->db;
+            // The new file keeps the damaged one's text encoding: the copies read it attached, and
+            // SQLite attaches only files of one encoding.
+            UseEncoding(novo, EncodingOf(source.connection()->db));
             // The new file is written in one go and made durable once it is complete; if the
             // repair stops, it is thrown away. Copies inside it undo themselves (in memory).
             Exec(novo, "PRAGMA journal_mode = MEMORY");
@@ -414,12 +507,13 @@ RepairReport DBEngine::Repair(std::string_view path, const RepairOptions& option
             // written for the row sets would only slow the copy down.
             sqlite3_update_hook(novo, nullptr, nullptr);
             sqlite3_preupdate_hook(novo, nullptr, nullptr);
-            Salvage(source.connection()->db, novo, static_cast<bool>(options.prepare), UniqueSibling(p, "reparo"), report);
+            Salvage(source.connection()->db, pages, novo, static_cast<bool>(options.prepare), UniqueSibling(p, "reparo"),
+                    report);
             dest.connection()->WatchWrites();
             ++dest.connection()->fileEpoch;
             Exec(novo, (std::string("DETACH DATABASE ") + QuoteId(kOrigem)).c_str());
             // From here on the connection reads its own file only, which must parse in full.
-            ToleratesUnparsableSchema(novo, false);
+            ReadsDamagedFile(novo, false);
             if (options.complete) {
                 Transaction t(dest);
                 options.complete(dest, report);
@@ -427,15 +521,19 @@ RepairReport DBEngine::Repair(std::string_view path, const RepairOptions& option
             }
             flusher.Stop();
             dest.Close();
-            source.Close();
         }
         SyncFile(tmp);
+        // What lies beside the file now is no save in progress (no other program can write
+        // it): a journal SQLite left as no journal to play back. It must not be taken for the
+        // new file's.
         std::error_code ec;
         fs::remove(p + "-journal", ec);
         fs::remove(p + "-wal", ec);
         fs::remove(p + "-shm", ec);
         ReplaceFile(tmp, p);
         replaced = true;
+        // The hold ends with the connection, the new file in place.
+        source.Close();
     } catch (...) {
         RemoveQuietly(tmp);
         // The file was not replaced, so it is still the original: a copy of it is no backup, and

@@ -31,6 +31,7 @@ constexpr int UpdateWithoutEdit = 3020;    // Update, CancelUpdate or a field wr
 constexpr int NoCurrentRecord = 3021;      // no current row (BOF, EOF, empty, after a failed move)
 constexpr int Duplicate = 3022;            // a unique key refused the row
 constexpr int FileNotFound = 3024;         // the database file does not exist
+constexpr int DiskFull = 3026;             // the disk has no room for what is written
 constexpr int ReadOnly = 3027;             // the recordset or the file cannot be written
 constexpr int NoTransaction = 3034;        // CommitTrans/Rollback without BeginTrans
 constexpr int DiskOrNetwork = 3043;        // disk or network error, an unreachable folder

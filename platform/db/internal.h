@@ -37,13 +37,25 @@ Stmt PrepareOrNull(sqlite3* db, const std::string& sql);
 inline constexpr const char* kOrigem = "trelvanto_origem";
 // Runs `sql` on `db` and ignores its result (pragmas, savepoints around one copy).
 inline void Exec(sqlite3* db, const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
-// Copies what can be read of `src` into `dst` (salvamento.cpp): the repair's core. `side`: a
-// path beside the new file that one large table may pass through (empty: none).
-void Salvage(sqlite3* src, sqlite3* dst, bool plainForeignTables, const std::string& side, RepairReport& report);
+// A name beside `p` that does not exist yet: "<p>.YYYYMMDD-HHMMSS<suffix>", with "-2", "-3"...
+// after the date when one of that second is there already.
+std::string DatedName(const std::string& p, const std::string& suffix);
+
+class PageFile;
+// Copies what can be read of `src` (whose pages, read as they lie on disk, are `pages`) into
+// `dst` (salvamento.cpp): the repair's core. `side`: a path beside the new file that one large
+// table may pass through (empty: none).
+void Salvage(sqlite3* src, const PageFile& pages, sqlite3* dst, bool plainForeignTables, const std::string& side,
+             RepairReport& report);
 
 // Maps a SQLite result to this layer's error and throws it.
 [[noreturn]] void ThrowSqlite(sqlite3* db, int rc, std::string_view context = {});
 int MapSqliteCode(int rc, std::string_view message);
+// The number of a failure, also told by the system's error number (a write refused for want of
+// room is a full disk, whatever SQLite calls it).
+int NumberOfFailure(int rc, std::string_view message, int systemError);
+// The description of an error number, from the program's texts when they are set.
+std::string DescribeNumber(int number);
 std::string QuoteId(std::string_view name);
 std::string Lower(std::string_view s);
 bool EqualsNoCase(std::string_view a, std::string_view b);
@@ -55,9 +67,10 @@ Value ValueOf(sqlite3_value* v);
 // Sets up a fresh connection: extended codes, busy wait, the guards against a file's own
 // triggers and views, the sync level, the text order and LIKE.
 void ConfigureConnection(sqlite3* db);
-// Lets a repair's connection read the tables of a file whose schema holds entries that do not
-// parse; every other guard stays. Never on a connection that writes the user's file.
-void ToleratesUnparsableSchema(sqlite3* db, bool on);
+// Sets up a repair's connection to read a damaged file: it reads the tables of a schema that
+// holds entries that do not parse, and every page it reads has its cells checked against the
+// page's bounds; every other guard stays. Never on a connection that writes the user's file.
+void ReadsDamagedFile(sqlite3* db, bool on);
 
 enum class Kind { Other, Integer, Double, Bit, Text, DateTime };
 

@@ -83,8 +83,19 @@ std::string TableSql(sqlite3* db, const std::string& table) {
     return sqlite3_step(s.get()) == SQLITE_ROW ? ColumnValue(s.get(), 0).AsText() : std::string();
 }
 
-void CopyBeside(const std::string& side, const std::string& damaged, const std::string& createSql,
-                std::vector<IndexDef> indexes, const std::string& table,
+std::string EncodingOf(sqlite3* db) {
+    Stmt s = PrepareOrNull(db, "PRAGMA main.encoding");
+    return s && sqlite3_step(s.get()) == SQLITE_ROW ? ColumnValue(s.get(), 0).AsText() : std::string("UTF-8");
+}
+
+void UseEncoding(sqlite3* db, const std::string& encoding) {
+    const char* known[] = {"UTF-8", "UTF-16le", "UTF-16be"};
+    for (const char* e : known)
+        if (encoding == e) Must(db, std::string("PRAGMA main.encoding = '") + e + "'", "encoding");
+}
+
+void CopyBeside(const std::string& side, const std::string& damaged, const std::string& encoding,
+                const std::string& createSql, std::vector<IndexDef> indexes, const std::string& table,
                 const std::function<void(sqlite3*)>& copy) {
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(side.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -93,11 +104,12 @@ void CopyBeside(const std::string& side, const std::string& damaged, const std::
     // The same text order and the same guards as the new file: the indexes built here come
     // over entry by entry, so they must be ordered exactly as the new file orders them.
     ConfigureConnection(db.get());
-    ToleratesUnparsableSchema(db.get(), true);  // it attaches the damaged file too
+    ReadsDamagedFile(db.get(), true);  // it attaches the damaged file too
     // A file that is thrown away once its rows are over: nothing of it needs to reach the disk.
     Exec(db.get(), "PRAGMA journal_mode = MEMORY");
     Exec(db.get(), "PRAGMA synchronous = OFF");
     Exec(db.get(), "PRAGMA cache_size = -16384");
+    UseEncoding(db.get(), encoding);
     Attach(db.get(), damaged, kOrigem);
     if (!CreateFromSchemaText(db.get(), createSql)) ThrowSqlite(db.get(), SQLITE_ERROR, "tabela " + table);
     copy(db.get());
@@ -122,9 +134,13 @@ bool BringOver(sqlite3* dst, const std::string& side, const std::string& table, 
         Savepoint(dst, "RELEASE trelvanto_transferencia", table);
         return true;
     }
-    Savepoint(dst, "ROLLBACK TO trelvanto_transferencia", table);
-    Savepoint(dst, "RELEASE trelvanto_transferencia", table);
-    if (rc != SQLITE_DONE && FalhaDoNovo(rc)) ThrowSqlite(dst, rc, "cópia de " + table);
+    const std::string message = sqlite3_errmsg(dst);
+    const int systemError = sqlite3_system_errno(dst);
+    UndoTransaction(dst, table);
+    if (rc != SQLITE_DONE && FalhaDoNovo(rc)) {
+        const int number = NumberOfFailure(rc, message, systemError);
+        throw Error(number, DescribeNumber(number) + " (" + message + ") [cópia de " + table + "]");
+    }
     return false;
 }
 

@@ -28,8 +28,8 @@ void BuildIndexes(sqlite3* db, std::vector<IndexDef>& defs, const std::string& t
 // Makes the file `side` with the table `createSql` defines and the indexes of that table, and
 // has `copy` fill it (given the side connection, with `damaged` attached under kOrigem).
 // Meant for a thread of its own: it opens its own connections. Throws on any failure.
-void CopyBeside(const std::string& side, const std::string& damaged, const std::string& createSql,
-                std::vector<IndexDef> indexes, const std::string& table,
+void CopyBeside(const std::string& side, const std::string& damaged, const std::string& encoding,
+                const std::string& createSql, std::vector<IndexDef> indexes, const std::string& table,
                 const std::function<void(sqlite3*)>& copy);
 // Brings `table` with its indexes from the file `side` into `dst`, whose table of that name is
 // empty and already has the same indexes. True when exactly `rows` rows came over; false when
@@ -41,6 +41,11 @@ bool BringOver(sqlite3* dst, const std::string& side, const std::string& table, 
 // not. Attach throws that failure instead.
 int TryAttach(sqlite3* db, const std::string& path, const char* as);
 void Attach(sqlite3* db, const std::string& path, const char* as);
+
+// The text encoding of `db`'s main file ("UTF-8", "UTF-16le", "UTF-16be"), and the same set on
+// a file not yet written.
+std::string EncodingOf(sqlite3* db);
+void UseEncoding(sqlite3* db, const std::string& encoding);
 
 // Removes the file made by CopyBeside.
 void RemoveSideFile(const std::string& side);
@@ -57,5 +62,9 @@ bool FalhaDoNovo(int rc);
 bool CreateFromSchemaText(sqlite3* dst, const std::string& sql);
 // Runs a savepoint's statement on a file being written; throws when it fails.
 void Savepoint(sqlite3* db, const char* sql, const std::string& table);
+// Undoes the transaction a failed statement left open on a file being written, whatever the
+// failure left of it (SQLite may have undone it already, or refuse to go back to a savepoint);
+// throws only when the file cannot be brought back to its last commit.
+void UndoTransaction(sqlite3* db, const std::string& table);
 
 }  // namespace trelvanto::db

@@ -1,6 +1,7 @@
 #include "platform/db/sqltext.h"
 
 #include "platform/db/error.h"
+#include "platform/db/internal.h"
 
 #include <cctype>
 
@@ -382,3 +383,40 @@ bool HasTrailingStatement(std::string_view tail) {
 }
 
 }  // namespace trelvanto::db::sqltext
+
+namespace trelvanto::db {
+
+bool SameTableDefinition(std::string_view stored, std::string_view own) {
+    using sqltext::Token;
+    std::vector<Token> a, b;
+    try {
+        a = sqltext::Tokenize(stored);
+        b = sqltext::Tokenize(own);
+    } catch (const Error&) {
+        return false;
+    }
+    const auto name = [](const Token& t) { return t.kind == Token::Word || t.kind == Token::Quoted; };
+    const auto same = [&](const Token& x, const Token& y) {
+        if (name(x) && name(y)) return EqualsNoCase(sqltext::Identifier(x), sqltext::Identifier(y));
+        return x.kind == y.kind && x.text == y.text;
+    };
+    // The caller's statement up to its closing parenthesis, word for word.
+    if (b.empty() || a.size() < b.size() || b.back().text != ")") return false;
+    for (std::size_t i = 0; i + 1 < b.size(); ++i)
+        if (!same(a[i], b[i])) return false;
+    // Then only ", name [affinity]" groups, and the parenthesis.
+    std::size_t i = b.size() - 1;
+    while (i < a.size() && a[i].text == ",") {
+        if (i + 1 >= a.size() || !name(a[i + 1])) return false;
+        i += 2;
+        if (i < a.size() && a[i].kind == Token::Word)
+            for (const char* affinity : {"INTEGER", "TEXT", "REAL", "NUMERIC"})
+                if (sqltext::IsKeyword(a[i], affinity)) {
+                    ++i;
+                    break;
+                }
+    }
+    return i + 1 == a.size() && a[i].text == ")";
+}
+
+}  // namespace trelvanto::db

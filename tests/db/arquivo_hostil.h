@@ -1,12 +1,15 @@
 #pragma once
 // What the tests of damaged and hostile files share: planting objects the way another program
 // would, and reading what the folder and the file hold afterwards.
+#include "foundation/banco/banco.h"
 #include "foundation/banco/esquema.h"
 #include "platform/db/db.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+
+#include <QString>
 
 #include <string>
 #include <vector>
@@ -27,6 +30,42 @@ inline void Plantar(const std::string& arquivo, const std::string& sql) {
     EXPECT_EQ(rc, SQLITE_OK) << (erro ? erro : "") << " [" << sql << "]";
     sqlite3_free(erro);
     sqlite3_close(raw);
+}
+
+// Statements that rewrite the schema entry `nome`'s text as damage to the schema's page, or
+// another program, leaves it (the text holds no single quote).
+inline std::string Reescrever(const std::string& nome, const std::string& texto) {
+    return "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = '" + texto + "' WHERE name = '" + nome + "'";
+}
+
+// The program's CREATE statement of the table `nome`.
+inline std::string ComandoDe(const std::string& nome) {
+    for (const TabelaDoBanco& t : TabelasDoBanco())
+        if (nome == t.nome) return ComandoCriarTabela(t);
+    ADD_FAILURE() << "no table " << nome;
+    return {};
+}
+
+// A new file in `t` holding two clients (Ana and Bia), a work of client 1 with its beam V1 and a
+// section design of client 1 (moment 12.5); then `sql` run on it the way another program would.
+// Returns the file's bytes as they are then.
+template <class Pasta>
+std::string ArquivoComLinhas(Pasta& t, const std::string& sql) {
+    t.CriarBanco();
+    Plantar(t.Arquivo(), "INSERT INTO Cliente (Nome) VALUES ('Ana'); INSERT INTO Cliente (Nome) VALUES ('Bia');"
+                         "INSERT INTO Obra (CodigoCliente) VALUES (1); INSERT INTO Viga (CodigoObra, NomeViga) VALUES (1, 'V1');"
+                         "INSERT INTO Direto (CodigoCliente, Momento) VALUES (1, 12.5)");
+    Plantar(t.Arquivo(), sql);
+    return ReadAll(t.Arquivo());
+}
+
+// The start-up's check of the file in `t`: it opens after the one repair, whose message is the
+// only box shown. Returns that message (empty when there was not exactly one).
+template <class Pasta>
+QString MensagemDoReparo(Pasta& t) {
+    EXPECT_EQ(VerificarBancoDados(t.arquivo), 0);
+    EXPECT_EQ(t.caixas.mostradas.size(), 1u);
+    return t.caixas.mostradas.size() == 1 ? t.caixas.mostradas[0].texto : QString();
 }
 
 inline std::vector<std::string> Backups(const std::vector<std::string>& arquivos) {

@@ -96,6 +96,18 @@ TEST_F(Db, CountersAreNeverGivenTwice) {
     db.Close();
     db = DBEngine::OpenDatabase(file);
     EXPECT_EQ(Add("e"), 5);
+
+    // A counter at the last code there is (2^63 - 1) gives no other: the save is refused, and
+    // nothing is written, instead of the code wrapping around to -2^63 and repeating at the next.
+    db.Execute("UPDATE sqlite_sequence SET seq = 9223372036854775807 WHERE name = 'T'");
+    for (int vez = 0; vez < 2; ++vez) {
+        Recordset rs = db.OpenRecordset("T");
+        ExpectError(err::Overflow, [&] { rs.AddNew(); });
+        rs.Close();
+        ExpectError(err::Overflow, [&] { Add("f"); });
+    }
+    EXPECT_EQ(db.OpenRecordset("SELECT COUNT(*) AS N FROM T", dbOpenSnapshot)["N"].AsLong(), 1);
+    EXPECT_EQ(db.OpenRecordset("SELECT MIN(Codigo) AS M FROM T", dbOpenSnapshot)["M"].AsLong(), 5);
 }
 
 TEST_F(Db, FieldTypesAreCheckedWhenAssigned) {
@@ -432,6 +444,63 @@ TEST_F(Db, TheProgramsTextsDescribeTheErrorsAUserMeets) {
     EXPECT_EQ(d2.rfind("A tabela citada não existe no banco de dados. (", 0), 0u) << d2;
 }
 
+// A caller's table whose text in the file does not parse is read by the repair itself, page by
+// page, with the caller's definition: every value comes back as SQLite stored it (whole numbers of
+// every stored width and sign, reals, texts and blobs empty or long enough for overflow pages,
+// Null), in each of the three text encodings.
+TEST(Reparo, RowsReadPageByPageKeepEveryValue) {
+    const std::vector<std::string> valores = {
+        "0", "1", "-1", "127", "128", "-128", "-129", "32767", "32768", "-32769", "8388607", "8388608", "-8388609",
+        "2147483647", "2147483648", "-2147483649", "140737488355327", "140737488355328", "-140737488355329",
+        "9223372036854775807", "-9223372036854775808", "0.5", "-1e300", "1e-300", "3.141592653589793", "-0.0", "NULL",
+        "''", "'São João ü'", "printf('%.*c', 10000, 'ã')", "x''", "x'0001ff'", "zeroblob(20000) || x'7f'"};
+    for (const char* encoding : {"UTF-8", "UTF-16le", "UTF-16be"}) {
+        SCOPED_TRACE(encoding);
+        TempFolder dir;
+        const std::string file = dir / "v.db", original = dir / "original.db";
+        const std::string definicao = "CREATE TABLE V (Codigo INTEGER PRIMARY KEY AUTOINCREMENT, A, B, C)";
+        {
+            sqlite3* raw = nullptr;
+            ASSERT_EQ(sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr), SQLITE_OK);
+            std::string sql = std::string("PRAGMA encoding = '") + encoding + "'; " + definicao + ";";
+            for (std::size_t i = 0; i < valores.size(); ++i)
+                sql += "INSERT INTO V (A, B, C) VALUES (" + valores[i] + ", " + valores[(i + 7) % valores.size()] + ", " +
+                       valores[(i + 19) % valores.size()] + ");";
+            ASSERT_EQ(sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(raw);
+            sqlite3_close(raw);
+        }
+        std::filesystem::copy_file(file, original);
+        {
+            sqlite3* raw = nullptr;
+            sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+            // The text cut short, as damage to the schema's page leaves it.
+            ASSERT_EQ(sqlite3_exec(raw,
+                                   "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = "
+                                   "'CREATE TABLE V (Codigo INTEGER PRIMARY KEY AUTOINCREMENT, A, B' WHERE name = 'V'",
+                                   nullptr, nullptr, nullptr),
+                      SQLITE_OK);
+            sqlite3_close(raw);
+        }
+        RepairOptions o;
+        o.prepare = [&](Database& d) { d.Execute(definicao); };
+        const RepairReport r = DBEngine::Repair(file, o);
+        ASSERT_EQ(r.tables.size(), 1u);
+        EXPECT_EQ(r.tables[0].kept, static_cast<long long>(valores.size()));
+        EXPECT_FALSE(r.tables[0].lostRows);
+        Database d = DBEngine::OpenDatabase(file);
+        d.Execute("ATTACH DATABASE ? AS original", {original});
+        // Each value and its kind, both ways: 1 and 1.0 are equal to SQLite, not the same.
+        const std::string lado = "SELECT Codigo, A, B, C, typeof(A), typeof(B), typeof(C) FROM ";
+        for (const auto& [a, b] : {std::pair{"main", "original"}, std::pair{"original", "main"}})
+            EXPECT_EQ(d.OpenRecordset("SELECT count(*) AS N FROM (" + lado + a + ".V EXCEPT " + lado + b + ".V)",
+                                      dbOpenSnapshot)["N"]
+                          .AsLong(),
+                      0)
+                << a;
+        d.Close();
+    }
+}
+
 TEST_F(Db, RepairCopiesWhatIsReadableAndKeepsABackup) {
     {
         Transaction t(db);
@@ -498,10 +567,10 @@ TEST_F(Db, RepairRunsNothingHiddenInTheFilesSchema) {
 
 namespace {
 
-// A full disk during a repair: the file stays as it was, and no backup is left to pass for it.
-// With a journal left beside the file the backup is a copy, and the disk fills while it is
-// written; without one the backup is the file under a second name, and the disk fills while
-// the new file is written.
+// A full disk during a repair: the file stays as it was, no backup is left to pass for it, and
+// the error says the disk is full (3026), not that the file is damaged. With a journal left
+// beside the file the backup is a copy, and the disk fills while it is written; without one the
+// backup is the file under a second name, and the disk fills while the new file is written.
 TEST_F(Db, ARepairThatRunsOutOfDiskTouchesNothing) {
     {
         Transaction t(db);
@@ -523,7 +592,7 @@ TEST_F(Db, ARepairThatRunsOutOfDiskTouchesNothing) {
             try {
                 DBEngine::RepairDatabase(file);
             } catch (const Error& e) {
-                ::_exit(e.Number() == err::DiskOrNetwork || e.Number() == err::Other ? 0 : 2);
+                ::_exit(e.Number() == err::DiskFull ? 0 : 2);
             } catch (...) {
                 ::_exit(3);
             }

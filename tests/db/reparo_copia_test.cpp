@@ -63,6 +63,8 @@ TEST_F(BancoTest, ABackupCopyCutShortNeverStandsUnderTheBackupsName) {
 // Killed three times after its backup, once with the backup as a second name of the file and
 // once as a copy (a journal beside the file): each new start keeps the backup the killed one
 // made, which is the file as it still is, and the repair that finishes leaves that one alone.
+// The copy's case ends with a kill between the journal's removal (just before the rename) and
+// the rename: the file without the journal the backup kept is still that backup's file.
 TEST_F(BancoTest, ARepairKilledAgainAndAgainLeavesOneBackup) {
     for (const bool journal : {false, true}) {
         SCOPED_TRACE(journal ? "copied backup" : "linked backup");
@@ -82,6 +84,7 @@ TEST_F(BancoTest, ARepairKilledAgainAndAgainLeavesOneBackup) {
             ASSERT_EQ(r, 128 + SIGKILL);
             EXPECT_EQ(Backups(t.ArquivosEmDados()).size(), 1u) << ::testing::PrintToString(t.ArquivosEmDados());
         }
+        if (journal) std::filesystem::remove(t.Arquivo() + "-journal");
         EXPECT_EQ(VerificarBancoDados(t.arquivo), 0);
         const auto depois = t.ArquivosEmDados();
         const auto backups = Backups(depois);

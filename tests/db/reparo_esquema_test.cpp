@@ -19,10 +19,7 @@ TEST_F(BancoTest, SchemasThatDoNotParseOrTakeTheProgramsNamesAreRepairedWithEver
         std::string sql;
         std::vector<std::string> naMensagem;
     };
-    // A schema entry's text rewritten as damage to the schema's page, or another program, leaves it.
-    const auto reescrever = [](const std::string& nome, const std::string& texto) {
-        return "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = '" + texto + "' WHERE name = '" + nome + "'";
-    };
+    const auto reescrever = Reescrever;
     const std::vector<Caso> casos = {
         {"one of the program's indexes cut short", reescrever("IndiceVigaObra", "CREATE INDEX IndiceVigaObra ON Viga (CodigoObra,"),
          {"IndiceVigaObra (index)"}},
@@ -44,16 +41,8 @@ TEST_F(BancoTest, SchemasThatDoNotParseOrTakeTheProgramsNamesAreRepairedWithEver
         SCOPED_TRACE(c.nome);
         OutraPasta t;
         t.SetUp();
-        t.CriarBanco();
-        Plantar(t.Arquivo(), "INSERT INTO Cliente (Nome) VALUES ('Ana'); INSERT INTO Cliente (Nome) VALUES ('Bia');"
-                             "INSERT INTO Obra (CodigoCliente) VALUES (1); INSERT INTO Viga (CodigoObra, NomeViga) VALUES (1, 'V1');"
-                             "INSERT INTO Direto (CodigoCliente, Momento) VALUES (1, 12.5)");
-        Plantar(t.Arquivo(), c.sql);
-        const std::string antes = ReadAll(t.Arquivo());
-
-        EXPECT_EQ(VerificarBancoDados(t.arquivo), 0);
-        ASSERT_EQ(t.caixas.mostradas.size(), 1u);
-        const QString texto = t.caixas.mostradas[0].texto;
+        const std::string antes = ArquivoComLinhas(t, c.sql);
+        const QString texto = MensagemDoReparo(t);
         for (const std::string& s : c.naMensagem) EXPECT_TRUE(texto.contains(QString::fromStdString(s))) << texto.toStdString();
         ConferirBackupEEsquema(t, antes);
         if (::testing::Test::HasFatalFailure()) return;

@@ -426,10 +426,24 @@ TEST_F(BancoTest, TheRepairMessageNamesWhatWasLostRemovedAndKept) {
                                    SubstituirValores(m("908"), "Ferragem (view), apaga (trigger)")} +
                            AplicarQuebras(SubstituirValores(m("914"), "/pasta/Dados/Vedad.mdb.20240101-120000.bak"))
                                .split("\r\n")));
-    // Nothing lost: said so.
+    // Names of the damaged file never write lines of their own: a line break, a tab, a line
+    // separator or the language file's "/013" in a name stays on the name's line.
+    ResultadoReparo estranhos;
+    estranhos.relatorio.backup = r.relatorio.backup;
+    estranhos.relatorio.tables = {{"Tab\nela", 3, true}};
+    estranhos.relatorio.dropped = {{"view", "a\r\nb/013c\u2028d\te", ""}};
+    const QStringList partes = TextoDoReparo(estranhos).split("\r\n");
+    const QString fffd(QChar::ReplacementCharacter);
+    EXPECT_EQ(partes, (QStringList{m("900"), SubstituirValores(m("904"), "Tab" + fffd + "ela", "3"),
+                                   SubstituirValores(m("908"), "a" + fffd + fffd + "b/013c" + fffd + "d" + fffd + "e (view)")} +
+                       AplicarQuebras(SubstituirValores(m("914"), "/pasta/Dados/Vedad.mdb.20240101-120000.bak")).split("\r\n")))
+        << TextoDoReparo(estranhos).toStdString();
+    // Nothing lost: said so; but not when a table had to be made anew, whose rows were elsewhere.
     ResultadoReparo nada;
     nada.relatorio.tables = {{"Cliente", 4, false}};
     EXPECT_TRUE(TextoDoReparo(nada).contains(m("906")));
+    nada.tabelasRefeitas = {"Procura"};
+    EXPECT_FALSE(TextoDoReparo(nada).contains(m("906")));
     // The texts come from the language file, with the built-in ones behind it.
     EXPECT_EQ(m("902"), TextoEmbutido("Messages", "902"));
     EXPECT_FALSE(m("902").isEmpty());

@@ -102,6 +102,33 @@ TEST(Sincronia, ADrawingTakesItsNameOnDiskAndTheNameIsSynced) {
     EXPECT_EQ(vistos, (std::set<std::string>{".dwg", ".dxf", ".png", ".vec"}));
 }
 
+// Files shared by a group (mode 0660, the group's): an export that replaces them leaves them as
+// they were, instead of the program's default mode and the user's own group.
+TEST(Sincronia, ReplacedExportsKeepTheirModeAndGroup) {
+    const std::optional<gid_t> grupo = OutroGrupo();
+    if (!grupo) GTEST_SKIP() << "the user belongs to no other group";
+    TempFolder dir;
+    const std::string pasta = Pasta(dir);
+    const std::string probe = std::string(CAD_PROBE) + " demo '" + pasta + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(probe.c_str()), 0);
+    const ModoEGrupo compartilhado{0660, *grupo};
+    std::set<std::string> exportados;
+    for (const auto& e : std::filesystem::directory_iterator(pasta)) {
+        const std::string ext = e.path().extension().string();
+        if (ext != ".dxf" && ext != ".dwg" && ext != ".vec" && ext != ".png") continue;
+        DarModoEGrupo(e.path().string(), compartilhado);
+        ASSERT_EQ(ModoEGrupoDe(e.path().string()), compartilhado);
+        exportados.insert(e.path().filename().string());
+    }
+    ASSERT_EQ(std::system(probe.c_str()), 0);
+    for (const std::string& nome : exportados) {
+        const ModoEGrupo m = ModoEGrupoDe(pasta + "/" + nome);
+        EXPECT_EQ(m.modo, 0660u) << nome;
+        EXPECT_EQ(m.grupo, *grupo) << nome;
+    }
+    EXPECT_GE(exportados.size(), 4u);
+}
+
 // A save of a beam through the program's own code: every journal removed at a commit is followed
 // by a sync of the folder before anything else is written.
 TEST(Sincronia, ASaveIsOnDiskWhenTheJournalGoes) {

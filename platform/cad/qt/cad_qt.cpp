@@ -155,6 +155,8 @@ int CadRasterize(CadHandle doc, const std::string& arquivo, double esquerda, dou
         arquivoFinal.cancelWriting();
         return 0;
     }
+    // QSaveFile keeps the mode of the picture it replaces, not its group.
+    trelvanto::arquivos::HerdarDonoEModo(arquivoFinal.handle(), QFile::encodeName(nome).toStdString());
     if (!arquivoFinal.commit()) return 0;
     // QSaveFile syncs the picture before its rename, not the folder after it.
     trelvanto::arquivos::SincronizarPastaDe(QFile::encodeName(nome).toStdString());

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <set>
 #include <stdexcept>
@@ -330,38 +331,52 @@ std::vector<std::uint32_t> Danificar(const std::string& arquivo, std::uint32_t s
 
 std::map<std::string, std::vector<std::int64_t>> LinhasLegiveis(const std::string& arquivo) {
     std::map<std::string, std::vector<std::int64_t>> r;
-    Sqlite s(arquivo, SQLITE_OPEN_READONLY);
-    // One read transaction for the whole look, not one per row.
-    sqlite3_exec(s.get(), "BEGIN", nullptr, nullptr, nullptr);
+    // Every page read is checked against its bounds, as the repair reads the file. A page that
+    // fails the check stays in SQLite's cache as if it had passed it, and is read past its end
+    // at the next look-up: after a failed look-up the file is opened afresh.
+    std::unique_ptr<Sqlite> s;
+    const auto abrir = [&] {
+        s = std::make_unique<Sqlite>(arquivo, SQLITE_OPEN_READONLY);
+        s->Exec("PRAGMA cell_size_check = ON");
+        // One read transaction for many look-ups, not one per row.
+        s->Exec("BEGIN");
+    };
+    abrir();
     for (const TabelaDoBanco& t : TabelasDoBanco()) {
         std::vector<std::int64_t>& linhas = r[t.nome];
         // The counter tells how far codes went; every code up to it is looked up alone, and
         // so is a stretch above it, for tables without a counter.
         std::int64_t topo = 0;
         sqlite3_stmt* q = nullptr;
-        sqlite3_prepare_v2(s.get(), "SELECT seq FROM sqlite_sequence WHERE name = ?", -1, &q, nullptr);
+        sqlite3_prepare_v2(s->get(), "SELECT seq FROM sqlite_sequence WHERE name = ?", -1, &q, nullptr);
         sqlite3_bind_text(q, 1, t.nome, -1, SQLITE_STATIC);
         if (sqlite3_step(q) == SQLITE_ROW) topo = sqlite3_column_int64(q, 0);
         sqlite3_finalize(q);
         topo += 1000;
         const std::string sql = "SELECT * FROM [" + std::string(t.nome) + "] WHERE _rowid_ = ?";
-        sqlite3_prepare_v2(s.get(), sql.c_str(), -1, &q, nullptr);
+        q = nullptr;
+        sqlite3_prepare_v2(s->get(), sql.c_str(), -1, &q, nullptr);
         for (std::int64_t id = 1; id <= topo; ++id) {
             sqlite3_bind_int64(q, 1, id);
-            int rc = sqlite3_step(q);
-            bool inteira = rc == SQLITE_ROW;
+            const int rc = sqlite3_step(q);
             // A row counts as read only when every one of its values comes out.
+            bool inteira = rc == SQLITE_ROW;
             if (inteira)
                 for (int c = 0; c < sqlite3_column_count(q); ++c) {
                     sqlite3_column_value(q, c);
-                    if (sqlite3_errcode(s.get()) == SQLITE_CORRUPT) inteira = false;
+                    if (sqlite3_errcode(s->get()) == SQLITE_CORRUPT) inteira = false;
                 }
-            if (inteira) linhas.push_back(id);
             sqlite3_reset(q);
+            if (inteira) linhas.push_back(id);
+            if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+                sqlite3_finalize(q);
+                abrir();
+                q = nullptr;
+                sqlite3_prepare_v2(s->get(), sql.c_str(), -1, &q, nullptr);
+            }
         }
         sqlite3_finalize(q);
     }
-    sqlite3_exec(s.get(), "COMMIT", nullptr, nullptr, nullptr);
     return r;
 }
 

@@ -33,7 +33,9 @@ Resumo Gerar(const std::string& arquivo, const Tamanho& t, std::uint32_t semente
 std::vector<std::uint32_t> Danificar(const std::string& arquivo, std::uint32_t semente, int paginas);
 
 // The rows of each table that can be read, each on its own: the codes (row ids) that a look-up
-// of that one row returns. A repair keeps exactly these.
+// of that one row returns, every page it passes checked against its bounds (and the file
+// opened afresh after a look-up that fails, so that no damaged page is taken from the cache as
+// sound). A repair keeps at least these.
 std::map<std::string, std::vector<std::int64_t>> LinhasLegiveis(const std::string& arquivo);
 
 // "10000,50000,100000" -> the sizes; false when the text is not three positive numbers.

@@ -4,7 +4,8 @@
 //                          accepts one (an existing FILE is left alone: the overwrite question is
 //                          answered No). Prints "created" (exit 0) or "not created" (exit 1).
 //   db-probe verify FILE   runs the start-up's verification with every question answered No and
-//                          prints the number it returns: 0, 3024, 3049 or 3043. Exit 0.
+//                          prints the number it returns: 0, 3024, 3049, 3026 (no room on the disk
+//                          for the repair) or 3043. Exit 0.
 //   db-probe new-beam FILE WORK NAME QUANTITY SPAN
 //                          adds the beam NAME to the work whose CodigoObra is WORK from the
 //                          template, as the beam list's Save does, and prints its CodigoViga.
