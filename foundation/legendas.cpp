@@ -9,6 +9,7 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -171,6 +172,10 @@ bool NumLayout(const QWidget* w) {
 bool Ignorado(const QWidget* w) {
     const Qt::WindowType tipo = w->window()->windowType();
     if (tipo == Qt::ToolTip || tipo == Qt::Popup) return true;
+    // A message box sizes itself to its text and buttons, and does so only after its captions
+    // are shown: a font fitted at the show would be fitted to the box it had before it measured
+    // its text (a long refusal came out in 6 px).
+    if (qobject_cast<const QMessageBox*>(w->window())) return true;
     // The tab bar's own scroll buttons and the like are the style's.
     for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
         if (qobject_cast<const QTabBar*>(p)) return true;

@@ -33,6 +33,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -229,6 +230,27 @@ private slots:
             const QString t = LerIdioma(QStringLiteral("Tables"), QStringLiteral("010"), Fonte() + u'/' + QLatin1String(arquivo));
             QVERIFY2(t.contains(QLatin1String(bloco)), qPrintable(t));
             QVERIFY2(!t.contains(QStringLiteral("neutr"), Qt::CaseInsensitive), qPrintable(t));
+        }
+    }
+
+    // A message box sizes itself to its text: a long refusal is wrapped in it, never drawn in a
+    // font shrunk to the width the box had before it measured its text (it came out ~6 px).
+    void caixaDeMensagemLonga() {
+        Mascara mascara;
+        for (const int linhas : {1, 4}) {
+            QStringList partes;
+            for (int i = 0; i < linhas; ++i)
+                partes << QStringLiteral("Apoio esquerdo: o dimensionamento foi recusado: as camadas do tirante não cabem em h/5 da "
+                                         "face tracionada (NBR 9062 7.3.3.11): use outra bitola de tirante (até min(b, h)/8 e 25 mm).");
+            QMessageBox caixa(QMessageBox::Warning, QStringLiteral("Apoios"), partes.join(u'\n'), QMessageBox::Ok);
+            caixa.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&caixa));
+            QCoreApplication::processEvents();
+            const QList<QLabel*> rotulos = caixa.findChildren<QLabel*>();
+            const auto texto = std::find_if(rotulos.begin(), rotulos.end(), [](QLabel* l) { return l->text().startsWith(QStringLiteral("Apoio")); });
+            QVERIFY(texto != rotulos.end());
+            QCOMPARE(QFontInfo((*texto)->font()).pixelSize(), QFontInfo(caixa.font()).pixelSize());
+            caixa.close();
         }
     }
 
