@@ -172,7 +172,7 @@ bool PageFile::Read(std::uint32_t n, std::vector<unsigned char>& page) const {
     return ReadAt(static_cast<std::uint64_t>(n - 1) * pageSize_, page.data(), pageSize_);
 }
 
-TableTree WalkTable(const PageFile& file, std::uint32_t root) {
+TableTree WalkTable(const PageFile& file, std::uint32_t root, std::unordered_set<std::uint32_t>* shared) {
     TableTree tree;
     struct Visit {
         std::uint32_t page;
@@ -181,7 +181,8 @@ TableTree WalkTable(const PageFile& file, std::uint32_t root) {
         int depth;
     };
     std::vector<Visit> stack{{root, {}, true, 0}};
-    std::unordered_set<std::uint32_t> seen;
+    std::unordered_set<std::uint32_t> own;
+    std::unordered_set<std::uint32_t>& seen = shared ? *shared : own;
     std::vector<unsigned char> b;
     while (!stack.empty()) {
         const Visit v = stack.back();
@@ -303,16 +304,18 @@ std::vector<Leaf> UnreachedLeaves(const PageFile& file, const std::unordered_set
             if (at + 4 <= file.UsableSize()) children.insert(Big32(b.data() + at));
         }
     }
-    // The tops of the unreached trees first (each walked whole), then the leaves left alone.
+    // The tops of the unreached trees first (each page read by one walk at most, however the
+    // trees point into each other), then the leaves left alone.
     std::vector<Leaf> found;
-    std::unordered_set<std::uint32_t> taken;
+    std::unordered_set<std::uint32_t> taken, seen(reached);
+    seen.insert(special.begin(), special.end());
     const auto keep = [&](const TableTree& t) {
         for (const Leaf& l : t.leaves)
             if (l.intact && !reached.count(l.page) && !special.count(l.page) && taken.insert(l.page).second)
                 found.push_back(l);
     };
     for (const std::uint32_t p : interior)
-        if (!children.count(p)) keep(WalkTable(file, p));
+        if (!children.count(p)) keep(WalkTable(file, p, &seen));
     for (const std::uint32_t p : leaves)
         if (!taken.count(p)) keep(WalkTable(file, p));
     std::sort(found.begin(), found.end(), [](const Leaf& a, const Leaf& c) { return a.page < c.page; });

@@ -73,8 +73,9 @@ struct TableTree {
     std::vector<Range> unsure;
 };
 
-// Walks the table b-tree whose root is page `root`.
-TableTree WalkTable(const PageFile& file, std::uint32_t root);
+// Walks the table b-tree whose root is page `root`. With `seen`, a page in it is taken as met
+// already (walks that share it read each page once), and the pages read go into it.
+TableTree WalkTable(const PageFile& file, std::uint32_t root, std::unordered_set<std::uint32_t>* seen = nullptr);
 
 // The pages of the file's freelist (its trunk pages and the free pages they list); nothing when
 // the list is not whole (a page outside the file or met twice, another count than the header's):

@@ -179,19 +179,15 @@ void AdoptUnreachedLeaves(sqlite3* src, const PageFile& pages, const std::vector
     if (!free) return;
     for (const auto& c : copies) c->LeaveOut(*free);
     std::unordered_set<std::uint32_t> reached = *free;
-    const auto walked = [&](const TableTree& t) {
-        for (const Leaf& l : t.leaves) reached.insert(l.page);
-        reached.insert(t.interior.begin(), t.interior.end());
-    };
-    walked(WalkTable(pages, 1));
     for (const auto& c : copies)
         for (const std::uint32_t p : c->Pages(true)) reached.insert(p);
-    // The file's other tables (SQLite's own, those left behind) hold their own pages.
+    // The schema's pages and those of the file's other tables (SQLite's own, those left
+    // behind), each read once.
+    WalkTable(pages, 1, &reached);
     if (Stmt s = PrepareOrNull(src, "SELECT rootpage FROM main.sqlite_master WHERE type = 'table'")) {
         while (sqlite3_step(s.get()) == SQLITE_ROW) {
             const sqlite3_int64 root = sqlite3_column_int64(s.get(), 0);
-            if (root > 1 && root <= pages.Pages() && !reached.count(static_cast<std::uint32_t>(root)))
-                walked(WalkTable(pages, static_cast<std::uint32_t>(root)));
+            if (root > 1 && root <= pages.Pages()) WalkTable(pages, static_cast<std::uint32_t>(root), &reached);
         }
     }
     for (Leaf& leaf : UnreachedLeaves(pages, reached)) {
