@@ -416,6 +416,14 @@ void Connection::CloseAll() {
     pending.clear();
 }
 
+namespace {
+
+std::string CounterSpent(const std::string& table) {
+    return "O contador da tabela '" + table + "' chegou ao último código; não há código para um registro novo.";
+}
+
+}  // namespace
+
 std::int64_t Connection::NextKey(const std::string& table) {
     std::int64_t next = 0;
     {
@@ -433,10 +441,27 @@ std::int64_t Connection::NextKey(const std::string& table) {
     }
     // A counter at the last code there is has nothing left to give: the next one must not wrap
     // around to the first negative code and, at the save after, repeat it.
-    if (next == std::numeric_limits<std::int64_t>::max())
-        throw Error(err::Overflow, "O contador da tabela '" + table +
-                                       "' chegou ao último código; não há código para um registro novo.");
+    if (next == std::numeric_limits<std::int64_t>::max()) throw Error(err::Overflow, CounterSpent(table));
     return next + 1;
+}
+
+int Connection::WriteFailure(int rc, const std::string& message, const std::vector<std::string>& tables) {
+    if ((rc & 0xFF) == SQLITE_FULL) {
+        sqlite3_stmt* raw = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_sequence WHERE name = ?1 COLLATE NOCASE AND seq = ?2", -1, &raw,
+                               nullptr) == SQLITE_OK) {
+            Stmt s(raw);
+            for (const std::string& t : tables) {
+                sqlite3_reset(s.get());
+                sqlite3_bind_text(s.get(), 1, t.c_str(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_int64(s.get(), 2, std::numeric_limits<std::int64_t>::max());
+                if (sqlite3_step(s.get()) == SQLITE_ROW) throw Error(err::Overflow, CounterSpent(t));
+            }
+        } else {
+            sqlite3_finalize(raw);
+        }
+    }
+    return MapSqliteCode(rc, message);
 }
 
 // ---------------------------------------------------------------- Database
@@ -516,7 +541,7 @@ long long Database::Execute(std::string_view statement, const Params& params) {
         const std::string msg = sqlite3_errmsg(c.db);
         s.reset();
         c.NoteErrorInTransaction();
-        const int number = MapSqliteCode(rc, msg);
+        const int number = c.WriteFailure(rc, msg, written);
         throw Error(number, Describe(number) + " (" + msg + ") [" + sql + "]");
     }
     return sqlite3_changes64(c.db);

@@ -322,13 +322,8 @@ void BackUp(const std::string& p, const std::string& backup) {
                 journals.push_back(suffix);
             }
         // The journal takes its name first: a backup never stands without the journal that
-        // belongs to it.
-        for (const std::string& suffix : journals) {
-            fs::rename(work + suffix, backup + suffix, ec);
-            if (ec)
-                throw Error(NumberOfSystemError(ec.value()), "Não foi possível dar a '" + work + suffix + "' o nome '" +
-                                                                 backup + suffix + "' (" + ec.message() + ").");
-        }
+        // belongs to it. Each takes the mode and group of the one it stands for.
+        for (const std::string& suffix : journals) ReplaceFile(work + suffix, backup + suffix, p + suffix);
         ReplaceFile(work, backup, p);
     } catch (...) {
         RemoveQuietly(work);

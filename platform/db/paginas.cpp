@@ -172,7 +172,7 @@ bool PageFile::Read(std::uint32_t n, std::vector<unsigned char>& page) const {
     return ReadAt(static_cast<std::uint64_t>(n - 1) * pageSize_, page.data(), pageSize_);
 }
 
-TableTree WalkTable(const PageFile& file, std::uint32_t root) {
+TableTree WalkTable(const PageFile& file, std::uint32_t root, std::unordered_set<std::uint32_t>* shared) {
     TableTree tree;
     struct Visit {
         std::uint32_t page;
@@ -181,7 +181,8 @@ TableTree WalkTable(const PageFile& file, std::uint32_t root) {
         int depth;
     };
     std::vector<Visit> stack{{root, {}, true, 0}};
-    std::unordered_set<std::uint32_t> seen;
+    std::unordered_set<std::uint32_t> own;
+    std::unordered_set<std::uint32_t>& seen = shared ? *shared : own;
     std::vector<unsigned char> b;
     while (!stack.empty()) {
         const Visit v = stack.back();
@@ -210,6 +211,7 @@ TableTree WalkTable(const PageFile& file, std::uint32_t root) {
             lost();
             continue;
         }
+        tree.interior.push_back(v.page);
         // An interior page: its children in order, each with the keys its cells give it. A
         // cell outside the page, or keys that do not rise inside the page's own bounds, make
         // the page damaged: its children are still looked at (a seek by row id through it may
@@ -256,6 +258,68 @@ TableTree WalkTable(const PageFile& file, std::uint32_t root) {
         }
     }
     return tree;
+}
+
+std::optional<std::unordered_set<std::uint32_t>> FreePages(const PageFile& file) {
+    std::vector<unsigned char> b;
+    if (!file.Read(1, b)) return std::nullopt;
+    std::uint32_t trunk = Big32(b.data() + 32);
+    const std::uint32_t count = Big32(b.data() + 36);
+    std::unordered_set<std::uint32_t> free;
+    const auto take = [&](std::uint32_t p) { return p >= 2 && p <= file.Pages() && free.insert(p).second; };
+    while (trunk != 0) {
+        if (!take(trunk) || !file.Read(trunk, b)) return std::nullopt;
+        const std::uint32_t listed = Big32(b.data() + 4);
+        if (listed > file.UsableSize() / 4 - 2) return std::nullopt;
+        for (std::uint32_t i = 0; i < listed; ++i)
+            if (!take(Big32(b.data() + 8 + 4 * i))) return std::nullopt;
+        trunk = Big32(b.data());
+    }
+    if (free.size() != count) return std::nullopt;
+    return free;
+}
+
+std::vector<Leaf> UnreachedLeaves(const PageFile& file, const std::unordered_set<std::uint32_t>& reached) {
+    std::vector<unsigned char> b;
+    if (!file.Read(1, b)) return {};
+    // Pages that hold no b-tree: the one SQLite keeps for its locks (in files over a gigabyte),
+    // and in a file that frees its pages as it goes, the maps of the pages' parents.
+    std::unordered_set<std::uint32_t> special;
+    const std::uint32_t pageSize = static_cast<std::uint32_t>(b.size());
+    special.insert(0x40000000u / pageSize + 1);
+    if (Big32(b.data() + 52) != 0)
+        for (std::uint64_t m = 2; m <= file.Pages(); m += file.UsableSize() / 5 + 1) special.insert(static_cast<std::uint32_t>(m));
+    std::vector<std::uint32_t> interior, leaves;
+    std::unordered_set<std::uint32_t> children;  // pages an unreached interior page points to
+    for (std::uint32_t p = 2; p <= file.Pages(); ++p) {
+        if (reached.count(p) || special.count(p) || !file.Read(p, b)) continue;
+        if (b[0] == kLeafTable) leaves.push_back(p);
+        if (b[0] != kInteriorTable) continue;
+        interior.push_back(p);
+        const std::uint32_t n = Big16(b.data() + 3);
+        if (12 + 2 * n > file.UsableSize()) continue;
+        children.insert(Big32(b.data() + 8));
+        for (std::uint32_t i = 0; i < n; ++i) {
+            const std::uint32_t at = Big16(b.data() + 12 + 2 * i);
+            if (at + 4 <= file.UsableSize()) children.insert(Big32(b.data() + at));
+        }
+    }
+    // The tops of the unreached trees first (each page read by one walk at most, however the
+    // trees point into each other), then the leaves left alone.
+    std::vector<Leaf> found;
+    std::unordered_set<std::uint32_t> taken, seen(reached);
+    seen.insert(special.begin(), special.end());
+    const auto keep = [&](const TableTree& t) {
+        for (const Leaf& l : t.leaves)
+            if (l.intact && !reached.count(l.page) && !special.count(l.page) && taken.insert(l.page).second)
+                found.push_back(l);
+    };
+    for (const std::uint32_t p : interior)
+        if (!children.count(p)) keep(WalkTable(file, p, &seen));
+    for (const std::uint32_t p : leaves)
+        if (!taken.count(p)) keep(WalkTable(file, p));
+    std::sort(found.begin(), found.end(), [](const Leaf& a, const Leaf& c) { return a.page < c.page; });
+    return found;
 }
 
 namespace {
@@ -386,6 +450,17 @@ bool LeafRecordsWhole(const PageFile& file, std::uint32_t page) {
     for (const LeafCell& c : cells)
         if (!RecordTypes(b.data() + c.start, c.local, c.payload, types, headerSize)) return false;
     return intact;
+}
+
+std::optional<std::size_t> LeafWidth(const PageFile& file, std::uint32_t page) {
+    std::optional<std::size_t> width;
+    bool same = true;
+    const bool whole = ReadLeafRows(file, page, [&](std::int64_t, const std::vector<StoredValue>& values) {
+        if (width && *width != values.size()) same = false;
+        width = values.size();
+    });
+    if (!whole || !same) return std::nullopt;
+    return width;
 }
 
 }  // namespace trelvanto::db

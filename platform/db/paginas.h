@@ -14,6 +14,7 @@
 #endif
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace trelvanto::db {
@@ -59,6 +60,8 @@ struct Leaf {
 
 struct TableTree {
     std::vector<Leaf> leaves;
+    // The interior pages the walk read (its leaves' pages are in `leaves`).
+    std::vector<std::uint32_t> interior;
     // Pages of the tree that were no pages of it (a number outside the file, a page met twice,
     // an interior page that cannot be read): what lay below them is not among the leaves.
     bool pagesLost = false;
@@ -70,8 +73,20 @@ struct TableTree {
     std::vector<Range> unsure;
 };
 
-// Walks the table b-tree whose root is page `root`.
-TableTree WalkTable(const PageFile& file, std::uint32_t root);
+// Walks the table b-tree whose root is page `root`. With `seen`, a page in it is taken as met
+// already (walks that share it read each page once), and the pages read go into it.
+TableTree WalkTable(const PageFile& file, std::uint32_t root, std::unordered_set<std::uint32_t>* seen = nullptr);
+
+// The pages of the file's freelist (its trunk pages and the free pages they list); nothing when
+// the list is not whole (a page outside the file or met twice, another count than the header's):
+// a free page may still hold rows deleted long ago, and they must never come back.
+std::optional<std::unordered_set<std::uint32_t>> FreePages(const PageFile& file);
+
+// The table leaves no walk reached (`reached`: every page of every b-tree walked and the free
+// pages): those below an interior page whose child numbers were damaged. A page of the b-tree
+// under such a page is walked as the top of a tree of its own. Only leaves whose cells all lie
+// inside them with rising row ids are given, in the order of their page numbers.
+std::vector<Leaf> UnreachedLeaves(const PageFile& file, const std::unordered_set<std::uint32_t>& reached);
 
 // A value of a stored row as the file holds it.
 struct StoredValue {
@@ -91,5 +106,9 @@ bool ReadLeafRows(const PageFile& file, std::uint32_t page,
 // bytes: SQLite copies such a table's rows as they are stored, without taking them apart, and a
 // record it would refuse to read must not go into a new file that way.
 bool LeafRecordsWhole(const PageFile& file, std::uint32_t page);
+
+// The number of values every row of the leaf `page` holds; nothing when a row cannot be read
+// whole or its rows differ in it.
+std::optional<std::size_t> LeafWidth(const PageFile& file, std::uint32_t page);
 
 }  // namespace trelvanto::db

@@ -166,6 +166,44 @@ TableCopy* ChooseBeside(const std::vector<std::unique_ptr<TableCopy>>& copies, c
     return best;
 }
 
+// Gives the leaves no walk reached to the tables they belong to: an interior page whose child
+// numbers were damaged leaves the pages below it out of its table's walk, intact as they may be.
+// Such a leaf goes to the one table it can belong to (its rows of that table's width, their ids
+// within the bounds of a damaged page of that table's walk, none found already); one that more
+// than one table, or none, could take stays behind. Only when the freelist is whole: a free page
+// may hold rows deleted long ago (and a leaf below a damaged page that is a free page is left
+// out for the same reason).
+void AdoptUnreachedLeaves(sqlite3* src, const PageFile& pages, const std::vector<std::unique_ptr<TableCopy>>& copies) {
+    if (!pages.Usable() || std::none_of(copies.begin(), copies.end(), [](const auto& c) { return c->Unsure(); })) return;
+    const std::optional<std::unordered_set<std::uint32_t>> free = FreePages(pages);
+    if (!free) return;
+    for (const auto& c : copies) c->LeaveOut(*free);
+    std::unordered_set<std::uint32_t> reached = *free;
+    for (const auto& c : copies)
+        for (const std::uint32_t p : c->Pages(true)) reached.insert(p);
+    // The schema's pages and those of the file's other tables (SQLite's own, those left
+    // behind), each read once.
+    WalkTable(pages, 1, &reached);
+    if (Stmt s = PrepareOrNull(src, "SELECT rootpage FROM main.sqlite_master WHERE type = 'table'")) {
+        while (sqlite3_step(s.get()) == SQLITE_ROW) {
+            const sqlite3_int64 root = sqlite3_column_int64(s.get(), 0);
+            if (root > 1 && root <= pages.Pages()) WalkTable(pages, static_cast<std::uint32_t>(root), &reached);
+        }
+    }
+    for (Leaf& leaf : UnreachedLeaves(pages, reached)) {
+        const std::optional<std::size_t> width = LeafWidth(pages, leaf.page);
+        if (!width) continue;
+        TableCopy* owner = nullptr;
+        int owners = 0;
+        for (const auto& c : copies)
+            if (c->Takes(leaf, *width)) {
+                owner = c.get();
+                ++owners;
+            }
+        if (owners == 1) owner->Adopt(std::move(leaf));
+    }
+}
+
 }  // namespace
 
 Stmt PrepareOrNull(sqlite3* db, const std::string& sql) {
@@ -273,6 +311,7 @@ void Salvage(sqlite3* src, const PageFile& pages, sqlite3* dst, bool plainForeig
         if (!shared.empty())
             for (const auto& c : copies) c->LeaveOut(shared);
     }
+    AdoptUnreachedLeaves(src, pages, copies);
     TableCopy* const beside = side.empty() ? nullptr : ChooseBeside(copies, indexes);
     // Declared before the thread, so that the file goes only once the thread has finished.
     struct SideFile {

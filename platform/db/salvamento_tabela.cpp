@@ -181,10 +181,31 @@ void TableCopy::Search(const std::vector<ColumnDef>& srcCols, const std::vector<
     bySql_ = static_cast<bool>(PrepareOrNull(src_, "SELECT " + r + " FROM " + QuoteId(table_) + " WHERE " + r + " = ?1"));
 }
 
-std::vector<std::uint32_t> TableCopy::Pages() const {
+std::vector<std::uint32_t> TableCopy::Pages(bool interior) const {
     std::vector<std::uint32_t> v;
     for (const Leaf& l : tree_.leaves) v.push_back(l.page);
+    if (interior) v.insert(v.end(), tree_.interior.begin(), tree_.interior.end());
     return v;
+}
+
+bool TableCopy::Takes(const Leaf& leaf, std::size_t width) const {
+    if (pairs_.empty() || withoutRowid_ || width != width_ || leaf.keys.empty()) return false;
+    const Id lo = leaf.keys.front(), hi = leaf.keys.back();
+    if (!std::any_of(tree_.unsure.begin(), tree_.unsure.end(), [&](const TableTree::Range& r) {
+            return (!r.above || lo > *r.above) && (!r.upTo || hi <= *r.upTo);
+        }))
+        return false;
+    if (ids_.empty())
+        for (const Leaf& l : tree_.leaves) ids_.insert(l.keys.begin(), l.keys.end());
+    return std::none_of(leaf.keys.begin(), leaf.keys.end(), [&](Id k) { return ids_.count(k) != 0; });
+}
+
+void TableCopy::Adopt(Leaf leaf) {
+    leaf.intact = true;
+    leaf.pathIntact = false;
+    found_ += static_cast<long long>(leaf.keys.size());
+    if (!ids_.empty()) ids_.insert(leaf.keys.begin(), leaf.keys.end());
+    tree_.leaves.push_back(std::move(leaf));
 }
 
 void TableCopy::LeaveOut(const std::unordered_set<std::uint32_t>& shared) {

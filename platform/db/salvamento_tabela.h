@@ -74,11 +74,20 @@ public:
     // all) the rows are read by place with the page walk alone.
     void Search(const std::vector<ColumnDef>& srcCols, const std::vector<ColumnDef>& dstCols, bool byPlace,
                 bool withoutRowid);
-    // The pages the walk reached.
-    std::vector<std::uint32_t> Pages() const;
-    // Leaves out the leaves on `shared` pages (reached by another table's walk too) that are
-    // not sure: such a page may belong to the other table.
+    // The leaf pages the walk reached; with `interior`, its interior pages too.
+    std::vector<std::uint32_t> Pages(bool interior = false) const;
+    // Leaves out the leaves on `shared` pages (reached by another table's walk too, or free
+    // pages) that are not sure: such a page may belong to the other table, or to none.
     void LeaveOut(const std::unordered_set<std::uint32_t>& shared);
+    // Whether the walk met damaged interior pages or pages that were no pages of the tree: rows
+    // of the table may lie on leaves it never reached.
+    bool Unsure() const { return !tree_.unsure.empty(); }
+    // Whether a leaf no walk reached, whose rows all hold `width` values, can be one of this
+    // table's: its rows have the table's width, its row ids lie within the bounds of one of the
+    // damaged or lost pages of the walk, and none is a row id the walk found.
+    bool Takes(const Leaf& leaf, std::size_t width) const;
+    // Takes such a leaf among the table's, its rows taken apart like those of a damaged page's.
+    void Adopt(Leaf leaf);
 
     // Copies the rows found into the table of the same name in `into`, which has the damaged
     // file attached. Any thread may do it, one at a time, unless `ReadsStraight`; copying again
@@ -137,6 +146,7 @@ private:
     bool searchLost_ = false;
     bool recordsWhole_ = false;  // every page sure, and every row's record header accounts for it
     TableTree tree_;
+    mutable std::unordered_set<Id> ids_;  // the row ids the walk found, once a leaf asks to be taken
     Stmt stretch_, one_, there_;  // on the new file: a run inside SQLite, a row taken apart, an id's row
 };
 

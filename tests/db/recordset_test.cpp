@@ -99,12 +99,15 @@ TEST_F(Db, CountersAreNeverGivenTwice) {
 
     // A counter at the last code there is (2^63 - 1) gives no other: the save is refused, and
     // nothing is written, instead of the code wrapping around to -2^63 and repeating at the next.
+    // An INSERT that leaves the code to SQLite is refused as such too, not as a full disk (the
+    // error SQLite gives it).
     db.Execute("UPDATE sqlite_sequence SET seq = 9223372036854775807 WHERE name = 'T'");
     for (int vez = 0; vez < 2; ++vez) {
         Recordset rs = db.OpenRecordset("T");
         ExpectError(err::Overflow, [&] { rs.AddNew(); });
         rs.Close();
         ExpectError(err::Overflow, [&] { Add("f"); });
+        ExpectError(err::Overflow, [&] { db.Execute("INSERT INTO T (Nome) VALUES ('g')"); });
     }
     EXPECT_EQ(db.OpenRecordset("SELECT COUNT(*) AS N FROM T", dbOpenSnapshot)["N"].AsLong(), 1);
     EXPECT_EQ(db.OpenRecordset("SELECT MIN(Codigo) AS M FROM T", dbOpenSnapshot)["M"].AsLong(), 5);

@@ -138,7 +138,8 @@ TEST_F(BancoTest, AJournalNamingAFileElsewhereIsPutAsideNeverPlayedBack) {
 }
 
 // A file shared through its group (0660): the repaired file and a backup that had to be a copy
-// (a journal beside the file) keep the mode and the group of the file they stand for.
+// (a journal beside the file), with its journal, keep the mode and the group of the file they
+// stand for.
 TEST_F(BancoTest, TheRepairedFileAndItsBackupKeepTheFilesModeAndGroup) {
     const std::optional<gid_t> grupo = OutroGrupo();
     if (!grupo) GTEST_SKIP() << "the user belongs to no other group";
@@ -150,12 +151,14 @@ TEST_F(BancoTest, TheRepairedFileAndItsBackupKeepTheFilesModeAndGroup) {
         if (journal) WriteAll(t.Arquivo() + "-journal", "");
         const ModoEGrupo compartilhado{0660, *grupo};
         DarModoEGrupo(t.Arquivo(), compartilhado);
+        if (journal) DarModoEGrupo(t.Arquivo() + "-journal", compartilhado);
         EXPECT_EQ(VerificarBancoDados(t.arquivo), 0);
         ASSERT_EQ(t.caixas.mostradas.size(), 1u);
         EXPECT_EQ(ModoEGrupoDe(t.Arquivo()), compartilhado);
         const auto backups = Backups(t.ArquivosEmDados());
         ASSERT_EQ(backups.size(), 1u);
         EXPECT_EQ(ModoEGrupoDe(t.Dados(backups[0])), compartilhado);
+        if (journal) EXPECT_EQ(ModoEGrupoDe(t.Dados(backups[0]) + "-journal"), compartilhado);
         t.TearDown();
     }
 }

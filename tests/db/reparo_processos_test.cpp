@@ -101,6 +101,25 @@ TEST(ReparoEmProcessos, EveryRunKeepsTheSameRowsAndEveryRowOfAnIntactPage) {
     TempFolder dir;
     const std::string original = dir / "original.mdb";
     escritorio::Gerar(original, {300, 6000, 8000}, 31);
+    // Beams that are gone, whose rows still lie on free pages (a table of the beams' definition
+    // holding them was dropped, its pages freed as they were, as SQLite frees them where it is
+    // built without secure delete): no repair may bring them back.
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(original.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, "SELECT sql FROM sqlite_master WHERE name = 'Viga'", -1, &s, nullptr);
+        ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+        std::string velha = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+        sqlite3_finalize(s);
+        velha.replace(velha.find("[Viga]"), 6, "[Velha]");
+        ASSERT_EQ(sqlite3_exec(db, ("PRAGMA secure_delete = OFF; " + velha + "; INSERT INTO Velha SELECT * FROM Viga WHERE CodigoViga BETWEEN 2001 AND 2600;"
+                                            "DELETE FROM Viga WHERE CodigoViga BETWEEN 2001 AND 2600; DROP TABLE Velha")
+                                       .c_str(),
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
     const std::vector<Pagina> paginas = Paginas(original);
     const Linhas todas = Codigos(original);
     const std::vector<Caso> casos = {
@@ -145,6 +164,13 @@ TEST(ReparoEmProcessos, EveryRunKeepsTheSameRowsAndEveryRowOfAnIntactPage) {
         {"64 random bytes in an interior page of the designs",
          [](std::string& b, const std::vector<Pagina>& p) {
              Lixo(b, Folhas(p, "Direto", "internal").front(), 600, 64, 11);
+             return std::vector<int>{};
+         }},
+        // The top page of the beams' b-tree overwritten: no walk from it reaches a leaf, each of
+        // which is intact; the free pages beside them hold the deleted beams.
+        {"the root page of the beams overwritten",
+         [](std::string& b, const std::vector<Pagina>& p) {
+             Lixo(b, Folhas(p, "Viga", "internal").front(), 0, 4096, 13);
              return std::vector<int>{};
          }},
     };
