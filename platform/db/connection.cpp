@@ -335,12 +335,15 @@ void OnBeforeChange(void* self, sqlite3* db, int op, const char* schema, const c
 // it changes the schema.
 struct Escritas {
     std::vector<std::string> tabelas;
+    std::vector<std::string> inseridas;  // the tables a row is added to
     bool esquema = false;
 };
 int CollectWrites(void* out, int action, const char* a, const char*, const char*, const char*) {
     auto* e = static_cast<Escritas*>(out);
     switch (action) {
     case SQLITE_INSERT:
+        if (a) e->inseridas.emplace_back(a);
+        [[fallthrough]];
     case SQLITE_UPDATE:
     case SQLITE_DELETE:
         if (a) e->tabelas.emplace_back(a);
@@ -418,6 +421,10 @@ void Connection::CloseAll() {
 
 namespace {
 
+// Codes are Long fields, as every whole number the program stores: the last a counter can give
+// is the largest 32-bit value, past which the program would read a code as another.
+constexpr std::int64_t kUltimoCodigo = std::numeric_limits<std::int32_t>::max();
+
 std::string CounterSpent(const std::string& table) {
     return "O contador da tabela '" + table + "' chegou ao último código; não há código para um registro novo.";
 }
@@ -441,27 +448,25 @@ std::int64_t Connection::NextKey(const std::string& table) {
     }
     // A counter at the last code there is has nothing left to give: the next one must not wrap
     // around to the first negative code and, at the save after, repeat it.
-    if (next == std::numeric_limits<std::int64_t>::max()) throw Error(err::Overflow, CounterSpent(table));
+    if (next >= kUltimoCodigo) throw Error(err::Overflow, CounterSpent(table));
     return next + 1;
 }
 
-int Connection::WriteFailure(int rc, const std::string& message, const std::vector<std::string>& tables) {
-    if ((rc & 0xFF) == SQLITE_FULL) {
-        sqlite3_stmt* raw = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_sequence WHERE name = ?1 COLLATE NOCASE AND seq = ?2", -1, &raw,
-                               nullptr) == SQLITE_OK) {
-            Stmt s(raw);
-            for (const std::string& t : tables) {
-                sqlite3_reset(s.get());
-                sqlite3_bind_text(s.get(), 1, t.c_str(), -1, SQLITE_TRANSIENT);
-                sqlite3_bind_int64(s.get(), 2, std::numeric_limits<std::int64_t>::max());
-                if (sqlite3_step(s.get()) == SQLITE_ROW) throw Error(err::Overflow, CounterSpent(t));
-            }
-        } else {
-            sqlite3_finalize(raw);
-        }
+void Connection::RefuseSpentCounters(const std::vector<std::string>& tables) {
+    if (tables.empty()) return;
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_sequence WHERE name = ?1 COLLATE NOCASE AND seq >= ?2", -1, &raw,
+                           nullptr) != SQLITE_OK) {
+        sqlite3_finalize(raw);  // no table with a counter yet
+        return;
     }
-    return MapSqliteCode(rc, message);
+    Stmt s(raw);
+    for (const std::string& t : tables) {
+        sqlite3_reset(s.get());
+        sqlite3_bind_text(s.get(), 1, t.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int64(s.get(), 2, kUltimoCodigo);
+        if (sqlite3_step(s.get()) == SQLITE_ROW) throw Error(err::Overflow, CounterSpent(t));
+    }
 }
 
 // ---------------------------------------------------------------- Database
@@ -498,6 +503,7 @@ long long Database::Execute(std::string_view statement, const Params& params) {
     if (sqlite3_column_count(s.get()) > 0 && sqlite3_stmt_readonly(s.get()))
         throw Error(err::SelectInExecute, "Execute não roda consultas que devolvem registros: \"" + sql + "\".");
     BindAll(c.db, s.get(), params);
+    c.RefuseSpentCounters(escritas.inseridas);
     c.BeforeWrite(written);
     if (escritas.esquema) {
         // The fields of a table are read again after its definition changes.
@@ -541,7 +547,7 @@ long long Database::Execute(std::string_view statement, const Params& params) {
         const std::string msg = sqlite3_errmsg(c.db);
         s.reset();
         c.NoteErrorInTransaction();
-        const int number = c.WriteFailure(rc, msg, written);
+        const int number = MapSqliteCode(rc, msg);
         throw Error(number, Describe(number) + " (" + msg + ") [" + sql + "]");
     }
     return sqlite3_changes64(c.db);

@@ -187,9 +187,9 @@ struct Connection : std::enable_shared_from_this<Connection> {
     void CloseAll();
     std::shared_ptr<RowStore> OpenStore(std::string_view source, RecordsetType type, const Params& params);
     std::int64_t NextKey(const std::string& table);
-    // The error number of a failed write into `tables`: SQLite tells a counter that has given
-    // its last code (2^63 - 1) as a full disk, which it is not.
-    int WriteFailure(int rc, const std::string& message, const std::vector<std::string>& tables);
+    // Refuses (error 6) a row added to a table whose counter has given its last code, before
+    // SQLite gives the next one past what the program's codes hold.
+    void RefuseSpentCounters(const std::vector<std::string>& tables);
 };
 
 // One row read in full (row sets whose columns cannot be traced to table rows).

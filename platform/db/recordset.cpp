@@ -559,7 +559,7 @@ std::int64_t Recordset::Update() {
             const std::string msg = sqlite3_errmsg(c.db);
             st.reset();
             c.NoteErrorInTransaction();
-            const int number = c.WriteFailure(rc, msg, {s.baseTable});
+            const int number = MapSqliteCode(rc, msg);
             throw Error(number, "Não foi possível gravar o registro em '" + s.baseTable + "': " + msg + ".");
         }
     };

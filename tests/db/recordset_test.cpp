@@ -97,19 +97,25 @@ TEST_F(Db, CountersAreNeverGivenTwice) {
     db = DBEngine::OpenDatabase(file);
     EXPECT_EQ(Add("e"), 5);
 
-    // A counter at the last code there is (2^63 - 1) gives no other: the save is refused, and
-    // nothing is written, instead of the code wrapping around to -2^63 and repeating at the next.
-    // An INSERT that leaves the code to SQLite is refused as such too, not as a full disk (the
-    // error SQLite gives it).
-    db.Execute("UPDATE sqlite_sequence SET seq = 9223372036854775807 WHERE name = 'T'");
-    for (int vez = 0; vez < 2; ++vez) {
-        Recordset rs = db.OpenRecordset("T");
-        ExpectError(err::Overflow, [&] { rs.AddNew(); });
-        rs.Close();
-        ExpectError(err::Overflow, [&] { Add("f"); });
-        ExpectError(err::Overflow, [&] { db.Execute("INSERT INTO T (Nome) VALUES ('g')"); });
+    // A counter at the last code there is gives no other: the save is refused, and nothing is
+    // written, instead of a code the program reads as another (codes are Long fields: past
+    // 2^31 - 1 the beam list read its new beam as code -2^31) or, at 2^63 - 1, the code wrapping
+    // around to -2^63 and repeating at the next. An INSERT that leaves the code to SQLite is
+    // refused as such too, not as a full disk (the error SQLite gives at 2^63 - 1).
+    // The code before the last is still given.
+    db.Execute("UPDATE sqlite_sequence SET seq = 2147483646 WHERE name = 'T'");
+    EXPECT_EQ(Add("z"), 2147483647);
+    for (const char* ultimo : {"2147483647", "9223372036854775807"}) {
+        for (int vez = 0; vez < 2; ++vez) {
+            db.Execute(std::string("UPDATE sqlite_sequence SET seq = ") + ultimo + " WHERE name = 'T'");
+            Recordset rs = db.OpenRecordset("T");
+            ExpectError(err::Overflow, [&] { rs.AddNew(); });
+            rs.Close();
+            ExpectError(err::Overflow, [&] { Add("f"); });
+            ExpectError(err::Overflow, [&] { db.Execute("INSERT INTO T (Nome) VALUES ('g')"); });
+        }
     }
-    EXPECT_EQ(db.OpenRecordset("SELECT COUNT(*) AS N FROM T", dbOpenSnapshot)["N"].AsLong(), 1);
+    EXPECT_EQ(db.OpenRecordset("SELECT COUNT(*) AS N FROM T", dbOpenSnapshot)["N"].AsLong(), 2);
     EXPECT_EQ(db.OpenRecordset("SELECT MIN(Codigo) AS M FROM T", dbOpenSnapshot)["M"].AsLong(), 5);
 }
 
