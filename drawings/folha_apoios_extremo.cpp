@@ -28,7 +28,7 @@ CadHandle Polilinha(CadHandle dwg, const Pontos& v, int tipo) {
 }
 
 // Developed length of one bar as the sheet writes it: one decimal.
-double UmaCasa(double comprimento) { return Arredonda(comprimento, 1); }
+double UmaCasa(double comprimento) { return ArredondaMedida(comprimento, 1); }
 
 // ---- The views, in drawn coordinates ---------------------------------------------------
 

@@ -136,7 +136,7 @@ void NumerarMarcas(ExtremoFolhaConsolos& esq, ExtremoFolhaConsolos& dir, const Q
     auto chave = [](const ExtremoFolhaConsolos& x, const QString& marca) -> std::optional<Chave> {
         for (const RotuloConsolo& r : x.Rotulos)
             if (r.Marca == marca)
-                return Chave{r.Codigo, r.Bitola, Arredonda(r.Comprimento, 1), x.Duplo, r.Descricao.toLower(), r.Forma};
+                return Chave{r.Codigo, r.Bitola, ArredondaMedida(r.Comprimento, 1), x.Duplo, r.Descricao.toLower(), r.Forma};
         return std::nullopt;
     };
     std::map<QString, std::optional<Chave>> daEsquerda;
@@ -310,6 +310,7 @@ FolhaConsolos DesenharFolhaConsolos(EstadoDesenho& estado, CadHandle dwg, CadHan
             // The column alone, the beam end resting on its top: no bar.
             k.Poli({{-k.p, -k.H}, {-k.p, 0}, {0, 0}, {0, -k.H}}, 201, false);
             k.Interrupcao(-k.p, 0, -k.H);
+            x.BaseElevacao = -k.H;
         } else if (x.Projetado && x.Inclinado) {
             DesenharConsoloInclinado(k);
             k.CentroApoio();

@@ -117,7 +117,7 @@ CadHandle LadoConsolo::Rotulo(std::int32_t codigo, std::int32_t quantidade, cons
         for (int i = 0; i < n; ++i) {
             double xb = 0, yb = 0, zb = 0;
             CadPlineGetVer(forma, i, xb, yb, zb);
-            if (i > 0) r.Forma.push_back(std::lround(10 * std::hypot(xb - xa, yb - ya)));
+            if (i > 0) r.Forma.push_back(std::lround(ArredondaMedida(10 * std::hypot(xb - xa, yb - ya), 6)));
             xa = xb, ya = yb;
         }
         // A shape mirrored with its vertices taken backwards is the same shape.
@@ -146,7 +146,7 @@ CadHandle LadoConsolo::Rotulo(std::int32_t codigo, std::int32_t quantidade, cons
 }
 
 void LadoConsolo::Pesar(double bitola, std::int32_t quantidade, double comprimento) {
-    s.consumo.Somar(bitola, quantidade * Arredonda(comprimento, 1));
+    s.consumo.Somar(bitola, quantidade * ArredondaMedida(comprimento, 1));
 }
 
 void LadoConsolo::Cotar(CadHandle forma) {

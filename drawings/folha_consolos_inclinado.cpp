@@ -72,6 +72,7 @@ void DesenharConsoloInclinado(LadoConsolo& k) {
     if (k.duplo) {
         k.Poli({{-p, 10}, {-p, -h - e - 10}}, 0, false);
         k.Poli({{0, 10}, {0, 0}, {c, 0}, {c, -h}, {0, -h - e}, {0, -h - e - 10}}, 0, false);
+        k.ext.BaseElevacao = -h - e - 10;
         k.Interrupcao(-p, 0, 10);
         k.Interrupcao(-p, 0, -h - e - 10);
         for (int i = 0; i < nCamadas; ++i) {
@@ -93,6 +94,7 @@ void DesenharConsoloInclinado(LadoConsolo& k) {
         yB = std::min(yT(nCamadas - 1) - ell - 5, -(h + e + 5));
         k.Poli({{0, 10}, {0, 0}, {c, 0}, {c, -h}, {0, -h - e}, {0, yB}}, 0, false);
         k.FacePilar(yB);
+        k.ext.BaseElevacao = yB;
         yL = yB;
     }
 

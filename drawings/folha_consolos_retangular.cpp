@@ -114,6 +114,7 @@ void DesenharConsoloRetangular(LadoConsolo& k) {
         k.MarcaCorte(-p / 2, 10, yd);
 
         k.Poli({{0, 10}, {0, 0}, {c, 0}, {c, -h}, {0, -h}, {0, -h - 10}}, 0, false);
+        k.ext.BaseElevacao = -h - 10;
         k.Linha(-p, 10, -p, -h - 10);
         k.Interrupcao(-p, 0, 10);
         k.Interrupcao(-p, 0, -h - 10);
@@ -134,6 +135,7 @@ void DesenharConsoloRetangular(LadoConsolo& k) {
         const double yB = std::min(yT(nCamadas - 1) - ell - 5, -(h + 5));
         k.Poli({{0, 10}, {0, 0}, {c, 0}, {c, -h}, {0, -h}, {0, yB}}, 0, false);
         k.FacePilar(yB);
+        k.ext.BaseElevacao = yB;
 
         const double xs = -p + r - dS;
         for (int i = 1; i <= k.nS; ++i) {

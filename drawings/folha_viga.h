@@ -47,8 +47,14 @@ void VestirBarra(CadHandle h, double bitola, std::int32_t codigo);
 // sheet writes is measured on its shapes drawn with these bends.
 double RaioEixoDobra(std::int32_t codigo, double bitola, double fyk);
 
-// A number as the sheets write it: rounded to `casas` decimals (Arredonda) and written in its
-// shortest plain form with the locale's decimal separator ("150", "449.4", "12.5").
+// A measure of a drawing as a sheet writes it: what floating arithmetic leaves over on a
+// coordinate mirrored or shifted (a leg of 24.85 read off the right corbel as 24.849999999999994)
+// dropped first, at a millionth of a centimetre, then rounded to `casas` decimals (Arredonda).
+// A bar and its mirror image thus read one length.
+double ArredondaMedida(double x, int casas);
+
+// A number as the sheets write it: rounded to `casas` decimals (ArredondaMedida) and written in
+// its shortest plain form with the locale's decimal separator ("150", "449.4", "12.5").
 QString TextoCurto(double x, int casas, const QLocale& local);
 
 // A text of the language file's Messages section by key (written with three digits), or of

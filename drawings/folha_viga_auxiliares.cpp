@@ -70,8 +70,13 @@ QString SeparadorDaFolha(QString texto, const QLocale& local) {
     return texto;
 }
 
+double ArredondaMedida(double x, int casas) {
+    const double limpo = casas < 6 ? Arredonda(x, 6) : x;
+    return Arredonda(limpo, static_cast<std::int16_t>(casas));
+}
+
 QString TextoCurto(double x, int casas, const QLocale& local) {
-    double r = Arredonda(x, static_cast<std::int16_t>(casas));
+    double r = ArredondaMedida(x, casas);
     if (r == 0) r = 0;  // no "-0"
     char buf[64];
     const auto [fim, erro] = std::to_chars(buf, buf + sizeof buf, r);

@@ -116,7 +116,7 @@ void DesenharQuadrosFolhaViga(TracadoFolhaViga& s, const EntradaFolhaViga& e) {
         degraus(s.Texto(TextoCurto(z.Comprimento, 1, s.local), z.Meio, -0.5 * h - t, 7, t), -1);
         f.TotalEstribos += z.Quantidade;
         // Weighed as written (one decimal): a recount from the sheet gives the table's figures.
-        totalEstribos += z.Quantidade * Arredonda(f.ComprimentoEstribo, 1);
+        totalEstribos += z.Quantidade * ArredondaMedida(f.ComprimentoEstribo, 1);
     }
 
     // The stirrup summary under the section.
@@ -133,7 +133,7 @@ void DesenharQuadrosFolhaViga(TracadoFolhaViga& s, const EntradaFolhaViga& e) {
         lidos = s.arquivo;
         f.FalhaGravacao = true;
     }
-    for (const RegArmadura& a : lidos) consumo.Somar(a.Bitola, Arredonda(a.Comprimento, 1) * a.Quantidade);
+    for (const RegArmadura& a : lidos) consumo.Somar(a.Bitola, ArredondaMedida(a.Comprimento, 1) * a.Quantidade);
     consumo.Linhas(f.Consumo, f.PesoTotal);
     const QString padrao = QStringLiteral("##,##0.0");
     // The total the table prints is the sum of the rows it prints.

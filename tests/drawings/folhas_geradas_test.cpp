@@ -78,6 +78,7 @@ private:
 struct Gerada {
     probe::json caso;
     bool espelhada = false;  // the right end repeats the left one
+    bool gemeas = false;     // and carries the same reaction: both ends one design
     bool duplo = true;       // corbels on both faces of their columns
 };
 
@@ -177,6 +178,7 @@ Gerada Espelhada(Gerada g, int arranjo, double engaste) {
     j["EngasteEsq"] = j["EngasteDir"] = engaste;
     j["Cargas"] = probe::json::array({{{"Tipo", 0}, {"Ativa", true}, {"Valor", 8.0}, {"Distancia", 0}}});
     g.espelhada = true;
+    g.gemeas = true;
     return g;
 }
 
@@ -282,10 +284,11 @@ protected:
     // Every sheet kind of one beam; `falhas` gets one line per fault, labelled by beam and sheet.
     void ConferirFolhas(const Projetada& p, std::ostringstream& falhas, bool retratarTodas, bool clicar = false) {
         const char decimal = QLocale().decimalPoint().at(0).toLatin1();
-        auto ler = [&](const std::string& folha) {
+        auto ler = [&](const std::string& folha, const std::function<void(LeituraFolha&)>& vistas = {}) {
             bool retratar = retratarTodas;
             ++desenhadas[folha];
-            const LeituraFolha leitura = LerFolha(Doc());
+            LeituraFolha leitura = LerFolha(Doc());
+            if (vistas) vistas(leitura);
             // Any overlap: the ink of two texts apart, however little.
             std::vector<std::string> achadas = Colisoes(leitura, 0);
             for (const std::string& m : NumerosColados(leitura, 0.75)) achadas.push_back(m);
@@ -298,7 +301,7 @@ protected:
             for (const std::string& m : CruzamentosVistas(leitura, 0.02)) {
                 cruzam[folha].insert(p.nome);
                 cruzamentos << p.nome << " " << folha << ": " << m << "\n";
-                falha = folha == "supports";
+                falha = true;
             }
             // A sheet with a fault is kept as a picture too, to be looked at.
             retratar = retratar || falha || colidem[folha].count(p.nome);
@@ -375,7 +378,7 @@ protected:
             e.TemConsoleEsq = e.TemConsoleDir = p.gerada.duplo;
             const FolhaConsolos f = DesenharFolhaConsolos(estado, dwg, 0, e);
             if (f.Recusa == RecusaFolhaConsolos::Nenhuma) {
-                ler("corbels");
+                ler("corbels", [&](LeituraFolha& l) { VistasDosConsolos(f, e.viga, l); });
                 ConferirMarcasConsolos(p, f, falhas);
                 ConferirConsolosProjetados(Doc(), f, e.viga, e.bitolas, p.nome + " corbels", falhas);
                 if (clicar) ClicarTirante(p, e, falhas);
@@ -397,6 +400,40 @@ protected:
             e.FolgaCm = padrao.Folga / 10, e.ApoioCm = padrao.Apoio / 10;
             if (DesenharFolhaElevacao(estado, dwg, 0, e).Recusa == RecusaElevacao::Nenhuma) ler("elevation");
         }
+    }
+
+    // The corbels sheet's views are the bar shapes drawn apart, below the elevations: a bent bar
+    // of an elevation (a single corbel's tie bent down into its column, a sloped corbel's
+    // construction bar) crosses the other bars there as built, and the dashed leader of a
+    // section marker runs down the column's middle, where the loops' plans are cut open, on
+    // purpose. Neither is a view through another.
+    void VistasDosConsolos(const FolhaConsolos& f, const Viga& v, LeituraFolha& l) const {
+        struct Caixa {
+            double x0, x1, y0, y1;
+        };
+        std::vector<Caixa> elevacoes;
+        const double t = 1e-6;
+        elevacoes.push_back({-f.Esquerdo.p - t, v.CEc + t, f.Esquerdo.BaseElevacao - t, 10 + t});
+        const double o = f.OrigemConsoloDir;
+        elevacoes.push_back({o - v.CDc - t, o + f.Direito.p + t, f.Direito.BaseElevacao - t, 10 + t});
+        std::map<cad::Handle, bool> naElevacao;
+        for (const Risco& r : l.riscos) {
+            if (!r.vista) continue;
+            auto dentro = [&](cad::Ponto q) {
+                return std::any_of(elevacoes.begin(), elevacoes.end(), [&](const Caixa& c) {
+                    return q.x >= c.x0 && q.x <= c.x1 && q.y >= c.y0 && q.y <= c.y1;
+                });
+            };
+            const bool d = dentro(r.a) && dentro(r.b);
+            auto [it, novo] = naElevacao.emplace(r.dono, d);
+            if (!novo) it->second = it->second && d;
+        }
+        for (Risco& r : l.riscos)
+            if (r.vista && naElevacao[r.dono]) r.vista = false;
+        std::erase_if(l.riscos, [&](const Risco& r) {
+            const cad::Entidade* e = Entidade(r.dono);
+            return e && e->camada == "Camada Tracejada";
+        });
     }
 
     // The supports sheet: every label's length is the developed length of a drawn shape of its
@@ -544,6 +581,33 @@ protected:
         }
         for (const auto& [marca, f] : formas)
             if (f.size() != 1) falhas << p.nome << " corbels: " << marca << " names " << f.size() << " shapes\n";
+        // Twin corbels (mirrored ends under one reaction, one design): each bar of the right
+        // corbel is its left counterpart's mirror, drawn in the same order, and reads the same:
+        // one mark, one label, the same lengths on its shape.
+        if (p.gerada.gemeas && f.Esquerdo.Projetado && f.Direito.Projetado) {
+            const auto& e = f.Esquerdo.Rotulos;
+            const auto& d = f.Direito.Rotulos;
+            if (e.size() != d.size())
+                falhas << p.nome << " corbels: twin corbels with " << e.size() << " and " << d.size() << " labels\n";
+            for (std::size_t i = 0; i < std::min(e.size(), d.size()); ++i)
+                if (e[i].Texto != d[i].Texto)
+                    falhas << p.nome << " corbels: twin bars labelled \"" << e[i].Texto.toStdString() << "\" and \""
+                           << d[i].Texto.toStdString() << "\"\n";
+            std::vector<std::string> me, md;
+            for (const MarcaConsolo& m : f.Esquerdo.Marcas) me.push_back(m.Marca.toStdString());
+            for (const MarcaConsolo& m : f.Direito.Marcas) md.push_back(m.Marca.toStdString());
+            if (me != md)
+                falhas << p.nome << " corbels: twin corbels marked " << ::testing::PrintToString(me) << " and "
+                       << ::testing::PrintToString(md) << "\n";
+            // The lengths written on the shapes: the same texts left and right of the middle.
+            std::multiset<std::string> le, ld;
+            const double meio = (p.viga.CEc + f.OrigemConsoloDir - p.viga.CDc) / 2;
+            const std::regex numero(R"(^\d+([.,]\d)?$)");
+            for (const cad::Texto* t : Todas<cad::Texto>())
+                if (std::regex_match(t->texto, numero) && t->cor != 1 && t->insercao.y < 0)
+                    (t->insercao.x < meio ? le : ld).insert(t->texto);
+            if (le != ld) falhas << p.nome << " corbels: twin corbels' shapes carry other lengths\n";
+        }
     }
 
     EstadoDesenho estado;
