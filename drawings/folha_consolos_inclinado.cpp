@@ -81,7 +81,7 @@ void DesenharConsoloInclinado(LadoConsolo& k) {
             MarcarCamadaTirante(k, i, b, yT(i));
         }
         // The ties in plan, each loop shape labelled and weighed there.
-        yL = PlantasTiranteDuplo(k, -h - e - 12);
+        yL = PlantasTiranteDuplo(k, std::min(-h - e - 12, k.TopoVistas() - dT / 2));
     } else {
         const double ell = k.ancoragem;
         for (int i = 0; i < nCamadas; ++i) {
@@ -95,7 +95,8 @@ void DesenharConsoloInclinado(LadoConsolo& k) {
         k.Poli({{0, 10}, {0, 0}, {c, 0}, {c, -h}, {0, -h - e}, {0, yB}}, 0, false);
         k.FacePilar(yB);
         k.ext.BaseElevacao = yB;
-        yL = yB;
+        // The first shape 5 under the elevation (its bar's face clear of the break line).
+        yL = std::min(yB, k.TopoVistas() + 5 - std::max(dS, dC) / 2);
     }
 
     // The shape of the g stitching bars above the slope, labelled and weighed as a group.
@@ -159,9 +160,12 @@ void DesenharConsoloInclinado(LadoConsolo& k) {
         if (k.duplo) k.MarcaCorte(-p / 2, 10, yL);
 
         if (ultima) {
-            // The construction bar again, moved down among the shapes, with five dimensions.
+            // The construction bar again, with five dimensions: moved down under its U-bar's
+            // shape (the room of that shape's lengths and of its own top dimension between them),
+            // and away from the middle, its dimensions clear of the vertical stirrups' shapes
+            // there. Beside the U-bar it ran through that shape.
             vistaLateral = true;
-            CadEntityMove(copia, 0, r + yu + dC / 2, 0);
+            CadEntityMove(copia, k.A(-5), yd - 6 + o, 0);
             const double Lc = CadPlineGetLength(copia);
             LerVerticesPolilinha(s.estado, copia, false);
             const auto& VX = s.estado.VertX;
@@ -202,7 +206,7 @@ void DesenharConsoloInclinado(LadoConsolo& k) {
             }
             if (!k.duplo) {
                 CadUpdate(s.dwg);
-                yB = CadEntityGetBottom(copia) - 5;
+                yB = CadEntityGetBottom(copia) - 7;  // its dimensions underneath
             }
         }
     }

@@ -110,6 +110,11 @@ struct LadoConsolo {
     // The column's outer face (x = -p) from 10 above the corbel's top down to yB, broken at
     // both ends, and the column's corner bar inside the cover (width 1.25, colour 253, no role).
     void FacePilar(double yB);
+    // The highest a view's bar may reach under the elevation (its outer face): half a centimetre
+    // below the lowest point of the break line that cuts the column short there (its zig-zag
+    // dips a twentieth of the column's depth under the line). The views stand a cover under the
+    // line itself where that is lower.
+    double TopoVistas() const { return ext.BaseElevacao - 0.05 * p - 0.5; }
     // The bearing the design assumed on the corbel's top: a mark at its centre, c/4 from the tip,
     // and the note of its distance from the tip above it.
     void CentroApoio();
@@ -129,6 +134,11 @@ void MarcarCamadaTirante(LadoConsolo& k, int camada, CadHandle barra, double y);
 // set back); each loop shape's lengths written once, labelled and weighed with its count (and
 // the lap of 5 cm at the middle). The bands stand down from `yTopo`; returns the lowest y drawn.
 double PlantasTiranteDuplo(LadoConsolo& k, double yTopo);
+// The angle (rad) a single corbel's tie loop is drawn at in oblique view: 45° where both bends
+// at its tip (turning by θ and by π − θ, sharing the sloped piece of length `vao`) fit on the
+// tie's mandrel (axis radius `rho`), else the flattest angle that fits them, a right angle at
+// worst.
+double AnguloVistaObliqua(double vao, double rho);
 // A single corbel: each loop shape in oblique view (its legs `perna` long in the elevation to
 // the outermost loop's tip, bent down into the column at `xa`), labelled and weighed, down from
 // `yTopo`; then, where a layer holds more than one loop, that layer in plan with each loop's

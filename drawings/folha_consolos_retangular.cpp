@@ -79,6 +79,7 @@ void DesenharConsoloRetangular(LadoConsolo& k) {
     if (k.duplo) {
         // Ties and stitching bars run through the column to the corbel on its other face: shown
         // up to the column's middle, their shapes are loops open at that line.
+        k.ext.BaseElevacao = -h - 10;
         for (int i = 0; i < nCamadas; ++i) {
             const CadHandle b = k.Barra({{c - r, yT(i)}, {-p / 2, yT(i)}}, 0, k.fT, CodigoTirante, 0, false);
             elevacao(CodigoTirante, k.lacos[static_cast<std::size_t>(i)]);
@@ -94,7 +95,7 @@ void DesenharConsoloRetangular(LadoConsolo& k) {
         k.Marca(construcaoPropria ? QStringLiteral("Constr.") : marcaCostura, 5, yC + 0.8, 0, bc);
 
         // The ties in plan, each loop shape labelled and weighed there.
-        double yd = PlantasTiranteDuplo(k, -h - 10 - r);
+        double yd = PlantasTiranteDuplo(k, std::min(-h - 10 - r, k.TopoVistas() - dT / 2));
         double xl = -p / 2, xr = c - r - dS / 2, yu = yd - 2 * r;
         yd = yu - w + 2 * r + dS;
         CadHandle forma = k.Barra(LadoConsolo::Laco(xl, xr, yd, yu), 201, k.fS, CodigoCostura, k.Raio(CodigoCostura, k.fS), true);
@@ -114,7 +115,6 @@ void DesenharConsoloRetangular(LadoConsolo& k) {
         k.MarcaCorte(-p / 2, 10, yd);
 
         k.Poli({{0, 10}, {0, 0}, {c, 0}, {c, -h}, {0, -h}, {0, -h - 10}}, 0, false);
-        k.ext.BaseElevacao = -h - 10;
         k.Linha(-p, 10, -p, -h - 10);
         k.Interrupcao(-p, 0, 10);
         k.Interrupcao(-p, 0, -h - 10);
@@ -147,7 +147,7 @@ void DesenharConsoloRetangular(LadoConsolo& k) {
         elevacao(CodigoNecessario);
         k.Marca(construcaoPropria ? QStringLiteral("Constr.") : marcaCostura, 5, yC + 0.8, 0, bc);
 
-        double xl = xs, xr = c - r, yu = yB - r, yd = yu - w + 2 * r + dS;
+        double xl = xs, xr = c - r, yu = std::min(yB - r, k.TopoVistas() - dS / 2), yd = yu - w + 2 * r + dS;
         CadHandle forma = k.Barra(LadoConsolo::Estribo(xl, xr, yd, yu), 201, k.fS, CodigoCostura, k.Raio(CodigoCostura, k.fS), true);
         k.Cotar(forma);
         slot[CodigoCostura].Comprimento = CadPlineGetLength(forma);

@@ -157,8 +157,11 @@ class ArranjoTextos;
 // Writes the length of every straight segment of polyline `entidade` beside it (height h);
 // with `contorno` also the overall length under it. A segment gone over twice (the top of a
 // closed stirrup with its hooks) gets its length once. With `arranjo`, each length may move
-// to the other side of its segment when its own place is taken (see textos_livres.h).
+// to the other side of its segment when its own place is taken (see textos_livres.h). A sloped
+// segment gets the lengths of its two projections, or, with `inclinadosAoLongo`, its own length
+// written along it, outside the shape (a bar drawn in oblique view, whose sloped piece is a
+// length of the bar, not two).
 void CotarSegmentosBarra(EstadoDesenho& estado, CadHandle dwg, CadHandle entidade, double h, bool contorno,
-                         const QLocale& local, ArranjoTextos* arranjo = nullptr);
+                         const QLocale& local, ArranjoTextos* arranjo = nullptr, bool inclinadosAoLongo = false);
 
 }  // namespace trelvanto

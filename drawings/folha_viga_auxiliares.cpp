@@ -88,7 +88,7 @@ QString TextoCurto(double x, int casas, const QLocale& local) {
 }
 
 void CotarSegmentosBarra(EstadoDesenho& estado, CadHandle dwg, CadHandle entidade, double h, bool contorno,
-                         const QLocale& local, ArranjoTextos* arranjo) {
+                         const QLocale& local, ArranjoTextos* arranjo, bool inclinadosAoLongo) {
     LerVerticesPolilinha(estado, entidade, false);
     const int n = estado.NumVertices;
     const double w = CadPlineGetWidth(entidade);
@@ -127,15 +127,31 @@ void CotarSegmentosBarra(EstadoDesenho& estado, CadHandle dwg, CadHandle entidad
         arranjo->Movel(estado.UltimaEntidade, std::move(lugares));
         arranjo->Segmento(a, b);
     };
+    // The shape's middle: a sloped segment's length stands on the side away from it.
+    double xm = 0, ym = 0;
+    for (int i = 1; i <= n; ++i) xm += X[i] / n, ym += Y[i] / n;
     for (int i = 1; i < n; ++i) {
         const double dx = X[i] - X[i + 1];
+        const double dy = Y[i] - Y[i + 1];
+        if (inclinadosAoLongo && std::fabs(dx) > 1 && std::fabs(dy) > 1) {
+            const double L = std::hypot(dx, dy);
+            const cad::Ponto e{-dx / L, -dy / L}, meio{(X[i] + X[i + 1]) / 2, (Y[i] + Y[i + 1]) / 2};
+            cad::Ponto nrm{-e.y, e.x};
+            if (cad::Produto(nrm, cad::Ponto{xm, ym} - meio) > 0) nrm = nrm * -1;
+            // Read from the left or from below, never upside down.
+            double angulo = std::atan2(e.y, e.x);
+            if (angulo > cad::Pi / 2 + 1e-9) angulo -= cad::Pi;
+            else if (angulo <= -cad::Pi / 2 + 1e-9) angulo += cad::Pi;
+            const cad::Ponto p = meio + nrm * (h + w / 2);
+            texto(i, L, p.x, p.y, 4, angulo);
+            continue;
+        }
         if (std::fabs(dx) > 1) {
             if (dx > 0)
                 texto(i, std::fabs(dx), X[i + 1] + std::fabs(dx) / 2, Y[i] + h + w / 2, 1, 0);  // above
             else
                 texto(i, std::fabs(dx), X[i] + std::fabs(dx) / 2, Y[i] - h - w / 2, 7, 0);  // below
         }
-        const double dy = Y[i] - Y[i + 1];
         if (std::fabs(dy) > 1) {
             if (dy > 0)
                 texto(i, std::fabs(dy), X[i] - h - w / 2, Y[i + 1] + std::fabs(dy) / 2, 4, cad::Pi / 2);

@@ -434,6 +434,20 @@ protected:
             const cad::Entidade* e = Entidade(r.dono);
             return e && e->camada == "Camada Tracejada";
         });
+        // A dimension of a view's own piece (the sloped corbel's construction bar shown apart)
+        // starts on that view: it is the view's own, and must keep clear of every other.
+        std::map<cad::Handle, cad::Handle> medida;
+        for (const cad::Cota* c : Todas<cad::Cota>())
+            for (const cad::Polilinha* p : Todas<cad::Polilinha>()) {
+                if (!p->dadosUsuario) continue;
+                auto vertice = [&](cad::Ponto q) {
+                    return std::any_of(p->vertices.begin(), p->vertices.end(),
+                                       [&](cad::Ponto v) { return cad::Distancia(v, q) < 1e-6; });
+                };
+                if (vertice(c->pontos[0]) && vertice(c->pontos[1])) medida[c->handle] = p->handle;
+            }
+        for (Risco& r : l.riscos)
+            if (const auto m = medida.find(r.dono); m != medida.end()) r.dono = m->second;
     }
 
     // The supports sheet: every label's length is the developed length of a drawn shape of its
@@ -696,6 +710,7 @@ TEST_F(FolhasGeradas, SeededBeamsReadClean) {
     }
     // The supports sheet's views stand apart from each other and from the elevations.
     EXPECT_EQ(cruzam["supports"].size(), 0u) << cruzamentos.str();
+    EXPECT_EQ(cruzam["corbels"].size(), 0u) << cruzamentos.str();
     const double s_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
     RecordProperty("seconds", std::to_string(s_));
 }
