@@ -66,9 +66,24 @@ QString RazaoProjetoConsolo(VereditoConsolo v) {
 }
 
 QString RazaoProjetoConsolo(const ResultadoConsolo& r) {
-    // The bend that does not fit names its role: the stitching, the vertical stirrups, the hangers.
-    if (r.Veredito == VereditoConsolo::DobraNaoCabe)
-        return TextoMensagem(r.PapelAusente == 8 ? 4727 : r.PapelAusente == 7 ? 4728 : 4726);
+    // The bend that does not fit names its role (the stitching, the vertical stirrups, the
+    // hangers, a support's horizontal bars, a corbel's construction bar) and the smaller bars of
+    // NBR 7480's series that bend within that width, or says that none does.
+    if (r.Veredito == VereditoConsolo::DobraNaoCabe) {
+        int chave = 4726;
+        switch (r.PapelAusente) {
+            case 6: chave = 4729; break;
+            case 7: chave = 4728; break;
+            case 8: chave = 4727; break;
+            case 10: chave = 4732; break;
+            default: break;
+        }
+        QStringList bitolas;
+        for (const double phi : r.BitolasQueDobram) bitolas << QLocale().toString(phi, 'g', 4);
+        return TextoMensagem(chave) + QStringLiteral("; ") +
+               (bitolas.isEmpty() ? TextoMensagem(4734)
+                                  : SubstituirValores(TextoMensagem(4733), bitolas.join(QStringLiteral(", "))));
+    }
     QString razao = RazaoProjetoConsolo(r.Veredito);
     // A tie refused for its bar or its room names the bars that would carry it.
     if (!r.TirantesQueCabem.empty()) {

@@ -86,6 +86,13 @@ CadHandle LadoConsolo::Barra(const std::vector<Ponto2>& pts, int tipo, double bi
     return h;
 }
 
+CadHandle LadoConsolo::BarraEstribo(double xl, double xr, double yd, double yu, double bitola, std::int32_t codigo,
+                                    bool folha) {
+    const std::vector<Ponto2> v = Estribo(xl, xr, yd, yu, Gancho(codigo, bitola));
+    const double raio = Raio(codigo, bitola);
+    return folha ? BarraFolha(v, 201, bitola, codigo, raio) : Barra(v, 201, bitola, codigo, raio, true);
+}
+
 CadHandle LadoConsolo::BarraFolha(const std::vector<Ponto2>& pts, int tipo, double bitola, std::int32_t codigo,
                                   double raio) {
     const CadHandle h = PoliFolha(pts, tipo);
@@ -157,8 +164,8 @@ std::vector<Ponto2> LadoConsolo::Laco(double xl, double xr, double yd, double yu
     return {{xl, yd}, {xr, yd}, {xr, yu}, {xl, yu}};
 }
 
-std::vector<Ponto2> LadoConsolo::Estribo(double xl, double xr, double yd, double yu) {
-    return {{xl + 5, yu - 0.7}, {xl, yu}, {xl, yd}, {xr, yd}, {xr, yu}, {xl, yu}, {xl + 0.7, yu - 5}};
+std::vector<Ponto2> LadoConsolo::Estribo(double xl, double xr, double yd, double yu, double gancho) {
+    return {{xl + gancho, yu - 0.7}, {xl, yu}, {xl, yd}, {xr, yd}, {xr, yu}, {xl, yu}, {xl + 0.7, yu - gancho}};
 }
 
 Ponto2 LadoConsolo::I(double x1, double y1, double x2, double y2) {

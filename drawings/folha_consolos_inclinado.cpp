@@ -40,8 +40,10 @@ void DesenharConsoloInclinado(LadoConsolo& k) {
     auto centroX = [&](double xl, double xr) { return k.X((xl + xr) / 2); };
 
     // 1. The construction bar along the tip and the underside, one at each face of the corbel.
+    // Its end along the top 5 cm long, or as long as its bend down the tip on its mandrel asks.
     const double o = dC / 2 + r, q = (dC / 2) / std::cos(theta);
-    const Ponto2 V1{c - 5 - o - dT, -o}, V2{c - o - dT, -o};
+    const double perna = PernaGancho(CodigoNecessario, k.fC, k.fyk, 3.14159265358979323846 / 2);
+    const Ponto2 V1{c - perna - o - dT, -o}, V2{c - o - dT, -o};
     Ponto2 V3 = k.I(V2.x, -o, V2.x, -o - 1);
     V3.y += q;
     Ponto2 V4 = k.I(-o, -1, -o, -2);
@@ -110,7 +112,7 @@ void DesenharConsoloInclinado(LadoConsolo& k) {
             forma = k.Barra(LadoConsolo::Laco(xl, xr, yd, yu), 201, k.fS, CodigoCostura, k.Raio(CodigoCostura, k.fS), false);
         } else {
             xl = -p + r - dS / 2, xr = c - r - dS / 2;
-            forma = k.Barra(LadoConsolo::Estribo(xl, xr, yd, yu), 201, k.fS, CodigoCostura, k.Raio(CodigoCostura, k.fS), true);
+            forma = k.BarraEstribo(xl, xr, yd, yu, k.fS, CodigoCostura);
         }
         k.Cotar(forma);
         const double L = CadPlineGetLength(forma) + (k.duplo ? 5 : 0);
@@ -151,7 +153,7 @@ void DesenharConsoloInclinado(LadoConsolo& k) {
         const std::int32_t codigoForma = bitola == b.Costura ? CodigoCostura : CodigoNecessario;
         const CadHandle forma = k.duplo
             ? k.Barra(LadoConsolo::Laco(xl, xr, yd, yu), 201, bitola, codigoForma, k.Raio(codigoForma, bitola), true)
-            : k.Barra(LadoConsolo::Estribo(xl, xr, yd, yu), 201, bitola, codigoForma, k.Raio(codigoForma, bitola), true);
+            : k.BarraEstribo(xl, xr, yd, yu, bitola, codigoForma);
         k.Cotar(forma);
         const double L = CadPlineGetLength(forma) + (k.duplo ? 5 : 0);
         k.Pesar(bitola, 1, L);
@@ -240,7 +242,7 @@ void DesenharConsoloInclinado(LadoConsolo& k) {
         k.Marca(MarcaN(m), x, yV + 0.64, 0, barra);
         const double yu = yL - 5, yd = yu - L;
         const CadHandle forma =
-            k.Barra(LadoConsolo::Estribo(xl, xr, yd, yu), 201, k.fV, CodigoVertical, k.Raio(CodigoVertical, k.fV), true);
+            k.BarraEstribo(xl, xr, yd, yu, k.fV, CodigoVertical);
         k.Cotar(forma);
         const double Lf = CadPlineGetLength(forma);
         k.Pesar(b.Vertical, 1, Lf);

@@ -101,7 +101,16 @@ struct LadoConsolo {
     void Cotar(CadHandle forma);
     // The open loop and the closed stirrup of the sheet's conventions (left frame).
     static std::vector<Ponto2> Laco(double xl, double xr, double yd, double yu);
-    static std::vector<Ponto2> Estribo(double xl, double xr, double yd, double yu);
+    // The stirrup's hooks `gancho` long (Gancho: 5 cm unless its bend needs more).
+    static std::vector<Ponto2> Estribo(double xl, double xr, double yd, double yu, double gancho = 5);
+    // The hook of a closed stirrup or loop of a role's bars (PernaGancho).
+    double Gancho(std::int32_t codigo, double bitolaMm) const {
+        return PernaGancho(codigo, bitolaMm, fyk, GiroGanchoEstribo);
+    }
+    // A closed stirrup of a role's bars, its hooks and bends on their mandrel (left frame,
+    // mirrored with its vertices taken backwards; with `folha`, already in sheet coordinates).
+    CadHandle BarraEstribo(double xl, double xr, double yd, double yu, double bitola, std::int32_t codigo,
+                           bool folha = false);
     // The cover line under the slope met by a line, into ix, iy (left frame).
     Ponto2 I(double x1, double y1, double x2, double y2);
     void Interrupcao(double x1, double x2, double y);

@@ -148,14 +148,14 @@ void DesenharConsoloRetangular(LadoConsolo& k) {
         k.Marca(construcaoPropria ? QStringLiteral("Constr.") : marcaCostura, 5, yC + 0.8, 0, bc);
 
         double xl = xs, xr = c - r, yu = std::min(yB - r, k.TopoVistas() - dS / 2), yd = yu - w + 2 * r + dS;
-        CadHandle forma = k.Barra(LadoConsolo::Estribo(xl, xr, yd, yu), 201, k.fS, CodigoCostura, k.Raio(CodigoCostura, k.fS), true);
+        CadHandle forma = k.BarraEstribo(xl, xr, yd, yu, k.fS, CodigoCostura);
         k.Cotar(forma);
         slot[CodigoCostura].Comprimento = CadPlineGetLength(forma);
         centro(slot[CodigoCostura], xl, xr, yd, yu);
         slot[CodigoCostura].Forma = forma;
         if (construcaoPropria) {
             xl = -p + r - dC, yu = yd - 1.6 * r, yd = yu - w + 2 * r + dC;
-            forma = k.Barra(LadoConsolo::Estribo(xl, xr, yd, yu), 201, k.fC, CodigoNecessario, k.Raio(CodigoNecessario, k.fC), true);
+            forma = k.BarraEstribo(xl, xr, yd, yu, k.fC, CodigoNecessario);
             k.Cotar(forma);
             slot[CodigoNecessario].Comprimento = CadPlineGetLength(forma);
             centro(slot[CodigoNecessario], xl, xr, yd, yu);
@@ -184,10 +184,10 @@ void DesenharConsoloRetangular(LadoConsolo& k) {
         // Shifted beside the right tip rather than mirrored: the hooks stay at the upper left.
         xl = k.l - c - w + qv;
         xr = xl + w - 2 * qv;
-        forma = k.BarraFolha(LadoConsolo::Estribo(xl, xr, yd, yu), 201, k.fV, CodigoVertical, k.Raio(CodigoVertical, k.fV));
+        forma = k.BarraEstribo(xl, xr, yd, yu, k.fV, CodigoVertical, true);
         slot[CodigoVertical].X = (xl + xr) / 2;
     } else {
-        forma = k.Barra(LadoConsolo::Estribo(xl, xr, yd, yu), 201, k.fV, CodigoVertical, k.Raio(CodigoVertical, k.fV), true);
+        forma = k.BarraEstribo(xl, xr, yd, yu, k.fV, CodigoVertical);
         slot[CodigoVertical].X = (xl + xr) / 2;
     }
     k.Cotar(forma);

@@ -47,6 +47,16 @@ void VestirBarra(CadHandle h, double bitola, std::int32_t codigo);
 // sheet writes is measured on its shapes drawn with these bends.
 double RaioEixoDobra(std::int32_t codigo, double bitola, double fyk);
 
+// The length (cm, corner to end) of a hook or end leg the sheets draw 5 cm long, for a bar of
+// `codigo` and `bitola` mm of steel `fyk` turning there by `giro` rad (a stirrup's hook drawn
+// along its side turns a little more than a right angle): long enough to hold its bend on the
+// mandrel, the bend's tangent ρ·tan(giro/2), and a straight end of 5φ past it (NBR 6118
+// 9.4.6.1, a stirrup hook's), never shorter than the 5 cm the sheets draw. A thick bar's 5 cm
+// leg could not hold its bend, which would be drawn tighter than its mandrel.
+double PernaGancho(std::int32_t codigo, double bitola, double fyk, double giro);
+// The turn of the sheets' stirrup hooks, drawn 5 cm along a side and 0.7 cm off it.
+constexpr double GiroGanchoEstribo = 1.5707963267948966 + 0.13909594148207133;  // π/2 + atan(0.7/5)
+
 // A measure of a drawing as a sheet writes it: what floating arithmetic leaves over on a
 // coordinate mirrored or shifted (a leg of 24.85 read off the right corbel as 24.849999999999994)
 // dropped first, at a millionth of a centimetre, then rounded to `casas` decimals (Arredonda).

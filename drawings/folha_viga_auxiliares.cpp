@@ -38,6 +38,11 @@ double RaioEixoDobra(std::int32_t codigo, double bitola, double fyk) {
     return (estribo ? RaioDobraEstriboCm(bitola, fyk) : RaioDobraBarraCm(bitola, fyk)) + bitola / 20;
 }
 
+double PernaGancho(std::int32_t codigo, double bitola, double fyk, double giro) {
+    const double tangente = RaioEixoDobra(codigo, bitola, fyk) * std::tan(giro / 2);
+    return std::max(5.0, tangente + 5 * bitola / 10);
+}
+
 CadHandle CarimboAvisos(EstadoDesenho& estado, CadHandle dwg, const QString& texto, double altura, double minima) {
     constexpr double QuartoPi = 3.1415926535897 / 4;
     CadRegen(dwg);

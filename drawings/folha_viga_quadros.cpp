@@ -78,9 +78,10 @@ void DesenharQuadrosFolhaViga(TracadoFolhaViga& s, const EntradaFolhaViga& e) {
     // Its stirrup, both hooks at the top left corner, and the stirrup's shape below it.
     const double c = cob - estribo / 20;
     const double x1 = xa + c, x2 = xb - c, y1 = c, y2 = h - c;
+    const double u = PernaGancho(codigo_barra::Estribo, estribo, v.Materiais.Fyk, GiroGanchoEstribo);
     CadClearVertices();
-    for (const cad::Ponto& p : {cad::Ponto{x1 + 5, y2 - 0.5}, {x1, y2}, {x1, y1}, {x2, y1}, {x2, y2}, {x1, y2},
-                                {x1 + 0.5, y2 - 5}})
+    for (const cad::Ponto& p : {cad::Ponto{x1 + u, y2 - 0.5}, {x1, y2}, {x1, y1}, {x2, y1}, {x2, y2}, {x1, y2},
+                                {x1 + 0.5, y2 - u}})
         CadAddVertex(p.x, p.y, 0);
     const CadHandle estriboSecao = CadAddPolyline(dwg, 201, 0);
     CadPlinePutRadius(estriboSecao, RaioEixoDobra(codigo_barra::Estribo, estribo, v.Materiais.Fyk));

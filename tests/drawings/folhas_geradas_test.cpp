@@ -9,7 +9,11 @@
 //     beams are drawn with a comma locale, half with a point locale);
 //   - one bar shape, one length: on the supports sheet every label's length is the developed
 //     length of a drawn shape of its bar, and two ends that mirror each other give one label
-//     per bar; on the corbels sheet a mark names one shape, and every shape has a number.
+//     per bar; on the corbels sheet a mark names one shape, and every shape has a number, and
+//     twin corbels (mirrored ends under one reaction) read alike, mark for mark;
+//   - the views of separate bars stand apart on the supports and corbels sheets;
+//   - every bend of every bar on the beam, supports and corbels sheets at least its mandrel
+//     (NBR 6118 9.4.2.3, dobras_mandril.h), none drawn tighter.
 // The beams are the ones the editor stores: a generated beam the editor's own checks refuse
 // (ValidarViga: no load, a seat narrower than the beam end it carries, …) is not drawn.
 // The rules the sheets follow are general: the seed is not tuned to them. The two beams of the
@@ -29,6 +33,7 @@
 #include "engine/viga_dimensiona.h"
 #include "engine/viga_esforcos.h"
 #include "platform/cad/entidades.h"
+#include "dobras_mandril.h"
 #include "projeto_desenhado.h"
 #include "sobreposicao.h"
 
@@ -303,6 +308,14 @@ protected:
                 cruzamentos << p.nome << " " << folha << ": " << m << "\n";
                 falha = true;
             }
+            // Every bend of every bar on its mandrel (NBR 6118 9.4.2.3), never drawn tighter.
+            const std::map<std::string, FolhaDobras> comBarras = {
+                {"beam", FolhaDobras::Viga}, {"supports", FolhaDobras::Apoios}, {"corbels", FolhaDobras::Consolos}};
+            if (const auto k = comBarras.find(folha); k != comBarras.end())
+                for (const std::string& m : DobrasApertadas(Doc(), k->second, p.viga.Materiais.Fyk)) {
+                    falhas << p.nome << " " << folha << ": " << m << "\n";
+                    falha = true;
+                }
             // A sheet with a fault is kept as a picture too, to be looked at.
             retratar = retratar || falha || colidem[folha].count(p.nome);
             for (const CaixaGirada& t : leitura.textos)
@@ -613,14 +626,20 @@ protected:
             if (me != md)
                 falhas << p.nome << " corbels: twin corbels marked " << ::testing::PrintToString(me) << " and "
                        << ::testing::PrintToString(md) << "\n";
-            // The lengths written on the shapes: the same texts left and right of the middle.
+            // The lengths written on the shapes: the same texts left and right of the middle (the
+            // steel table above the name box apart).
             std::multiset<std::string> le, ld;
             const double meio = (p.viga.CEc + f.OrigemConsoloDir - p.viga.CDc) / 2;
             const std::regex numero(R"(^\d+([.,]\d)?$)");
             for (const cad::Texto* t : Todas<cad::Texto>())
-                if (std::regex_match(t->texto, numero) && t->cor != 1 && t->insercao.y < 0)
+                if (std::regex_match(t->texto, numero) && t->cor != 1 && t->insercao.y < 10)  // under the table
                     (t->insercao.x < meio ? le : ld).insert(t->texto);
-            if (le != ld) falhas << p.nome << " corbels: twin corbels' shapes carry other lengths\n";
+            if (le != ld) {
+                falhas << p.nome << " corbels: twin corbels' shapes carry other lengths:";
+                for (const std::string& x : std::set<std::string>(le.begin(), le.end()))
+                    if (le.count(x) != ld.count(x)) falhas << " " << x << " " << le.count(x) << " to " << ld.count(x);
+                falhas << "\n";
+            }
         }
     }
 
@@ -756,6 +775,77 @@ TEST_F(FolhasGeradas, MirroredEndsOfCase1GiveOneLengthPerBar) {
     ConferirComprimentosApoios(*p, f, falhas);
     for (const std::string& m : Colisoes(LerFolha(Doc()), 0.02)) falhas << m << "\n";
     EXPECT_EQ(falhas.str(), "");
+}
+
+// Bars the generated set never draws: φ20 stirrups, hangers, vertical stirrups and a φ20
+// construction bar along a sloped corbel (their hooks and bends on table 9.2's 8φ and table
+// 9.1's 8φ mandrels: inner radii 8 cm), and horizontal bars across narrow webs (web 12 with
+// cover 4.5 and CA-60: the φ5 bar's legs 12 − 9 − 0.5 = 2.5 apart at their axes leave an inner
+// radius of 1.0 where table 9.1 asks 6φ/2 = 1.5; cover 5: 0.5 against 1.25). Each sheet either
+// bends every bar on its mandrel or is refused in words that name what does not bend.
+TEST_F(FolhasGeradas, ThickBarsAndNarrowWebsBendOnTheirMandrels) {
+    struct Caso {
+        const char* nome;
+        const char* json;
+        int recusaApoios;  // the Messages key the supports sheet's refusal names (0: drawn)
+    };
+    const Caso casos[] = {
+        {"thick", R"({"Comprimento":600,"CargaViga":10,"Cargas":[{"Tipo":2,"Ativa":true,"Valor":40,"Distancia":0}],
+            "TipoSecao":0,"SecaoConfirmada":{"b1":40,"h1":100},"Fck":30,"Fyk":500,"GamaE":1.4,"GamaC":1.4,
+            "GamaS":1.15,"ModuloEs":210000,"ModuloEc":25000,"Cobrimento":2.5,"Ferro1":20,"Ferro2":16,"Porta":10,
+            "Estribo":20,"Tirante":16,"Suspensao":20,"Costura":10,"Vertical":20,"Horizontal":5,"Necessario":20,
+            "ConsoleEsq":1,"ConsoleDir":1,"ApoioEsq":0,"ApoioDir":0,"CEb":40,"CEc":45,"CEh":45,"CEe":20,
+            "CElar":60,"CEalt":80,"CDb":40,"CDc":45,"CDh":45,"CDe":20,"CDlar":60,"CDalt":80,"AEb":40,"AEc":30,
+            "AEh":45,"AEa":55,"ADb":40,"ADc":30,"ADh":45,"ADa":55})", 0},
+        {"web12-cover4.5", R"({"Comprimento":300,"CargaViga":0.5,"Cargas":[{"Tipo":2,"Ativa":true,"Valor":3,
+            "Distancia":0}],"TipoSecao":0,"SecaoConfirmada":{"b1":12,"h1":40},"Fck":25,"Fyk":600,"GamaE":1.4,
+            "GamaC":1.4,"GamaS":1.15,"ModuloEs":210000,"ModuloEc":25000,"Cobrimento":4.5,"Ferro1":5,"Ferro2":5,
+            "Porta":5,"Estribo":5,"Horizontal":5,"Suspensao":5,"ConsoleEsq":2,"ConsoleDir":2,"ApoioEsq":1,
+            "ApoioDir":1,"AEb":12,"ADb":12,"AEa":40,"ADa":40,"AEh":0,"ADh":0})", 4729},
+        {"web12-cover5", R"({"Comprimento":300,"CargaViga":0.5,"Cargas":[{"Tipo":2,"Ativa":true,"Valor":3,
+            "Distancia":0}],"TipoSecao":0,"SecaoConfirmada":{"b1":12,"h1":40},"Fck":25,"Fyk":500,"GamaE":1.4,
+            "GamaC":1.4,"GamaS":1.15,"ModuloEs":210000,"ModuloEc":25000,"Cobrimento":5,"Ferro1":5,"Ferro2":5,
+            "Porta":5,"Estribo":5,"Horizontal":5,"Suspensao":5,"ConsoleEsq":2,"ConsoleDir":2,"ApoioEsq":1,
+            "ApoioDir":1,"AEb":12,"ADb":12,"AEa":40,"ADa":40,"AEh":0,"ADh":0})", 4728},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        std::optional<Projetada> p = Projetar(c.nome, probe::json::parse(c.json), fs::path(dados.path().toStdString()));
+        ASSERT_TRUE(p) << "the engine refused the beam";
+        std::ostringstream falhas;
+        const double fyk = p->viga.Materiais.Fyk;
+        auto dobras = [&](const char* folha, FolhaDobras k) {
+            for (const std::string& m : DobrasApertadas(Doc(), k, fyk)) falhas << folha << ": " << m << "\n";
+            CadRegen(dwg);
+            const double lado = std::max(CadGetExtentXmax(dwg) - CadGetExtentXmin(dwg),
+                                         CadGetExtentYmax(dwg) - CadGetExtentYmin(dwg));
+            Retratar((Artefatos() / (std::string(c.nome) + "-" + folha + ".png")).string(), 5,
+                     std::min(8.0, 3000 / (lado + 10)));
+        };
+        CadPurge(dwg, 0);
+        const EntradaFolhaViga ev = EntradaFolhaDoProjeto(p->viga, p->esforcos, p->projeto, p->ferragem, p->pastaDados);
+        const FolhaViga fv = DesenharFolhaViga(estado, dwg, 0, ev);
+        if (fv.Recusa == RecusaFolha::Nenhuma) dobras("beam", FolhaDobras::Viga);
+        else ADD_FAILURE() << c.nome << " beam sheet refused: " << fv.Mensagem.toStdString();
+        CadPurge(dwg, 0);
+        const EntradaFolhaApoios ea = EntradaFolhaApoiosDoProjeto(p->viga, p->esforcos, p->projeto.Preparacao, p->ferragem);
+        const FolhaApoios fa = DesenharFolhaApoios(estado, dwg, 0, ea);
+        if (fa.Recusa == RecusaApoios::Nenhuma) dobras("supports", FolhaDobras::Apoios);
+        // Refused in words: the bar that does not bend, and that no smaller bar of the series does.
+        EXPECT_EQ(fa.Recusa, c.recusaApoios ? RecusaApoios::ProjetoRecusado : RecusaApoios::Nenhuma);
+        if (c.recusaApoios) {
+            EXPECT_TRUE(fa.Mensagem.contains(TextoMensagem(c.recusaApoios))) << fa.Mensagem.toStdString();
+            EXPECT_TRUE(fa.Mensagem.contains(TextoMensagem(4734))) << fa.Mensagem.toStdString();
+        }
+        for (const bool duplo : {true, false}) {
+            CadPurge(dwg, 0);
+            EntradaFolhaConsolos ec = EntradaConsolosDoProjeto(p->viga, p->esforcos, p->projeto.Preparacao.Bitolas, p->ferragem);
+            ec.TemConsoleEsq = ec.TemConsoleDir = duplo;
+            const FolhaConsolos fc = DesenharFolhaConsolos(estado, dwg, 0, ec);
+            if (fc.Recusa == RecusaFolhaConsolos::Nenhuma) dobras(duplo ? "corbels" : "single corbels", FolhaDobras::Consolos);
+        }
+        EXPECT_EQ(falhas.str(), "");
+    }
 }
 
 // Case 2: a short beam (150 cm; also 250 cm, where the frames touched) with pocketed ends. The
