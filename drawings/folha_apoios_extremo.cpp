@@ -144,7 +144,10 @@ Vista PlantaN5(const TracadoApoios& s, const GeometriaExtremo& g) {
     // by side the two shapes' lengths stood between them, and which was which was a guess.
     double y2 = -(2 * s.cob + s.phiH / 10);
     if (!g.cheia) y2 = std::min(y2, BaseSecaoN4(s, g) - (s.cob + 6 * s.t));
-    const double y1 = g.cheia ? 1.5 * s.h + s.cob - s.b / 2 : y2 - w;
+    // At a full-height end, over the elevation beside the hangers' section, centred on 1.5·h,
+    // but a cover and a bar clear of the elevation's top however wide the web (centred there,
+    // a web wider than h + 2·cover took it down into the elevation).
+    const double y1 = g.cheia ? std::max(1.5 * s.h + s.cob - s.b / 2, s.h + 2 * s.cob + s.phiH / 10) : y2 - w;
     const double xs = g.cheia ? s.cob - s.phiH / 10 : g.c + s.cob - s.phiH / 10;
     if (g.cheia) y2 = y1 + w;
     const double L = g.LH;

@@ -848,6 +848,41 @@ TEST_F(FolhasGeradas, ThickBarsAndNarrowWebsBendOnTheirMandrels) {
     }
 }
 
+// Wide shallow beams (40 high, 40 to 90 wide) with a plain (full-height) end, beside another or
+// a recessed one: the horizontal bars' plan stood centred on 1.5·h, half the web's width down
+// from there, and ran into the elevation's top (h) as soon as the web was wider than h + 2·cover.
+// The views stand apart however wide the web.
+TEST_F(FolhasGeradas, WideShallowPlainEndsStandApart) {
+    for (const double b : {40.0, 60.0, 90.0})
+        for (const int direito : {2, 0}) {
+            SCOPED_TRACE(std::to_string(b) + " " + std::to_string(direito));
+            probe::json j = probe::json::parse(R"({"Comprimento":400,"CargaViga":3,"Cargas":[{"Tipo":2,"Ativa":true,
+                "Valor":10,"Distancia":0}],"TipoSecao":0,"SecaoConfirmada":{"b1":40,"h1":40},"Fck":25,"Fyk":500,
+                "GamaE":1.4,"GamaC":1.4,"GamaS":1.15,"ModuloEs":210000,"ModuloEc":25000,"Cobrimento":2.5,
+                "Ferro1":10,"Ferro2":10,"Costura":10,"Tirante":12.5,"ConsoleEsq":2,"ApoioEsq":1,"CEb":40,"CEc":20,"CEh":25,"CElar":40,"CEalt":40,
+                "CDb":40,"CDc":20,"CDh":25,"CDlar":40,"CDalt":40,"AEb":40,"AEc":20,"AEh":0,"AEa":40,
+                "ADb":40,"ADc":20})");
+            j["SecaoConfirmada"]["b1"] = b;
+            j["CargaViga"] = b * 40 * 0.0025;
+            for (const char* k : {"CEb", "CDb", "CElar", "CDlar", "AEb", "ADb"}) j[k] = b;
+            j["ConsoleDir"] = direito, j["ApoioDir"] = FiguraDoArranjo[direito];
+            j["ADh"] = direito == 2 ? 0.0 : 15.0, j["ADa"] = direito == 2 ? 40.0 : 25.0;
+            std::optional<Projetada> p =
+                Projetar("largo" + std::to_string(int(b)) + "-" + std::to_string(direito), j, fs::path(dados.path().toStdString()));
+            ASSERT_TRUE(p);
+            const EntradaFolhaApoios e = EntradaFolhaApoiosDoProjeto(p->viga, p->esforcos, p->projeto.Preparacao, p->ferragem);
+            const FolhaApoios f = DesenharFolhaApoios(estado, dwg, 0, e);
+            EXPECT_EQ(f.Recusa, RecusaApoios::Nenhuma) << f.Mensagem.toStdString();
+            const LeituraFolha l = LerFolha(Doc());
+            std::ostringstream falhas;
+            for (const std::string& m : CruzamentosVistas(l, 0.02)) falhas << m << "\n";
+            for (const std::string& m : Colisoes(l, 0)) falhas << m << "\n";
+            EXPECT_EQ(falhas.str(), "");
+            CadRegen(dwg);
+            Retratar((Artefatos() / (p->nome + "-supports.png")).string(), 5, 8);
+        }
+}
+
 // Case 2: a short beam (150 cm; also 250 cm, where the frames touched) with pocketed ends. The
 // steel table stood on the serviceability legend; the table now stands right of the legend's
 // measured width: the two frames apart, and nothing on the sheet on anything else.
