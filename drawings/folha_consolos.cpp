@@ -332,6 +332,9 @@ FolhaConsolos DesenharFolhaConsolos(EstadoDesenho& estado, CadHandle dwg, CadHan
         } else if (x.Projetado && ComBarras(x.Arranjo)) {
             DesenharConsoloRetangular(k);
             k.CentroApoio();
+        } else if (ComBarras(x.Arranjo)) {
+            // Refused: the corbel is drawn without bars, the stamp across the sheet says why.
+            k.ContornoSemBarras(x.Inclinado);
         }
     };
 

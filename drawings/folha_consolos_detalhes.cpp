@@ -199,6 +199,15 @@ void LadoConsolo::FacePilar(double yB) {
     CadEntityPutColor(canto, 253);
 }
 
+void LadoConsolo::ContornoSemBarras(bool inclinado) {
+    const double raiz = h + (inclinado ? e : 0), base = -raiz - 10;
+    Poli({{0, 10}, {0, 0}, {c, 0}, {c, -h}, {0, -raiz}, {0, base}}, 0, false);
+    Linha(-p, 10, -p, base);
+    Interrupcao(-p, 0, 10);
+    Interrupcao(-p, 0, base);
+    ext.BaseElevacao = base;
+}
+
 void LadoConsolo::CentroApoio() {
     const double x = c - c / 4, m = 0.6;
     Poli({{x, 0}, {x - m, 1}, {x + m, 1}, {x, 0}}, 0, false);

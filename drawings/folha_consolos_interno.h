@@ -119,6 +119,9 @@ struct LadoConsolo {
     // The column's outer face (x = -p) from 10 above the corbel's top down to yB, broken at
     // both ends, and the column's corner bar inside the cover (width 1.25, colour 253, no role).
     void FacePilar(double yB);
+    // A corbel the design refused: its outline and its column cut short, no bar (`inclinado`:
+    // its underside sloped by e).
+    void ContornoSemBarras(bool inclinado);
     // The highest a view's bar may reach under the elevation (its outer face): half a centimetre
     // below the lowest point of the break line that cuts the column short there (its zig-zag
     // dips a twentieth of the column's depth under the line). The views stand a cover under the

@@ -76,8 +76,9 @@ QString SeparadorDaFolha(QString texto, const QLocale& local);
 
 // The design warnings written diagonally (π/4) in colour 1 across the middle of a finished
 // sheet: `altura` high where that fits inside the drawing's extents, smaller (never under
-// `minima`) where it would not, so that the stamp does not enlarge the sheet and the zoom that
-// shows it whole (a long warning over a sheet without bars shrank the drawing to a corner).
+// `minima`) where it would not, its lines broken shorter where even that would not fit, so
+// that the stamp does not enlarge the sheet and the zoom that shows it whole (a long warning
+// over a sheet without bars shrank the drawing to a corner).
 CadHandle CarimboAvisos(EstadoDesenho& estado, CadHandle dwg, const QString& texto, double altura, double minima);
 
 // ---- Stirrup zones ---------------------------------------------------------------------

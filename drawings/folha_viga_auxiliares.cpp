@@ -43,6 +43,28 @@ double PernaGancho(std::int32_t codigo, double bitola, double fyk, double giro) 
     return std::max(5.0, tangente + 5 * bitola / 10);
 }
 
+namespace {
+
+// The lines of `texto` (CR LF apart) broken between words into lines of at most `largura`
+// characters (a word longer than that stands alone).
+QString QuebrarLinhas(const QString& texto, int largura) {
+    QStringList saida;
+    for (const QString& linha : texto.split(QStringLiteral("\r\n"))) {
+        QString atual;
+        for (const QString& palavra : linha.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (!atual.isEmpty() && atual.size() + 1 + palavra.size() > largura) {
+                saida << atual;
+                atual.clear();
+            }
+            atual += (atual.isEmpty() ? QString() : QStringLiteral(" ")) + palavra;
+        }
+        saida << atual;
+    }
+    return saida.join(QStringLiteral("\r\n"));
+}
+
+}  // namespace
+
 CadHandle CarimboAvisos(EstadoDesenho& estado, CadHandle dwg, const QString& texto, double altura, double minima) {
     constexpr double QuartoPi = 3.1415926535897 / 4;
     CadRegen(dwg);
@@ -50,12 +72,34 @@ CadHandle CarimboAvisos(EstadoDesenho& estado, CadHandle dwg, const QString& tex
     const double ymin = CadGetExtentYmin(dwg), ymax = CadGetExtentYmax(dwg);
     const cad::Ponto meio{(xmin + xmax) / 2, (ymin + ymax) / 2};
     // The stamp's extent at `altura`, turned; every measure of it scales with its height.
-    const cad::Caixa k = cad::DisporTexto(texto.toStdString(), meio, 4, altura, 1, QuartoPi, 0).caixa();
-    double fator = 1;
-    if (k.largura() > 0) fator = std::min(fator, (xmax - xmin) / k.largura());
-    if (k.altura() > 0) fator = std::min(fator, (ymax - ymin) / k.altura());
-    const double h = std::max(minima, altura * std::max(fator, 0.0));
-    const CadHandle t = CadAddText2(dwg, texto.toStdString(), meio.x, meio.y, 0, 4, h, 1, QuartoPi, 0);
+    auto caixa = [&](const QString& t, double h) {
+        return cad::DisporTexto(t.toStdString(), meio, 4, h, 1, QuartoPi, 0).caixa();
+    };
+    auto fator = [&](const QString& t) {
+        const cad::Caixa k = caixa(t, altura);
+        double f = 1;
+        if (k.largura() > 0) f = std::min(f, (xmax - xmin) / k.largura());
+        if (k.altura() > 0) f = std::min(f, (ymax - ymin) / k.altura());
+        return std::max(f, 0.0);
+    };
+    QString escrito = texto;
+    double h = std::max(minima, altura * fator(escrito));
+    // Too long to fit even at the least height (a sheet of little else, both ends refused): its
+    // lines broken shorter, into a block that stands inside the drawing, so that the zoom that
+    // shows the sheet whole is the drawing's.
+    if (altura * fator(escrito) < minima) {
+        int maior = 0;
+        for (const QString& l : texto.split(QStringLiteral("\r\n"))) maior = std::max(maior, static_cast<int>(l.size()));
+        double melhor = fator(escrito);
+        for (int largura = maior - 1; largura >= 12; --largura) {
+            const QString quebrado = QuebrarLinhas(texto, largura);
+            const double f = fator(quebrado);
+            if (f > melhor) melhor = f, escrito = quebrado;
+            if (altura * f >= minima) break;
+        }
+        h = std::max(minima, altura * melhor);
+    }
+    const CadHandle t = CadAddText2(dwg, escrito.toStdString(), meio.x, meio.y, 0, 4, h, 1, QuartoPi, 0);
     CadEntityPutColor(t, 1);
     estado.UltimaEntidade = t;
     return t;

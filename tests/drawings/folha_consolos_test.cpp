@@ -470,11 +470,13 @@ TEST_F(FolhaConsolosTeste, BothEndsWarningsReachTheSheetTagged) {
     EXPECT_TRUE(h.Esquerdo.NaoProjetado.endsWith(QStringLiteral("(barras demais)")));
 }
 
-// One corbel not designed: the right end draws nothing, and the two long lines of the stamp at
-// 3.2 would stand far past the left corbel, so that the window's view of the whole sheet showed
-// the drawing shrunk into a corner. The stamp is written smaller, inside the drawing's extents:
-// the sheet's extents are its drawing's. Neither corbel designed leaves the steel table alone,
-// 18 high: the stamp keeps the sheet's text height 0.8 rather than shrink past reading.
+// One corbel not designed, then neither: a refused corbel is drawn without bars (its outline
+// and its column cut short), and the stamp stands inside the drawing's extents, so that the
+// window's view of the whole sheet is the drawing's. Before, a refused corbel drew nothing: one
+// refused left the two long lines of the stamp at 3.2 far past the left corbel, and both refused
+// left the steel table alone (45.5 × 18), which no stamp of those lines at the sheet's text
+// height 0.8 fits: it set the zoom and shrank the drawing into a corner. A stamp too long for
+// the drawing even at 0.8 has its lines broken shorter until it fits.
 TEST_F(FolhaConsolosTeste, TheWarningStampDoesNotEnlargeTheSheet) {
     EntradaFolhaConsolos e = FixtureA();
     for (const bool ambos : {false, true}) {
@@ -491,21 +493,39 @@ TEST_F(FolhaConsolosTeste, TheWarningStampDoesNotEnlargeTheSheet) {
             (ent->handle == f.EntidadeAvisos ? carimbo : desenho).incluir(ent->caixa(Doc()));
         const auto* t = dynamic_cast<const cad::Texto*>(Entidade(f.EntidadeAvisos));
         ASSERT_TRUE(t);
-        if (ambos) {
-            EXPECT_DOUBLE_EQ(t->altura, 0.8);
-            continue;
-        }
-        EXPECT_LT(t->altura, 3.2);
-        EXPECT_GT(t->altura, 0.8);
+        EXPECT_GE(t->altura, 0.8);
+        EXPECT_LE(t->altura, 3.2);
         EXPECT_GE(carimbo.xmin, desenho.xmin - 1e-6);
         EXPECT_LE(carimbo.xmax, desenho.xmax + 1e-6);
         EXPECT_GE(carimbo.ymin, desenho.ymin - 1e-6);
         EXPECT_LE(carimbo.ymax, desenho.ymax + 1e-6);
+        // The refused corbel: no bar, its outline (right: column face at l = 91, c′ 25, h′ 36).
+        EXPECT_EQ(f.Direito.Barras, (std::array<std::int32_t, 11>{}));
+        EXPECT_EQ(Barras(consolos::CodigoTirante).empty(), ambos);
+        bool contorno = false;
+        for (const cad::Polilinha* p : Todas<cad::Polilinha>())
+            if (!p->dadosUsuario && p->vertices.size() == 6 && std::fabs(p->vertices[2].x - (91 - 25)) < 1e-9 &&
+                p->vertices[3].y == -36)
+                contorno = true;
+        EXPECT_TRUE(contorno);
     }
+    // Nothing else on the sheet (a long warning over a small drawing): its lines broken until
+    // the block fits at the least height or more.
+    CadPurge(dwg, 0);
+    CadAddRect(dwg, 0, 0, 0, 40, 20, 0);
+    const QString longo = QStringLiteral("Consolo esquerdo: não dimensionado; suas barras não foram desenhadas "
+                                         "(a costura não cabe na sua zona com os espaçamentos da NBR 9062)");
+    const auto* t = dynamic_cast<const cad::Texto*>(Entidade(CarimboAvisos(estado, dwg, longo, 3.2, 0.8)));
+    ASSERT_TRUE(t);
+    EXPECT_GE(t->altura, 0.8);
+    EXPECT_NE(t->texto.find("\r\n"), std::string::npos);
+    const cad::Caixa k = t->caixa(Doc());
+    EXPECT_GE(k.xmin, -20 - 1e-6);
+    EXPECT_LE(k.xmax, 20 + 1e-6);
+    EXPECT_GE(k.ymin, -10 - 1e-6);
+    EXPECT_LE(k.ymax, 10 + 1e-6);
 }
 
-// One decimal separator on the sheet: the side view's dimensions write the labels' separator,
-// a comma in Brazil, a point in the C locale (the dimension styles always wrote a comma).
 TEST_F(FolhaConsolosTeste, DimensionsAndLabelsShareTheDecimalSeparator) {
     for (const QLocale& local : {QLocale(QLocale::Portuguese, QLocale::Brazil), QLocale::c()}) {
         const char sep = local.decimalPoint().at(0).toLatin1(), outro = sep == ',' ? '.' : ',';
