@@ -398,8 +398,9 @@ FolhaConsolos DesenharFolhaConsolos(EstadoDesenho& estado, CadHandle dwg, CadHan
     texto(QStringLiteral("%1 x %2").arg(e.QuantidadePeca).arg(e.NomePeca), m, 4.5, 4);
 
     // Every mark, label and length clear of the others and of the bars before the warnings,
-    // which are a stamp across the finished sheet.
-    s.arranjo.Arrumar(dwg);
+    // which are a stamp across the finished sheet: a quarter of the text's height apart, so that
+    // the tags of bars packed close read one by one (a twentieth left "N3" touching "N1").
+    s.arranjo.Arrumar(dwg, 0.25);
     // A dimension whose text still stands on another text or a bar writes it clear, with a leader.
     SoltarTextosCotas(dwg, CotasDoDesenho(dwg));
 

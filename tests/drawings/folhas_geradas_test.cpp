@@ -393,6 +393,21 @@ protected:
             if (f.Recusa == RecusaFolhaConsolos::Nenhuma) {
                 ler("corbels", [&](LeituraFolha& l) { VistasDosConsolos(f, e.viga, l); });
                 ConferirMarcasConsolos(p, f, falhas);
+                // Bar tags read one by one: no two tags' ink nearer than a quarter of the text's
+                // height (0.2), never stacked touching ("N3" on "N1").
+                {
+                    const LeituraFolha l = LerFolha(Doc());
+                    const std::regex marca(R"(^(N\d+|Constr\.)$)");
+                    for (std::size_t i = 0; i < l.textos.size(); ++i)
+                        for (std::size_t j = i + 1; j < l.textos.size(); ++j) {
+                            const CaixaGirada& a = l.textos[i];
+                            const CaixaGirada& b = l.textos[j];
+                            if (!std::regex_match(a.texto, marca) || !std::regex_match(b.texto, marca)) continue;
+                            if (Sobrepoem(Recolhida(a, -0.1 + 1e-6), Recolhida(b, -0.1 + 1e-6)))
+                                falhas << p.nome << " corbels: tags \"" << a.texto << "\" at (" << a.c.x << ", " << a.c.y
+                                       << ") and \"" << b.texto << "\" at (" << b.c.x << ", " << b.c.y << ") touch\n";
+                        }
+                }
                 ConferirConsolosProjetados(Doc(), f, e.viga, e.bitolas, p.nome + " corbels", falhas);
                 if (clicar) ClicarTirante(p, e, falhas);
             }
