@@ -35,7 +35,7 @@ QString AvisosConsolos(const EntradaFolhaViga& e) {
             const std::int16_t arranjo = esquerda ? e.viga.ConsoleEsq : e.viga.ConsoleDir;
             if (arranjo >= 0 && arranjo <= 9)
                 linhas << extremo + QStringLiteral(": ") + texto(936) + QStringLiteral(" (") +
-                              RazaoProjetoConsolo(r.Veredito) + QLatin1Char(')');
+                              RazaoProjetoConsolo(r) + QLatin1Char(')');
             continue;
         }
         for (const AvisoConsolo& a : r.Avisos)

@@ -300,6 +300,17 @@ TEST_F(FolhaVigaTeste, DeflectionVerdictStartsWithTheCorbelWarnings) {
     };
     ASSERT_LE(e.viga.ConsoleDir, 9);
     EXPECT_EQ(Desenhar().TextoAvisos.toStdString(), "M934: M936 (altura útil nula)");
+    // A bar that does not bend within the width is named, as on the corbels sheet (the
+    // construction bar here, not the stitching the verdict alone named), with the smaller bars
+    // that would bend.
+    e.consolo = [](bool esquerda) {
+        ResultadoConsolo r;
+        if (!esquerda) r.Veredito = VereditoConsolo::DobraNaoCabe, r.PapelAusente = 10, r.BitolasQueDobram = {5, 6.3};
+        return r;
+    };
+    EXPECT_EQ(Desenhar().TextoAvisos, QStringLiteral("M934: M936 (") + TextoMensagem(4732) + QStringLiteral("; ") +
+                                          SubstituirValores(TextoMensagem(4733), QStringLiteral("5, 6.3")) +
+                                          QLatin1Char(')'));
     e.viga.ConsoleDir = 10;
     EXPECT_TRUE(Desenhar().TextoAvisos.isEmpty());
 }
