@@ -151,7 +151,8 @@ void NumerarMarcas(ExtremoFolhaConsolos& esq, ExtremoFolhaConsolos& dir, const Q
     auto chave = [](const ExtremoFolhaConsolos& x, const QString& marca) -> std::optional<Chave> {
         for (const RotuloConsolo& r : x.Rotulos)
             if (r.Marca == marca)
-                return Chave{r.Codigo, r.Bitola, ArredondaMedida(r.Comprimento, 1), x.Duplo, r.Descricao.toLower(), r.Forma};
+                return Chave{r.Codigo, r.Bitola, ArredondaMedida(r.Comprimento, 1),
+                             x.Duplo, r.Descricao.toLower(), r.Forma};
         return std::nullopt;
     };
     std::map<QString, std::optional<Chave>> daEsquerda;

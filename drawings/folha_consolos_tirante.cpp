@@ -127,9 +127,9 @@ double VistasTiranteSimples(LadoConsolo& k, double xa, double perna, double yTop
         const double ox = forma.Vao * std::cos(theta), oy = forma.Vao * std::sin(theta);
         const double txr = k.c - k.r - forma.Recuo - recuo, yu = y - k.r - oy, yd = yu - k.ancoragem;
         // The right corbel's view is the left one's mirror image.
-        const CadHandle h =
-            k.Barra({{txl, yd}, {txl, yu}, {txr, yu}, {txr + ox, yu + oy}, {txl + ox, yu + oy}, {txl + ox, yd + oy}}, 201,
-                    k.fT, CodigoTirante, rho, true);
+        const std::vector<Ponto2> vista = {{txl, yd}, {txl, yu}, {txr, yu},
+                                           {txr + ox, yu + oy}, {txl + ox, yu + oy}, {txl + ox, yd + oy}};
+        const CadHandle h = k.Barra(vista, 201, k.fT, CodigoTirante, rho, true);
         const double xRot = k.X((txl + txr + ox) / 2);
         // The sloped piece is the loop's tip: its length (the span) written along it.
         CotarSegmentosBarra(k.s.estado, k.s.dwg, h, 0.8, false, k.s.e.local, &k.s.arranjo, true);

@@ -89,7 +89,8 @@ CadHandle CarimboAvisos(EstadoDesenho& estado, CadHandle dwg, const QString& tex
     // shows the sheet whole is the drawing's.
     if (altura * fator(escrito) < minima) {
         int maior = 0;
-        for (const QString& l : texto.split(QStringLiteral("\r\n"))) maior = std::max(maior, static_cast<int>(l.size()));
+        for (const QString& l : texto.split(QStringLiteral("\r\n")))
+            maior = std::max(maior, static_cast<int>(l.size()));
         double melhor = fator(escrito);
         for (int largura = maior - 1; largura >= 12; --largura) {
             const QString quebrado = QuebrarLinhas(texto, largura);

@@ -109,8 +109,9 @@ ResultadoConsolo DimensionaConsolo(bool esquerda, bool consolo, const Viga& viga
         // The smaller bars of the series that bend on their mandrel within the same width.
         const double phi = PapelBitola(bitolas, r.PapelAusente);
         const bool estribo = r.PapelAusente == 7 || r.PapelAusente == 8;
+        const Materiais& m = viga.Materiais;
         for (const double d : SerieNbr7480)
-            if (d < phi - 1e-9 && DobraCabeNaLargura(r.LarguraLaco, viga.Materiais.Cobrimento, d, viga.Materiais.Fyk, estribo))
+            if (d < phi - 1e-9 && DobraCabeNaLargura(r.LarguraLaco, m.Cobrimento, d, m.Fyk, estribo))
                 r.BitolasQueDobram.push_back(d);
         return r;
     }

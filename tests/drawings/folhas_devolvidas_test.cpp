@@ -99,7 +99,8 @@ TEST_F(FolhasGeradas, ThickBarsAndNarrowWebsBendOnTheirMandrels) {
         if (fv.Recusa == RecusaFolha::Nenhuma) dobras("beam", FolhaDobras::Viga);
         else ADD_FAILURE() << c.nome << " beam sheet refused: " << fv.Mensagem.toStdString();
         CadPurge(dwg, 0);
-        const EntradaFolhaApoios ea = EntradaFolhaApoiosDoProjeto(p->viga, p->esforcos, p->projeto.Preparacao, p->ferragem);
+        const EntradaFolhaApoios ea =
+            EntradaFolhaApoiosDoProjeto(p->viga, p->esforcos, p->projeto.Preparacao, p->ferragem);
         const FolhaApoios fa = DesenharFolhaApoios(estado, dwg, 0, ea);
         if (fa.Recusa == RecusaApoios::Nenhuma) dobras("supports", FolhaDobras::Apoios);
         // Refused in words: the bar that does not bend, and that no smaller bar of the series does.
@@ -110,10 +111,12 @@ TEST_F(FolhasGeradas, ThickBarsAndNarrowWebsBendOnTheirMandrels) {
         }
         for (const bool duplo : {true, false}) {
             CadPurge(dwg, 0);
-            EntradaFolhaConsolos ec = EntradaConsolosDoProjeto(p->viga, p->esforcos, p->projeto.Preparacao.Bitolas, p->ferragem);
+            EntradaFolhaConsolos ec =
+                EntradaConsolosDoProjeto(p->viga, p->esforcos, p->projeto.Preparacao.Bitolas, p->ferragem);
             ec.TemConsoleEsq = ec.TemConsoleDir = duplo;
             const FolhaConsolos fc = DesenharFolhaConsolos(estado, dwg, 0, ec);
-            if (fc.Recusa == RecusaFolhaConsolos::Nenhuma) dobras(duplo ? "corbels" : "single corbels", FolhaDobras::Consolos);
+            if (fc.Recusa == RecusaFolhaConsolos::Nenhuma)
+                dobras(duplo ? "corbels" : "single corbels", FolhaDobras::Consolos);
         }
         EXPECT_EQ(falhas.str(), "");
     }
@@ -130,7 +133,8 @@ TEST_F(FolhasGeradas, WideShallowPlainEndsStandApart) {
             probe::json j = probe::json::parse(R"({"Comprimento":400,"CargaViga":3,"Cargas":[{"Tipo":2,"Ativa":true,
                 "Valor":10,"Distancia":0}],"TipoSecao":0,"SecaoConfirmada":{"b1":40,"h1":40},"Fck":25,"Fyk":500,
                 "GamaE":1.4,"GamaC":1.4,"GamaS":1.15,"ModuloEs":210000,"ModuloEc":25000,"Cobrimento":2.5,
-                "Ferro1":10,"Ferro2":10,"Costura":10,"Tirante":12.5,"ConsoleEsq":2,"ApoioEsq":1,"CEb":40,"CEc":20,"CEh":25,"CElar":40,"CEalt":40,
+                "Ferro1":10,"Ferro2":10,"Costura":10,"Tirante":12.5,"ConsoleEsq":2,"ApoioEsq":1,"CEb":40,"CEc":20,
+                "CEh":25,"CElar":40,"CEalt":40,
                 "CDb":40,"CDc":20,"CDh":25,"CDlar":40,"CDalt":40,"AEb":40,"AEc":20,"AEh":0,"AEa":40,
                 "ADb":40,"ADc":20})");
             j["SecaoConfirmada"]["b1"] = b;
@@ -138,8 +142,8 @@ TEST_F(FolhasGeradas, WideShallowPlainEndsStandApart) {
             for (const char* k : {"CEb", "CDb", "CElar", "CDlar", "AEb", "ADb"}) j[k] = b;
             j["ConsoleDir"] = direito, j["ApoioDir"] = FiguraDoArranjo[direito];
             j["ADh"] = direito == 2 ? 0.0 : 15.0, j["ADa"] = direito == 2 ? 40.0 : 25.0;
-            std::optional<Projetada> p =
-                Projetar("largo" + std::to_string(int(b)) + "-" + std::to_string(direito), j, fs::path(dados.path().toStdString()));
+            const std::string nome = "largo" + std::to_string(int(b)) + "-" + std::to_string(direito);
+            std::optional<Projetada> p = Projetar(nome, j, fs::path(dados.path().toStdString()));
             ASSERT_TRUE(p);
             const EntradaFolhaApoios e = EntradaFolhaApoiosDoProjeto(p->viga, p->esforcos, p->projeto.Preparacao, p->ferragem);
             const FolhaApoios f = DesenharFolhaApoios(estado, dwg, 0, e);
