@@ -28,7 +28,7 @@ CadHandle Polilinha(CadHandle dwg, const Pontos& v, int tipo) {
 }
 
 // Developed length of one bar as the sheet writes it: one decimal.
-double UmaCasa(double comprimento) { return Arredonda(comprimento, 1); }
+double UmaCasa(double comprimento) { return ArredondaMedida(comprimento, 1); }
 
 // ---- The views, in drawn coordinates ---------------------------------------------------
 
@@ -112,16 +112,17 @@ double BaseSecaoN4(const TracadoApoios& s, const GeometriaExtremo& g) {
 Vista SecaoN4(const TracadoApoios& s, const GeometriaExtremo& g) {
     const double k = s.cob - s.phiV / 20, y2 = g.e - s.cob, y1 = y2 - (g.a - 2 * k);
     const double t = s.t;
+    const double u = PernaGancho(codigo_barra_apoio::Vertical, s.phiV, s.fyk, GiroGanchoEstribo);
     if (g.esquerdo) {
         const double x2 = g.c - s.cob, x1 = x2 - (g.larguraVistas - 2 * k);
-        return {{{x1 + 5, y2 - 0.5}, {x1, y2}, {x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1 + 0.5, y2 - 5}},
+        return {{{x1 + u, y2 - 0.5}, {x1, y2}, {x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1 + 0.5, y2 - u}},
                 {x1, y1 - s.cob - 2 * t}};
     }
     // The left end's section mirrored (its vertices taken backwards, so that the lengths stand
     // on the same sides): both hooks point into the stirrup, and a nib like the left one gives
     // its bars the left one's length.
     const double x2 = g.xR - (g.c - s.cob), x1 = x2 + (g.larguraVistas - 2 * k);
-    return {{{x1 - 0.5, y2 - 5}, {x1, y2}, {x2, y2}, {x2, y1}, {x1, y1}, {x1, y2}, {x1 - 5, y2 - 0.5}},
+    return {{{x1 - 0.5, y2 - u}, {x1, y2}, {x2, y2}, {x2, y1}, {x1, y1}, {x1, y2}, {x1 - u, y2 - 0.5}},
             {x2, y1 - s.cob - 2 * t}};
 }
 
@@ -132,7 +133,8 @@ Vista SecaoN3(const TracadoApoios& s, const GeometriaExtremo& g) {
     // stitching bars'), a cover and room for its own dimension clear of their open ends.
     const double x1 = (g.cheia ? g.LH : std::max(g.LT, g.LC)) + FolgaVistas(s), x2 = x1 + s.b - 2 * k;
     const double y1 = s.h + s.cob, y2 = y1 + s.h - 2 * k;
-    return {{{x2 + 0.7, y2 - 5}, {x2, y2}, {x1, y2}, {x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1 - 0.7, y2 - 5}},
+    const double u = PernaGancho(codigo_barra_apoio::Suspensao, s.phiS, s.fyk, GiroGanchoEstribo);
+    return {{{x2 + 0.7, y2 - u}, {x2, y2}, {x1, y2}, {x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1 - 0.7, y2 - u}},
             {(x1 + x2) / 2, (y1 + y2) / 2}};
 }
 
@@ -142,7 +144,10 @@ Vista PlantaN5(const TracadoApoios& s, const GeometriaExtremo& g) {
     // by side the two shapes' lengths stood between them, and which was which was a guess.
     double y2 = -(2 * s.cob + s.phiH / 10);
     if (!g.cheia) y2 = std::min(y2, BaseSecaoN4(s, g) - (s.cob + 6 * s.t));
-    const double y1 = g.cheia ? 1.5 * s.h + s.cob - s.b / 2 : y2 - w;
+    // At a full-height end, over the elevation beside the hangers' section, centred on 1.5·h,
+    // but a cover and a bar clear of the elevation's top however wide the web (centred there,
+    // a web wider than h + 2·cover took it down into the elevation).
+    const double y1 = g.cheia ? std::max(1.5 * s.h + s.cob - s.b / 2, s.h + 2 * s.cob + s.phiH / 10) : y2 - w;
     const double xs = g.cheia ? s.cob - s.phiH / 10 : g.c + s.cob - s.phiH / 10;
     if (g.cheia) y2 = y1 + w;
     const double L = g.LH;

@@ -66,9 +66,24 @@ QString RazaoProjetoConsolo(VereditoConsolo v) {
 }
 
 QString RazaoProjetoConsolo(const ResultadoConsolo& r) {
-    // The bend that does not fit names its role: the stitching, the vertical stirrups, the hangers.
-    if (r.Veredito == VereditoConsolo::DobraNaoCabe)
-        return TextoMensagem(r.PapelAusente == 8 ? 4727 : r.PapelAusente == 7 ? 4728 : 4726);
+    // The bend that does not fit names its role (the stitching, the vertical stirrups, the
+    // hangers, a support's horizontal bars, a corbel's construction bar) and the smaller bars of
+    // NBR 7480's series that bend within that width, or says that none does.
+    if (r.Veredito == VereditoConsolo::DobraNaoCabe) {
+        int chave = 4726;
+        switch (r.PapelAusente) {
+            case 6: chave = 4729; break;
+            case 7: chave = 4728; break;
+            case 8: chave = 4727; break;
+            case 10: chave = 4732; break;
+            default: break;
+        }
+        QStringList bitolas;
+        for (const double phi : r.BitolasQueDobram) bitolas << QLocale().toString(phi, 'g', 4);
+        return TextoMensagem(chave) + QStringLiteral("; ") +
+               (bitolas.isEmpty() ? TextoMensagem(4734)
+                                  : SubstituirValores(TextoMensagem(4733), bitolas.join(QStringLiteral(", "))));
+    }
     QString razao = RazaoProjetoConsolo(r.Veredito);
     // A tie refused for its bar or its room names the bars that would carry it.
     if (!r.TirantesQueCabem.empty()) {
@@ -136,7 +151,8 @@ void NumerarMarcas(ExtremoFolhaConsolos& esq, ExtremoFolhaConsolos& dir, const Q
     auto chave = [](const ExtremoFolhaConsolos& x, const QString& marca) -> std::optional<Chave> {
         for (const RotuloConsolo& r : x.Rotulos)
             if (r.Marca == marca)
-                return Chave{r.Codigo, r.Bitola, Arredonda(r.Comprimento, 1), x.Duplo, r.Descricao.toLower(), r.Forma};
+                return Chave{r.Codigo, r.Bitola, ArredondaMedida(r.Comprimento, 1),
+                             x.Duplo, r.Descricao.toLower(), r.Forma};
         return std::nullopt;
     };
     std::map<QString, std::optional<Chave>> daEsquerda;
@@ -310,12 +326,16 @@ FolhaConsolos DesenharFolhaConsolos(EstadoDesenho& estado, CadHandle dwg, CadHan
             // The column alone, the beam end resting on its top: no bar.
             k.Poli({{-k.p, -k.H}, {-k.p, 0}, {0, 0}, {0, -k.H}}, 201, false);
             k.Interrupcao(-k.p, 0, -k.H);
+            x.BaseElevacao = -k.H;
         } else if (x.Projetado && x.Inclinado) {
             DesenharConsoloInclinado(k);
             k.CentroApoio();
         } else if (x.Projetado && ComBarras(x.Arranjo)) {
             DesenharConsoloRetangular(k);
             k.CentroApoio();
+        } else if (ComBarras(x.Arranjo)) {
+            // Refused: the corbel is drawn without bars, the stamp across the sheet says why.
+            k.ContornoSemBarras(x.Inclinado);
         }
     };
 
@@ -379,8 +399,9 @@ FolhaConsolos DesenharFolhaConsolos(EstadoDesenho& estado, CadHandle dwg, CadHan
     texto(QStringLiteral("%1 x %2").arg(e.QuantidadePeca).arg(e.NomePeca), m, 4.5, 4);
 
     // Every mark, label and length clear of the others and of the bars before the warnings,
-    // which are a stamp across the finished sheet.
-    s.arranjo.Arrumar(dwg);
+    // which are a stamp across the finished sheet: a quarter of the text's height apart, so that
+    // the tags of bars packed close read one by one (a twentieth left "N3" touching "N1").
+    s.arranjo.Arrumar(dwg, 0.25);
     // A dimension whose text still stands on another text or a bar writes it clear, with a leader.
     SoltarTextosCotas(dwg, CotasDoDesenho(dwg));
 

@@ -75,6 +75,10 @@ struct ExtremoFolhaConsolos {
     bool Projetado = false;          // the design answered with areas (drawn with bars)
     ResultadoConsolo Projeto;
     double w = 0, p = 0;             // cm, shape width and column depth behind the corbel
+    // cm, the y of the elevation's lowest line (where its column is cut short): the elevation
+    // spans the column's depth and the corbel from there up to 10 above the corbel's top; the
+    // views of the bars stand apart from it.
+    double BaseElevacao = 0;
     std::int16_t nT = 0, nS = 0, nV = 0;  // tie, stitching and vertical bars counted from the areas
     // Bars drawn in the elevation per role code (index 5, 8, 9, 10).
     std::array<std::int32_t, 11> Barras{};

@@ -86,6 +86,13 @@ CadHandle LadoConsolo::Barra(const std::vector<Ponto2>& pts, int tipo, double bi
     return h;
 }
 
+CadHandle LadoConsolo::BarraEstribo(double xl, double xr, double yd, double yu, double bitola, std::int32_t codigo,
+                                    bool folha) {
+    const std::vector<Ponto2> v = Estribo(xl, xr, yd, yu, Gancho(codigo, bitola));
+    const double raio = Raio(codigo, bitola);
+    return folha ? BarraFolha(v, 201, bitola, codigo, raio) : Barra(v, 201, bitola, codigo, raio, true);
+}
+
 CadHandle LadoConsolo::BarraFolha(const std::vector<Ponto2>& pts, int tipo, double bitola, std::int32_t codigo,
                                   double raio) {
     const CadHandle h = PoliFolha(pts, tipo);
@@ -117,7 +124,7 @@ CadHandle LadoConsolo::Rotulo(std::int32_t codigo, std::int32_t quantidade, cons
         for (int i = 0; i < n; ++i) {
             double xb = 0, yb = 0, zb = 0;
             CadPlineGetVer(forma, i, xb, yb, zb);
-            if (i > 0) r.Forma.push_back(std::lround(10 * std::hypot(xb - xa, yb - ya)));
+            if (i > 0) r.Forma.push_back(std::lround(ArredondaMedida(10 * std::hypot(xb - xa, yb - ya), 6)));
             xa = xb, ya = yb;
         }
         // A shape mirrored with its vertices taken backwards is the same shape.
@@ -146,7 +153,7 @@ CadHandle LadoConsolo::Rotulo(std::int32_t codigo, std::int32_t quantidade, cons
 }
 
 void LadoConsolo::Pesar(double bitola, std::int32_t quantidade, double comprimento) {
-    s.consumo.Somar(bitola, quantidade * Arredonda(comprimento, 1));
+    s.consumo.Somar(bitola, quantidade * ArredondaMedida(comprimento, 1));
 }
 
 void LadoConsolo::Cotar(CadHandle forma) {
@@ -157,8 +164,8 @@ std::vector<Ponto2> LadoConsolo::Laco(double xl, double xr, double yd, double yu
     return {{xl, yd}, {xr, yd}, {xr, yu}, {xl, yu}};
 }
 
-std::vector<Ponto2> LadoConsolo::Estribo(double xl, double xr, double yd, double yu) {
-    return {{xl + 5, yu - 0.7}, {xl, yu}, {xl, yd}, {xr, yd}, {xr, yu}, {xl, yu}, {xl + 0.7, yu - 5}};
+std::vector<Ponto2> LadoConsolo::Estribo(double xl, double xr, double yd, double yu, double gancho) {
+    return {{xl + gancho, yu - 0.7}, {xl, yu}, {xl, yd}, {xr, yd}, {xr, yu}, {xl, yu}, {xl + 0.7, yu - gancho}};
 }
 
 Ponto2 LadoConsolo::I(double x1, double y1, double x2, double y2) {
@@ -190,6 +197,15 @@ void LadoConsolo::FacePilar(double yB) {
     const CadHandle canto = Poli({{-p + r + 0.625, 7.5}, {-p + r + 0.625, yB + 5}}, 0, false);
     CadPlinePutWidth(canto, 1.25);
     CadEntityPutColor(canto, 253);
+}
+
+void LadoConsolo::ContornoSemBarras(bool inclinado) {
+    const double raiz = h + (inclinado ? e : 0), base = -raiz - 10;
+    Poli({{0, 10}, {0, 0}, {c, 0}, {c, -h}, {0, -raiz}, {0, base}}, 0, false);
+    Linha(-p, 10, -p, base);
+    Interrupcao(-p, 0, 10);
+    Interrupcao(-p, 0, base);
+    ext.BaseElevacao = base;
 }
 
 void LadoConsolo::CentroApoio() {

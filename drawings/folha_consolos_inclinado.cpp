@@ -40,8 +40,10 @@ void DesenharConsoloInclinado(LadoConsolo& k) {
     auto centroX = [&](double xl, double xr) { return k.X((xl + xr) / 2); };
 
     // 1. The construction bar along the tip and the underside, one at each face of the corbel.
+    // Its end along the top 5 cm long, or as long as its bend down the tip on its mandrel asks.
     const double o = dC / 2 + r, q = (dC / 2) / std::cos(theta);
-    const Ponto2 V1{c - 5 - o - dT, -o}, V2{c - o - dT, -o};
+    const double perna = PernaGancho(CodigoNecessario, k.fC, k.fyk, 3.14159265358979323846 / 2);
+    const Ponto2 V1{c - perna - o - dT, -o}, V2{c - o - dT, -o};
     Ponto2 V3 = k.I(V2.x, -o, V2.x, -o - 1);
     V3.y += q;
     Ponto2 V4 = k.I(-o, -1, -o, -2);
@@ -72,6 +74,7 @@ void DesenharConsoloInclinado(LadoConsolo& k) {
     if (k.duplo) {
         k.Poli({{-p, 10}, {-p, -h - e - 10}}, 0, false);
         k.Poli({{0, 10}, {0, 0}, {c, 0}, {c, -h}, {0, -h - e}, {0, -h - e - 10}}, 0, false);
+        k.ext.BaseElevacao = -h - e - 10;
         k.Interrupcao(-p, 0, 10);
         k.Interrupcao(-p, 0, -h - e - 10);
         for (int i = 0; i < nCamadas; ++i) {
@@ -80,7 +83,7 @@ void DesenharConsoloInclinado(LadoConsolo& k) {
             MarcarCamadaTirante(k, i, b, yT(i));
         }
         // The ties in plan, each loop shape labelled and weighed there.
-        yL = PlantasTiranteDuplo(k, -h - e - 12);
+        yL = PlantasTiranteDuplo(k, std::min(-h - e - 12, k.TopoVistas() - dT / 2));
     } else {
         const double ell = k.ancoragem;
         for (int i = 0; i < nCamadas; ++i) {
@@ -93,7 +96,9 @@ void DesenharConsoloInclinado(LadoConsolo& k) {
         yB = std::min(yT(nCamadas - 1) - ell - 5, -(h + e + 5));
         k.Poli({{0, 10}, {0, 0}, {c, 0}, {c, -h}, {0, -h - e}, {0, yB}}, 0, false);
         k.FacePilar(yB);
-        yL = yB;
+        k.ext.BaseElevacao = yB;
+        // The first shape 5 under the elevation (its bar's face clear of the break line).
+        yL = std::min(yB, k.TopoVistas() + 5 - std::max(dS, dC) / 2);
     }
 
     // The shape of the g stitching bars above the slope, labelled and weighed as a group.
@@ -107,7 +112,7 @@ void DesenharConsoloInclinado(LadoConsolo& k) {
             forma = k.Barra(LadoConsolo::Laco(xl, xr, yd, yu), 201, k.fS, CodigoCostura, k.Raio(CodigoCostura, k.fS), false);
         } else {
             xl = -p + r - dS / 2, xr = c - r - dS / 2;
-            forma = k.Barra(LadoConsolo::Estribo(xl, xr, yd, yu), 201, k.fS, CodigoCostura, k.Raio(CodigoCostura, k.fS), true);
+            forma = k.BarraEstribo(xl, xr, yd, yu, k.fS, CodigoCostura);
         }
         k.Cotar(forma);
         const double L = CadPlineGetLength(forma) + (k.duplo ? 5 : 0);
@@ -148,7 +153,7 @@ void DesenharConsoloInclinado(LadoConsolo& k) {
         const std::int32_t codigoForma = bitola == b.Costura ? CodigoCostura : CodigoNecessario;
         const CadHandle forma = k.duplo
             ? k.Barra(LadoConsolo::Laco(xl, xr, yd, yu), 201, bitola, codigoForma, k.Raio(codigoForma, bitola), true)
-            : k.Barra(LadoConsolo::Estribo(xl, xr, yd, yu), 201, bitola, codigoForma, k.Raio(codigoForma, bitola), true);
+            : k.BarraEstribo(xl, xr, yd, yu, bitola, codigoForma);
         k.Cotar(forma);
         const double L = CadPlineGetLength(forma) + (k.duplo ? 5 : 0);
         k.Pesar(bitola, 1, L);
@@ -157,9 +162,12 @@ void DesenharConsoloInclinado(LadoConsolo& k) {
         if (k.duplo) k.MarcaCorte(-p / 2, 10, yL);
 
         if (ultima) {
-            // The construction bar again, moved down among the shapes, with five dimensions.
+            // The construction bar again, with five dimensions: moved down under its U-bar's
+            // shape (the room of that shape's lengths and of its own top dimension between them),
+            // and away from the middle, its dimensions clear of the vertical stirrups' shapes
+            // there. Beside the U-bar it ran through that shape.
             vistaLateral = true;
-            CadEntityMove(copia, 0, r + yu + dC / 2, 0);
+            CadEntityMove(copia, k.A(-5), yd - 6 + o, 0);
             const double Lc = CadPlineGetLength(copia);
             LerVerticesPolilinha(s.estado, copia, false);
             const auto& VX = s.estado.VertX;
@@ -200,7 +208,7 @@ void DesenharConsoloInclinado(LadoConsolo& k) {
             }
             if (!k.duplo) {
                 CadUpdate(s.dwg);
-                yB = CadEntityGetBottom(copia) - 5;
+                yB = CadEntityGetBottom(copia) - 7;  // its dimensions underneath
             }
         }
     }
@@ -234,7 +242,7 @@ void DesenharConsoloInclinado(LadoConsolo& k) {
         k.Marca(MarcaN(m), x, yV + 0.64, 0, barra);
         const double yu = yL - 5, yd = yu - L;
         const CadHandle forma =
-            k.Barra(LadoConsolo::Estribo(xl, xr, yd, yu), 201, k.fV, CodigoVertical, k.Raio(CodigoVertical, k.fV), true);
+            k.BarraEstribo(xl, xr, yd, yu, k.fV, CodigoVertical);
         k.Cotar(forma);
         const double Lf = CadPlineGetLength(forma);
         k.Pesar(b.Vertical, 1, Lf);

@@ -101,7 +101,16 @@ struct LadoConsolo {
     void Cotar(CadHandle forma);
     // The open loop and the closed stirrup of the sheet's conventions (left frame).
     static std::vector<Ponto2> Laco(double xl, double xr, double yd, double yu);
-    static std::vector<Ponto2> Estribo(double xl, double xr, double yd, double yu);
+    // The stirrup's hooks `gancho` long (Gancho: 5 cm unless its bend needs more).
+    static std::vector<Ponto2> Estribo(double xl, double xr, double yd, double yu, double gancho = 5);
+    // The hook of a closed stirrup or loop of a role's bars (PernaGancho).
+    double Gancho(std::int32_t codigo, double bitolaMm) const {
+        return PernaGancho(codigo, bitolaMm, fyk, GiroGanchoEstribo);
+    }
+    // A closed stirrup of a role's bars, its hooks and bends on their mandrel (left frame,
+    // mirrored with its vertices taken backwards; with `folha`, already in sheet coordinates).
+    CadHandle BarraEstribo(double xl, double xr, double yd, double yu, double bitola, std::int32_t codigo,
+                           bool folha = false);
     // The cover line under the slope met by a line, into ix, iy (left frame).
     Ponto2 I(double x1, double y1, double x2, double y2);
     void Interrupcao(double x1, double x2, double y);
@@ -110,6 +119,14 @@ struct LadoConsolo {
     // The column's outer face (x = -p) from 10 above the corbel's top down to yB, broken at
     // both ends, and the column's corner bar inside the cover (width 1.25, colour 253, no role).
     void FacePilar(double yB);
+    // A corbel the design refused: its outline and its column cut short, no bar (`inclinado`:
+    // its underside sloped by e).
+    void ContornoSemBarras(bool inclinado);
+    // The highest a view's bar may reach under the elevation (its outer face): half a centimetre
+    // below the lowest point of the break line that cuts the column short there (its zig-zag
+    // dips a twentieth of the column's depth under the line). The views stand a cover under the
+    // line itself where that is lower.
+    double TopoVistas() const { return ext.BaseElevacao - 0.05 * p - 0.5; }
     // The bearing the design assumed on the corbel's top: a mark at its centre, c/4 from the tip,
     // and the note of its distance from the tip above it.
     void CentroApoio();
@@ -129,6 +146,11 @@ void MarcarCamadaTirante(LadoConsolo& k, int camada, CadHandle barra, double y);
 // set back); each loop shape's lengths written once, labelled and weighed with its count (and
 // the lap of 5 cm at the middle). The bands stand down from `yTopo`; returns the lowest y drawn.
 double PlantasTiranteDuplo(LadoConsolo& k, double yTopo);
+// The angle (rad) a single corbel's tie loop is drawn at in oblique view: 45° where both bends
+// at its tip (turning by θ and by π − θ, sharing the sloped piece of length `vao`) fit on the
+// tie's mandrel (axis radius `rho`), else the flattest angle that fits them, a right angle at
+// worst.
+double AnguloVistaObliqua(double vao, double rho);
 // A single corbel: each loop shape in oblique view (its legs `perna` long in the elevation to
 // the outermost loop's tip, bent down into the column at `xa`), labelled and weighed, down from
 // `yTopo`; then, where a layer holds more than one loop, that layer in plan with each loop's

@@ -79,6 +79,7 @@ void DesenharConsoloRetangular(LadoConsolo& k) {
     if (k.duplo) {
         // Ties and stitching bars run through the column to the corbel on its other face: shown
         // up to the column's middle, their shapes are loops open at that line.
+        k.ext.BaseElevacao = -h - 10;
         for (int i = 0; i < nCamadas; ++i) {
             const CadHandle b = k.Barra({{c - r, yT(i)}, {-p / 2, yT(i)}}, 0, k.fT, CodigoTirante, 0, false);
             elevacao(CodigoTirante, k.lacos[static_cast<std::size_t>(i)]);
@@ -94,7 +95,7 @@ void DesenharConsoloRetangular(LadoConsolo& k) {
         k.Marca(construcaoPropria ? QStringLiteral("Constr.") : marcaCostura, 5, yC + 0.8, 0, bc);
 
         // The ties in plan, each loop shape labelled and weighed there.
-        double yd = PlantasTiranteDuplo(k, -h - 10 - r);
+        double yd = PlantasTiranteDuplo(k, std::min(-h - 10 - r, k.TopoVistas() - dT / 2));
         double xl = -p / 2, xr = c - r - dS / 2, yu = yd - 2 * r;
         yd = yu - w + 2 * r + dS;
         CadHandle forma = k.Barra(LadoConsolo::Laco(xl, xr, yd, yu), 201, k.fS, CodigoCostura, k.Raio(CodigoCostura, k.fS), true);
@@ -134,6 +135,7 @@ void DesenharConsoloRetangular(LadoConsolo& k) {
         const double yB = std::min(yT(nCamadas - 1) - ell - 5, -(h + 5));
         k.Poli({{0, 10}, {0, 0}, {c, 0}, {c, -h}, {0, -h}, {0, yB}}, 0, false);
         k.FacePilar(yB);
+        k.ext.BaseElevacao = yB;
 
         const double xs = -p + r - dS;
         for (int i = 1; i <= k.nS; ++i) {
@@ -145,15 +147,15 @@ void DesenharConsoloRetangular(LadoConsolo& k) {
         elevacao(CodigoNecessario);
         k.Marca(construcaoPropria ? QStringLiteral("Constr.") : marcaCostura, 5, yC + 0.8, 0, bc);
 
-        double xl = xs, xr = c - r, yu = yB - r, yd = yu - w + 2 * r + dS;
-        CadHandle forma = k.Barra(LadoConsolo::Estribo(xl, xr, yd, yu), 201, k.fS, CodigoCostura, k.Raio(CodigoCostura, k.fS), true);
+        double xl = xs, xr = c - r, yu = std::min(yB - r, k.TopoVistas() - dS / 2), yd = yu - w + 2 * r + dS;
+        CadHandle forma = k.BarraEstribo(xl, xr, yd, yu, k.fS, CodigoCostura);
         k.Cotar(forma);
         slot[CodigoCostura].Comprimento = CadPlineGetLength(forma);
         centro(slot[CodigoCostura], xl, xr, yd, yu);
         slot[CodigoCostura].Forma = forma;
         if (construcaoPropria) {
             xl = -p + r - dC, yu = yd - 1.6 * r, yd = yu - w + 2 * r + dC;
-            forma = k.Barra(LadoConsolo::Estribo(xl, xr, yd, yu), 201, k.fC, CodigoNecessario, k.Raio(CodigoNecessario, k.fC), true);
+            forma = k.BarraEstribo(xl, xr, yd, yu, k.fC, CodigoNecessario);
             k.Cotar(forma);
             slot[CodigoNecessario].Comprimento = CadPlineGetLength(forma);
             centro(slot[CodigoNecessario], xl, xr, yd, yu);
@@ -182,10 +184,10 @@ void DesenharConsoloRetangular(LadoConsolo& k) {
         // Shifted beside the right tip rather than mirrored: the hooks stay at the upper left.
         xl = k.l - c - w + qv;
         xr = xl + w - 2 * qv;
-        forma = k.BarraFolha(LadoConsolo::Estribo(xl, xr, yd, yu), 201, k.fV, CodigoVertical, k.Raio(CodigoVertical, k.fV));
+        forma = k.BarraEstribo(xl, xr, yd, yu, k.fV, CodigoVertical, true);
         slot[CodigoVertical].X = (xl + xr) / 2;
     } else {
-        forma = k.Barra(LadoConsolo::Estribo(xl, xr, yd, yu), 201, k.fV, CodigoVertical, k.Raio(CodigoVertical, k.fV), true);
+        forma = k.BarraEstribo(xl, xr, yd, yu, k.fV, CodigoVertical);
         slot[CodigoVertical].X = (xl + xr) / 2;
     }
     k.Cotar(forma);

@@ -97,24 +97,47 @@ double PlantasTiranteDuplo(LadoConsolo& k, double yTopo) {
     return fundo;
 }
 
+// The oblique view of a single corbel's tie loop: its far leg drawn off the near one along the
+// loop's span `vao` at an angle θ (the sloped piece stands for the loop's tip, across the
+// width). Its two bends there turn by θ and by π − θ, each on the tie's mandrel (axis radius
+// ρ), and share the sloped piece: each takes at most half of it, ρ·tan(θ/2) and ρ·cot(θ/2). A
+// 45° view where both fit so; else the flattest angle that lets both, tan(θ/2) = 2ρ/vao (a
+// right angle at worst, where vao = 2ρ: the loop's legs as close as its mandrel lets them).
+double AnguloVistaObliqua(double vao, double rho) {
+    const double quarto = 3.14159265358979323846 / 4;
+    if (!(vao > 0) || !(rho > 0)) return quarto;
+    const double limite = std::min(1.0, 2 * rho / vao);  // the least tan(θ/2)
+    return std::max(quarto, 2 * std::atan(limite));
+}
+
 double VistasTiranteSimples(LadoConsolo& k, double xa, double perna, double yTopo) {
     const Bitolas& b = k.s.e.bitolas;
+    const double rho = k.Raio(CodigoTirante, k.fT);
     double y = yTopo;
+    // The views stand back from the tip as far as their far legs reach past it (with their
+    // lengths written beside them): past the tip stand the vertical stirrups' shapes.
+    double recuo = 0;
+    for (const FormaLacoTirante& forma : k.formas)
+        recuo = std::max(recuo, forma.Vao * std::cos(AnguloVistaObliqua(forma.Vao, rho)) - forma.Recuo + k.dT / 2 +
+                                    2 * 0.8);
+    const double txl = xa - recuo;
     for (std::size_t f = 0; f < k.formas.size(); ++f) {
         const FormaLacoTirante& forma = k.formas[f];
-        const double ob = forma.Vao / std::sqrt(2.0);
-        const double txl = xa, txr = k.c - k.r - forma.Recuo, yu = y - k.r - ob, yd = yu - k.ancoragem;
+        const double theta = AnguloVistaObliqua(forma.Vao, rho);
+        const double ox = forma.Vao * std::cos(theta), oy = forma.Vao * std::sin(theta);
+        const double txr = k.c - k.r - forma.Recuo - recuo, yu = y - k.r - oy, yd = yu - k.ancoragem;
         // The right corbel's view is the left one's mirror image.
-        const CadHandle h =
-            k.Barra({{txl, yd}, {txl, yu}, {txr, yu}, {txr + ob, yu + ob}, {txl + ob, yu + ob}, {txl + ob, yd + ob}}, 201,
-                    k.fT, CodigoTirante, k.Raio(CodigoTirante, k.fT), true);
-        const double xRot = k.X((txl + txr + ob) / 2);
-        k.Cotar(h);
+        const std::vector<Ponto2> vista = {{txl, yd}, {txl, yu}, {txr, yu},
+                                           {txr + ox, yu + oy}, {txl + ox, yu + oy}, {txl + ox, yd + oy}};
+        const CadHandle h = k.Barra(vista, 201, k.fT, CodigoTirante, rho, true);
+        const double xRot = k.X((txl + txr + ox) / 2);
+        // The sloped piece is the loop's tip: its length (the span) written along it.
+        CotarSegmentosBarra(k.s.estado, k.s.dwg, h, 0.8, false, k.s.e.local, &k.s.arranjo, true);
         // A nested loop's legs stop its set-back short of the tie's tip.
         const double A = k.ComprimentoLacoTirante(perna - forma.Recuo, forma.Vao);
         k.Pesar(b.Tirante, forma.Quantidade, A);
         k.Rotulo(CodigoTirante, forma.Quantidade, k.MarcaTirante(static_cast<int>(f)), b.Tirante, A, xRot,
-                 (yu + yd + ob) / 2, 0, h);
+                 (yu + yd + oy) / 2, 0, h);
         y = yd;
     }
     // The layers in plan, where one holds more than one loop: which loop stands where.

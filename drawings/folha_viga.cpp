@@ -258,11 +258,15 @@ FolhaViga DesenharFolhaViga(EstadoDesenho& estado, CadHandle dwg, CadHandle jane
         CadAddVertex(a.Inicio, y, 0);
         CadAddVertex(a.Fim, y, 0);
         if (ganchoFim) CadAddVertex(a.Fim, y + gancho, 0);
-        const CadHandle run = CadAddPolyline(dwg, 0, 0);
+        // A hook bends on its mandrel (NBR 6118 9.4.2.3, table 9.1), as the main bar's do: its
+        // length is measured on that bend.
+        const bool comGancho = ganchoInicio || ganchoFim;
+        const CadHandle run = CadAddPolyline(dwg, comGancho ? 201 : 0, 0);
         LerVerticesPolilinha(estado, run, false);
         s.CotaVao();
         const double bitola = ferro2 != 0 ? ferro2 : ferro1;
         VestirBarra(run, bitola, codigo_barra::Ferro2);
+        if (comGancho) CadPlinePutRadius(run, RaioEixoDobra(codigo_barra::Ferro2, bitola, v.Materiais.Fyk));
         if (ganchoInicio || ganchoFim) CotarSegmentosBarra(estado, dwg, run, t, false, e.local, &s.arranjo);
         s.GravarRegistro(k, run);
         RotularBarra(s, run, true, true, a);

@@ -47,8 +47,24 @@ void VestirBarra(CadHandle h, double bitola, std::int32_t codigo);
 // sheet writes is measured on its shapes drawn with these bends.
 double RaioEixoDobra(std::int32_t codigo, double bitola, double fyk);
 
-// A number as the sheets write it: rounded to `casas` decimals (Arredonda) and written in its
-// shortest plain form with the locale's decimal separator ("150", "449.4", "12.5").
+// The length (cm, corner to end) of a hook or end leg the sheets draw 5 cm long, for a bar of
+// `codigo` and `bitola` mm of steel `fyk` turning there by `giro` rad (a stirrup's hook drawn
+// along its side turns a little more than a right angle): long enough to hold its bend on the
+// mandrel, the bend's tangent ρ·tan(giro/2), and a straight end of 5φ past it (NBR 6118
+// 9.4.6.1, a stirrup hook's), never shorter than the 5 cm the sheets draw. A thick bar's 5 cm
+// leg could not hold its bend, which would be drawn tighter than its mandrel.
+double PernaGancho(std::int32_t codigo, double bitola, double fyk, double giro);
+// The turn of the sheets' stirrup hooks, drawn 5 cm along a side and 0.7 cm off it.
+constexpr double GiroGanchoEstribo = 1.5707963267948966 + 0.13909594148207133;  // π/2 + atan(0.7/5)
+
+// A measure of a drawing as a sheet writes it: what floating arithmetic leaves over on a
+// coordinate mirrored or shifted (a leg of 24.85 read off the right corbel as 24.849999999999994)
+// dropped first, at a millionth of a centimetre, then rounded to `casas` decimals (Arredonda).
+// A bar and its mirror image thus read one length.
+double ArredondaMedida(double x, int casas);
+
+// A number as the sheets write it: rounded to `casas` decimals (ArredondaMedida) and written in
+// its shortest plain form with the locale's decimal separator ("150", "449.4", "12.5").
 QString TextoCurto(double x, int casas, const QLocale& local);
 
 // A text of the language file's Messages section by key (written with three digits), or of
@@ -60,8 +76,9 @@ QString SeparadorDaFolha(QString texto, const QLocale& local);
 
 // The design warnings written diagonally (π/4) in colour 1 across the middle of a finished
 // sheet: `altura` high where that fits inside the drawing's extents, smaller (never under
-// `minima`) where it would not, so that the stamp does not enlarge the sheet and the zoom that
-// shows it whole (a long warning over a sheet without bars shrank the drawing to a corner).
+// `minima`) where it would not, its lines broken shorter where even that would not fit, so
+// that the stamp does not enlarge the sheet and the zoom that shows it whole (a long warning
+// over a sheet without bars shrank the drawing to a corner).
 CadHandle CarimboAvisos(EstadoDesenho& estado, CadHandle dwg, const QString& texto, double altura, double minima);
 
 // ---- Stirrup zones ---------------------------------------------------------------------
@@ -151,8 +168,11 @@ class ArranjoTextos;
 // Writes the length of every straight segment of polyline `entidade` beside it (height h);
 // with `contorno` also the overall length under it. A segment gone over twice (the top of a
 // closed stirrup with its hooks) gets its length once. With `arranjo`, each length may move
-// to the other side of its segment when its own place is taken (see textos_livres.h).
+// to the other side of its segment when its own place is taken (see textos_livres.h). A sloped
+// segment gets the lengths of its two projections, or, with `inclinadosAoLongo`, its own length
+// written along it, outside the shape (a bar drawn in oblique view, whose sloped piece is a
+// length of the bar, not two).
 void CotarSegmentosBarra(EstadoDesenho& estado, CadHandle dwg, CadHandle entidade, double h, bool contorno,
-                         const QLocale& local, ArranjoTextos* arranjo = nullptr);
+                         const QLocale& local, ArranjoTextos* arranjo = nullptr, bool inclinadosAoLongo = false);
 
 }  // namespace trelvanto

@@ -38,6 +38,33 @@ double RaioEixoDobra(std::int32_t codigo, double bitola, double fyk) {
     return (estribo ? RaioDobraEstriboCm(bitola, fyk) : RaioDobraBarraCm(bitola, fyk)) + bitola / 20;
 }
 
+double PernaGancho(std::int32_t codigo, double bitola, double fyk, double giro) {
+    const double tangente = RaioEixoDobra(codigo, bitola, fyk) * std::tan(giro / 2);
+    return std::max(5.0, tangente + 5 * bitola / 10);
+}
+
+namespace {
+
+// The lines of `texto` (CR LF apart) broken between words into lines of at most `largura`
+// characters (a word longer than that stands alone).
+QString QuebrarLinhas(const QString& texto, int largura) {
+    QStringList saida;
+    for (const QString& linha : texto.split(QStringLiteral("\r\n"))) {
+        QString atual;
+        for (const QString& palavra : linha.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (!atual.isEmpty() && atual.size() + 1 + palavra.size() > largura) {
+                saida << atual;
+                atual.clear();
+            }
+            atual += (atual.isEmpty() ? QString() : QStringLiteral(" ")) + palavra;
+        }
+        saida << atual;
+    }
+    return saida.join(QStringLiteral("\r\n"));
+}
+
+}  // namespace
+
 CadHandle CarimboAvisos(EstadoDesenho& estado, CadHandle dwg, const QString& texto, double altura, double minima) {
     constexpr double QuartoPi = 3.1415926535897 / 4;
     CadRegen(dwg);
@@ -45,12 +72,35 @@ CadHandle CarimboAvisos(EstadoDesenho& estado, CadHandle dwg, const QString& tex
     const double ymin = CadGetExtentYmin(dwg), ymax = CadGetExtentYmax(dwg);
     const cad::Ponto meio{(xmin + xmax) / 2, (ymin + ymax) / 2};
     // The stamp's extent at `altura`, turned; every measure of it scales with its height.
-    const cad::Caixa k = cad::DisporTexto(texto.toStdString(), meio, 4, altura, 1, QuartoPi, 0).caixa();
-    double fator = 1;
-    if (k.largura() > 0) fator = std::min(fator, (xmax - xmin) / k.largura());
-    if (k.altura() > 0) fator = std::min(fator, (ymax - ymin) / k.altura());
-    const double h = std::max(minima, altura * std::max(fator, 0.0));
-    const CadHandle t = CadAddText2(dwg, texto.toStdString(), meio.x, meio.y, 0, 4, h, 1, QuartoPi, 0);
+    auto caixa = [&](const QString& t, double h) {
+        return cad::DisporTexto(t.toStdString(), meio, 4, h, 1, QuartoPi, 0).caixa();
+    };
+    auto fator = [&](const QString& t) {
+        const cad::Caixa k = caixa(t, altura);
+        double f = 1;
+        if (k.largura() > 0) f = std::min(f, (xmax - xmin) / k.largura());
+        if (k.altura() > 0) f = std::min(f, (ymax - ymin) / k.altura());
+        return std::max(f, 0.0);
+    };
+    QString escrito = texto;
+    double h = std::max(minima, altura * fator(escrito));
+    // Too long to fit even at the least height (a sheet of little else, both ends refused): its
+    // lines broken shorter, into a block that stands inside the drawing, so that the zoom that
+    // shows the sheet whole is the drawing's.
+    if (altura * fator(escrito) < minima) {
+        int maior = 0;
+        for (const QString& l : texto.split(QStringLiteral("\r\n")))
+            maior = std::max(maior, static_cast<int>(l.size()));
+        double melhor = fator(escrito);
+        for (int largura = maior - 1; largura >= 12; --largura) {
+            const QString quebrado = QuebrarLinhas(texto, largura);
+            const double f = fator(quebrado);
+            if (f > melhor) melhor = f, escrito = quebrado;
+            if (altura * f >= minima) break;
+        }
+        h = std::max(minima, altura * melhor);
+    }
+    const CadHandle t = CadAddText2(dwg, escrito.toStdString(), meio.x, meio.y, 0, 4, h, 1, QuartoPi, 0);
     CadEntityPutColor(t, 1);
     estado.UltimaEntidade = t;
     return t;
@@ -70,8 +120,13 @@ QString SeparadorDaFolha(QString texto, const QLocale& local) {
     return texto;
 }
 
+double ArredondaMedida(double x, int casas) {
+    const double limpo = casas < 6 ? Arredonda(x, 6) : x;
+    return Arredonda(limpo, static_cast<std::int16_t>(casas));
+}
+
 QString TextoCurto(double x, int casas, const QLocale& local) {
-    double r = Arredonda(x, static_cast<std::int16_t>(casas));
+    double r = ArredondaMedida(x, casas);
     if (r == 0) r = 0;  // no "-0"
     char buf[64];
     const auto [fim, erro] = std::to_chars(buf, buf + sizeof buf, r);
@@ -83,7 +138,7 @@ QString TextoCurto(double x, int casas, const QLocale& local) {
 }
 
 void CotarSegmentosBarra(EstadoDesenho& estado, CadHandle dwg, CadHandle entidade, double h, bool contorno,
-                         const QLocale& local, ArranjoTextos* arranjo) {
+                         const QLocale& local, ArranjoTextos* arranjo, bool inclinadosAoLongo) {
     LerVerticesPolilinha(estado, entidade, false);
     const int n = estado.NumVertices;
     const double w = CadPlineGetWidth(entidade);
@@ -122,15 +177,31 @@ void CotarSegmentosBarra(EstadoDesenho& estado, CadHandle dwg, CadHandle entidad
         arranjo->Movel(estado.UltimaEntidade, std::move(lugares));
         arranjo->Segmento(a, b);
     };
+    // The shape's middle: a sloped segment's length stands on the side away from it.
+    double xm = 0, ym = 0;
+    for (int i = 1; i <= n; ++i) xm += X[i] / n, ym += Y[i] / n;
     for (int i = 1; i < n; ++i) {
         const double dx = X[i] - X[i + 1];
+        const double dy = Y[i] - Y[i + 1];
+        if (inclinadosAoLongo && std::fabs(dx) > 1 && std::fabs(dy) > 1) {
+            const double L = std::hypot(dx, dy);
+            const cad::Ponto e{-dx / L, -dy / L}, meio{(X[i] + X[i + 1]) / 2, (Y[i] + Y[i + 1]) / 2};
+            cad::Ponto nrm{-e.y, e.x};
+            if (cad::Produto(nrm, cad::Ponto{xm, ym} - meio) > 0) nrm = nrm * -1;
+            // Read from the left or from below, never upside down.
+            double angulo = std::atan2(e.y, e.x);
+            if (angulo > cad::Pi / 2 + 1e-9) angulo -= cad::Pi;
+            else if (angulo <= -cad::Pi / 2 + 1e-9) angulo += cad::Pi;
+            const cad::Ponto p = meio + nrm * (h + w / 2);
+            texto(i, L, p.x, p.y, 4, angulo);
+            continue;
+        }
         if (std::fabs(dx) > 1) {
             if (dx > 0)
                 texto(i, std::fabs(dx), X[i + 1] + std::fabs(dx) / 2, Y[i] + h + w / 2, 1, 0);  // above
             else
                 texto(i, std::fabs(dx), X[i] + std::fabs(dx) / 2, Y[i] - h - w / 2, 7, 0);  // below
         }
-        const double dy = Y[i] - Y[i + 1];
         if (std::fabs(dy) > 1) {
             if (dy > 0)
                 texto(i, std::fabs(dy), X[i] - h - w / 2, Y[i + 1] + std::fabs(dy) / 2, 4, cad::Pi / 2);

@@ -35,7 +35,7 @@ QString AvisosConsolos(const EntradaFolhaViga& e) {
             const std::int16_t arranjo = esquerda ? e.viga.ConsoleEsq : e.viga.ConsoleDir;
             if (arranjo >= 0 && arranjo <= 9)
                 linhas << extremo + QStringLiteral(": ") + texto(936) + QStringLiteral(" (") +
-                              RazaoProjetoConsolo(r.Veredito) + QLatin1Char(')');
+                              RazaoProjetoConsolo(r) + QLatin1Char(')');
             continue;
         }
         for (const AvisoConsolo& a : r.Avisos)
@@ -78,9 +78,10 @@ void DesenharQuadrosFolhaViga(TracadoFolhaViga& s, const EntradaFolhaViga& e) {
     // Its stirrup, both hooks at the top left corner, and the stirrup's shape below it.
     const double c = cob - estribo / 20;
     const double x1 = xa + c, x2 = xb - c, y1 = c, y2 = h - c;
+    const double u = PernaGancho(codigo_barra::Estribo, estribo, v.Materiais.Fyk, GiroGanchoEstribo);
     CadClearVertices();
-    for (const cad::Ponto& p : {cad::Ponto{x1 + 5, y2 - 0.5}, {x1, y2}, {x1, y1}, {x2, y1}, {x2, y2}, {x1, y2},
-                                {x1 + 0.5, y2 - 5}})
+    for (const cad::Ponto& p : {cad::Ponto{x1 + u, y2 - 0.5}, {x1, y2}, {x1, y1}, {x2, y1}, {x2, y2}, {x1, y2},
+                                {x1 + 0.5, y2 - u}})
         CadAddVertex(p.x, p.y, 0);
     const CadHandle estriboSecao = CadAddPolyline(dwg, 201, 0);
     CadPlinePutRadius(estriboSecao, RaioEixoDobra(codigo_barra::Estribo, estribo, v.Materiais.Fyk));
@@ -116,7 +117,7 @@ void DesenharQuadrosFolhaViga(TracadoFolhaViga& s, const EntradaFolhaViga& e) {
         degraus(s.Texto(TextoCurto(z.Comprimento, 1, s.local), z.Meio, -0.5 * h - t, 7, t), -1);
         f.TotalEstribos += z.Quantidade;
         // Weighed as written (one decimal): a recount from the sheet gives the table's figures.
-        totalEstribos += z.Quantidade * Arredonda(f.ComprimentoEstribo, 1);
+        totalEstribos += z.Quantidade * ArredondaMedida(f.ComprimentoEstribo, 1);
     }
 
     // The stirrup summary under the section.
@@ -133,7 +134,7 @@ void DesenharQuadrosFolhaViga(TracadoFolhaViga& s, const EntradaFolhaViga& e) {
         lidos = s.arquivo;
         f.FalhaGravacao = true;
     }
-    for (const RegArmadura& a : lidos) consumo.Somar(a.Bitola, Arredonda(a.Comprimento, 1) * a.Quantidade);
+    for (const RegArmadura& a : lidos) consumo.Somar(a.Bitola, ArredondaMedida(a.Comprimento, 1) * a.Quantidade);
     consumo.Linhas(f.Consumo, f.PesoTotal);
     const QString padrao = QStringLiteral("##,##0.0");
     // The total the table prints is the sum of the rows it prints.

@@ -77,6 +77,22 @@ namespace {
 ResultadoConsolo Dimensionar(bool esquerda, bool consolo, const Viga& viga, double reacaoEsq, double reacaoDir,
                              const Bitolas& bitolas);
 
+// The bars of NBR 7480's series a refusal may name (mm).
+constexpr double SerieNbr7480[] = {5.0, 6.3, 8.0, 10.0, 12.5, 16.0, 20.0, 25.0, 32.0, 40.0};
+
+// The diameter of a role of the end's bars (mm): 6 horizontal, 7 hangers, 8 vertical, 9
+// stitching, 10 the corbel's construction bar, else the tie.
+double PapelBitola(const Bitolas& b, std::int16_t papel) {
+    switch (papel) {
+        case 6: return b.Horizontal;
+        case 7: return b.Suspensao;
+        case 8: return b.Vertical;
+        case 9: return b.Costura;
+        case 10: return b.Necessario;
+        default: return b.Tirante;
+    }
+}
+
 // Whether a refusal is the tie's own: its bar, its layers within h/5, its loops in the width.
 bool RecusaDoTirante(VereditoConsolo v) {
     return v == VereditoConsolo::TiranteNaoCabe || v == VereditoConsolo::CobrimentoAlemDoQuinto ||
@@ -89,11 +105,21 @@ bool RecusaDoTirante(VereditoConsolo v) {
 ResultadoConsolo DimensionaConsolo(bool esquerda, bool consolo, const Viga& viga, double reacaoEsq, double reacaoDir,
                                    const Bitolas& bitolas) {
     ResultadoConsolo r = Dimensionar(esquerda, consolo, viga, reacaoEsq, reacaoDir, bitolas);
+    if (r.Veredito == VereditoConsolo::DobraNaoCabe) {
+        // The smaller bars of the series that bend on their mandrel within the same width.
+        const double phi = PapelBitola(bitolas, r.PapelAusente);
+        const bool estribo = r.PapelAusente == 7 || r.PapelAusente == 8;
+        const Materiais& m = viga.Materiais;
+        for (const double d : SerieNbr7480)
+            if (d < phi - 1e-9 && DobraCabeNaLargura(r.LarguraLaco, m.Cobrimento, d, m.Fyk, estribo))
+                r.BitolasQueDobram.push_back(d);
+        return r;
+    }
     if (!RecusaDoTirante(r.Veredito)) return r;
     // A tie refused for its bar or its room: the bars of NBR 7480's series with which the same
     // end would be designed (a larger bar needs fewer loops, a smaller one may take more layers
     // within h/5 or more loops across), for the refusal to name.
-    for (const double phi : {5.0, 6.3, 8.0, 10.0, 12.5, 16.0, 20.0, 25.0, 32.0, 40.0}) {
+    for (const double phi : SerieNbr7480) {
         if (std::fabs(phi - bitolas.Tirante) < 1e-9) continue;
         Bitolas b = bitolas;
         b.Tirante = phi;
@@ -232,6 +258,12 @@ ResultadoConsolo Dimensionar(bool esquerda, bool consolo, const Viga& viga, doub
     // tie's own loops below, with its layout).
     if (!consolo && !DobraCabeNaLargura(larguraLaco, cob, bitolas.Suspensao, m.Fyk, true))
         return recusar(VereditoConsolo::DobraNaoCabe, 0.0, 7);
+    // A support's horizontal bars are loops across the end (table 9.1), and so are a corbel's
+    // construction bar along its tip and underside and its loops round the column.
+    if (!consolo && !DobraCabeNaLargura(larguraLaco, cob, bitolas.Horizontal, m.Fyk, false))
+        return recusar(VereditoConsolo::DobraNaoCabe, 0.0, 6);
+    if (consolo && !DobraCabeNaLargura(larguraLaco, cob, bitolas.Necessario, m.Fyk, false))
+        return recusar(VereditoConsolo::DobraNaoCabe, 0.0, 10);
 
     if (r.Recesso) {
         // The hangers lift the nib's reaction into the full section: the tie's node is at their

@@ -35,7 +35,9 @@ enum class VereditoConsolo : std::int16_t {
     BitolaCosturaGrossa = 15,     // the stitching bar above min(b, h)/15
     CosturaNaoCabe = 16,          // the stitching its spacing asks does not fit its zone
     DobraNaoCabe = 17,            // a stirrup or loop of another role cannot be bent on its
-                                  // mandrel within the width (PapelAusente names the role)
+                                  // mandrel within the width (PapelAusente names the role: 6
+                                  // horizontal, 7 hangers, 8 vertical, 9 stitching, 10 the
+                                  // corbel's construction bar)
 };
 
 // NBR 9062 7.3: the outer face of a corbel is at least half as high as the corbel at the
@@ -77,6 +79,9 @@ struct ResultadoConsolo {
     // A tie refused for its bar or its room (verdicts 10-14): the diameters of NBR 7480's series
     // (mm) with which the same end would be designed, for the refusal to name; empty otherwise.
     std::vector<double> TirantesQueCabem;
+    // A bar refused because it does not bend on its mandrel within the width (DobraNaoCabe): the
+    // smaller diameters of that series that do (mm), for the refusal to name; empty when none.
+    std::vector<double> BitolasQueDobram;
     std::int16_t PapelAusente = 0;  // with BitolaAusente: the role code (5 tie, 6 horizontal,
                                     // 7 suspension, 8 vertical, 9 stitching)
     std::int16_t Classe = 0;      // ClasseConsolo: 0 long, 1 short, 2 very short

@@ -241,11 +241,15 @@ TEST_F(FolhaConsolosTeste, SteelTableOfFixtureBByHand) {
     //   = 95.6332 (radius 5dT = 4); its loop: two legs joined across the tip, axis to axis
     //   w − 2r − dT = 14.2, by two bends of ρ 2.4: 2L + 14.2 − 2·2.4(2 − π/2) = 203.4062
     //   → "4xN1 8mm 203.4cm";
-    //   stitching stirrup (c + p − 2r + dS) × (w − 2r − dS) = 55.63 × 14.37, ρ 1.89: 145.4352;
-    //   construction stirrup 56 × 14, ρ 3.0: 142.6970; vertical stirrup 15.5 × 35.5, ρ 1.0: 109.6307.
-    //   As labelled: 5 mm 3 × 109.6 = 3.288 m → 0.52608 kg; 6.3 mm 2 × 145.4 = 2.908 m →
-    //   0.727 kg; 8 mm 4 × 203.4 = 8.136 m → 3.2544 kg; 10 mm 1.427 m → 0.89901 kg; printed
-    //   0.53, 0.73, 3.25 and 0.90, total 5.41.
+    //   the stirrups' hooks 5 cm long, or as long as their bend (turning π/2 + atan(0.7/g), its
+    //   tangent ρ·tan(49°) = 1.14975ρ) and a straight end of 5φ ask (NBR 6118 9.4.6.1):
+    //   stitching stirrup (c + p − 2r + dS) × (w − 2r − dS) = 55.63 × 14.37, ρ 1.89, hooks
+    //   2.17303 + 3.15 = 5.32303: 146.1167; construction stirrup 56 × 14, ρ 3.0, hooks 3.44926 +
+    //   5 = 8.44926: 149.9790; vertical stirrup 15.5 × 35.5, ρ 1.0, hooks 5 (1.15 + 2.5 less):
+    //   109.6307.
+    //   As labelled: 5 mm 3 × 109.6 = 3.288 m → 0.52608 kg; 6.3 mm 2 × 146.1 = 2.922 m →
+    //   0.7305 kg; 8 mm 4 × 203.4 = 8.136 m → 3.2544 kg; 10 mm 1.5 m → 0.945 kg; printed
+    //   0.53, 0.73, 3.25 and 0.95, total 5.46.
     EXPECT_EQ(ComprimentoAncoragem(8, FixtureB().viga.Materiais), 31);
     EXPECT_EQ(ComprimentoAncoragem(8, FixtureB().viga.Materiais, false), 44);
     const FolhaConsolos f = Desenhar(FixtureB());
@@ -255,17 +259,19 @@ TEST_F(FolhaConsolosTeste, SteelTableOfFixtureBByHand) {
     EXPECT_EQ(f.Direito.nS, 2);
     EXPECT_EQ(f.Esquerdo.Barras, (std::array<std::int32_t, 11>{}));
     ASSERT_EQ(f.Consumo.size(), 4u);
-    const double esperado[4][3] = {{5, 3.288, 0.52608}, {6.3, 2.908, 0.727},
-                                   {8, 8.136, 3.2544}, {10, 1.427, 0.89901}};
+    const double esperado[4][3] = {{5, 3.288, 0.52608}, {6.3, 2.922, 0.7305},
+                                   {8, 8.136, 3.2544}, {10, 1.5, 0.945}};
     for (int i = 0; i < 4; ++i) {
         EXPECT_DOUBLE_EQ(f.Consumo[i].Bitola, esperado[i][0]);
         EXPECT_NEAR(f.Consumo[i].Comprimento, esperado[i][1], 1e-5) << esperado[i][0];
         EXPECT_NEAR(f.Consumo[i].Peso, esperado[i][2], 1e-5) << esperado[i][0];
     }
-    EXPECT_NEAR(f.PesoTotal, 5.41, 1e-9);
+    EXPECT_NEAR(f.PesoTotal, 5.46, 1e-9);
     EXPECT_EQ(Contar(Rotulo(4, "N1", "8", 203.4062)), 1);
-    EXPECT_EQ(Contar(Rotulo(2, "N2", "6.3", 145.4352)), 1);
-    EXPECT_EQ(Contar("5.41"), 1);
+    EXPECT_EQ(Contar(Rotulo(2, "N2", "6.3", 146.1167)), 1);
+    EXPECT_NEAR(EstriboComGanchos(55.63, 14.37, 1.89, 1.89 * 1.149752444909 + 3.15), 146.1167, 1e-4);
+    EXPECT_NEAR(EstriboComGanchos(56, 14, 3.0, 3.0 * 1.149752444909 + 5), 149.9790, 1e-4);
+    EXPECT_EQ(Contar("5.46"), 1);
     // The column alone on the left: x −30 … 0 down to −40, with its break line.
     bool pilar = false;
     for (const cad::Polilinha* p : Todas<cad::Polilinha>())
@@ -303,17 +309,19 @@ TEST_F(FolhaConsolosTeste, SlopedCorbelMarksAndConstructionBar) {
     // The construction bar along the tip and the underside: o = dC/2 + r = 3, θ = atan(15/30),
     // q = 0.5 / cos θ = 0.559017; cover line y = (a − h − e) + x/2 with
     // a = √(30² + 15²) × 2.5 / 30 = 2.795085, i.e. y = −37.204915 + 0.5x.
-    //   V1 (30 − 5 − 3 − 0.8, −3) = (21.2, −3); V2 (26.2, −3);
+    //   its end along the top 5 cm, or its bend down the tip (φ10 on table 9.1's 5φ: ρ = 3) and
+    //   a straight end of 5φ: 3 + 5 = 8 cm;
+    //   V1 (30 − 8 − 3 − 0.8, −3) = (18.2, −3); V2 (26.2, −3);
     //   V3 (26.2, −37.204915 + 13.1 + 0.559017) = (26.2, −23.545898);
     //   V4 (−3, −37.204915 − 1.5 + 0.559017) = (−3, −38.145898).
     const auto constr = Barras(consolos::CodigoNecessario);
     ASSERT_FALSE(constr.empty());
-    EsperarPontos(constr[0]->vertices, {{21.2, -3}, {26.2, -3}, {26.2, -23.545898}, {-3, -38.145898}}, 1e-6);
+    EsperarPontos(constr[0]->vertices, {{18.2, -3}, {26.2, -3}, {26.2, -23.545898}, {-3, -38.145898}}, 1e-6);
     // The right corbel's is its mirror about l = c + w + w′ + c′ = 100.
     EXPECT_DOUBLE_EQ(f.OrigemConsoloDir, 100);
     bool espelho = false;
     for (const cad::Polilinha* p : constr)
-        if (p->vertices.size() == 4 && std::fabs(p->vertices[0].x - 78.8) < 1e-9 && p->vertices[0].y == -3) {
+        if (p->vertices.size() == 4 && std::fabs(p->vertices[0].x - 81.8) < 1e-9 && p->vertices[0].y == -3) {
             EXPECT_NEAR(p->vertices[3].x, 103, 1e-9);
             EXPECT_NEAR(p->vertices[3].y, -38.145898, 1e-6);
             espelho = true;
@@ -462,11 +470,13 @@ TEST_F(FolhaConsolosTeste, BothEndsWarningsReachTheSheetTagged) {
     EXPECT_TRUE(h.Esquerdo.NaoProjetado.endsWith(QStringLiteral("(barras demais)")));
 }
 
-// One corbel not designed: the right end draws nothing, and the two long lines of the stamp at
-// 3.2 would stand far past the left corbel, so that the window's view of the whole sheet showed
-// the drawing shrunk into a corner. The stamp is written smaller, inside the drawing's extents:
-// the sheet's extents are its drawing's. Neither corbel designed leaves the steel table alone,
-// 18 high: the stamp keeps the sheet's text height 0.8 rather than shrink past reading.
+// One corbel not designed, then neither: a refused corbel is drawn without bars (its outline
+// and its column cut short), and the stamp stands inside the drawing's extents, so that the
+// window's view of the whole sheet is the drawing's. Before, a refused corbel drew nothing: one
+// refused left the two long lines of the stamp at 3.2 far past the left corbel, and both refused
+// left the steel table alone (45.5 × 18), which no stamp of those lines at the sheet's text
+// height 0.8 fits: it set the zoom and shrank the drawing into a corner. A stamp too long for
+// the drawing even at 0.8 has its lines broken shorter until it fits.
 TEST_F(FolhaConsolosTeste, TheWarningStampDoesNotEnlargeTheSheet) {
     EntradaFolhaConsolos e = FixtureA();
     for (const bool ambos : {false, true}) {
@@ -483,21 +493,39 @@ TEST_F(FolhaConsolosTeste, TheWarningStampDoesNotEnlargeTheSheet) {
             (ent->handle == f.EntidadeAvisos ? carimbo : desenho).incluir(ent->caixa(Doc()));
         const auto* t = dynamic_cast<const cad::Texto*>(Entidade(f.EntidadeAvisos));
         ASSERT_TRUE(t);
-        if (ambos) {
-            EXPECT_DOUBLE_EQ(t->altura, 0.8);
-            continue;
-        }
-        EXPECT_LT(t->altura, 3.2);
-        EXPECT_GT(t->altura, 0.8);
+        EXPECT_GE(t->altura, 0.8);
+        EXPECT_LE(t->altura, 3.2);
         EXPECT_GE(carimbo.xmin, desenho.xmin - 1e-6);
         EXPECT_LE(carimbo.xmax, desenho.xmax + 1e-6);
         EXPECT_GE(carimbo.ymin, desenho.ymin - 1e-6);
         EXPECT_LE(carimbo.ymax, desenho.ymax + 1e-6);
+        // The refused corbel: no bar, its outline (right: column face at l = 91, c′ 25, h′ 36).
+        EXPECT_EQ(f.Direito.Barras, (std::array<std::int32_t, 11>{}));
+        EXPECT_EQ(Barras(consolos::CodigoTirante).empty(), ambos);
+        bool contorno = false;
+        for (const cad::Polilinha* p : Todas<cad::Polilinha>())
+            if (!p->dadosUsuario && p->vertices.size() == 6 && std::fabs(p->vertices[2].x - (91 - 25)) < 1e-9 &&
+                p->vertices[3].y == -36)
+                contorno = true;
+        EXPECT_TRUE(contorno);
     }
+    // Nothing else on the sheet (a long warning over a small drawing): its lines broken until
+    // the block fits at the least height or more.
+    CadPurge(dwg, 0);
+    CadAddRect(dwg, 0, 0, 0, 40, 20, 0);
+    const QString longo = QStringLiteral("Consolo esquerdo: não dimensionado; suas barras não foram desenhadas "
+                                         "(a costura não cabe na sua zona com os espaçamentos da NBR 9062)");
+    const auto* t = dynamic_cast<const cad::Texto*>(Entidade(CarimboAvisos(estado, dwg, longo, 3.2, 0.8)));
+    ASSERT_TRUE(t);
+    EXPECT_GE(t->altura, 0.8);
+    EXPECT_NE(t->texto.find("\r\n"), std::string::npos);
+    const cad::Caixa k = t->caixa(Doc());
+    EXPECT_GE(k.xmin, -20 - 1e-6);
+    EXPECT_LE(k.xmax, 20 + 1e-6);
+    EXPECT_GE(k.ymin, -10 - 1e-6);
+    EXPECT_LE(k.ymax, 10 + 1e-6);
 }
 
-// One decimal separator on the sheet: the side view's dimensions write the labels' separator,
-// a comma in Brazil, a point in the C locale (the dimension styles always wrote a comma).
 TEST_F(FolhaConsolosTeste, DimensionsAndLabelsShareTheDecimalSeparator) {
     for (const QLocale& local : {QLocale(QLocale::Portuguese, QLocale::Brazil), QLocale::c()}) {
         const char sep = local.decimalPoint().at(0).toLatin1(), outro = sep == ',' ? '.' : ',';

@@ -23,8 +23,9 @@ namespace trelvanto::teste {
 inline constexpr double Pi = 3.14159265358979323846;
 
 inline double Laco(double B, double H, double rho) { return 2 * B + H - 2 * rho * (2 - Pi / 2); }
-inline double EstriboComGanchos(double B, double H, double rho) {
-    const double gancho = std::sqrt(25.49);
+// A closed stirrup B × H with both hooks at one corner, each `g` along a side and 0.7 off it.
+inline double EstriboComGanchos(double B, double H, double rho, double g = 5) {
+    const double gancho = std::sqrt(g * g + 0.49);
     const double phi = std::acos(-0.7 / gancho);
     return 2 * gancho + 2 * B + 2 * H - 3 * rho * (2 - Pi / 2) - 2 * (2 * rho * std::tan(phi / 2) - rho * phi);
 }

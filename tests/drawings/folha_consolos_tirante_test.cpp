@@ -72,6 +72,59 @@ TEST_F(FolhaConsolosTeste, LoopsSideBySideAndNestedDrawnAsLaidOut) {
 }
 
 
+// A single corbel's tie loop in oblique view: its tip, the sloped piece, is the loop's span (one
+// length of the bar, written along it, not its two projections), and both its bends there lie
+// on the tie's mandrel: φ8 CA-50, table 9.1 5φ = 4 cm, inner radius 2.0, on the axis ρ = 2.4.
+// The bends turn by θ and π − θ and share the sloped piece, each taking at most half of it:
+// ρ·tan(θ/2) and ρ·cot(θ/2) ≤ V/2.
+//   b 20: one loop, legs at 2.5 + 0.4 = 2.9 and 17.1, V = 14.2; at 45° the wider bend takes
+//         2.4·cot(22.5°) = 5.79 ≤ 7.1: drawn at 45°, "14.2" along it (its projections 10.04).
+//   b 14: V = 14 − 5.8 = 8.2; at 45° 5.79 > 4.1: drawn at θ = 2·atan(2ρ/V) = 2·atan(0.58537) =
+//         60.6865°, where ρ·cot(θ/2) = 2.4/0.58537 = 4.1 = V/2 exactly; "8.2" along it.
+TEST_F(FolhaConsolosTeste, TheSingleCorbelsTieTipLiesOnItsMandrelAndReadsAlongItself) {
+    struct Caso {
+        double b, vao, graus;
+        const char* texto;
+    };
+    for (const Caso& c : {Caso{20, 14.2, 45, "14.2"}, Caso{14, 8.2, 60.6865, "8.2"}}) {
+        SCOPED_TRACE(c.b);
+        EntradaFolhaConsolos e = FixtureB();
+        e.dimensiona = [](bool esquerda, const EntradaFolhaConsolos& x) {
+            return ProjetoFixture(esquerda ? Areas{0, 0, 0} : Areas{100, 100, 60, {}, {1}}, x, esquerda);
+        };
+        e.viga.CDb = c.b;
+        const FolhaConsolos f = Desenhar(e);
+        ASSERT_EQ(f.Recusa, RecusaFolhaConsolos::Nenhuma);
+        const cad::Polilinha* vista = nullptr;
+        for (const cad::Polilinha* b : Barras(consolos::CodigoTirante))
+            if (b->vertices.size() == 6) vista = b;
+        ASSERT_NE(vista, nullptr);
+        // Its sloped piece (the right corbel's: mirrored, its vertices taken backwards).
+        const cad::Ponto a = vista->vertices[2], d = vista->vertices[3];
+        EXPECT_NEAR(cad::Distancia(a, d), c.vao, 1e-9);
+        EXPECT_NEAR(std::atan(std::fabs(d.y - a.y) / std::fabs(d.x - a.x)) * 180 / Pi, c.graus, 1e-3);
+        int arcos = 0;
+        for (const cad::Trecho& t : vista->trajeto().trechos)
+            if (t.arco) {
+                ++arcos;
+                EXPECT_GE(t.raio - vista->largura / 2, 2.0 - 1e-6);
+            }
+        EXPECT_EQ(arcos, 4);
+        // Its length along it, beside its middle; no projection of it anywhere near.
+        const cad::Ponto meio = (a + d) * 0.5;
+        bool aoLongo = false;
+        for (const cad::Texto* t : Todas<cad::Texto>()) {
+            if (cad::Distancia(t->insercao, meio) > 3) continue;
+            EXPECT_NE(t->texto, TextoCurto(c.vao * std::cos(c.graus * Pi / 180), 1, QLocale::c()).toStdString());
+            if (t->texto == c.texto) {
+                aoLongo = true;
+                EXPECT_NEAR(std::fabs(t->angulo) * 180 / Pi, c.graus, 1e-3);
+            }
+        }
+        EXPECT_TRUE(aoLongo);
+    }
+}
+
 // Both sheets state the bearing the design assumed: fixture A's left corbel (c 30) marks its
 // centre 30/4 = 7.5 cm from the tip, at x = 22.5 on its top, the note above it.
 TEST_F(FolhaConsolosTeste, TheAssumedBearingCentreIsStated) {

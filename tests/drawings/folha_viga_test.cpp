@@ -300,6 +300,17 @@ TEST_F(FolhaVigaTeste, DeflectionVerdictStartsWithTheCorbelWarnings) {
     };
     ASSERT_LE(e.viga.ConsoleDir, 9);
     EXPECT_EQ(Desenhar().TextoAvisos.toStdString(), "M934: M936 (altura útil nula)");
+    // A bar that does not bend within the width is named, as on the corbels sheet (the
+    // construction bar here, not the stitching the verdict alone named), with the smaller bars
+    // that would bend.
+    e.consolo = [](bool esquerda) {
+        ResultadoConsolo r;
+        if (!esquerda) r.Veredito = VereditoConsolo::DobraNaoCabe, r.PapelAusente = 10, r.BitolasQueDobram = {5, 6.3};
+        return r;
+    };
+    EXPECT_EQ(Desenhar().TextoAvisos, QStringLiteral("M934: M936 (") + TextoMensagem(4732) + QStringLiteral("; ") +
+                                          SubstituirValores(TextoMensagem(4733), QStringLiteral("5, 6.3")) +
+                                          QLatin1Char(')'));
     e.viga.ConsoleDir = 10;
     EXPECT_TRUE(Desenhar().TextoAvisos.isEmpty());
 }
@@ -323,7 +334,9 @@ TEST_F(FolhaVigaTeste, DrawingTwiceWritesTheSameLengths) {
 // run 20 cm. e = 2.5 + 20/20 = 3.5, legs at 20 + 3.5 = 23.5 and 400 − 23.5 = 376.5, the bends
 // on table 9.1's mandrel for φ20 (8φ): r = 4φ + φ/2 = 9 at the axis:
 // the main bar 16 + 33 + 353 + 33 + 16 less four rounded corners; the extra run clipped to
-// 23.5..376.5 is 20 + 353 + 20 = 393 long, and the steel table counts those lengths.
+// 23.5..376.5 is 20 + 353 + 20 = 393 between its vertices, its two hooks bent on φ25's mandrel
+// (8φ: 4φ + φ/2 = 11.25 at the axis), each 11.25·(2 − π/2) = 4.8285 shorter: 383.343, and the
+// steel table counts those lengths (383.3 → 3.833 m).
 TEST_F(FolhaVigaTeste, GanchosDeOitoDiametros) {
     e.viga.Bitolas.Ferro1 = 20, e.viga.Bitolas.Ferro2 = 25;
     e.bitolas = e.viga.Bitolas;
@@ -339,7 +352,8 @@ TEST_F(FolhaVigaTeste, GanchosDeOitoDiametros) {
     const double lPrincipal = ComprimentoArredondado(principal, 9);
     EXPECT_NEAR(lPrincipal, 451 - 4 * (18 - 9 * Pi / 2), 1e-9);
     EsperarPontos(Vertices(f.Armaduras[1].Entidade), {{23.5, -74}, {23.5, -94}, {376.5, -94}, {376.5, -74}});
-    EXPECT_DOUBLE_EQ(f.Armaduras[1].Comprimento, 393);
+    EXPECT_NEAR(f.Armaduras[1].Comprimento, 393 - 2 * 11.25 * (2 - Pi / 2), 1e-9);
+    EXPECT_NEAR(f.Armaduras[1].Comprimento, 383.343, 1e-3);
     EXPECT_NE(TextoExato("16"), nullptr);
     EXPECT_NE(TextoExato("20"), nullptr);
     double m20 = 0, m25 = 0;
@@ -348,13 +362,14 @@ TEST_F(FolhaVigaTeste, GanchosDeOitoDiametros) {
         if (l.Bitola == 25) m25 = l.Comprimento;
     }
     EXPECT_NEAR(m20, 2 * Arredonda(lPrincipal, 1) / 100, 1e-9);
-    EXPECT_NEAR(m25, 3.93, 1e-9);
+    EXPECT_NEAR(m25, 3.833, 1e-9);
 }
 
 TEST_F(FolhaVigaTeste, HookedExtraRunsAndSecondDiameterMissing) {
     // A run from 10 to 500 on a span of 500 is clipped to 23..477 with a 15 cm hook at each
-    // end; without Ferro2 it is drawn in Ferro1 and still carries code 2. Two runs in one
-    // layer get the gap between them.
+    // end, bent on its mandrel (φ10 CA-50, table 9.1 5φ: 2.5 + 0.5 = 3 at the axis, each bend
+    // 3·(2 − π/2) = 1.2876 shorter): 15 + 454 + 15 − 2.5752 = 481.42; without Ferro2 it is drawn
+    // in Ferro1 and still carries code 2. Two runs in one layer get the gap between them.
     e.viga = VigaPadrao(500);
     e.bitolas.Ferro2 = 0;
     e.esforcos = CalculoEsforcos(e.viga);
@@ -367,9 +382,10 @@ TEST_F(FolhaVigaTeste, HookedExtraRunsAndSecondDiameterMissing) {
     EsperarPontos(Vertices(gancho), {{23, -79}, {23, -94}, {477, -94}, {477, -79}});
     EXPECT_EQ(CadEntityGetUserData(gancho), 2);
     EXPECT_DOUBLE_EQ(CadPlineGetWidth(gancho), 1.0);
-    EXPECT_DOUBLE_EQ(f.Armaduras[1].Comprimento, 15 + 454 + 15);
+    EXPECT_EQ(CadPlineGetRadius(gancho), 3);
+    EXPECT_NEAR(f.Armaduras[1].Comprimento, 15 + 454 + 15 - 2 * 3 * (2 - Pi / 2), 1e-9);
     EXPECT_NE(TextoExato("454"), nullptr);
-    EXPECT_NE(TextoExato("1x10 - 484"), nullptr);
+    EXPECT_NE(TextoExato("1x10 - 481.4"), nullptr);
     // Gap between the two runs of layer 3: from 250 to 300.
     EXPECT_NE(TextoExato("50"), nullptr);
     // The top extra run ending at L − EixoInferior (within 1e-6) is shifted left by the top
@@ -628,7 +644,10 @@ TEST(FolhaVigaTextos, ShortestPlainNumbersAndColours) {
 
 // The layer-start dimension on a 1200 cm span (label height 10): a run that starts with a hook
 // starts where the main bar's straight part does (20 + 3 = 23), which the hook shows, and gets
-// no dimension, its label standing 3 clear of the hook; a run from 30 gets its dimension "30",
+// no dimension, its label standing at least 3 clear of the hook (further along where the hook's
+// bend on its mandrel, φ12.5 CA-50: axis radius 3.125 + 0.625 = 3.75, takes that place); its
+// length 15 + 1154 + 15 less two bends of 3.75·(2 − π/2) = 1.6095: 1180.78 → "1180.8". A run
+// from 30 gets its dimension "30",
 // which would end halfway along its line at 15 but is wider than that: it starts at the beam's
 // end, never left of it, and the run's label stays clear of it.
 TEST_F(FolhaVigaTeste, LayerStartDimensionClearOfHooksAndTheBeamsEnd) {
@@ -641,14 +660,11 @@ TEST_F(FolhaVigaTeste, LayerStartDimensionClearOfHooksAndTheBeamsEnd) {
     ASSERT_EQ(f.Recusa, RecusaFolha::Nenhuma);
     EXPECT_DOUBLE_EQ(f.AlturaTexto, 10);
     EXPECT_EQ(TextoExato("23"), nullptr);
-    const cad::Texto* gancho = nullptr;
-    const cad::Texto* rotulo = nullptr;
-    for (const cad::Texto* t : Todas<cad::Texto>()) {
-        if (t->texto.rfind("1x12.5 - ", 0) != 0) continue;
-        (t->insercao.x < 28 ? gancho : rotulo) = t;
-    }
+    const cad::Texto* gancho = TextoExato("1x12.5 - 1180.8");
+    const cad::Texto* rotulo = TextoExato("1x12.5 - 670");
     ASSERT_TRUE(gancho && rotulo);
-    EXPECT_DOUBLE_EQ(gancho->insercao.x, 23 + 3);
+    EXPECT_GE(gancho->insercao.x, 23 + 3);
+    EXPECT_LT(gancho->insercao.x, rotulo->insercao.x + 10);
     const cad::Texto* cota = TextoExato("30");
     ASSERT_NE(cota, nullptr);
     const cad::Caixa c = cota->dispor().caixa(), r = rotulo->dispor().caixa();

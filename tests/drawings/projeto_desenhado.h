@@ -97,7 +97,7 @@ template <class Rotulo>
 void ConferirTabelaDosRotulos(const std::vector<Rotulo>& rotulos, const std::vector<LinhaConsumo>& consumo,
                               const std::string& rotulo, std::ostringstream& falhas) {
     std::map<double, double> cm;
-    for (const Rotulo& r : rotulos) cm[r.Bitola] += r.Quantidade * Arredonda(r.Comprimento, 1);
+    for (const Rotulo& r : rotulos) cm[r.Bitola] += r.Quantidade * ArredondaMedida(r.Comprimento, 1);
     std::map<double, double> tabela;
     for (const LinhaConsumo& l : consumo) tabela[l.Bitola] += l.Comprimento * 100;
     for (const auto& [phi, l] : cm)

@@ -720,6 +720,54 @@ TEST(ConsoloDimensiona, DobrasELimitesDeBitolaRecusadosPelaCausa) {
     EXPECT_EQ(DimensionaConsolo(true, true, v, 10, 0, b).Veredito, VereditoConsolo::TiranteNaoCabe);
 }
 
+// A support's horizontal bars and a corbel's construction bar are loops across the member,
+// bent on table 9.1's mandrel (CA-50 5φ, CA-60 6φ), and a refusal names the smaller bars of
+// NBR 7480's series that bend within the same width (the legs' clear gap, width − 2·cover −
+// 2φ, at least the mandrel):
+//   full-height support 12 wide, cover 4.5, CA-60 (the hangers' φ5 on table 9.2: 12 − 9 − 1 =
+//   2.0 ≥ 1.5 bend): φ5 horizontal 2.0 < 6·0.5 = 3.0, refused, no smaller bar in the series;
+//   the same 13 wide, cover 2.5, CA-50, φ12.5 horizontal: 13 − 5 − 2.5 = 5.5 < 6.25, refused;
+//   φ10 6.0 ≥ 5.0, φ8 6.4 ≥ 4.0, φ6.3 6.74 ≥ 3.15, φ5 7.0 ≥ 2.5 bend: named 5, 6.3, 8, 10;
+//   φ10 horizontal then designed;
+//   the corbel of Base() 20 wide with a φ16 construction bar: 20 − 5 − 3.2 = 11.8 ≥ 8.0 bends;
+//   12 wide (and a φ8 tie, a φ8 stitching that bend there): 12 − 5 − 3.2 = 3.8 < 8.0, refused;
+//   φ12.5 5.5 < 6.25 and φ10 5.0 ≥ 5.0: named 5, 6.3, 8, 10.
+TEST(ConsoloDimensiona, BarrasHorizontaisEConstrutivasDobradasNaLargura) {
+    Viga v = Base();
+    v.ConsoleEsq = 2, v.ApoioEsq = 1;
+    v.AEb = 12, v.AEc = 20, v.AEa = 40;
+    v.Materiais.Cobrimento = 4.5, v.Materiais.Fyk = 600;
+    Bitolas b = Areas();
+    b.Ferro1 = 10;
+    auto r = DimensionaConsolo(true, false, v, 30, 0, b);
+    EXPECT_EQ(r.Veredito, VereditoConsolo::DobraNaoCabe);
+    EXPECT_EQ(r.PapelAusente, 6);
+    EXPECT_TRUE(r.BitolasQueDobram.empty());
+    EXPECT_EQ(r.AsSuspensao, 0.0);
+    v.AEb = 13, v.Materiais.Cobrimento = 2.5, v.Materiais.Fyk = 500;
+    b.Horizontal = 12.5, b.AreaHorizontal = 1.25;
+    r = DimensionaConsolo(true, false, v, 30, 0, b);
+    EXPECT_EQ(r.Veredito, VereditoConsolo::DobraNaoCabe);
+    EXPECT_EQ(r.PapelAusente, 6);
+    EXPECT_EQ(r.BitolasQueDobram, (std::vector<double>{5, 6.3, 8, 10}));
+    b.Horizontal = 10, b.AreaHorizontal = 0.8;
+    EXPECT_EQ(DimensionaConsolo(true, false, v, 30, 0, b).Veredito, VereditoConsolo::Dimensionado);
+
+    v = Base();
+    b = Areas();
+    b.Necessario = 16;
+    EXPECT_EQ(DimensionaConsolo(true, true, v, 100, 0, b).Veredito, VereditoConsolo::Dimensionado);
+    v.CEb = 12;
+    b.Tirante = 8, b.AreaTirante = 0.5, b.Costura = 8, b.AreaCostura = 0.5;
+    r = DimensionaConsolo(true, true, v, 10, 0, b);
+    EXPECT_EQ(r.Veredito, VereditoConsolo::DobraNaoCabe);
+    EXPECT_EQ(r.PapelAusente, 10);
+    EXPECT_EQ(r.BitolasQueDobram, (std::vector<double>{5, 6.3, 8, 10}));
+    EXPECT_EQ(r.AsTirante, 0.0);
+    b.Necessario = 10;
+    EXPECT_EQ(DimensionaConsolo(true, true, v, 10, 0, b).Veredito, VereditoConsolo::Dimensionado);
+}
+
 // The very short class keeps stitching over the rest of the height. b 30, c 20 (a 150), h 50,
 // C25, cover 2.5, φ16 ties, φ10 stitching, reaction 150 kN (Vd 231 kN, Hd 46.2 kN), μ 1.4: one
 // layer of two loops, d = 500 − 33 = 467, a/d = 0.321; friction 0.8·231000/(434.78·1.4) +
