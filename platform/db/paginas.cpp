@@ -393,16 +393,25 @@ bool Decode(const std::string& r, std::vector<StoredValue>& values) {
     return true;
 }
 
+// A table leaf's page read and its cells found (false when the page cannot be read or is no
+// table leaf); `intact` says whether the cells' pointers and sizes all held.
+bool ReadLeafCells(const PageFile& file, std::uint32_t page, std::vector<unsigned char>& b, std::vector<LeafCell>& cells,
+                   bool& intact) {
+    if (!file.Read(page, b)) return false;
+    const std::uint32_t header = page == 1 ? 100 : 0;
+    if (b[header] != kLeafTable) return false;
+    cells = LeafCells(b, header, file.UsableSize(), {}, intact);
+    return true;
+}
+
 }  // namespace
 
 bool ReadLeafRows(const PageFile& file, std::uint32_t page,
                   const std::function<void(std::int64_t rowid, const std::vector<StoredValue>& values)>& row) {
     std::vector<unsigned char> b;
-    if (!file.Read(page, b)) return false;
-    const std::uint32_t header = page == 1 ? 100 : 0;
-    if (b[header] != kLeafTable) return false;
     bool intact = false;
-    const std::vector<LeafCell> cells = LeafCells(b, header, file.UsableSize(), {}, intact);
+    std::vector<LeafCell> cells;
+    if (!ReadLeafCells(file, page, b, cells, intact)) return false;
     bool whole = intact;
     std::vector<unsigned char> o;
     std::vector<StoredValue> values;
@@ -440,11 +449,9 @@ bool ReadLeafRows(const PageFile& file, std::uint32_t page,
 
 bool LeafRecordsWhole(const PageFile& file, std::uint32_t page) {
     std::vector<unsigned char> b;
-    if (!file.Read(page, b)) return false;
-    const std::uint32_t header = page == 1 ? 100 : 0;
-    if (b[header] != kLeafTable) return false;
     bool intact = false;
-    const std::vector<LeafCell> cells = LeafCells(b, header, file.UsableSize(), {}, intact);
+    std::vector<LeafCell> cells;
+    if (!ReadLeafCells(file, page, b, cells, intact)) return false;
     std::vector<std::uint64_t> types;
     std::uint64_t headerSize = 0;
     for (const LeafCell& c : cells)
